@@ -1,0 +1,79 @@
+#include "app/App.h"
+
+#include "app/Version.h"
+#include "app/modBasicFunctions.h"
+#include "app/modGolbalVariables.h"
+#include "app/mod_Setting.h"
+#include "platform/DebugLog.h"
+#include "platform/SpecialFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace App {
+
+namespace {
+void createFolderIfMissing(const QString& path) {
+    if (QFileInfo(path).isDir()) {
+        return;
+    }
+    if (!QDir().mkpath(path)) {
+        platform::debugLog(QStringLiteral("Could not create the folder %1").arg(path));
+    }
+}
+} // namespace
+
+QString AppNameFromExecutable(const QString& executableFileName) {
+    QString name = executableFileName;
+    name.remove(QStringLiteral("Debug"), Qt::CaseInsensitive);
+    name.remove(QStringLiteral(".exe"), Qt::CaseInsensitive);
+    return name;
+}
+
+void Opening() {
+    Opening(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+void Opening(const QString& executableFileName) {
+    using namespace modGolbalVariables;
+
+    BETA = BuildVersion.stage == BetaStage;
+    ProgrammVersion = ProgrammVersionString();
+
+    ProgrammDataPath.clear();
+    ProgrammTempPath.clear();
+    Save_Path_Templates.clear();
+    Save_Path_Documents.clear();
+    TempalteDefaultFile.clear();
+
+    AppName = AppNameFromExecutable(executableFileName);
+    ConfigSaveFile = QStringLiteral("config.json");
+
+    ProgrammDataPath = QDir(platform::applicationDataFolder()).filePath(AppName);
+    createFolderIfMissing(ProgrammDataPath);
+
+    ProgrammTempPath = QDir(ProgrammDataPath).filePath(QStringLiteral("temp"));
+    createFolderIfMissing(ProgrammTempPath);
+
+    Save_Path_Templates = platform::desktopFolder();
+    TempalteDefaultFile = QDir(ProgrammDataPath).filePath(QStringLiteral("defaultTemplate.tslx"));
+
+    mod_Setting::LoadSetting();
+
+    if (Save_Path_Documents.isEmpty()) {
+        Save_Path_Documents = platform::desktopFolder();
+    }
+}
+
+void Closing() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    modBasicFunctions::RemoveEntireFolder(modGolbalVariables::ProgrammTempPath, false);
+    mod_Setting::WriteSettings();
+}
+
+} // namespace App

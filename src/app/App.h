@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The application's opening and closing handlers. The executables call
+// Opening() once before any window opens and Closing() once when quitting.
+namespace App {
+
+// Runs the start-up steps with the name of the running executable.
+void Opening();
+// The same, for a given executable file name (tests, other front ends).
+void Opening(const QString& executableFileName);
+
+void Closing();
+
+// The executable's file name without "Debug" and ".exe", in any letter case.
+QString AppNameFromExecutable(const QString& executableFileName);
+
+} // namespace App

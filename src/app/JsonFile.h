@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+// Reading and writing the program's small JSON files (settings, templates).
+namespace JsonFile {
+
+struct ReadResult {
+    std::optional<nlohmann::ordered_json> value; // set when the file held valid JSON
+    bool readFailed = false;                     // the file could not be read at all
+    QString error;                               // why there is no value
+};
+
+// Reads a whole UTF-8 file and parses it.
+ReadResult read(const QString& path);
+
+// Writes the value in its indented form followed by one line end, atomically:
+// either the whole new file is there afterwards or the old one is untouched.
+// Returns an empty text on success, the reason otherwise.
+QString write(const QString& path, const nlohmann::ordered_json& value);
+
+} // namespace JsonFile

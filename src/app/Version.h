@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The application's version record.
+struct VersionRecord {
+    int major;
+    int minor;
+    int revision;
+    int stage; // 2 marks a beta build, 3 a release
+    int nonRelease;
+};
+
+inline constexpr VersionRecord BuildVersion{1, 0, 0, 3, 2};
+inline constexpr int BetaStage = 2;
+
+// "1.00.00", and for a beta "1.00.00.02": numbers after the first have at
+// least two digits.
+QString VersionText(const VersionRecord& version, bool beta);
+
+// The version text of this build, following the global BETA flag.
+QString ProgrammVersionString();

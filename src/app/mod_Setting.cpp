@@ -1,0 +1,98 @@
+#include "app/mod_Setting.h"
+
+#include "app/JsonFile.h"
+#include "app/modGolbalVariables.h"
+#include "platform/DebugLog.h"
+#include "platform/SpecialFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace mod_Setting {
+
+namespace {
+const char* const DocumentsKey = "SavePathDocuments";
+const char* const TemplatesKey = "SavePathTemplates";
+
+QString configFile() {
+    using namespace modGolbalVariables;
+    if (ProgrammDataPath.isEmpty()) {
+        return {};
+    }
+    return QDir(ProgrammDataPath).filePath(ConfigSaveFile);
+}
+
+// A member gives its folder unless it is missing, blank or not text.
+QString folderFrom(const nlohmann::ordered_json& object, const char* key,
+                   const QString& fallback) {
+    const auto member = object.find(key);
+    if (member == object.end()) {
+        return fallback;
+    }
+    if (!member->is_string()) {
+        platform::debugLog(QStringLiteral("Settings: \"%1\" is not text; using %2")
+                               .arg(QString::fromUtf8(key), fallback));
+        return fallback;
+    }
+    const QString value = QString::fromStdString(member->get<std::string>());
+    return value.trimmed().isEmpty() ? fallback : value;
+}
+} // namespace
+
+void LoadSetting() {
+    using namespace modGolbalVariables;
+    const QString file = configFile();
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        Save_Path_Templates = platform::documentsFolder();
+        Save_Path_Documents = platform::desktopFolder();
+        return;
+    }
+
+    const JsonFile::ReadResult read = JsonFile::read(file);
+    if (read.readFailed) {
+        // An unreadable file leaves the folders as they are; start-up makes an
+        // unset documents folder the Desktop.
+        platform::debugLog(QStringLiteral("Settings: cannot read %1: %2").arg(file, read.error));
+        return;
+    }
+    if (!read.value || !read.value->is_object()) {
+        platform::debugLog(
+            QStringLiteral("Settings: %1 does not hold a JSON object; using the defaults").arg(file));
+        Save_Path_Documents = platform::desktopFolder();
+        Save_Path_Templates = platform::documentsFolder();
+        return;
+    }
+    Save_Path_Documents = folderFrom(*read.value, DocumentsKey, platform::desktopFolder());
+    Save_Path_Templates = folderFrom(*read.value, TemplatesKey, platform::documentsFolder());
+}
+
+bool WriteSettings() {
+    using namespace modGolbalVariables;
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    object["ProgrammVersion"] = ProgrammVersion.toStdString();
+    object["FormVersion"] = "1.0.0";
+
+    if (!QFileInfo(Save_Path_Documents).isDir()) {
+        Save_Path_Documents = platform::desktopFolder();
+    }
+    object[DocumentsKey] = QDir::toNativeSeparators(Save_Path_Documents).toStdString();
+
+    if (!QFileInfo(Save_Path_Templates).isDir()) {
+        Save_Path_Templates = platform::documentsFolder();
+    }
+    object[TemplatesKey] = QDir::toNativeSeparators(Save_Path_Templates).toStdString();
+
+    const QString file = configFile();
+    if (file.isEmpty()) {
+        platform::debugLog(QStringLiteral("Settings: no data folder; settings not written"));
+        return false;
+    }
+    const QString error = JsonFile::write(file, object);
+    if (!error.isEmpty()) {
+        platform::debugLog(QStringLiteral("Settings: cannot write %1: %2").arg(file, error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace mod_Setting

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <functional>
+
+namespace platform {
+
+// The current local date and time. Tests install a fixed clock.
+QDateTime now();
+
+using ClockSource = std::function<QDateTime()>;
+// Replaces the clock; an empty source restores the system clock. Returns the previous one.
+ClockSource setClock(ClockSource source);
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace platform {
+
+// Opening a file with the user's default application for it, and a web
+// address in the default browser. Tests install recorders instead.
+struct OpenHandlers {
+    std::function<bool(const QString& path)> openFile;
+    std::function<bool(const QUrl& url)> openUrl;
+};
+
+// Installs handlers; returns the ones installed before. With nothing
+// installed the desktop's services are used.
+OpenHandlers setOpenHandlers(OpenHandlers handlers);
+
+// Both return false when the platform could not open it.
+bool openWithDefaultApplication(const QString& path);
+bool openInBrowser(const QUrl& url);
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+struct FileType {
+    QString displayName; // "Tesselo Type-A/tslx"
+    QString extension;   // without the dot: "tslx"
+};
+
+struct SaveFileRequest {
+    QString suggestedName;
+    QString title;
+    QString promptText;
+    FileType filter;
+    QString startFolder;
+};
+
+struct OpenFileRequest {
+    QString actionCaption;
+    QString title;
+    QString promptText;
+    QString startFolder;
+    FileType filter;
+};
+
+// A modal question with a caution icon, an action button and a cancel button.
+struct ConfirmRequest {
+    QString actionCaption;
+    QString message;
+    QString explanation;
+};
+
+// A failure the user must know about.
+struct WarningRequest {
+    QString message;
+    QString explanation;
+};
+
+// The modal dialogs of the platform. The program installs the real dialogs at
+// start; tests install scripted answers. With nothing installed a file dialog
+// answers as if cancelled, a confirmation as if refused, and warnings and
+// messages go to the debug log.
+struct DialogHandlers {
+    std::function<std::optional<QString>(const SaveFileRequest&)> saveFile;
+    std::function<std::optional<QString>(const OpenFileRequest&)> openFile;
+    std::function<bool(const ConfirmRequest&)> confirm;
+    std::function<void(const WarningRequest&)> warn;
+    std::function<void(const QString&)> inform;
+};
+
+// Installs handlers; returns the ones installed before.
+DialogHandlers setDialogHandlers(DialogHandlers handlers);
+
+// Absolute path of the chosen file, or nothing when cancelled. A chosen file
+// without the filter's extension gets it appended.
+std::optional<QString> askSaveFile(const SaveFileRequest& request);
+std::optional<QString> askOpenFile(const OpenFileRequest& request);
+bool askConfirmation(const ConfirmRequest& request);
+void showWarning(const WarningRequest& request);
+void showMessage(const QString& text);
+
+} // namespace platform

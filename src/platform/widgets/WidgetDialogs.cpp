@@ -1,0 +1,86 @@
+#include "platform/widgets/WidgetDialogs.h"
+
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
+
+QString nameFilter(const FileType& type) {
+    return QStringLiteral("%1 (*.%2)").arg(type.displayName, type.extension);
+}
+
+std::optional<QString> runSaveDialog(const SaveFileRequest& request) {
+    QFileDialog dialog(dialogParent(), request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(nameFilter(request.filter));
+    dialog.setDefaultSuffix(request.filter.extension);
+    dialog.setLabelText(QFileDialog::FileName, request.promptText);
+    dialog.setDirectory(request.startFolder);
+    dialog.selectFile(QDir(request.startFolder).filePath(request.suggestedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> runOpenDialog(const OpenFileRequest& request) {
+    QFileDialog dialog(dialogParent(), request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(nameFilter(request.filter));
+    dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
+    dialog.setLabelText(QFileDialog::FileName, request.promptText);
+    dialog.setDirectory(request.startFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+bool runConfirmation(const ConfirmRequest& request) {
+    QMessageBox box(dialogParent());
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(request.message);
+    box.setInformativeText(request.explanation);
+    QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(action);
+    box.exec();
+    return box.clickedButton() == action;
+}
+
+void runWarning(const WarningRequest& request) {
+    QMessageBox box(dialogParent());
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(request.message);
+    box.setInformativeText(request.explanation);
+    box.addButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void runMessage(const QString& text) {
+    QMessageBox box(dialogParent());
+    box.setText(text);
+    box.addButton(QMessageBox::Ok);
+    box.exec();
+}
+} // namespace
+
+void installWidgetDialogs() {
+    setDialogHandlers({runSaveDialog, runOpenDialog, runConfirmation, runWarning, runMessage});
+}
+
+} // namespace platform

@@ -1,0 +1,136 @@
+#include "record/TemplateFiles.h"
+
+#include "app/JsonFile.h"
+#include "platform/DebugLog.h"
+#include "platform/Dialogs.h"
+#include "record/TemplateFormat.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace TemplateFormat;
+
+namespace {
+
+// Thrown inside the reader for a value it cannot take; becomes a Failed outcome.
+struct Unreadable {
+    QString reason;
+};
+
+// A value's text: a string as it is, a number or boolean in its text form.
+QString valueText(const nlohmann::ordered_json& value, const char* key) {
+    if (value.is_string()) {
+        return QString::fromStdString(value.get<std::string>());
+    }
+    if (value.is_number() || value.is_boolean()) {
+        return QString::fromStdString(value.dump());
+    }
+    throw Unreadable{QStringLiteral("the value of \"%1\" is not text").arg(QLatin1String(key))};
+}
+
+qint64 wholeNumber(const QString& text, const char* key) {
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    if (!ok) {
+        throw Unreadable{QStringLiteral("\"%1\" holds \"%2\", which is no whole number")
+                             .arg(QLatin1String(key), text)};
+    }
+    return number;
+}
+
+// Counts that a hand-edited file puts outside 0..99 are brought back into it.
+qint64 clampCount(qint64 count) {
+    return std::clamp<qint64>(count, 0, 99);
+}
+
+void fillRecord(clsStructure& record, const nlohmann::ordered_json& object) {
+    for (const Key& key : TemplateKeys()) {
+        const auto member = object.find(key.name);
+        const bool present = member != object.end();
+        std::visit(
+            [&](const auto& field) {
+                using F = std::decay_t<decltype(field)>;
+                if constexpr (std::is_same_v<F, Constant> || std::is_same_v<F, ProgramVersion>) {
+                    return; // header keys are never examined
+                } else {
+                    // A missing key reads as its stand-in value: empty text,
+                    // "0" for numbers and "true" for the two flags.
+                    QString text;
+                    if (present) {
+                        text = valueText(*member, key.name);
+                    } else if constexpr (std::is_same_v<F, bool clsStructure::*>) {
+                        text = QStringLiteral("true");
+                    } else if constexpr (!std::is_same_v<F, AddressField> &&
+                                         !std::is_same_v<F, QString clsStructure::*>) {
+                        text = QStringLiteral("0");
+                    }
+                    if constexpr (std::is_same_v<F, AddressField>) {
+                        SetAddressLine(record.*field.owner, field.line, text);
+                    } else if constexpr (std::is_same_v<F, QString clsStructure::*>) {
+                        record.*field = text;
+                    } else if constexpr (std::is_same_v<F, qint64 clsStructure::*>) {
+                        record.*field = wholeNumber(text, key.name);
+                    } else if constexpr (std::is_same_v<F, bool clsStructure::*>) {
+                        record.*field = text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+                    } else if constexpr (std::is_same_v<F, OriginNumber>) {
+                        record.OriginInt = wholeNumber(text, key.name);
+                    }
+                }
+            },
+            key.field);
+    }
+    record.Quantity_Males = clampCount(record.Quantity_Males);
+    record.Quantity_Females = clampCount(record.Quantity_Females);
+    record.Quantity_Unkown = clampCount(record.Quantity_Unkown);
+    if (record.MarkingMethodIndex < 0 || record.MarkingMethodIndex > 3) {
+        record.MarkingMethodIndex = 0;
+    }
+}
+
+TemplateLoadResult failed(const QString& file, const QString& reason) {
+    platform::debugLog(QStringLiteral("Template: cannot read %1: %2").arg(file, reason));
+    return {clsStructure{}, {TemplateStatus::Failed, file, reason}};
+}
+
+} // namespace
+
+TemplateLoadResult ReadTemplateFile(const QString& file) {
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        return {clsStructure{}, {TemplateStatus::NoFile, file, {}}};
+    }
+    const JsonFile::ReadResult read = JsonFile::read(file);
+    if (!read.value) {
+        return failed(file, read.error);
+    }
+    if (!read.value->is_object()) {
+        return failed(file, QStringLiteral("the file holds no JSON object"));
+    }
+    clsStructure record;
+    try {
+        fillRecord(record, *read.value);
+    } catch (const Unreadable& e) {
+        return failed(file, e.reason);
+    }
+    SetOriginFlags(record, record.OriginInt);
+    return {record, {TemplateStatus::Done, file, {}}};
+}
+
+TemplateLoadResult TemplateLoadFormA(QString& location, bool silent) {
+    QString file;
+    if (silent) {
+        file = location;
+    } else {
+        const auto chosen = platform::askOpenFile(
+            {QStringLiteral("Select Template File"), QStringLiteral("Select Files"),
+             QStringLiteral("Select one file"), location, FileType()});
+        if (!chosen) {
+            return {clsStructure{}, {TemplateStatus::NoFile, {}, {}}};
+        }
+        file = *chosen;
+        if (QFileInfo::exists(file)) {
+            location = QFileInfo(file).absolutePath();
+        }
+    }
+    return ReadTemplateFile(file);
+}
