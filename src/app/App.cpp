@@ -8,9 +8,9 @@
 #include "platform/SpecialFolders.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 
 namespace App {

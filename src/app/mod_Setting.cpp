@@ -23,8 +23,7 @@ QString configFile() {
 }
 
 // A member gives its folder unless it is missing, blank or not text.
-QString folderFrom(const nlohmann::ordered_json& object, const char* key,
-                   const QString& fallback) {
+QString folderFrom(const nlohmann::ordered_json& object, const char* key, const QString& fallback) {
     const auto member = object.find(key);
     if (member == object.end()) {
         return fallback;
@@ -57,7 +56,8 @@ void LoadSetting() {
     }
     if (!read.value || !read.value->is_object()) {
         platform::debugLog(
-            QStringLiteral("Settings: %1 does not hold a JSON object; using the defaults").arg(file));
+            QStringLiteral("Settings: %1 does not hold a JSON object; using the defaults")
+                .arg(file));
         Save_Path_Documents = platform::desktopFolder();
         Save_Path_Templates = platform::documentsFolder();
         return;

@@ -4,8 +4,7 @@
 
 // Text with a fixed capacity in bytes of UTF-8. A longer text keeps only its
 // beginning, cut so that it ends on a whole character.
-template <int CapacityBytes>
-class CappedText {
+template <int CapacityBytes> class CappedText {
 public:
     CappedText() = default;
     CappedText(const QString& text) { assign(text); } // NOLINT: assignable like a string
@@ -29,7 +28,6 @@ private:
 // never splitting a character.
 QString cutToUtf8Bytes(const QString& text, int maxBytes);
 
-template <int CapacityBytes>
-void CappedText<CapacityBytes>::assign(const QString& text) {
+template <int CapacityBytes> void CappedText<CapacityBytes>::assign(const QString& text) {
     m_text = cutToUtf8Bytes(text, CapacityBytes);
 }

@@ -9,9 +9,9 @@
 // What became of a template write or read. On Failed, file names the file and
 // reason says why, so that the window can warn the user.
 enum class TemplateStatus {
-    Done,      // written, or read completely
-    NoFile,    // dialog cancelled, or the file to read does not exist
-    Failed,    // an I/O error, or a file that is no template
+    Done,   // written, or read completely
+    NoFile, // dialog cancelled, or the file to read does not exist
+    Failed, // an I/O error, or a file that is no template
 };
 
 struct TemplateOutcome {

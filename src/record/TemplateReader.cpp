@@ -72,7 +72,8 @@ void fillRecord(clsStructure& record, const nlohmann::ordered_json& object) {
                     } else if constexpr (std::is_same_v<F, qint64 clsStructure::*>) {
                         record.*field = wholeNumber(text, key.name);
                     } else if constexpr (std::is_same_v<F, bool clsStructure::*>) {
-                        record.*field = text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+                        record.*field =
+                            text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
                     } else if constexpr (std::is_same_v<F, OriginNumber>) {
                         record.OriginInt = wholeNumber(text, key.name);
                     }

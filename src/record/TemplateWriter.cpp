@@ -15,10 +15,7 @@ using namespace TemplateFormat;
 
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 bool isWritten(Presence presence, const clsStructure& record, const Key& key) {
     switch (presence) {
@@ -101,9 +98,8 @@ TemplateOutcome TemplateWriteFormA(const clsStructure& record, QString& folder,
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = platform::desktopFolder();
     }
-    const QString suggestedName =
-        platform::now().date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(" - ") +
-        FileNameSafe(record.OwnerNewAddress.Name);
+    const QString suggestedName = platform::now().date().toString(QStringLiteral("yyyyMMdd")) +
+                                  QStringLiteral(" - ") + FileNameSafe(record.OwnerNewAddress.Name);
     const auto chosen = platform::askSaveFile({suggestedName, QStringLiteral("Save Template"),
                                                QStringLiteral("Prompt Text"), FileType(), folder});
     if (!chosen) {

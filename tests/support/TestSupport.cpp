@@ -6,8 +6,8 @@
 #include <cstring>
 
 namespace {
-void setEnv(std::vector<std::pair<QByteArray, std::optional<QByteArray>>>& saved,
-            const char* name, const QString& value) {
+void setEnv(std::vector<std::pair<QByteArray, std::optional<QByteArray>>>& saved, const char* name,
+            const QString& value) {
     std::optional<QByteArray> old;
     if (qEnvironmentVariableIsSet(name)) {
         old = qgetenv(name);
@@ -83,7 +83,9 @@ ScriptedDialogs::ScriptedDialogs() {
         confirmAnswers.pop_front();
         return answer;
     };
-    handlers.warn = [this](const platform::WarningRequest& request) { warnings.push_back(request); };
+    handlers.warn = [this](const platform::WarningRequest& request) {
+        warnings.push_back(request);
+    };
     handlers.inform = [this](const QString& text) { messages << text; };
     m_previous = platform::setDialogHandlers(std::move(handlers));
 }

@@ -1,0 +1,150 @@
+#include "TestSupport.h"
+
+#include "app/modGolbalVariables.h"
+#include "app/mod_Setting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+using namespace modGolbalVariables;
+
+namespace {
+// Markers in the table below, replaced by the temporary home's folders.
+const QString Desktop = QStringLiteral("<desktop>");
+const QString Documents = QStringLiteral("<documents>");
+
+QString resolved(QString text, const TempHome& home) {
+    return text.replace(Desktop, home.desktop()).replace(Documents, home.documents());
+}
+
+void writeConfig(const QByteArray& content) {
+    QFile file(QDir(ProgrammDataPath).filePath(ConfigSaveFile));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+nlohmann::ordered_json readConfig() {
+    QFile file(QDir(ProgrammDataPath).filePath(ConfigSaveFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return nlohmann::ordered_json::parse(file.readAll().toStdString());
+}
+
+QString member(const nlohmann::ordered_json& json, const char* key) {
+    return QString::fromStdString(json.at(key).get<std::string>());
+}
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        ResetToInitialValues();
+        m_home = std::make_unique<TempHome>();
+        ProgrammDataPath = m_home->file(QStringLiteral("data"));
+        QDir().mkpath(ProgrammDataPath);
+    }
+    void cleanup() { m_home.reset(); }
+
+    void load_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("documents");
+        QTest::addColumn<QString>("templates");
+        QTest::addColumn<int>("logLines");
+
+        QTest::newRow("both folders")
+            << QByteArray(R"({"SavePathDocuments": "/srv/certs", "SavePathTemplates": "/srv/tpl"})")
+            << "/srv/certs"
+            << "/srv/tpl" << 0;
+        QTest::newRow("version members are ignored")
+            << QByteArray(R"({"ProgrammVersion": 7, "FormVersion": "9", "SavePathDocuments": "/a",
+                             "SavePathTemplates": "/b"})")
+            << "/a"
+            << "/b" << 0;
+        QTest::newRow("blank values give the defaults")
+            << QByteArray(R"({"SavePathDocuments": "   ", "SavePathTemplates": " \t "})") << Desktop
+            << Documents << 0;
+        QTest::newRow("padded values are kept with their blanks")
+            << QByteArray(R"({"SavePathDocuments": " /a ", "SavePathTemplates": "/b  "})") << " /a "
+            << "/b  " << 0;
+        QTest::newRow("missing members") << QByteArray("{}") << Desktop << Documents << 0;
+        QTest::newRow("member that is not text")
+            << QByteArray(R"({"SavePathDocuments": 12, "SavePathTemplates": "/b"})") << Desktop
+            << "/b" << 1;
+        QTest::newRow("array instead of object")
+            << QByteArray(R"(["/a", "/b"])") << Desktop << Documents << 1;
+        QTest::newRow("not JSON at all")
+            << QByteArray("SavePathDocuments=/a") << Desktop << Documents << 1;
+        QTest::newRow("empty file") << QByteArray() << Desktop << Documents << 1;
+    }
+
+    void load() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, documents);
+        QFETCH(QString, templates);
+        QFETCH(int, logLines);
+        writeConfig(content);
+        LogCapture log;
+        mod_Setting::LoadSetting();
+        QCOMPARE(Save_Path_Documents, resolved(documents, *m_home));
+        QCOMPARE(Save_Path_Templates, resolved(templates, *m_home));
+        QCOMPARE(log.lines().size(), logLines);
+    }
+
+    void loadWithoutFileGivesDefaults() {
+        mod_Setting::LoadSetting();
+        QCOMPARE(Save_Path_Documents, m_home->desktop());
+        QCOMPARE(Save_Path_Templates, m_home->documents());
+    }
+
+    void writeKeepsExistingFoldersAndReplacesVanishedOnes() {
+        const QString kept = m_home->file(QStringLiteral("kept"));
+        QDir().mkpath(kept);
+        Save_Path_Documents = m_home->file(QStringLiteral("removed-while-running"));
+        Save_Path_Templates = kept;
+        QVERIFY(mod_Setting::WriteSettings());
+
+        const auto json = readConfig();
+        QCOMPARE(member(json, "ProgrammVersion"), ProgrammVersion);
+        QCOMPARE(member(json, "FormVersion"), QStringLiteral("1.0.0"));
+        QCOMPARE(member(json, "SavePathDocuments"), m_home->desktop());
+        QCOMPARE(member(json, "SavePathTemplates"), kept);
+        QCOMPARE(Save_Path_Documents, m_home->desktop());
+
+        Save_Path_Templates.clear();
+        QVERIFY(mod_Setting::WriteSettings());
+        QCOMPARE(member(readConfig(), "SavePathTemplates"), m_home->documents());
+    }
+
+    void writeReplacesTheWholeFile() {
+        writeConfig(R"({"Unknown": "member", "SavePathDocuments": "/x"})");
+        Save_Path_Documents = m_home->desktop();
+        Save_Path_Templates = m_home->documents();
+        QVERIFY(mod_Setting::WriteSettings());
+        const auto json = readConfig();
+        QCOMPARE(json.size(), size_t(4));
+        QVERIFY(!json.contains("Unknown"));
+    }
+
+    void failedWriteIsLoggedAndKeepsNoHalfFile() {
+        ProgrammDataPath = m_home->file(QStringLiteral("data-that-was-never-created"));
+        Save_Path_Documents = m_home->desktop();
+        Save_Path_Templates = m_home->documents();
+        LogCapture log;
+        QVERIFY(!mod_Setting::WriteSettings());
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY(log.lines().constFirst().contains(QStringLiteral("config.json")));
+        QVERIFY(!QFile::exists(QDir(ProgrammDataPath).filePath(ConfigSaveFile)));
+    }
+
+private:
+    std::unique_ptr<TempHome> m_home;
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

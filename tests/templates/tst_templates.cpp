@@ -1,0 +1,566 @@
+#include "TestSupport.h"
+
+#include "app/modGolbalVariables.h"
+#include "record/TemplateFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+const QStringList CommonHead{"ProgrammVersion",
+                             "FormType",
+                             "FormVersion",
+                             "FileVersion",
+                             "OwnerNewName",
+                             "OwnerNewAddress_1",
+                             "OwnerNewAddress_2",
+                             "OwnerNewAddress_3",
+                             "OwnerNewAddress_4",
+                             "OwnerPreviousName",
+                             "OwnerPreviousAddress_1",
+                             "OwnerPreviousAddress_2",
+                             "OwnerPreviousAddress_3",
+                             "OwnerPreviousAddress_4",
+                             "Species",
+                             "CommonName",
+                             "QuantityMales",
+                             "QuantityFemales",
+                             "QuantityUnkown",
+                             "Size",
+                             "Weight",
+                             "CertificateNo",
+                             "Age",
+                             "StockBookNo",
+                             "MarkingMethodIndex",
+                             "MarkingMethodText",
+                             "MarkingIndividualNo",
+                             "SpecificCharacteristics",
+                             "AnimalOrigin"};
+const QStringList CommonTail{"Remark", "Place", "Date"};
+const QStringList OriginKeys[4]{
+    {"ParentMaleStockbookNo", "ParentFemaleStockbookNo", "ParentMaleMarking", "ParentFemaleMarking",
+     "ParentMarkingNotPossible"},
+    {"ForeignBredAddress", "ForeignBredDatOfPurchase"},
+    {"ImportCountry", "ImportDate", "ImportNo", "ImportSource"},
+    {"OldStockSource", "OldStockSince", "OldStockOwnStook", "OldStockForeigAddress"},
+};
+
+sAddress address(const QString& name, const QString& line1, const QString& line2,
+                 const QString& line3, const QString& line4) {
+    sAddress a;
+    a.Name = name;
+    a.Address_1 = line1;
+    a.Address_2 = line2;
+    a.Address_3 = line3;
+    a.Address_4 = line4;
+    return a;
+}
+
+// A record with every field filled, as the window makes it for one origin.
+clsStructure filledRecord(int origin) {
+    clsStructure r;
+    r.COO_DocumentNumber = "HB2019/656778&213";
+    r.Species = "Salamandra salamandra longirostris";
+    r.CommonName = "Long-Snouted Salamander";
+    r.Age = "CB 09/2021";
+    r.Size_Lenght = "ca.12 - 16 cm";
+    r.Quantity_Sex = "2,1,3";
+    r.Weight = "25 gr each";
+    r.BescheinigungsNr = "HB2019/656778&213";
+    r.BestandbuchNr = "10023 - 10028";
+    r.MarkingIndividualNo = "276098106543210";
+    r.SpecificCharacteristics = "Animal 10025 is missing a leg.";
+    r.ElternMännchenBestandsbuchNr = "9044";
+    r.ElternWeibchenBestandsbuchNr = "9445";
+    r.ElternKennzeichen_nicht_moeglich = false;
+    r.ElternMännchenKennzeichen = "Transponder 1";
+    r.ElternWeibchenKennzeichen = "Transponder 2";
+    r.FremdNachzuchtAnschrift = "Jürgen Dvořák, Łódź";
+    r.FremdNachzuchtErwerbsdatum = "01.02.2023";
+    r.Einfuhrland = "Ελλάδα";
+    r.EinfuhrDatum = "03.04.2022";
+    r.EinfuhrGenehmigungsnummer = "E-1234";
+    r.EinfuhrSource = "W";
+    r.EigernerAltbesitz = false;
+    r.AltbesitzFremdAdresse = "Old Keeper, Somewhere 5";
+    r.AltbesitzSeit = "1985";
+    r.AltbesitzSource = "C";
+    r.Bemerkung = "The new owner was informed.";
+    r.CertificatePlace = "Jerez de la Frontera, Spain";
+    r.CertificateDate = "16.6.2024";
+    r.Quantity_Males = 2;
+    r.Quantity_Females = 1;
+    r.Quantity_Unkown = 3;
+    r.OwnerNewAddress = address("Maximilian Mustermann", "Kleiner Werg 14", "12345 Musterstadt",
+                                "Germany", "c/o Zoo");
+    r.OwnerPreviousAddress =
+        address("Renate Sample", "Lindenstrasse 1234", "12345 Bielefeld", "Deutschland", "Hof 2");
+    r.MarkingMethodText = "Transponder";
+    r.MarkingMethodIndex = 2;
+    r.OriginInt = origin;
+    SetOriginFlags(r, origin);
+    return r;
+}
+
+json readJson(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return json::parse(file.readAll().toStdString());
+}
+
+QStringList keysOf(const json& object) {
+    QStringList keys;
+    for (const auto& item : object.items()) {
+        keys << QString::fromStdString(item.key());
+    }
+    return keys;
+}
+
+QString writeText(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(content);
+    }
+    return path;
+}
+
+TemplateOutcome writeDirect(const clsStructure& record, const QString& path) {
+    QString folder = QStringLiteral("/unused");
+    return TemplateWriteFormA(record, folder, path);
+}
+
+} // namespace
+
+class TestTemplates : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        modGolbalVariables::ResetToInitialValues();
+        m_home = std::make_unique<TempHome>();
+    }
+    void cleanup() { m_home.reset(); }
+
+    void roundTripPerOrigin_data() {
+        QTest::addColumn<int>("origin");
+        for (int origin = 0; origin < 4; ++origin) {
+            QTest::addRow("origin %d", origin) << origin;
+        }
+    }
+
+    void roundTripPerOrigin() {
+        QFETCH(int, origin);
+        const clsStructure written = filledRecord(origin);
+        const QString path = m_home->file(QStringLiteral("t.tslx"));
+        QCOMPARE(writeDirect(written, path).status, TemplateStatus::Done);
+        QCOMPARE(keysOf(readJson(path)), CommonHead + OriginKeys[origin] + CommonTail);
+
+        // What comes back: every field the file holds; the other origins'
+        // particulars as a missing key gives them.
+        clsStructure expected = written;
+        expected.COO_DocumentNumber.clear();
+        expected.Quantity_Sex.clear();
+        if (origin != 0) {
+            expected.ElternMännchenBestandsbuchNr.clear();
+            expected.ElternWeibchenBestandsbuchNr.clear();
+            expected.ElternMännchenKennzeichen.clear();
+            expected.ElternWeibchenKennzeichen.clear();
+            expected.ElternKennzeichen_nicht_moeglich = true;
+        }
+        if (origin != 1) {
+            expected.FremdNachzuchtAnschrift.clear();
+            expected.FremdNachzuchtErwerbsdatum.clear();
+        }
+        if (origin != 2) {
+            expected.Einfuhrland.clear();
+            expected.EinfuhrDatum.clear();
+            expected.EinfuhrGenehmigungsnummer.clear();
+            expected.EinfuhrSource.clear();
+        }
+        if (origin != 3) {
+            expected.AltbesitzFremdAdresse.clear();
+            expected.AltbesitzSeit.clear();
+            expected.AltbesitzSource.clear();
+            expected.EigernerAltbesitz = true;
+        }
+        const TemplateLoadResult read = ReadTemplateFile(path);
+        QCOMPARE(read.outcome.status, TemplateStatus::Done);
+        QVERIFY(read.record == expected);
+    }
+
+    void addressLinesAreTestedEachOnTheirOwn() {
+        clsStructure r;
+        r.OwnerNewAddress = address("New", "First line", "   ", "Third line", "");
+        const QString path = m_home->file(QStringLiteral("t.tslx"));
+        QCOMPARE(writeDirect(r, path).status, TemplateStatus::Done);
+        const QStringList keys = keysOf(readJson(path));
+        QVERIFY(keys.contains("OwnerNewAddress_1"));
+        QVERIFY(!keys.contains("OwnerNewAddress_2"));
+        QVERIFY(keys.contains("OwnerNewAddress_3"));
+        QVERIFY(!keys.contains("OwnerNewAddress_4"));
+        QVERIFY(!keys.contains("OwnerPreviousAddress_1"));
+        QVERIFY(keys.contains("OwnerPreviousName"));
+
+        const clsStructure back = ReadTemplateFile(path).record;
+        QCOMPARE(QString(back.OwnerNewAddress.Address_1), QStringLiteral("First line"));
+        QVERIFY(QString(back.OwnerNewAddress.Address_2).isEmpty());
+        QCOMPARE(QString(back.OwnerNewAddress.Address_3), QStringLiteral("Third line"));
+    }
+
+    void valuesAreTrimmedAndTyped() {
+        clsStructure r = filledRecord(3);
+        r.Species = "  Pogona vitticeps \t";
+        r.OwnerNewAddress.Name = " Dvořák ";
+        r.Quantity_Males = 12;
+        const QString path = m_home->file(QStringLiteral("t.tslx"));
+        QCOMPARE(writeDirect(r, path).status, TemplateStatus::Done);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.endsWith("}\n"));
+        const json object = json::parse(bytes.toStdString());
+        QVERIFY(object["Species"] == json("Pogona vitticeps"));
+        QVERIFY(object["OwnerNewName"] == json("Dvořák"));
+        QVERIFY(object["QuantityMales"] == json("12"));
+        QVERIFY(object["MarkingMethodIndex"] == json("2"));
+        QVERIFY(object["AnimalOrigin"] == json(3));
+        QVERIFY(object["OldStockOwnStook"] == json("False"));
+        QVERIFY(object["ProgrammVersion"] == json("1.00.00"));
+        QVERIFY(object["FormType"] == json("A-01"));
+        QVERIFY(object["FormVersion"] == json("1.0.0"));
+        QVERIFY(object["FileVersion"] == json("1.0.1"));
+        QCOMPARE(ReadTemplateFile(path).record.Quantity_Males, 12);
+    }
+
+    void booleanWords_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("True") << QByteArray("\"True\"") << true;
+        QTest::newRow("true") << QByteArray("\"true\"") << true;
+        QTest::newRow("TRUE") << QByteArray("\"TRUE\"") << true;
+        QTest::newRow("JSON true") << QByteArray("true") << true;
+        QTest::newRow("False") << QByteArray("\"False\"") << false;
+        QTest::newRow("JSON false") << QByteArray("false") << false;
+        QTest::newRow("yes") << QByteArray("\"yes\"") << false;
+        QTest::newRow("1") << QByteArray("\"1\"") << false;
+        QTest::newRow("padded") << QByteArray("\" true\"") << false;
+        QTest::newRow("empty") << QByteArray("\"\"") << false;
+    }
+
+    void booleanWords() {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, expected);
+        const QString path = writeText(m_home->file("b.tslx"),
+                                       R"({"AnimalOrigin": 3, "OldStockOwnStook": )" + value +
+                                           R"(, "ParentMarkingNotPossible": )" + value + "}");
+        const TemplateLoadResult read = ReadTemplateFile(path);
+        QCOMPARE(read.outcome.status, TemplateStatus::Done);
+        QCOMPARE(read.record.EigernerAltbesitz, expected);
+        QCOMPARE(read.record.ElternKennzeichen_nicht_moeglich, expected);
+    }
+
+    void fileWithOnlyTheMarkingIndex() {
+        const QString path = writeText(m_home->file("m.tslx"), R"({"MarkingMethodIndex": "0"})");
+        const TemplateLoadResult read = ReadTemplateFile(path);
+        QCOMPARE(read.outcome.status, TemplateStatus::Done);
+        clsStructure expected;
+        expected.EinfuhrSource.clear();
+        expected.AltbesitzSource.clear();
+        expected.EigernerAltbesitz = true;
+        QVERIFY(read.record == expected);
+        QVERIFY(read.record.TierHerkunftEigenzucht);
+    }
+
+    void headerKeysAreNeverExamined() {
+        const QByteArray body = R"("Species": "Anolis", "AnimalOrigin": 2})";
+        const auto a = ReadTemplateFile(writeText(m_home->file("a.tslx"), "{" + body));
+        const auto b = ReadTemplateFile(writeText(
+            m_home->file("b.tslx"),
+            R"({"ProgrammVersion": 5, "FormType": "B-99", "FormVersion": "x", "FileVersion": [], )" +
+                body));
+        QCOMPARE(a.outcome.status, TemplateStatus::Done);
+        QCOMPARE(b.outcome.status, TemplateStatus::Done);
+        QVERIFY(a.record == b.record);
+        QVERIFY(a.record.TierHerkunftImport);
+    }
+
+    void handEditedNumbers_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("males");
+        QTest::addColumn<qint64>("females");
+        QTest::addColumn<qint64>("markingIndex");
+        QTest::addColumn<qint64>("origin");
+        QTest::newRow("numbers instead of digit strings")
+            << QByteArray(R"({"QuantityMales": 4, "QuantityFemales": 5, "MarkingMethodIndex": 3})")
+            << qint64(4) << qint64(5) << qint64(3) << qint64(0);
+        QTest::newRow("counts outside 0..99 are clamped")
+            << QByteArray(R"({"QuantityMales": "-3", "QuantityFemales": "150"})") << qint64(0)
+            << qint64(99) << qint64(0) << qint64(0);
+        QTest::newRow("marking row outside 0..3")
+            << QByteArray(R"({"MarkingMethodIndex": "7"})") << qint64(0) << qint64(0) << qint64(0)
+            << qint64(0);
+        QTest::newRow("origin as digit string") << QByteArray(R"({"AnimalOrigin": "1"})")
+                                                << qint64(0) << qint64(0) << qint64(0) << qint64(1);
+        QTest::newRow("origin outside 0..3") << QByteArray(R"({"AnimalOrigin": 5})") << qint64(0)
+                                             << qint64(0) << qint64(0) << qint64(5);
+    }
+
+    void handEditedNumbers() {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, males);
+        QFETCH(qint64, females);
+        QFETCH(qint64, markingIndex);
+        QFETCH(qint64, origin);
+        const TemplateLoadResult read =
+            ReadTemplateFile(writeText(m_home->file("n.tslx"), content));
+        QCOMPARE(read.outcome.status, TemplateStatus::Done);
+        QCOMPARE(read.record.Quantity_Males, males);
+        QCOMPARE(read.record.Quantity_Females, females);
+        QCOMPARE(read.record.MarkingMethodIndex, markingIndex);
+        QCOMPARE(read.record.OriginInt, origin);
+        QCOMPARE(read.record.TierHerkunftFremdzucht, origin == 1);
+        QCOMPARE(read.record.TierHerkunftEigenzucht, origin == 0);
+    }
+
+    void unreadableTemplate_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not JSON") << QByteArray("Species=Anolis");
+        QTest::newRow("cut off") << QByteArray("{\"Species\": \"Ano");
+        QTest::newRow("array") << QByteArray(R"(["Species"])");
+        QTest::newRow("text") << QByteArray(R"("Species")");
+        QTest::newRow("object value") << QByteArray(R"({"Species": {"name": "Anolis"}})");
+        QTest::newRow("array value") << QByteArray(R"({"Remark": ["a", "b"]})");
+        QTest::newRow("null value") << QByteArray(R"({"Place": null})");
+        QTest::newRow("count that is no number") << QByteArray(R"({"QuantityMales": "two"})");
+        QTest::newRow("count with a fraction") << QByteArray(R"({"QuantityFemales": 1.5})");
+        QTest::newRow("empty marking index") << QByteArray(R"({"MarkingMethodIndex": ""})");
+        QTest::newRow("origin as word") << QByteArray(R"({"AnimalOrigin": "imported"})");
+    }
+
+    void unreadableTemplate() {
+        QFETCH(QByteArray, content);
+        // The valid keys in front must not reach the caller as a half-filled record.
+        const QString path = m_home->file("bad.tslx");
+        writeText(path, content);
+        LogCapture log;
+        const TemplateLoadResult read = ReadTemplateFile(path);
+        QCOMPARE(read.outcome.status, TemplateStatus::Failed);
+        QCOMPARE(read.outcome.file, path);
+        QVERIFY(!read.outcome.reason.isEmpty());
+        QVERIFY(read.record == clsStructure{});
+        QCOMPARE(log.lines().size(), 1);
+    }
+
+    void halfGoodTemplateGivesNoHalfRecord() {
+        const QString path = writeText(m_home->file("half.tslx"),
+                                       R"({"Species": "Anolis", "QuantityMales": "many"})");
+        const TemplateLoadResult read = ReadTemplateFile(path);
+        QCOMPARE(read.outcome.status, TemplateStatus::Failed);
+        QVERIFY(read.outcome.reason.contains("QuantityMales"));
+        QVERIFY(read.record.Species.isEmpty());
+    }
+
+    void unreadableFile() {
+        // A folder where the file should be cannot be read.
+        const QString path = m_home->file("folder.tslx");
+        QDir().mkpath(path);
+        const TemplateLoadResult read = ReadTemplateFile(path);
+        QCOMPARE(read.outcome.status, TemplateStatus::Failed);
+        QVERIFY(!read.outcome.reason.isEmpty());
+    }
+
+    void suggestedNameAndDialogTexts_data() {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("calendar year at the turn of the year")
+            << "Reptile House" << QDateTime(QDate(2024, 12, 30), QTime(23, 0))
+            << "20241230 - Reptile House";
+        QTest::newRow("no owner") << "" << QDateTime(QDate(2024, 3, 5), QTime(9, 0))
+                                  << "20240305 - ";
+        QTest::newRow("path separators become dashes")
+            << "Müller/Schmidt GbR" << QDateTime(QDate(2025, 1, 1), QTime(0, 0))
+            << "20250101 - Müller-Schmidt GbR";
+        QTest::newRow("characters no file name holds")
+            << R"(A:B*C?"D"<E>|F\G)" << QDateTime(QDate(2025, 1, 1), QTime(0, 0))
+            << "20250101 - A-B-C--D--E--F-G";
+    }
+
+    void suggestedNameAndDialogTexts() {
+        QFETCH(QString, owner);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, suggested);
+        FixedClock clock(now);
+        ScriptedDialogs dialogs;
+        clsStructure r;
+        r.OwnerNewAddress.Name = owner;
+        QString folder = m_home->documents();
+        QCOMPARE(TemplateWriteFormA(r, folder, std::nullopt).status, TemplateStatus::NoFile);
+        QCOMPARE(dialogs.saveRequests.size(), size_t(1));
+        const auto& request = dialogs.saveRequests.front();
+        QCOMPARE(request.suggestedName, suggested);
+        QCOMPARE(request.title, QStringLiteral("Save Template"));
+        QCOMPARE(request.promptText, QStringLiteral("Prompt Text"));
+        QCOMPARE(request.filter.displayName, QStringLiteral("Tesselo Type-A/tslx"));
+        QCOMPARE(request.filter.extension, QStringLiteral("tslx"));
+        QCOMPARE(request.startFolder, m_home->documents());
+    }
+
+    void saveThroughDialog_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("answer"); // empty: cancel
+        QTest::addColumn<QString>("startFolder");
+        QTest::addColumn<QString>("folderAfter");
+        QTest::addColumn<int>("status");
+        const auto done = int(TemplateStatus::Done);
+        const auto cancelled = int(TemplateStatus::NoFile);
+        const auto failed = int(TemplateStatus::Failed);
+        QTest::newRow("unset folder, cancelled") << ""
+                                                 << ""
+                                                 << "Desktop"
+                                                 << "Desktop" << cancelled;
+        QTest::newRow("vanished folder, cancelled") << "gone"
+                                                    << ""
+                                                    << "Desktop"
+                                                    << "Desktop" << cancelled;
+        QTest::newRow("saved elsewhere") << "Documents"
+                                         << "Other/x.tslx"
+                                         << "Documents"
+                                         << "Other" << done;
+        QTest::newRow("extension added") << "Documents"
+                                         << "Other/x"
+                                         << "Documents"
+                                         << "Other" << done;
+        QTest::newRow("cancelled keeps the folder") << "Documents"
+                                                    << ""
+                                                    << "Documents"
+                                                    << "Documents" << cancelled;
+        QTest::newRow("failed save keeps the folder") << "Documents"
+                                                      << "Missing/x.tslx"
+                                                      << "Documents"
+                                                      << "Documents" << failed;
+    }
+
+    void saveThroughDialog() {
+        QFETCH(QString, folder);
+        QFETCH(QString, answer);
+        QFETCH(QString, startFolder);
+        QFETCH(QString, folderAfter);
+        QFETCH(int, status);
+        QDir().mkpath(m_home->file("Other"));
+        ScriptedDialogs dialogs;
+        dialogs.saveAnswers.push_back(answer.isEmpty() ? std::nullopt
+                                                       : std::optional(m_home->file(answer)));
+        QString folderVariable = folder.isEmpty() ? QString() : m_home->file(folder);
+        const TemplateOutcome outcome =
+            TemplateWriteFormA(filledRecord(0), folderVariable, std::nullopt);
+        QCOMPARE(int(outcome.status), status);
+        QCOMPARE(dialogs.saveRequests.front().startFolder, m_home->file(startFolder));
+        QCOMPARE(folderVariable, m_home->file(folderAfter));
+        if (outcome.status == TemplateStatus::Done) {
+            QVERIFY(outcome.file.endsWith(".tslx"));
+            QVERIFY(QFile::exists(outcome.file));
+        }
+        if (outcome.status == TemplateStatus::Failed) {
+            QVERIFY(outcome.file.endsWith("Missing/x.tslx"));
+            QVERIFY(!outcome.reason.isEmpty());
+        }
+    }
+
+    void defaultTemplateIsWrittenWithoutDialog() {
+        ScriptedDialogs dialogs;
+        const QString file = m_home->file("data/defaultTemplate.tslx");
+        QDir().mkpath(m_home->file("data"));
+        QString folder = m_home->documents();
+        QCOMPARE(TemplateWriteFormA(filledRecord(1), folder, file).status, TemplateStatus::Done);
+        QVERIFY(dialogs.saveRequests.empty());
+        QCOMPARE(folder, m_home->documents());
+        QCOMPARE(ReadTemplateFile(file).record.OriginInt, 1);
+
+        // An existing default is replaced whole.
+        QCOMPARE(TemplateWriteFormA(filledRecord(2), folder, file).status, TemplateStatus::Done);
+        QCOMPARE(keysOf(readJson(file)), CommonHead + OriginKeys[2] + CommonTail);
+    }
+
+    void defaultTemplateInMissingFolderAsksWhere() {
+        ScriptedDialogs dialogs;
+        QString folder = m_home->documents();
+        const TemplateOutcome outcome =
+            TemplateWriteFormA(filledRecord(0), folder, m_home->file("nowhere/default.tslx"));
+        QCOMPARE(outcome.status, TemplateStatus::NoFile);
+        QCOMPARE(dialogs.saveRequests.size(), size_t(1));
+    }
+
+    void failedDirectWriteIsReported() {
+        // The file name is taken by a folder, so nothing can be written there.
+        const QString file = m_home->file("taken.tslx");
+        QDir().mkpath(file);
+        const TemplateOutcome outcome = writeDirect(filledRecord(0), file);
+        QCOMPARE(outcome.status, TemplateStatus::Failed);
+        QCOMPARE(outcome.file, file);
+        QVERIFY(!outcome.reason.isEmpty());
+    }
+
+    void loadThroughDialog() {
+        const QString good = m_home->file("Other/good.tslx");
+        QDir().mkpath(m_home->file("Other"));
+        QCOMPARE(writeDirect(filledRecord(2), good).status, TemplateStatus::Done);
+
+        ScriptedDialogs dialogs;
+        dialogs.openAnswers = {std::nullopt, good};
+        QString location = m_home->documents();
+
+        const TemplateLoadResult cancelled = TemplateLoadFormA(location, false);
+        QCOMPARE(cancelled.outcome.status, TemplateStatus::NoFile);
+        QVERIFY(cancelled.record == clsStructure{});
+        QCOMPARE(location, m_home->documents());
+        const auto& request = dialogs.openRequests.front();
+        QCOMPARE(request.actionCaption, QStringLiteral("Select Template File"));
+        QCOMPARE(request.title, QStringLiteral("Select Files"));
+        QCOMPARE(request.promptText, QStringLiteral("Select one file"));
+        QCOMPARE(request.startFolder, m_home->documents());
+        QCOMPARE(request.filter.extension, QStringLiteral("tslx"));
+
+        const TemplateLoadResult loaded = TemplateLoadFormA(location, false);
+        QCOMPARE(loaded.outcome.status, TemplateStatus::Done);
+        QCOMPARE(loaded.record.Einfuhrland, QStringLiteral("Ελλάδα"));
+        QCOMPARE(location, m_home->file("Other"));
+    }
+
+    void chosenFolderIsKeptEvenWhenTheFileFails() {
+        QDir().mkpath(m_home->file("Broken"));
+        const QString bad = writeText(m_home->file("Broken/bad.tslx"), "not json");
+        ScriptedDialogs dialogs;
+        dialogs.openAnswers = {bad};
+        QString location = m_home->documents();
+        const TemplateLoadResult read = TemplateLoadFormA(location, false);
+        QCOMPARE(read.outcome.status, TemplateStatus::Failed);
+        QCOMPARE(read.outcome.file, bad);
+        QCOMPARE(location, m_home->file("Broken"));
+    }
+
+    void silentLoadOfMissingFile() {
+        ScriptedDialogs dialogs;
+        QString file = m_home->file("defaultTemplate.tslx");
+        const TemplateLoadResult read = TemplateLoadFormA(file, true);
+        QCOMPARE(read.outcome.status, TemplateStatus::NoFile);
+        QVERIFY(read.record == clsStructure{});
+        QVERIFY(dialogs.openRequests.empty());
+        QCOMPARE(file, m_home->file("defaultTemplate.tslx"));
+    }
+
+private:
+    std::unique_ptr<TempHome> m_home;
+};
+
+QTEST_GUILESS_MAIN(TestTemplates)
+#include "tst_templates.moc"
