@@ -1,0 +1,24 @@
+#include "ui/PlacedControls.h"
+
+#include <QApplication>
+#include <QFrame>
+
+QFrame* MakeSeparator(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* line = Placed(new QFrame(parent), name, geometry);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QFont ArialPixelFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont SystemPixelFont(int pixels) {
+    QFont font = QApplication::font();
+    font.setPixelSize(pixels);
+    return font;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+// A pair of small arrow buttons, one above the other, reporting presses.
+class UpDownArrows : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDownArrows(QWidget* parent = nullptr);
+
+signals:
+    void up();
+    void down();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* m_up;
+    QToolButton* m_down;
+};

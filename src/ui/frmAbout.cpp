@@ -1,0 +1,116 @@
+#include "ui/frmAbout.h"
+
+#include "app/Maker.h"
+#include "app/Version.h"
+#include "app/modGolbalVariables.h"
+#include "platform/Clock.h"
+#include "ui/DonationPicture.h"
+#include "ui/PlacedControls.h"
+#include "ui/SingleWindow.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowStyle.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+const QString DonationText = QStringLiteral(
+    "Tesselo is a free software programme. Anyone can use this software.\n\n"
+    "However, the creation of software and the maintenance of a website for the downlod is not "
+    "free of charge.\n\n"
+    "If you use the programme regularly, I would be very happy to receive a small donation.");
+
+QPointer<frmAbout>& openAbout() {
+    static QPointer<frmAbout> window;
+    return window;
+}
+
+// "Version 1.00.00", followed by the marks of the build flags that are set.
+QString versionLine() {
+    using namespace modGolbalVariables;
+    QString line = QStringLiteral("Version ") + ProgrammVersionString();
+    if (BETA) {
+        line += QStringLiteral(" BETA");
+    }
+    if (Admin) {
+        line += QStringLiteral(" \u2013 Admin");
+    }
+    if (DebugMode) {
+        line += QStringLiteral(" \u2013 DebugMode");
+    }
+    return line;
+}
+
+// The notice line, its span of years running from the first year to `year`.
+QString copyrightLine(int year) {
+    // A clock set before the first year still names the first year alone.
+    const QString years = year > Maker::FirstYear
+                              ? QStringLiteral("%1\u2013%2").arg(Maker::FirstYear).arg(year)
+                              : QString::number(Maker::FirstYear);
+    return QStringLiteral("\u00A9 %1 %2").arg(years, Maker::Name);
+}
+
+} // namespace
+
+frmAbout* frmAbout::ShowAbout(QWidget* mainWindow) {
+    return ShowSingleWindow(openAbout(), [mainWindow] { return new frmAbout(mainWindow); });
+}
+
+frmAbout::frmAbout(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(523, 329);
+
+    Label1 = Placed(new QLabel(QStringLiteral("Tesselo"), this), QStringLiteral("Label1"),
+                    QRect(20, 14, 386, 29));
+    Label1->setFont(ArialPixelFont(30, true));
+    // The heading's line is taller than its label: see frmSetting.
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+
+    lblProgrammVersion =
+        Placed(new QLabel(this), QStringLiteral("lblProgrammVersion"), QRect(20, 55, 390, 20));
+    lblProgrammVersion->setFont(ArialPixelFont(18, true));
+
+    Separator1 = MakeSeparator(this, QStringLiteral("Separator1"), QRect(20, 79, 483, 20));
+
+    lblDonation = Placed(new QLabel(this), QStringLiteral("lblDonation"), QRect(20, 103, 295, 171));
+    lblDonation->setFont(SystemPixelFont(14));
+    lblDonation->setWordWrap(true);
+    lblDonation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    imgV_PayPal =
+        Placed(new DonationPicture(this), QStringLiteral("imgV_PayPal"), QRect(332, 99, 171, 91));
+
+    Separator2 = MakeSeparator(this, QStringLiteral("Separator2"), QRect(20, 276, 483, 20));
+
+    lblCopyright =
+        Placed(new QLabel(this), QStringLiteral("lblCopyright"), QRect(20, 291, 382, 33));
+    lblCopyright->setFont(SystemPixelFont(14));
+
+    btnClose = Placed(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("btnClose"),
+                      QRect(401, 296, 102, 25));
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+
+    for (QLabel* label : {Label1, lblProgrammVersion, lblDonation, lblCopyright}) {
+        label->setTextFormat(Qt::PlainText);
+    }
+
+    Opening(mainWindow);
+}
+
+void frmAbout::Opening(const QWidget* mainWindow) {
+    if (mainWindow) {
+        CentreOnWindow(this, mainWindow);
+    } else {
+        CentreOnMainScreen(this);
+    }
+    ApplyWindowStyle(this);
+    lblProgrammVersion->setText(versionLine());
+    lblCopyright->setText(copyrightLine(platform::now().date().year()));
+    lblDonation->setText(DonationText);
+}

@@ -1,0 +1,48 @@
+#include "ui/frmSetting.h"
+
+#include "ui/PlacedControls.h"
+#include "ui/SingleWindow.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowStyle.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+QPointer<frmSetting>& openSetting() {
+    static QPointer<frmSetting> window;
+    return window;
+}
+} // namespace
+
+frmSetting* frmSetting::ShowSetting(QWidget* mainWindow) {
+    return ShowSingleWindow(openSetting(), [mainWindow] { return new frmSetting(mainWindow); });
+}
+
+frmSetting::frmSetting(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Settings"));
+    setFixedSize(600, 400);
+
+    Label1 = Placed(new QLabel(QStringLiteral("Settings"), this), QStringLiteral("Label1"),
+                    QRect(20, 20, 560, 29));
+    Label1->setFont(ArialPixelFont(30, true));
+    Label1->setTextFormat(Qt::PlainText);
+    // The heading's line is taller than its label: sitting on the bottom edge
+    // keeps the descenders whole and still leaves room for the capitals.
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+
+    Separator1 = MakeSeparator(this, QStringLiteral("Separator1"), QRect(20, 61, 560, 20));
+    Separator2 = MakeSeparator(this, QStringLiteral("Separator2"), QRect(20, 93, 560, 20));
+
+    btnClose = Placed(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("btnClose"),
+                      QRect(500, 350, 80, 30));
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+
+    CentreOnMainScreen(this);
+    ApplyWindowStyle(this);
+}

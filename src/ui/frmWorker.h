@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class UpDownArrows;
+
+// The developer test window: controls to try things out with, none of which
+// does anything but the Close button.
+class frmWorker : public QWidget {
+    Q_OBJECT
+public:
+    // Opens the test window centred on the main screen, or brings the open
+    // one to the front. Returns at once; the window belongs to the main
+    // window (may be null) and is discarded when closed.
+    static frmWorker* ShowWorker(QWidget* mainWindow);
+
+protected:
+    // Return and Enter press the default button, Escape the cancel button,
+    // when the control with the focus leaves the key alone.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    explicit frmWorker(QWidget* mainWindow);
+
+    QPushButton* btnClose;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPlainTextEdit* txtPictureString;
+    QLabel* ImageViewer1;
+    UpDownArrows* UpDownArrows1;
+    QComboBox* PopupMenu1;
+    QComboBox* ComboBox1;
+};

@@ -1,0 +1,594 @@
+// The secondary windows: About, Settings and the developer test window.
+
+#include "TestSupport.h"
+
+#include "app/App.h"
+#include "app/Maker.h"
+#include "app/modGolbalVariables.h"
+#include "ui/DonationPicture.h"
+#include "ui/frmAbout.h"
+#include "ui/frmSetting.h"
+#include "ui/frmWorker.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QEnterEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
+
+namespace {
+
+QWidget* openWindow(const QString& kind, QWidget* mainWindow) {
+    if (kind == QLatin1String("About")) {
+        return frmAbout::ShowAbout(mainWindow);
+    }
+    if (kind == QLatin1String("Settings")) {
+        return frmSetting::ShowSetting(mainWindow);
+    }
+    return frmWorker::ShowWorker(mainWindow);
+}
+
+template <class Control> Control* control(QWidget* window, const char* name) {
+    auto* found = window->findChild<Control*>(QLatin1String(name));
+    if (!found) {
+        qFatal("no control %s", name);
+    }
+    return found;
+}
+
+QDateTime inYear(int year) {
+    return QDateTime(QDate(year, 6, 15), QTime(12, 0));
+}
+
+// Every file and folder under a folder, with size and modification time.
+QStringList snapshot(const QString& folder) {
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        entries << QStringLiteral("%1 %2 %3")
+                       .arg(info.filePath())
+                       .arg(info.size())
+                       .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+void discardClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void versionLine_data();
+    void versionLine();
+    void donationText();
+    void noticeLineEndsWithTheCurrentYear_data();
+    void noticeLineEndsWithTheCurrentYear();
+    void reopeningBuildsTheTextsAnew();
+    void aboutCentredOnMainWindow_data();
+    void aboutCentredOnMainWindow();
+    void aboutWindowFrameAndFonts();
+    void donationPictureFromResources();
+    void pointerOverPicture();
+    void picturePressOpensDonationPage();
+
+    void oneWindowOfEachKind_data();
+    void oneWindowOfEachKind();
+    void closeButtonDiscardsTheWindow_data();
+    void closeButtonDiscardsTheWindow();
+    void controlGeometry_data();
+    void controlGeometry();
+    void styledWhenOpened_data();
+    void styledWhenOpened();
+    void settingsAndWorkerCentredOnMainScreen_data();
+    void settingsAndWorkerCentredOnMainScreen();
+    void settingsWindowFrame();
+    void workerWindowFrameAndLists();
+    void workerDefaultAndCancelButtons();
+    void openingAndClosingWritesNothing();
+
+private:
+    std::unique_ptr<QWidget> m_main;
+};
+
+void WindowsTest::init() {
+    modGolbalVariables::ResetToInitialValues();
+    m_main = std::make_unique<QWidget>();
+    m_main->setGeometry(40, 30, 710, 500);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+}
+
+void WindowsTest::cleanup() {
+    m_main.reset(); // takes its secondary windows with it
+    discardClosedWindows();
+    modGolbalVariables::ResetToInitialValues();
+}
+
+void WindowsTest::versionLine_data() {
+    QTest::addColumn<bool>("beta");
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<bool>("debugMode");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("release") << false << false << false << QStringLiteral("Version 1.00.00");
+    QTest::newRow("beta") << true << false << false << QStringLiteral("Version 1.00.00.02 BETA");
+    QTest::newRow("admin") << false << true << false
+                           << QStringLiteral("Version 1.00.00 \u2013 Admin");
+    QTest::newRow("debug") << false << false << true
+                           << QStringLiteral("Version 1.00.00 \u2013 DebugMode");
+    QTest::newRow("beta admin") << true << true << false
+                                << QStringLiteral("Version 1.00.00.02 BETA \u2013 Admin");
+    QTest::newRow("beta debug") << true << false << true
+                                << QStringLiteral("Version 1.00.00.02 BETA \u2013 DebugMode");
+    QTest::newRow("admin debug") << false << true << true
+                                 << QStringLiteral("Version 1.00.00 \u2013 Admin \u2013 DebugMode");
+    QTest::newRow("all three") << true << true << true
+                               << QStringLiteral(
+                                      "Version 1.00.00.02 BETA \u2013 Admin \u2013 DebugMode");
+}
+
+void WindowsTest::versionLine() {
+    QFETCH(bool, beta);
+    QFETCH(bool, admin);
+    QFETCH(bool, debugMode);
+    QFETCH(QString, expected);
+    modGolbalVariables::BETA = beta;
+    modGolbalVariables::Admin = admin;
+    modGolbalVariables::DebugMode = debugMode;
+
+    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QCOMPARE(control<QLabel>(about, "lblProgrammVersion")->text(), expected);
+}
+
+void WindowsTest::donationText() {
+    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QCOMPARE(control<QLabel>(about, "lblDonation")->text(),
+             QStringLiteral("Tesselo is a free software programme. Anyone can use this software."
+                            "\n\n"
+                            "However, the creation of software and the maintenance of a website "
+                            "for the downlod is not free of charge."
+                            "\n\n"
+                            "If you use the programme regularly, I would be very happy to receive "
+                            "a small donation."));
+}
+
+void WindowsTest::noticeLineEndsWithTheCurrentYear_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("first year") << 2026 << QStringLiteral("\u00A9 2026 The Tesselo Developers");
+    QTest::newRow("next year") << 2027
+                               << QStringLiteral("\u00A9 2026\u20132027 The Tesselo Developers");
+    QTest::newRow("years later") << 2041
+                                 << QStringLiteral("\u00A9 2026\u20132041 The Tesselo Developers");
+    QTest::newRow("clock before first year")
+        << 2019 << QStringLiteral("\u00A9 2026 The Tesselo Developers");
+}
+
+void WindowsTest::noticeLineEndsWithTheCurrentYear() {
+    QFETCH(int, year);
+    QFETCH(QString, expected);
+    FixedClock clock(inYear(year));
+
+    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QCOMPARE(control<QLabel>(about, "lblCopyright")->text(), expected);
+}
+
+void WindowsTest::reopeningBuildsTheTextsAnew() {
+    FixedClock clock(inYear(2030));
+    QPointer<QWidget> first = frmAbout::ShowAbout(m_main.get());
+    QVERIFY(
+        control<QLabel>(first, "lblCopyright")->text().contains(QStringLiteral("2026\u20132030")));
+    first->close();
+    discardClosedWindows();
+    QVERIFY(first.isNull());
+
+    clock.set(inYear(2031));
+    modGolbalVariables::Admin = true;
+    QWidget* second = frmAbout::ShowAbout(m_main.get());
+    QVERIFY(
+        control<QLabel>(second, "lblCopyright")->text().contains(QStringLiteral("2026\u20132031")));
+    QVERIFY(control<QLabel>(second, "lblProgrammVersion")
+                ->text()
+                .endsWith(QStringLiteral(" \u2013 Admin")));
+}
+
+void WindowsTest::aboutCentredOnMainWindow_data() {
+    QTest::addColumn<QRect>("mainWindow");
+    QTest::addColumn<QPoint>("expected");
+
+    // About is 523 x 329: its halves end in .5, so odd main sizes give whole numbers.
+    QTest::newRow("whole numbers") << QRect(100, 50, 711, 711) << QPoint(194, 241);
+    QTest::newRow("halves truncated") << QRect(100, 50, 710, 500) << QPoint(193, 135);
+    // Truncation toward zero: -6.5 becomes -6 and -154.5 becomes -154, not -7 and -155.
+    QTest::newRow("left of and above the origin") << QRect(-100, -40, 710, 100) << QPoint(-6, -154);
+    // A main window smaller than About: About sticks out on every side, unclamped.
+    QTest::newRow("small main window") << QRect(0, 0, 201, 101) << QPoint(-161, -114);
+}
+
+void WindowsTest::aboutCentredOnMainWindow() {
+    QFETCH(QRect, mainWindow);
+    QFETCH(QPoint, expected);
+    m_main->setGeometry(mainWindow);
+    QCOMPARE(m_main->geometry(), mainWindow);
+
+    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QCOMPARE(about->geometry(), QRect(expected, QSize(523, 329)));
+}
+
+void WindowsTest::aboutWindowFrameAndFonts() {
+    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QVERIFY(about->isWindow());
+    QCOMPARE(about->minimumSize(), QSize(523, 329));
+    QCOMPARE(about->maximumSize(), QSize(523, 329));
+    const Qt::WindowFlags flags = about->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowFullscreenButtonHint));
+
+    const QFont title = control<QLabel>(about, "Label1")->font();
+    QCOMPARE(control<QLabel>(about, "Label1")->text(), QStringLiteral("Tesselo"));
+    QCOMPARE(title.family(), QStringLiteral("Arial"));
+    QCOMPARE(title.pixelSize(), 30);
+    QVERIFY(title.bold());
+    const QFont version = control<QLabel>(about, "lblProgrammVersion")->font();
+    QCOMPARE(version.family(), QStringLiteral("Arial"));
+    QCOMPARE(version.pixelSize(), 18);
+    QVERIFY(version.bold());
+    QCOMPARE(control<QLabel>(about, "lblDonation")->font().pixelSize(), 14);
+    QVERIFY(control<QLabel>(about, "lblDonation")->wordWrap());
+    QCOMPARE(control<QLabel>(about, "lblCopyright")->font().pixelSize(), 14);
+    QCOMPARE(control<QPushButton>(about, "btnClose")->text(), QStringLiteral("Close"));
+    for (const char* name : {"Label1", "lblProgrammVersion", "lblDonation", "lblCopyright"}) {
+        const Qt::TextInteractionFlags interaction =
+            control<QLabel>(about, name)->textInteractionFlags();
+        QVERIFY(!interaction.testFlag(Qt::TextSelectableByMouse));
+        QVERIFY(!interaction.testFlag(Qt::TextSelectableByKeyboard));
+    }
+}
+
+void WindowsTest::donationPictureFromResources() {
+    const QImage& image = DonationImage();
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QSize(171, 91));
+    QVERIFY(image.hasAlphaChannel());
+    // Kept for the run: the same image every time.
+    QCOMPARE(&DonationImage(), &image);
+
+    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    auto* picture = control<DonationPicture>(about, "imgV_PayPal");
+    QCOMPARE(picture->pixmap().size(), QSize(171, 91));
+    QVERIFY(!picture->autoFillBackground());
+}
+
+void WindowsTest::pointerOverPicture() {
+    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QWidget* picture = control<QWidget>(about, "imgV_PayPal");
+    const QPointF inside(10, 10);
+
+    for (int round = 0; round < 2; ++round) {
+        QEnterEvent enter(inside, picture->mapTo(about, inside), picture->mapToGlobal(inside));
+        QApplication::sendEvent(picture, &enter);
+        QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(picture, &leave);
+        QCOMPARE(picture->cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
+namespace {
+// Records the mouse presses that reach a widget.
+class PressCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            ++presses;
+        }
+        return false;
+    }
+};
+} // namespace
+
+void WindowsTest::picturePressOpensDonationPage() {
+    OpenRecorder opened;
+    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QWidget* picture = control<QWidget>(about, "imgV_PayPal");
+    PressCounter window;
+    about->installEventFilter(&window);
+
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(80, 40));
+
+    QCOMPARE(opened.urls.size(), size_t(1));
+    const QUrl page = opened.urls.front();
+    QCOMPARE(page, QUrl(Maker::DonationPage));
+    QVERIFY(page.isValid());
+    QCOMPARE(page.scheme(), QStringLiteral("https"));
+    QCOMPARE(page.path(), QStringLiteral("/donate/"));
+    const QUrlQuery query(page);
+    QVERIFY(query.hasQueryItem(QStringLiteral("hosted_button_id")));
+    QCOMPARE(query.queryItemValue(QStringLiteral("hosted_button_id")), Maker::DonationButtonId);
+    QVERIFY(!Maker::DonationButtonId.isEmpty());
+    QVERIFY(opened.files.isEmpty());
+    // The picture leaves the press unhandled, so it travels on to the window.
+    QCOMPARE(window.presses, 1);
+
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(80, 40));
+    QCOMPARE(opened.urls.size(), size_t(1));
+}
+
+void WindowsTest::oneWindowOfEachKind_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("About") << QStringLiteral("About");
+    QTest::newRow("Settings") << QStringLiteral("Settings");
+    QTest::newRow("Worker") << QStringLiteral("Worker");
+}
+
+void WindowsTest::oneWindowOfEachKind() {
+    QFETCH(QString, kind);
+    QWidget* first = openWindow(kind, m_main.get());
+    QVERIFY(first->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(first));
+
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    first->showMinimized();
+
+    QWidget* second = openWindow(kind, m_main.get());
+    QCOMPARE(second, first);
+    QVERIFY(!second->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(second));
+
+    int windows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        windows += widget->isVisible() && widget->windowTitle() == first->windowTitle();
+    }
+    QCOMPARE(windows, 1);
+}
+
+void WindowsTest::closeButtonDiscardsTheWindow_data() {
+    oneWindowOfEachKind_data();
+}
+
+void WindowsTest::closeButtonDiscardsTheWindow() {
+    QFETCH(QString, kind);
+    QPointer<QWidget> first = openWindow(kind, m_main.get());
+    QTest::mouseClick(control<QPushButton>(first, "btnClose"), Qt::LeftButton);
+    QVERIFY(!first->isVisible());
+
+    // Opened again before the closed one is gone: a new window, not the closing one.
+    QWidget* second = openWindow(kind, m_main.get());
+    QVERIFY(second != first.data());
+    QVERIFY(second->isVisible());
+    discardClosedWindows();
+    QVERIFY(first.isNull());
+    QCOMPARE(openWindow(kind, m_main.get()), second);
+}
+
+void WindowsTest::controlGeometry_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    const QString about = QStringLiteral("About");
+    QTest::newRow("About Label1") << about << "Label1" << QRect(20, 14, 386, 29);
+    QTest::newRow("About lblProgrammVersion")
+        << about << "lblProgrammVersion" << QRect(20, 55, 390, 20);
+    QTest::newRow("About Separator1") << about << "Separator1" << QRect(20, 79, 483, 20);
+    QTest::newRow("About lblDonation") << about << "lblDonation" << QRect(20, 103, 295, 171);
+    QTest::newRow("About imgV_PayPal") << about << "imgV_PayPal" << QRect(332, 99, 171, 91);
+    QTest::newRow("About Separator2") << about << "Separator2" << QRect(20, 276, 483, 20);
+    QTest::newRow("About lblCopyright") << about << "lblCopyright" << QRect(20, 291, 382, 33);
+    QTest::newRow("About btnClose") << about << "btnClose" << QRect(401, 296, 102, 25);
+
+    const QString settings = QStringLiteral("Settings");
+    QTest::newRow("Settings Label1") << settings << "Label1" << QRect(20, 20, 560, 29);
+    QTest::newRow("Settings Separator1") << settings << "Separator1" << QRect(20, 61, 560, 20);
+    QTest::newRow("Settings Separator2") << settings << "Separator2" << QRect(20, 93, 560, 20);
+    QTest::newRow("Settings btnClose") << settings << "btnClose" << QRect(500, 350, 80, 30);
+
+    const QString worker = QStringLiteral("Worker");
+    QTest::newRow("Worker btnClose") << worker << "btnClose" << QRect(512, 366, 80, 22);
+    QTest::newRow("Worker Button1") << worker << "Button1" << QRect(28, 366, 80, 20);
+    QTest::newRow("Worker Button2") << worker << "Button2" << QRect(130, 366, 80, 20);
+    QTest::newRow("Worker txtPictureString")
+        << worker << "txtPictureString" << QRect(20, 150, 560, 191);
+    QTest::newRow("Worker ImageViewer1") << worker << "ImageViewer1" << QRect(28, 19, 268, 119);
+    QTest::newRow("Worker UpDownArrows1") << worker << "UpDownArrows1" << QRect(462, 50, 13, 23);
+    QTest::newRow("Worker PopupMenu1") << worker << "PopupMenu1" << QRect(344, 20, 80, 20);
+    QTest::newRow("Worker ComboBox1") << worker << "ComboBox1" << QRect(487, 20, 80, 20);
+}
+
+void WindowsTest::controlGeometry() {
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QWidget* window = openWindow(kind, m_main.get());
+    auto* found = window->findChild<QWidget*>(name);
+    QVERIFY(found);
+    QCOMPARE(found->parentWidget(), window);
+    QCOMPARE(found->geometry(), geometry);
+    QVERIFY(found->isVisible());
+}
+
+void WindowsTest::styledWhenOpened_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("About") << QStringLiteral("About") << QStringList{"btnClose"};
+    QTest::newRow("Settings") << QStringLiteral("Settings") << QStringList{"btnClose"};
+    QTest::newRow("Worker") << QStringLiteral("Worker")
+                            << QStringList{"btnClose", "Button1", "Button2"};
+}
+
+void WindowsTest::styledWhenOpened() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, buttons);
+    QWidget* window = openWindow(kind, m_main.get());
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(0xBE, 0xDC, 0x96));
+    QVERIFY(window->autoFillBackground());
+
+    QStringList pointingHand;
+    for (auto* button : window->findChildren<QPushButton*>()) {
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        pointingHand << button->objectName();
+    }
+    pointingHand.sort();
+    buttons.sort();
+    QCOMPARE(pointingHand, buttons);
+}
+
+void WindowsTest::settingsAndWorkerCentredOnMainScreen_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("Settings") << QStringLiteral("Settings");
+    QTest::newRow("Worker") << QStringLiteral("Worker");
+}
+
+void WindowsTest::settingsAndWorkerCentredOnMainScreen() {
+    QFETCH(QString, kind);
+    // Wherever the main window is, these go to the middle of the screen.
+    m_main->setGeometry(0, 0, 300, 200);
+    QWidget* window = openWindow(kind, m_main.get());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.width() >= 600 && screen.height() >= 400);
+    const QPoint expected(screen.x() + (screen.width() - 600) / 2,
+                          screen.y() + (screen.height() - 400) / 2);
+    QCOMPARE(window->geometry(), QRect(expected, QSize(600, 400)));
+}
+
+void WindowsTest::settingsWindowFrame() {
+    QWidget* settings = frmSetting::ShowSetting(m_main.get());
+    QCOMPARE(settings->windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(settings->minimumSize(), QSize(600, 400));
+    QCOMPARE(settings->maximumSize(), QSize(600, 400));
+    const Qt::WindowFlags flags = settings->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    auto* heading = control<QLabel>(settings, "Label1");
+    QCOMPARE(heading->text(), QStringLiteral("Settings"));
+    QCOMPARE(heading->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(heading->font().pixelSize(), 30);
+    QVERIFY(heading->font().bold());
+    QVERIFY(heading->alignment().testFlag(Qt::AlignLeft));
+    QCOMPARE(control<QPushButton>(settings, "btnClose")->text(), QStringLiteral("Close"));
+    QCOMPARE(control<QFrame>(settings, "Separator1")->frameShape(), QFrame::HLine);
+    QCOMPARE(control<QFrame>(settings, "Separator2")->frameShape(), QFrame::HLine);
+}
+
+void WindowsTest::workerWindowFrameAndLists() {
+    QWidget* worker = frmWorker::ShowWorker(m_main.get());
+    QCOMPARE(worker->windowTitle(), QStringLiteral("Untitled"));
+    QCOMPARE(worker->size(), QSize(600, 400));
+    QVERIFY(worker->minimumSize() != worker->maximumSize());
+    const Qt::WindowFlags flags = worker->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    worker->resize(700, 500);
+    QCOMPARE(worker->size(), QSize(700, 500));
+
+    auto* popup = control<QComboBox>(worker, "PopupMenu1");
+    QVERIFY(!popup->isEditable());
+    QCOMPARE(popup->count(), 7);
+    for (int item = 0; item < popup->count(); ++item) {
+        QCOMPARE(popup->itemText(item), QStringLiteral("untitled"));
+    }
+    QCOMPARE(popup->currentIndex(), 0);
+
+    auto* combo = control<QComboBox>(worker, "ComboBox1");
+    QVERIFY(combo->isEditable());
+    QCOMPARE(combo->completer(), nullptr);
+    QCOMPARE(combo->count(), 0);
+    QVERIFY(combo->currentText().isEmpty());
+
+    QVERIFY(control<QPlainTextEdit>(worker, "txtPictureString")->toPlainText().isEmpty());
+    QVERIFY(control<QLabel>(worker, "ImageViewer1")->pixmap().isNull());
+    QCOMPARE(control<QPushButton>(worker, "Button1")->text(), QStringLiteral("OK"));
+    QCOMPARE(control<QPushButton>(worker, "Button2")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(control<QPushButton>(worker, "btnClose")->text(), QStringLiteral("Close"));
+}
+
+void WindowsTest::workerDefaultAndCancelButtons() {
+    QWidget* worker = frmWorker::ShowWorker(m_main.get());
+    auto* ok = control<QPushButton>(worker, "Button1");
+    auto* cancel = control<QPushButton>(worker, "Button2");
+    auto* close = control<QPushButton>(worker, "btnClose");
+    QVERIFY(ok->isDefault());
+    QVERIFY(!cancel->isDefault());
+    QSignalSpy okPressed(ok, &QPushButton::clicked);
+    QSignalSpy cancelPressed(cancel, &QPushButton::clicked);
+
+    // Keys the focused control leaves alone go to the default and cancel buttons.
+    QTest::keyClick(close, Qt::Key_Return);
+    QCOMPARE(okPressed.count(), 1);
+    QTest::keyClick(close, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(okPressed.count(), 2);
+    QTest::keyClick(close, Qt::Key_Escape);
+    QCOMPARE(cancelPressed.count(), 1);
+
+    // Neither button does anything: the window stays open and empty.
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(okPressed.count(), 3);
+    QCOMPARE(cancelPressed.count(), 2);
+    QVERIFY(worker->isVisible());
+
+    // Return in the text area is a line break, not the default button.
+    auto* text = control<QPlainTextEdit>(worker, "txtPictureString");
+    QTest::keyClicks(text, QStringLiteral("a"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(text->toPlainText(), QStringLiteral("a\n"));
+    QCOMPARE(okPressed.count(), 3);
+}
+
+void WindowsTest::openingAndClosingWritesNothing() {
+    TempHome home;
+    App::Opening(QStringLiteral("Tesselo"));
+    const QString documents = modGolbalVariables::Save_Path_Documents;
+    const QString templates = modGolbalVariables::Save_Path_Templates;
+    const QStringList before = snapshot(home.path());
+    QVERIFY(!before.isEmpty()); // the data folder at least
+
+    for (const QString kind : {"About", "Settings", "Worker"}) {
+        QWidget* window = openWindow(kind, m_main.get());
+        QTest::qWait(20);
+        QTest::mouseClick(control<QPushButton>(window, "btnClose"), Qt::LeftButton);
+        discardClosedWindows();
+    }
+
+    QCOMPARE(snapshot(home.path()), before);
+    QCOMPARE(modGolbalVariables::Save_Path_Documents, documents);
+    QCOMPARE(modGolbalVariables::Save_Path_Templates, templates);
+}
+
+QTEST_MAIN(WindowsTest)
+#include "tst_windows.moc"
