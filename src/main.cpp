@@ -1,11 +1,9 @@
 #include "app/App.h"
-#include "app/Version.h"
 #include "app/modGolbalVariables.h"
 #include "platform/widgets/WidgetDialogs.h"
-#include "ui/WindowStyle.h"
+#include "ui/frmMainWindow.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -13,11 +11,7 @@ int main(int argc, char* argv[]) {
     App::Opening();
     QApplication::setApplicationDisplayName(modGolbalVariables::AppName);
 
-    QWidget window;
-    window.setWindowTitle(modGolbalVariables::AppName + QStringLiteral(" - V") +
-                          ProgrammVersionString());
-    window.resize(710, 711);
-    ApplyWindowStyle(&window);
+    frmMainWindow window;
     window.show();
 
     QObject::connect(&application, &QApplication::aboutToQuit, [] { App::Closing(); });

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The address areas hold up to four lines; these helpers split and join
+// their text.
+namespace AddressText {
+
+// The platform's line end.
+inline const QString LineEnd = QStringLiteral("\n");
+
+// Every line end (CR LF, CR, LF) becomes the platform's, and the text is split
+// there. The empty text gives no lines.
+QStringList SplitLines(const QString& text);
+
+// Line length in characters (code points, so that a character outside the
+// basic plane counts once and is never cut in half).
+qsizetype LineLength(const QString& line);
+QString LeftCharacters(const QString& line, qsizetype count);
+
+} // namespace AddressText

@@ -1,0 +1,139 @@
+// The window's opening and ClearFields.
+#include "ui/frmMainWindow.h"
+
+#include "app/modGolbalVariables.h"
+#include "record/TemplateFiles.h"
+#include "ui/RadioGroup.h"
+#include "ui/Rectangle.h"
+#include "ui/TemplateWarning.h"
+#include "ui/WindowStyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+frmMainWindow::frmMainWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::CustomizeWindowHint) {
+    setObjectName(QStringLiteral("frmMainWindow"));
+    CreateControls();
+    ConnectRules();
+    Opening();
+    CentreOnScreen();
+}
+
+void frmMainWindow::Opening() {
+    ResizeWindow();
+
+    ApplyWindowStyle(this);
+    recMenue->setColours(modGolbalVariables::ColorMenueBorder,
+                         modGolbalVariables::ColorMenueBackground);
+
+    txtAName->setMaxLength(40);
+    txtBName->setMaxLength(40);
+
+    FillPickLists();
+
+    ResizeWindow();
+    ClearFields();
+
+    LoadDefaultTemplate();
+
+    setCursor(Qt::ArrowCursor);
+}
+
+void frmMainWindow::LoadDefaultTemplate() {
+    QString file = modGolbalVariables::TempalteDefaultFile;
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        return;
+    }
+    const TemplateLoadResult loaded = TemplateLoadFormA(file, true);
+    switch (loaded.outcome.status) {
+    case TemplateStatus::Done:
+        LoadFields(loaded.record);
+        break;
+    case TemplateStatus::Failed:
+        // The cleared form stays; the user learns why the template is missing.
+        ShowTemplateWarning(QStringLiteral("The default template cannot be read. The form "
+                                           "starts empty."),
+                            loaded.outcome);
+        break;
+    case TemplateStatus::NoFile:
+        break;
+    }
+}
+
+void frmMainWindow::CentreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void frmMainWindow::ClearFields() {
+    txtAName->clear();
+    txtAAddress->clear();
+    txtBName->clear();
+    txtBAddress->clear();
+    txtSpecies->clear();
+    txtCommonName->clear();
+
+    quantityFemales = 0;
+    quantityMales = 0;
+    quantityUnkownSex = 0;
+    lblMales->setText(QStringLiteral("0"));
+    lblFemales->setText(QStringLiteral("0"));
+    lblUnkownSex->setText(QStringLiteral("0"));
+    UpdateDisplayedSex();
+
+    txtAge->clear();
+    txtSize->clear();
+    txtWeight->clear();
+    txtStockbookNo->clear();
+    txtCertificateNo->clear();
+
+    pumMarking->setCurrentIndex(0);
+    txtIndividualNo->clear();
+    txtSpecificCharacteristic->clear();
+
+    cmbHerkunft->setCurrentIndex(0);
+
+    txtStockbookMaleNo->clear();
+    txtStockbookMaleMarking->clear();
+    txtStockbookFemaleNo->clear();
+    txtStockbookFemaleMarking->clear();
+
+    // Ticking a box that is already ticked runs no rule, so the rule is applied here.
+    chbMarkingNotPossibleParents->setChecked(true);
+    ApplyParentsMarkingRule();
+
+    txtAdressOfBreeder->clear();
+    txtDateOfAquisition->clear();
+
+    txtImportCountry->clear();
+    txtImportDate->clear();
+    txtImportPermitNo->clear();
+    cmbImportHerkunft->setCurrentIndex(0);
+
+    // Likewise for the radio group, so that the previous owner's address is
+    // disabled from the first opening on, as it is after every later change.
+    rgbEigenerAltbesitz->setSelectedIndex(0);
+    ApplyPreviousOwnerRule();
+
+    txtAltbestandFremdAdresse->clear();
+    txtAltbestandSeit->clear();
+    cmbAltbestandHerkunft->setCurrentIndex(0);
+
+    txtRemark->clear();
+
+    // Through "a" so that the place rule runs even when the place is already empty.
+    txtPlace->setText(QStringLiteral("a"));
+    txtPlace->clear();
+
+    txtDate->setText(QStringLiteral("01.01.2025"));
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "record/clsStructure.h"
+
+#include <QMainWindow>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class RadioGroup;
+class Rectangle;
+
+// The data-entry window: the two parties, the animals, their marking and
+// origin, remarks, place and date, and the command row. Panels and controls
+// sit at fixed positions in the content area (centralWidget()); each control
+// carries its form name as its object name.
+//
+// The control pointers are public so that the window's code (and its tests)
+// reach every control by its name; the panels own the controls.
+class frmMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMainWindow(QWidget* parent = nullptr);
+
+    // Places the panels, sizes the window, sets the title and the developer controls.
+    void ResizeWindow();
+    // Puts every control back to its empty state.
+    void ClearFields();
+    // A new record filled from the controls; changes nothing in the window.
+    clsStructure SetFields() const;
+    // Puts record into the controls and the three counters.
+    void LoadFields(const clsStructure& record);
+    // Shows the quantity code of the three counters in lblSexDisplayed.
+    void UpdateDisplayedSex();
+    // Holds an address area to four lines of at most 40 characters.
+    void ProveTextArea(QPlainTextEdit* area);
+
+    // The title ResizeWindow gives the window, from the globals.
+    static QString TitleText();
+
+    // The window's state besides its controls.
+    qint64 quantityMales = 0;
+    qint64 quantityUnkownSex = 0;
+    qint64 quantityFemales = 0;
+    qint64 PanelWidth = 650;
+
+    // New owner
+    Rectangle* recNewOwner = nullptr;
+    QLineEdit* txtAName = nullptr;
+    QPlainTextEdit* txtAAddress = nullptr;
+    // Previous owner
+    Rectangle* recOldOwner = nullptr;
+    QLineEdit* txtBName = nullptr;
+    QPlainTextEdit* txtBAddress = nullptr;
+    // Species
+    Rectangle* recScientificName = nullptr;
+    QLineEdit* txtSpecies = nullptr;
+    QLineEdit* txtCommonName = nullptr;
+    // Quantity and the three counters
+    Rectangle* recQuantity = nullptr;
+    QLabel* lblSexDisplayed = nullptr;
+    QPushButton* btnTest = nullptr;
+    Rectangle* recSexMale = nullptr;
+    QLabel* lblMales = nullptr;
+    QPushButton* btnUpMale = nullptr;
+    QPushButton* btnDownMale = nullptr;
+    Rectangle* recSexFemale = nullptr;
+    QLabel* lblFemales = nullptr;
+    QPushButton* btnUpFemale = nullptr;
+    QPushButton* btnDownFemale = nullptr;
+    Rectangle* recSexUnkown = nullptr;
+    QLabel* lblUnkownSex = nullptr;
+    QPushButton* btnUpUnkown = nullptr;
+    QPushButton* btnDownUnkown = nullptr;
+    // Age, size, weight and numbers
+    Rectangle* recAge = nullptr;
+    QLineEdit* txtAge = nullptr;
+    QLineEdit* txtSize = nullptr;
+    QLineEdit* txtWeight = nullptr;
+    QLineEdit* txtCertificateNo = nullptr;
+    QLineEdit* txtStockbookNo = nullptr;
+    // Marking
+    Rectangle* recMarking = nullptr;
+    QToolButton* bvbMenue = nullptr;
+    QComboBox* pumMarking = nullptr;
+    QLineEdit* txtIndividualNo = nullptr;
+    QLineEdit* txtSpecificCharacteristic = nullptr;
+    // Origin choice and its four groups
+    QComboBox* cmbHerkunft = nullptr;
+    Rectangle* recOwnBreed = nullptr;
+    QCheckBox* chbMarkingNotPossibleParents = nullptr;
+    QLineEdit* txtStockbookMaleNo = nullptr;
+    QLineEdit* txtStockbookMaleMarking = nullptr;
+    QLineEdit* txtStockbookFemaleNo = nullptr;
+    QLineEdit* txtStockbookFemaleMarking = nullptr;
+    Rectangle* recOtherBreed = nullptr;
+    QLineEdit* txtAdressOfBreeder = nullptr;
+    QLineEdit* txtDateOfAquisition = nullptr;
+    Rectangle* recImport = nullptr;
+    QLineEdit* txtImportCountry = nullptr;
+    QComboBox* cmbImportHerkunft = nullptr;
+    QLineEdit* txtImportPermitNo = nullptr;
+    QLineEdit* txtImportDate = nullptr;
+    Rectangle* recBeforeProtected = nullptr;
+    RadioGroup* rgbEigenerAltbesitz = nullptr;
+    QLineEdit* txtAltbestandSeit = nullptr;
+    QComboBox* cmbAltbestandHerkunft = nullptr;
+    QLineEdit* txtAltbestandFremdAdresse = nullptr;
+    // Remarks, place and date
+    Rectangle* recRemark = nullptr;
+    QLineEdit* txtRemark = nullptr;
+    Rectangle* recPladAndDate = nullptr;
+    QLineEdit* txtPlace = nullptr;
+    QLineEdit* txtDate = nullptr;
+    QPushButton* btnSetDate = nullptr;
+    // Command row
+    Rectangle* recButton = nullptr;
+    QPushButton* btnAbout = nullptr;
+    QPushButton* btnMenue = nullptr;
+    QPushButton* btnLoadTemplate = nullptr;
+    QPushButton* btnCreatePDFpreview = nullptr;
+    QPushButton* btnCreatePDF = nullptr;
+    QPushButton* btnClose = nullptr;
+    // Menu panel, created last so that it lies above everything
+    Rectangle* recMenue = nullptr;
+    QPushButton* btnTestWerte = nullptr;
+    QPushButton* btnClearFields = nullptr;
+    QPushButton* btnSetting = nullptr;
+    QPushButton* btnSaveAsDefault = nullptr;
+    QPushButton* btnSaveTemplate = nullptr;
+    QTimer* TimerMenue = nullptr;
+
+private:
+    // frmMainWindowControls.cpp
+    void CreateControls();
+    void CreatePartyPanels(QWidget* content);
+    void CreateAnimalPanels(QWidget* content);
+    void CreateOriginGroups(QWidget* content);
+    void CreateClosingPanels(QWidget* content);
+    void CreateMenuPanel(QWidget* content);
+    void FillPickLists();
+
+    // frmMainWindowRules.cpp
+    void ConnectRules();
+    void ApplyOriginRule(int row);
+    void ApplyParentsMarkingRule();
+    void ApplyPreviousOwnerRule();
+    void ApplyMarkingRule();
+    void ApplyPlaceRule();
+    void SetToday();
+    void ChangeCounter(qint64& counter, QLabel* label, int step);
+
+    // frmMainWindow.cpp
+    void Opening();
+    void LoadDefaultTemplate();
+    void CentreOnScreen();
+};

@@ -1,0 +1,81 @@
+// The window's title, its developer controls and the stack of panels.
+#include "ui/frmMainWindow.h"
+
+#include "app/Version.h"
+#include "app/modGolbalVariables.h"
+#include "ui/Rectangle.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+QString frmMainWindow::TitleText() {
+    using namespace modGolbalVariables;
+    QString title = AppName + QStringLiteral(" - V") + ProgrammVersionString();
+    if (BETA) {
+        title += QStringLiteral(" BETA");
+    }
+    if (Admin) {
+        title += QStringLiteral(" \u2013 Admin");
+    }
+    if (DebugMode) {
+        title += QStringLiteral(" \u2013 DebugMode");
+    }
+    return title;
+}
+
+void frmMainWindow::ResizeWindow() {
+    constexpr int m = 5;
+    using modGolbalVariables::Admin;
+
+    const QString title = TitleText();
+    btnTest->setVisible(Admin);
+    btnSetting->setEnabled(Admin);
+    bvbMenue->setVisible(Admin);
+    setWindowTitle(title);
+
+    PanelWidth = 700;
+    const int windowWidth = 2 * m + static_cast<int>(PanelWidth);
+
+    int y = m;
+    recNewOwner->move(m, y);
+    recOldOwner->move(windowWidth - recOldOwner->width() - m, y);
+
+    y += recNewOwner->height() + m;
+    recScientificName->move(m, y);
+
+    y += recScientificName->height() + m;
+    recQuantity->move(m, y);
+    recSexMale->move(m + recAge->width() + m, y);
+    recSexFemale->move(recSexMale->x() + recSexMale->width() + m, y);
+    recSexUnkown->move(recSexFemale->x() + recSexFemale->width() + m, y);
+
+    y += recQuantity->height() + m;
+    recAge->move(m, y);
+    recMarking->move(windowWidth - recMarking->width() - m, y);
+
+    y += recMarking->height() + m;
+    cmbHerkunft->move(m, y);
+
+    y += cmbHerkunft->height() + m;
+    const int panelWidth = static_cast<int>(PanelWidth);
+    recOwnBreed->setGeometry(m, y, panelWidth, recOwnBreed->height());
+    for (Rectangle* group : {recBeforeProtected, recImport, recOtherBreed}) {
+        group->setGeometry(recOwnBreed->x(), recOwnBreed->y(), panelWidth, group->height());
+        group->hide();
+    }
+
+    y += recOwnBreed->height() + m;
+    recRemark->setGeometry(m, y, panelWidth, recRemark->height());
+
+    y += recRemark->height() + m;
+    recPladAndDate->move(m, y);
+
+    y += recPladAndDate->height() + m;
+    recButton->move(m, y);
+
+    const int windowHeight = y + recButton->height() + m;
+    // The content area has the computed size and the window cannot be resized.
+    centralWidget()->setFixedSize(windowWidth, windowHeight);
+    setFixedSize(sizeHint());
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    // tst_opening.cpp: opening, ClearFields, the default template
+    void openingLeavesFieldsEmpty();
+    void openingState_data();
+    void openingState();
+    void pickLists_data();
+    void pickLists();
+    void menuPanelAndTimer();
+    void clearFieldsRestoresOpeningState_data();
+    void clearFieldsRestoresOpeningState();
+    void nameLimit_data();
+    void nameLimit();
+    void openingWithDefaultTemplate();
+    void openingWithUnreadableTemplate_data();
+    void openingWithUnreadableTemplate();
+
+    // tst_layout.cpp: ResizeWindow, title, look
+    void panelGeometry_data();
+    void panelGeometry();
+    void contentAreaIsFixed();
+    void panelsKeepRightMargin();
+    void originGroupsShareOneRectangle();
+    void controlsLieInsideTheirPanels();
+    void title_data();
+    void title();
+    void developerControls_data();
+    void developerControls();
+    void fonts_data();
+    void fonts();
+    void originRowsFitTheirList();
+    void colours();
+    void coloursUnderDarkTheme();
+
+    // tst_rules.cpp: input rules
+    void semicolonTyped_data();
+    void semicolonTyped();
+    void semicolonPasted_data();
+    void semicolonPasted();
+    void addressRule_data();
+    void addressRule();
+    void addressRuleOnTextSetByCode();
+    void counterLimits_data();
+    void counterLimits();
+    void quantityCode_data();
+    void quantityCode();
+    void originShowsOnlyItsGroup_data();
+    void originShowsOnlyItsGroup();
+    void parentsMarkingRule();
+    void previousOwnerRule();
+    void markingRule_data();
+    void markingRule();
+    void placeRule();
+    void setToday();
+
+    // tst_mapping.cpp: SetFields and LoadFields
+    void setFieldsTrimsTexts();
+    void loadFieldsMapsEveryField();
+    void addressToRecord_data();
+    void addressToRecord();
+    void addressFromRecord_data();
+    void addressFromRecord();
+    void sourceLetters_data();
+    void sourceLetters();
+    void loadSourceLetters_data();
+    void loadSourceLetters();
+    void individualNumberFollowsMarkingRow_data();
+    void individualNumberFollowsMarkingRow();
+    void parentsMarkingNotPossible();
+    void originToRecord_data();
+    void originToRecord();
+    void loadOriginFlags_data();
+    void loadOriginFlags();
+    void loadInitialRecordOverFilledForm();
+    void loadOutOfRange_data();
+    void loadOutOfRange();
+    void loadMovesFocusToMenueButton();
+    void roundTrip_data();
+    void roundTrip();
+};

@@ -1,0 +1,282 @@
+#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
+
+#include "app/modGolbalVariables.h"
+#include "ui/RadioGroup.h"
+#include "ui/Rectangle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+QList<Rectangle*> StackedPanels(const frmMainWindow& window) {
+    QList<Rectangle*> panels =
+        window.centralWidget()->findChildren<Rectangle*>(QString(), Qt::FindDirectChildrenOnly);
+    panels.removeAll(window.recMenue);
+    return panels;
+}
+} // namespace
+
+void MainWindowTest::panelGeometry_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("recNewOwner") << "recNewOwner" << QRect(5, 5, 348, 145);
+    QTest::newRow("recOldOwner") << "recOldOwner" << QRect(357, 5, 348, 145);
+    QTest::newRow("recScientificName") << "recScientificName" << QRect(5, 155, 700, 70);
+    QTest::newRow("recQuantity") << "recQuantity" << QRect(5, 230, 300, 40);
+    QTest::newRow("recSexMale") << "recSexMale" << QRect(310, 230, 120, 40);
+    QTest::newRow("recSexFemale") << "recSexFemale" << QRect(435, 230, 132, 40);
+    QTest::newRow("recSexUnkown") << "recSexUnkown" << QRect(572, 230, 130, 40);
+    QTest::newRow("recAge") << "recAge" << QRect(5, 275, 300, 170);
+    QTest::newRow("recMarking") << "recMarking" << QRect(310, 275, 395, 170);
+    QTest::newRow("cmbHerkunft") << "cmbHerkunft" << QRect(5, 450, 500, 25);
+    QTest::newRow("recOwnBreed") << "recOwnBreed" << QRect(5, 480, 700, 100);
+    QTest::newRow("recOtherBreed") << "recOtherBreed" << QRect(5, 480, 700, 100);
+    QTest::newRow("recImport") << "recImport" << QRect(5, 480, 700, 100);
+    QTest::newRow("recBeforeProtected") << "recBeforeProtected" << QRect(5, 480, 700, 100);
+    QTest::newRow("recRemark") << "recRemark" << QRect(5, 585, 700, 40);
+    QTest::newRow("recPladAndDate") << "recPladAndDate" << QRect(5, 630, 700, 35);
+    QTest::newRow("recButton") << "recButton" << QRect(5, 670, 700, 36);
+    QTest::newRow("btnMenue in the window") << "btnMenue" << QRect(109, 675, 90, 25);
+}
+
+void MainWindowTest::panelGeometry() {
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+
+    frmMainWindow window;
+    const auto* widget = Control<QWidget>(window, control);
+    QVERIFY(widget);
+    const QPoint topLeft = widget->mapTo(window.centralWidget(), QPoint(0, 0));
+    QCOMPARE(QRect(topLeft, widget->size()), geometry);
+}
+
+void MainWindowTest::contentAreaIsFixed() {
+    frmMainWindow window;
+    QCOMPARE(window.centralWidget()->size(), QSize(710, 711));
+    QCOMPARE(window.minimumSize(), QSize(710, 711));
+    QCOMPARE(window.maximumSize(), QSize(710, 711));
+
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowFullscreenButtonHint));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(900, 800);
+    QCOMPARE(window.size(), QSize(710, 711));
+    QCOMPARE(window.centralWidget()->size(), QSize(710, 711));
+}
+
+void MainWindowTest::panelsKeepRightMargin() {
+    frmMainWindow window;
+    const QList<Rectangle*> panels = StackedPanels(window);
+    QCOMPARE(panels.size(), 16);
+    for (const QWidget* panel : panels) {
+        QVERIFY2(panel->x() >= 5 && panel->x() + panel->width() <= 705,
+                 qPrintable(panel->objectName()));
+    }
+    QVERIFY(window.cmbHerkunft->x() + window.cmbHerkunft->width() <= 705);
+}
+
+void MainWindowTest::originGroupsShareOneRectangle() {
+    frmMainWindow window;
+    const QRect shared = window.recOwnBreed->geometry();
+    QCOMPARE(window.recOtherBreed->geometry(), shared);
+    QCOMPARE(window.recImport->geometry(), shared);
+    QCOMPARE(window.recBeforeProtected->geometry(), shared);
+
+    // The layout does not depend on the origin chosen; run again, it hides
+    // the three other groups and leaves the own-breed group as it was.
+    window.cmbHerkunft->setCurrentIndex(3);
+    window.ResizeWindow();
+    QCOMPARE(window.recBeforeProtected->geometry(), shared);
+    QCOMPARE(window.centralWidget()->size(), QSize(710, 711));
+    QVERIFY(window.recBeforeProtected->isHidden());
+    QVERIFY(window.recOwnBreed->isHidden());
+    window.cmbHerkunft->setCurrentIndex(0);
+    window.recImport->show();
+    window.ResizeWindow();
+    QVERIFY(window.recImport->isHidden());
+    QVERIFY(!window.recOwnBreed->isHidden());
+}
+
+void MainWindowTest::controlsLieInsideTheirPanels() {
+    modGolbalVariables::Admin = true; // the developer controls too
+    frmMainWindow window;
+    const QList<Rectangle*> panels =
+        window.centralWidget()->findChildren<Rectangle*>(QString(), Qt::FindDirectChildrenOnly);
+    int controls = 0;
+    for (const Rectangle* panel : panels) {
+        const QRect inside(QPoint(0, 0), panel->size());
+        for (const QWidget* control :
+             panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            ++controls;
+            QVERIFY2(inside.contains(control->geometry()),
+                     qPrintable(panel->objectName() + QLatin1Char('/') + control->objectName()));
+            // Every caption fits the label that holds it.
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->objectName()));
+            }
+        }
+    }
+    QCOMPARE(controls, 95);
+}
+
+void MainWindowTest::title_data() {
+    QTest::addColumn<bool>("beta");
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<bool>("debug");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("release") << false << false << false << "Tesselo - V1.00.00";
+    QTest::newRow("beta") << true << false << false << "Tesselo - V1.00.00.02 BETA";
+    QTest::newRow("admin") << false << true << false << "Tesselo - V1.00.00 \u2013 Admin";
+    QTest::newRow("debug") << false << false << true << "Tesselo - V1.00.00 \u2013 DebugMode";
+    QTest::newRow("all three") << true << true << true
+                               << "Tesselo - V1.00.00.02 BETA \u2013 Admin \u2013 DebugMode";
+}
+
+void MainWindowTest::title() {
+    QFETCH(bool, beta);
+    QFETCH(bool, admin);
+    QFETCH(bool, debug);
+    QFETCH(QString, title);
+
+    modGolbalVariables::BETA = beta;
+    modGolbalVariables::Admin = admin;
+    modGolbalVariables::DebugMode = debug;
+    frmMainWindow window;
+    QCOMPARE(window.windowTitle(), title);
+}
+
+void MainWindowTest::developerControls_data() {
+    QTest::addColumn<bool>("admin");
+    QTest::newRow("user") << false;
+    QTest::newRow("admin") << true;
+}
+
+void MainWindowTest::developerControls() {
+    QFETCH(bool, admin);
+
+    modGolbalVariables::Admin = admin;
+    frmMainWindow window;
+    QCOMPARE(window.btnTest->isVisibleTo(window.centralWidget()), admin);
+    QCOMPARE(window.bvbMenue->isVisibleTo(window.centralWidget()), admin);
+    QCOMPARE(window.btnSetting->isEnabled(), admin);
+}
+
+void MainWindowTest::fonts_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("pixelSize"); // 0: the platform's default size
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+
+    QTest::newRow("label") << "Label1" << 14 << false << false;
+    QTest::newRow("count") << "lblMales" << 14 << true << false;
+    QTest::newRow("quantity code") << "lblSexDisplayed" << 14 << false << false;
+    QTest::newRow("check box") << "chbMarkingNotPossibleParents" << 14 << false << false;
+    QTest::newRow("radio group") << "rgbEigenerAltbesitz" << 14 << false << false;
+    QTest::newRow("name") << "txtAName" << 14 << false << false;
+    QTest::newRow("species") << "txtSpecies" << 14 << false << true;
+    QTest::newRow("address") << "txtAAddress" << 14 << false << false;
+    QTest::newRow("origin list") << "cmbHerkunft" << 14 << false << false;
+    QTest::newRow("source list") << "cmbImportHerkunft" << 14 << false << false;
+    QTest::newRow("command") << "btnCreatePDF" << 14 << false << false;
+    QTest::newRow("menu button") << "btnSaveTemplate" << 14 << false << false;
+    QTest::newRow("counter button") << "btnUpMale" << 0 << false << false;
+    QTest::newRow("marking list") << "pumMarking" << 0 << false << false;
+    QTest::newRow("bevel button") << "bvbMenue" << 0 << false << false;
+}
+
+void MainWindowTest::fonts() {
+    QFETCH(QString, control);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+
+    frmMainWindow window;
+    const QFont font = Control<QWidget>(window, control)->font();
+    QCOMPARE(font.family(), QStringLiteral("Arial"));
+    if (pixelSize > 0) {
+        QCOMPARE(font.pixelSize(), pixelSize);
+    } else {
+        QCOMPARE(font.pointSizeF(), QApplication::font().pointSizeF());
+    }
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+}
+
+void MainWindowTest::originRowsFitTheirList() {
+    frmMainWindow window;
+    const QFontMetrics metrics(window.cmbHerkunft->font());
+    for (int row = 0; row < window.cmbHerkunft->count(); ++row) {
+        // Room is left for the arrow and the frame.
+        QVERIFY2(metrics.horizontalAdvance(window.cmbHerkunft->itemText(row)) <=
+                     window.cmbHerkunft->width() - 40,
+                 qPrintable(window.cmbHerkunft->itemText(row)));
+    }
+}
+
+void MainWindowTest::colours() {
+    using namespace modGolbalVariables;
+    frmMainWindow window;
+    for (const Rectangle* panel : StackedPanels(window)) {
+        QCOMPARE(panel->borderColour(), ColorPanelBorder);
+        QCOMPARE(panel->fillColour(), ColorPanelBackground);
+    }
+    QCOMPARE(window.recMenue->borderColour(), ColorMenueBorder);
+    QCOMPARE(window.recMenue->fillColour(), ColorMenueBackground);
+    QCOMPARE(window.btnCreatePDF->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(window.chbMarkingNotPossibleParents->cursor().shape(), Qt::PointingHandCursor);
+
+    // What is drawn: window background, panel border and fill, a white field.
+    const QImage image = window.centralWidget()->grab().toImage();
+    QCOMPARE(image.pixelColor(2, 2), QColor(0xBE, 0xDC, 0x96));
+    QCOMPARE(image.pixelColor(5, 40), QColor(0x5A, 0x8C, 0x28));
+    QCOMPARE(image.pixelColor(8, 8), QColor(0xAA, 0xDC, 0x78));
+    const QPoint inName = window.txtAName->geometry().center() + window.recNewOwner->pos();
+    QCOMPARE(image.pixelColor(inName), QColor(Qt::white));
+    QCOMPARE(window.txtAName->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(window.txtAAddress->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+void MainWindowTest::coloursUnderDarkTheme() {
+    const QPalette original = QApplication::palette();
+    QPalette dark;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(group, QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(group, QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(group, QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    }
+    QApplication::setPalette(dark);
+    frmMainWindow window;
+    const QImage image = window.centralWidget()->grab().toImage();
+    QApplication::setPalette(original);
+
+    QCOMPARE(image.pixelColor(2, 2), QColor(0xBE, 0xDC, 0x96));
+    QCOMPARE(image.pixelColor(8, 8), QColor(0xAA, 0xDC, 0x78));
+    const QPoint inName = window.txtAName->geometry().center() + window.recNewOwner->pos();
+    QCOMPARE(image.pixelColor(inName), QColor(Qt::white));
+    QCOMPARE(window.txtAName->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(
+        Control<QLabel>(window, QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
+        QColor(Qt::black));
+    // A disabled field's text stays readable on its light grey.
+    const QColor disabledText =
+        window.txtIndividualNo->palette().color(QPalette::Disabled, QPalette::Text);
+    QVERIFY2(disabledText.lightness() <= 0x90, qPrintable(disabledText.name()));
+}

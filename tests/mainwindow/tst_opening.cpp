@@ -1,0 +1,260 @@
+#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
+
+#include "TestSupport.h"
+#include "app/App.h"
+#include "app/modGolbalVariables.h"
+#include "record/TemplateFiles.h"
+#include "ui/RadioGroup.h"
+#include "ui/Rectangle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+void MainWindowTest::openingLeavesFieldsEmpty() {
+    frmMainWindow window;
+
+    const auto fields = window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt")));
+    QCOMPARE(fields.size(), 25);
+    for (const QLineEdit* field : fields) {
+        const QString expected = field == window.txtDate ? QStringLiteral("01.01.2025") : QString();
+        QVERIFY2(field->text() == expected, qPrintable(field->objectName()));
+    }
+    QVERIFY(window.txtAAddress->toPlainText().isEmpty());
+    QVERIFY(window.txtBAddress->toPlainText().isEmpty());
+
+    QCOMPARE(window.quantityMales, 0);
+    QCOMPARE(window.quantityFemales, 0);
+    QCOMPARE(window.quantityUnkownSex, 0);
+    QCOMPARE(window.lblMales->text(), QStringLiteral("0"));
+    QCOMPARE(window.lblFemales->text(), QStringLiteral("0"));
+    QCOMPARE(window.lblUnkownSex->text(), QStringLiteral("0"));
+    QCOMPARE(window.lblSexDisplayed->text(), QStringLiteral("0,0"));
+
+    QCOMPARE(window.cmbHerkunft->currentIndex(), 0);
+    QCOMPARE(window.pumMarking->currentIndex(), 0);
+    QCOMPARE(window.cmbImportHerkunft->currentText(), QStringLiteral("unkown"));
+    QCOMPARE(window.cmbAltbestandHerkunft->currentText(), QStringLiteral("unkown"));
+    QVERIFY(window.chbMarkingNotPossibleParents->isChecked());
+    QCOMPARE(window.rgbEigenerAltbesitz->selectedIndex(), 0);
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(window.PanelWidth, 700);
+}
+
+void MainWindowTest::openingState_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("individual number") << "txtIndividualNo" << false << true;
+    QTest::newRow("male parent marking") << "txtStockbookMaleMarking" << false << true;
+    QTest::newRow("female parent marking") << "txtStockbookFemaleMarking" << false << true;
+    QTest::newRow("male parent number") << "txtStockbookMaleNo" << true << true;
+    QTest::newRow("female parent number") << "txtStockbookFemaleNo" << true << true;
+    // Disabled from the first opening on, as after any later change of the radio group.
+    QTest::newRow("previous owner's address") << "txtAltbestandFremdAdresse" << false << false;
+    QTest::newRow("date") << "txtDate" << false << true;
+    QTest::newRow("set today") << "btnSetDate" << false << true;
+    QTest::newRow("own breed") << "recOwnBreed" << true << true;
+    QTest::newRow("other breed") << "recOtherBreed" << true << false;
+    QTest::newRow("import") << "recImport" << true << false;
+    QTest::newRow("before protection") << "recBeforeProtected" << true << false;
+    QTest::newRow("menu panel") << "recMenue" << true << false;
+    QTest::newRow("test button") << "btnTest" << true << false;
+    QTest::newRow("bevel button") << "bvbMenue" << true << false;
+    QTest::newRow("setting") << "btnSetting" << false << false;
+    QTest::newRow("specific characteristics") << "txtSpecificCharacteristic" << true << true;
+}
+
+void MainWindowTest::openingState() {
+    QFETCH(QString, control);
+    QFETCH(bool, enabled);
+    QFETCH(bool, shown);
+
+    frmMainWindow window;
+    const auto* widget = Control<QWidget>(window, control);
+    QVERIFY(widget);
+    QCOMPARE(widget->isEnabled(), enabled);
+    QCOMPARE(widget->isVisibleTo(window.centralWidget()), shown);
+}
+
+void MainWindowTest::pickLists_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("rows");
+
+    const QStringList sources{"unkown", "Captive Bred", "Farm Bred", "Wild Cought"};
+    QTest::newRow("origin") << "cmbHerkunft"
+                            << QStringList{
+                                   "This/These animal(s) were bred and born in captivity by myself",
+                                   "This/These animal(s) were bred and born in captivity by "
+                                   "following person",
+                                   "This/These animal(s) were legal imported",
+                                   "This/These animal(s) were acquired before this species were "
+                                   "protected"};
+    QTest::newRow("import source") << "cmbImportHerkunft" << sources;
+    QTest::newRow("old stock source") << "cmbAltbestandHerkunft" << sources;
+    QTest::newRow("marking") << "pumMarking"
+                             << QStringList{"marking not possible", "Photo Documentation",
+                                            "Transponder", "Ring"};
+}
+
+void MainWindowTest::pickLists() {
+    QFETCH(QString, list);
+    QFETCH(QStringList, rows);
+
+    frmMainWindow window;
+    const auto* popup = Control<QComboBox>(window, list);
+    QVERIFY(popup);
+    QStringList actual;
+    for (int row = 0; row < popup->count(); ++row) {
+        actual << popup->itemText(row);
+    }
+    QCOMPARE(actual, rows);
+    QCOMPARE(popup->currentIndex(), 0);
+}
+
+void MainWindowTest::menuPanelAndTimer() {
+    frmMainWindow window;
+
+    QCOMPARE(window.recMenue->geometry(), QRect(-219, 457, 174, 188));
+    QVERIFY(window.recMenue->isHidden());
+    const QStringList buttons{"btnTestWerte", "btnClearFields", "btnSetting", "btnSaveAsDefault",
+                              "btnSaveTemplate"};
+    for (const QString& name : buttons) {
+        QCOMPARE(Control<QPushButton>(window, name)->parentWidget(), window.recMenue);
+    }
+
+    // Shown where the "Menue" button will put it, it covers the origin group below.
+    window.recMenue->move(109, 482);
+    window.recMenue->show();
+    QWidget* top = window.centralWidget()->childAt(114, 485);
+    QCOMPARE(top, window.recMenue);
+
+    QCOMPARE(window.TimerMenue->objectName(), QStringLiteral("TimerMenue"));
+    QVERIFY(window.TimerMenue->isSingleShot());
+    QCOMPARE(window.TimerMenue->interval(), 3000);
+    QVERIFY(!window.TimerMenue->isActive());
+}
+
+void MainWindowTest::clearFieldsRestoresOpeningState_data() {
+    QTest::addColumn<int>("origin");
+    for (int origin = 0; origin <= 3; ++origin) {
+        QTest::addRow("origin %d", origin) << origin;
+    }
+}
+
+void MainWindowTest::clearFieldsRestoresOpeningState() {
+    QFETCH(int, origin);
+
+    const frmMainWindow opened;
+    frmMainWindow window;
+    window.LoadFields(FilledRecord(origin));
+    QVERIFY(FormState(window) != FormState(opened));
+
+    window.ClearFields();
+    QCOMPARE(FormState(window), FormState(opened));
+}
+
+void MainWindowTest::nameLimit_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("new owner, 40") << "txtAName" << 40 << 40;
+    QTest::newRow("new owner, 41") << "txtAName" << 41 << 40;
+    QTest::newRow("previous owner, 40") << "txtBName" << 40 << 40;
+    QTest::newRow("previous owner, 45") << "txtBName" << 45 << 40;
+}
+
+void MainWindowTest::nameLimit() {
+    QFETCH(QString, field);
+    QFETCH(int, typed);
+    QFETCH(int, kept);
+
+    frmMainWindow window;
+    auto* name = Control<QLineEdit>(window, field);
+    const QString text = QStringLiteral("Abcdefghij").repeated(5).left(typed);
+    QTest::keyClicks(name, text);
+    QCOMPARE(name->text(), text.left(kept));
+}
+
+void MainWindowTest::openingWithDefaultTemplate() {
+    TempHome home;
+    ScriptedDialogs dialogs;
+    App::Opening(QStringLiteral("Tesselo"));
+    const clsStructure record = FilledRecord(2);
+    QString folder = modGolbalVariables::Save_Path_Templates;
+    QCOMPARE(TemplateWriteFormA(record, folder, modGolbalVariables::TempalteDefaultFile).status,
+             TemplateStatus::Done);
+
+    frmMainWindow window;
+
+    QCOMPARE(window.txtAName->text(), QStringLiteral("Maximilian Mustermann"));
+    QCOMPARE(window.txtAAddress->toPlainText(),
+             QStringLiteral("Kleiner Weg 14\n12345 Musterstadt\nGermany"));
+    QCOMPARE(window.txtBAddress->toPlainText(),
+             QStringLiteral("Lindenstrasse 1234\n\n\nDeutschland"));
+    QCOMPARE(window.lblSexDisplayed->text(), QStringLiteral("2,1,3"));
+    QCOMPARE(window.cmbHerkunft->currentIndex(), 2);
+    QVERIFY(window.recImport->isVisibleTo(window.centralWidget()));
+    QVERIFY(!window.recOwnBreed->isVisibleTo(window.centralWidget()));
+    QCOMPARE(window.txtImportCountry->text(), QStringLiteral("Spain"));
+    QCOMPARE(window.cmbImportHerkunft->currentText(), QStringLiteral("Wild Cought"));
+    QCOMPARE(window.pumMarking->currentText(), QStringLiteral("Transponder"));
+    QVERIFY(window.txtIndividualNo->isEnabled());
+    QCOMPARE(window.txtPlace->text(), QStringLiteral("Bielefeld"));
+    QVERIFY(window.txtDate->isEnabled());
+    QCOMPARE(window.txtDate->text(), QStringLiteral("16.06.2024"));
+    QCOMPARE(window.focusWidget(), window.btnMenue);
+    QVERIFY(dialogs.warnings.empty());
+}
+
+void MainWindowTest::openingWithUnreadableTemplate_data() {
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("not JSON") << QByteArray("{\"Species\": \"Salamandra");
+    QTest::newRow("not an object") << QByteArray("[\"Salamandra\"]");
+    QTest::newRow("count is no number") << QByteArray("{\"QuantityMales\": \"two\"}");
+    QTest::newRow("value is an object") << QByteArray("{\"Species\": {\"name\": \"x\"}}");
+}
+
+void MainWindowTest::openingWithUnreadableTemplate() {
+    QFETCH(QByteArray, content);
+
+    TempHome home;
+    ScriptedDialogs dialogs;
+    LogCapture log;
+    App::Opening(QStringLiteral("Tesselo"));
+    const QString file = modGolbalVariables::TempalteDefaultFile;
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(content);
+    written.close();
+
+    frmMainWindow window;
+    QCOMPARE(log.lines().size(), 1);
+    QVERIFY(log.lines().constFirst().contains(file));
+
+    modGolbalVariables::TempalteDefaultFile.clear();
+    const frmMainWindow cleared;
+    QCOMPARE(FormState(window), FormState(cleared));
+
+    QCOMPARE(dialogs.warnings.size(), size_t(1));
+    const QString reason = ReadTemplateFile(file).outcome.reason;
+    QVERIFY(!reason.isEmpty());
+    const platform::WarningRequest& warning = dialogs.warnings.front();
+    QVERIFY2(warning.explanation.contains(QDir::toNativeSeparators(file)),
+             qPrintable(warning.explanation));
+    QVERIFY2(warning.explanation.contains(reason), qPrintable(warning.explanation));
+    QVERIFY(warning.message.contains(QStringLiteral("default template")));
+}
