@@ -1,0 +1,34 @@
+#include "pdf/CertificateGrid.h"
+#include "pdf/CertificateParts.h"
+#include "pdf/CertificateTexts.h"
+
+#include "app/Maker.h"
+#include "app/modGolbalVariables.h"
+
+using namespace CertificateGrid;
+
+namespace CertificateParts {
+
+void drawFooter(platform::Graphics& g) {
+    g.DrawingColor = Black;
+    text(g, 7,
+         QStringLiteral("¹) Sex: 1,0 = male; 0,1 = female; 0,0,1 = unkown sex; 1,2 = 1 male & 2 "
+                        "females"),
+         L() + 3, 799.9225);
+    text(g, 7,
+         QStringLiteral("²) Source: U = unkown; W = Wild cought; C = Captive bred; R = Farm bred"),
+         L() + 3, 810.4275);
+
+    // Up the left edge, just outside the frame, reading from bottom to top.
+    g.FontName = QStringLiteral("Arial");
+    g.Rotate = -1.57;
+    text(g, 7,
+         CertificateTexts::FooterNotice
+             .arg(CertificateTexts::ProductName, modGolbalVariables::ProgrammVersion)
+             .arg(Maker::FirstYear)
+             .arg(Maker::Name, Maker::WebAddress),
+         55, 786);
+    g.Rotate = 0;
+}
+
+} // namespace CertificateParts

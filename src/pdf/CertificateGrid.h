@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/pdf/Graphics.h"
+
+#include <QColor>
+#include <QString>
+
+// The grid all sections of the certificate share: rows of 12 mm whose tops
+// are offsets r from the top margin, columns c as offsets from the left
+// margin. Valid after PDF_InitVariables.
+namespace CertificateGrid {
+
+inline constexpr double RowHeight = 34.02; // 12 mm
+
+// Columns, in points from the left margin.
+inline constexpr double Col50mm = 141.75;
+inline constexpr double Col55mm = 155.925;
+inline constexpr double Col90mm = 255.15;
+inline constexpr double Col95mm = 269.325;
+inline constexpr double Col115mm = 326.025;
+inline constexpr double Col120mm = 340.2;
+inline constexpr double Col145mm = 411.075;
+inline constexpr double Col165mm = 467.775;
+
+// Pen widths: rules that close a group of rows, and every other rule,
+// separator and box.
+inline constexpr double ClosingPen = 1.2;
+inline constexpr double RulePen = 0.7;
+
+inline const QColor Black(0, 0, 0);
+inline const QColor Navy(0, 0, 0x80);
+
+double L(); // AbstandLinks
+double T(); // AbstandOben
+double W(); // InnerWidth
+
+// Rule across the inner width, inset one point left and two right.
+void insetRule(platform::Graphics& g, double r);
+// Rule across the whole width of the frame.
+void fullRule(platform::Graphics& g, double r);
+// An inset rule that closes a group of rows: drawn 1.2 wide, then the pen
+// goes back to 0.7.
+void closingRule(platform::Graphics& g, double r);
+// Rule from column c to the right edge of the frame.
+void ruleFrom(platform::Graphics& g, double c, double r);
+// Vertical line at a cell's left edge, the height of one row.
+void separator(platform::Graphics& g, double c, double r);
+
+// A cell's caption, size 6.
+void label(platform::Graphics& g, double c, double r, const QString& caption);
+// A cell's value, size 14, trimmed, shortened to width w (w 0: unshortened);
+// nothing when blank.
+void value(platform::Graphics& g, double c, double r, const QString& text, double w);
+// Caption and value.
+void cell(platform::Graphics& g, double c, double r, const QString& caption, const QString& text,
+          double w);
+
+// Plain text at a size, on one line without limit.
+void text(platform::Graphics& g, double size, const QString& text, double x, double y);
+
+} // namespace CertificateGrid

@@ -1,0 +1,90 @@
+#include "pdf/CertificateGrid.h"
+#include "pdf/CertificateParts.h"
+#include "pdf/modPDF_Basics.h"
+
+#include <array>
+
+using namespace CertificateGrid;
+
+namespace CertificateParts {
+
+namespace {
+
+constexpr double BoxHeight = 93.555;     // 33 mm
+constexpr double HeadingHeight = 187.11; // 66 mm: two boxes
+
+// One party: caption, then name and four address lines at size 12. A box
+// whose fourth line is blank has room to spread its lines further apart.
+void drawParty(platform::Graphics& g, double b, const QString& caption, const sAddress& address) {
+    text(g, 6, caption, L() + 5, T() + b + 10);
+    g.FontSize = 12;
+    const bool fourLines = !address.Address_4.text().trimmed().isEmpty();
+    const double first = T() + b + (fourLines ? 27 : 32);
+    const double step = g.FontSize * (fourLines ? 1.2 : 1.3);
+    const std::array<QString, 5> lines{address.Name, address.Address_1, address.Address_2,
+                                       address.Address_3, address.Address_4};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].isEmpty()) {
+            g.DrawText(lines[i], L() + 10, first + static_cast<double>(i) * step, 258, true);
+        }
+    }
+}
+
+void drawTitle(platform::Graphics& g) {
+    g.DrawingColor = Navy;
+    g.Bold = true;
+    g.Italic = true;
+    text(g, 22, QStringLiteral("Certificate of Origin"), L() + 281.325, T() + 28);
+    text(g, 18, QStringLiteral("Certificat d'Origine"), L() + 302.325, T() + 58);
+    text(g, 18, QStringLiteral("Herkunftsnachweis"), L() + 302.325, T() + 83);
+}
+
+void drawDeclaration(platform::Graphics& g) {
+    g.DrawingColor = Black;
+    g.Bold = false;
+    g.Italic = false;
+    const double x = L() + 279.325;
+    const double y = T() + 106.9725; // 12 + 33.5 mm
+    struct Line {
+        double dx;
+        double dy;
+        const char* text;
+    };
+    static constexpr std::array<Line, 7> lines{{
+        {0, 0, "The present holder confirms that the specimens listed below"},
+        {50, 10, "were held by current legislation."},
+        {0, 27, "Le présent propriétaire confirm, que les specimens dont il est"},
+        {20, 37, "question sont soumis aux règles et lois en vigueur."},
+        {7, 54, "Der gegenwärtige Halter bestätigt hiermit, dass die unten"},
+        {7, 64, "aufgeführten Exemplare nach für ihn geltenden Gesetzen"},
+        {45, 74, "und Regelungen gehalten wurden."},
+    }};
+    for (const Line& line : lines) {
+        text(g, 8, QString::fromUtf8(line.text), x + line.dx, y + line.dy);
+    }
+}
+
+} // namespace
+
+void drawFrame(platform::Graphics& g) {
+    g.DrawingColor = Black;
+    g.PenSize = 1.5;
+    g.DrawRectangle(L(), T(), W(), modPDF_Basics::InnerHeight - 20);
+}
+
+void drawHeading(platform::Graphics& g, const clsStructure& record) {
+    drawParty(g, 0, QStringLiteral("Present Holder"), record.OwnerPreviousAddress);
+    g.PenSize = RulePen;
+    insetRule(g, BoxHeight);
+    drawParty(g, BoxHeight, QStringLiteral("New Holder"), record.OwnerNewAddress);
+
+    closingRule(g, HeadingHeight);
+    g.PenSize = ClosingPen;
+    g.DrawLine(L() + Col95mm, T(), L() + Col95mm, T() + HeadingHeight);
+    g.PenSize = RulePen;
+
+    drawTitle(g);
+    drawDeclaration(g);
+}
+
+} // namespace CertificateParts

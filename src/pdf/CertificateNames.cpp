@@ -1,0 +1,26 @@
+#include "pdf/modPDF_Forms_A.h"
+
+#include "app/FileNames.h"
+
+namespace modPDF_Forms_A {
+
+namespace {
+const QString Dash = QStringLiteral(" \u2013 "); // space, en dash, space
+}
+
+QString PreviewName(const QDateTime& time) {
+    return QStringLiteral("tmp") + time.toString(QStringLiteral("yyyyMMddHHmmss")) +
+           QStringLiteral(".pdf");
+}
+
+QString FinalCertificateName(const clsStructure& record, const QDateTime& time) {
+    QString name = QStringLiteral("Certificate_of_Origin") + Dash +
+                   time.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString owner = QString(record.OwnerNewAddress.Name).trimmed();
+    if (!owner.isEmpty()) {
+        name += Dash + FileNameSafe(owner);
+    }
+    return name + QStringLiteral(".pdf");
+}
+
+} // namespace modPDF_Forms_A

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/pdf/Graphics.h"
+#include "record/clsStructure.h"
+
+// The sections of the certificate page, top to bottom, each drawn on the
+// state the one before left.
+namespace CertificateParts {
+
+void drawFrame(platform::Graphics& g);
+// Parties' boxes, title and the present holder's declaration.
+void drawHeading(platform::Graphics& g, const clsStructure& record);
+// The five rows describing the animals.
+void drawAnimals(platform::Graphics& g, const clsStructure& record);
+// The declaration of origin and the four origin sections.
+void drawOrigin(platform::Graphics& g, const clsStructure& record);
+// Remarks, place and date, signature.
+void drawSignature(platform::Graphics& g, const clsStructure& record);
+// Footnotes under the frame and the rotated footer along the left edge.
+void drawFooter(platform::Graphics& g);
+
+} // namespace CertificateParts

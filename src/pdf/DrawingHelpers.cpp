@@ -1,0 +1,44 @@
+#include "pdf/modPDF_Basics.h"
+
+namespace modPDF_Basics {
+
+namespace {
+const QColor Black(0, 0, 0);
+const QColor DarkRed(0x80, 0, 0);
+} // namespace
+
+void PDF_MakeFoldingsMarks(platform::Graphics& g, bool middleOnly) {
+    g.PenSize = 0.8;
+    g.DrawLine(15, 421, 30, 421);
+    if (!middleOnly) {
+        g.DrawLine(15, 290, 25, 290);
+        g.DrawLine(15, 571, 25, 571);
+    }
+}
+
+void PDF_CreateCheckBox(platform::Graphics& g, double x, double y, double lineWidth, bool ticked,
+                        qint64 size) {
+    const auto side = static_cast<double>(size);
+    g.DrawingColor = Black;
+    g.PenSize = lineWidth;
+    g.DrawRectangle(x, y, side, side);
+    if (ticked) {
+        // A cross inset 2 points from the sides and raised half a point.
+        g.PenSize = 1.0;
+        g.DrawLine(x + 2, y + 1.5, x + side - 2, y + side - 2.5);
+        g.DrawLine(x + side - 2, y + 1.5, x + 2, y + side - 2.5);
+        g.PenSize = lineWidth;
+    }
+}
+
+void PDF_Watermark(platform::Graphics& g) {
+    g.FontName = QStringLiteral("Arial");
+    g.FontSize = 250;
+    g.DrawingColor = DarkRed;
+    g.Transparency = 95;
+    for (const double offset : {180.0, 380.0, 580.0, 780.0}) {
+        g.DrawText(QStringLiteral("draft"), 60, AbstandOben + offset);
+    }
+}
+
+} // namespace modPDF_Basics

@@ -1,0 +1,52 @@
+#include "pdf/modPDF_Basics.h"
+
+#include "app/modGolbalVariables.h"
+#include "platform/DebugLog.h"
+#include "platform/DefaultApplication.h"
+#include "platform/Dialogs.h"
+#include "platform/SpecialFolders.h"
+
+#include <QFileInfo>
+
+namespace modPDF_Basics {
+
+void PDF_OpenSaved(const QString& path) {
+    if (!platform::openWithDefaultApplication(path)) {
+        platform::debugLog(QStringLiteral("PDF: cannot open %1").arg(path));
+    }
+}
+PdfOutcome PDF_SaveToFile(const platform::PdfDocument& document, const QString& path) {
+    const QString error = document.save(path);
+    if (!error.isEmpty()) {
+        platform::debugLog(QStringLiteral("PDF: cannot save %1: %2").arg(path, error));
+        return {PdfStatus::Failed, path, error};
+    }
+    return {PdfStatus::Saved, path, {}};
+}
+
+PdfOutcome PDF_SaveDocument(const platform::PdfDocument& document, const QString& suggestedName,
+                            const QString& folder) {
+    QString startFolder = folder;
+    if (startFolder.isEmpty() || !QFileInfo(startFolder).isDir()) {
+        modGolbalVariables::Save_Path_Documents = platform::desktopFolder();
+        startFolder = modGolbalVariables::Save_Path_Documents;
+    }
+    const auto chosen =
+        platform::askSaveFile({suggestedName,
+                               QStringLiteral("Save PDF"),
+                               QStringLiteral("Prompt Text"),
+                               {QStringLiteral("document/pdf"), QStringLiteral("pdf")},
+                               startFolder});
+    if (!chosen) {
+        return {PdfStatus::Cancelled, {}, {}};
+    }
+    const PdfOutcome outcome = PDF_SaveToFile(document, *chosen);
+    if (outcome.status != PdfStatus::Saved) {
+        return outcome;
+    }
+    modGolbalVariables::Save_Path_Documents = QFileInfo(*chosen).absolutePath();
+    PDF_OpenSaved(*chosen);
+    return outcome;
+}
+
+} // namespace modPDF_Basics

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "pdf/PdfOutcome.h"
+#include "platform/pdf/Graphics.h"
+#include "platform/pdf/PdfDocument.h"
+
+#include <QString>
+
+// Page margins and the small drawing helpers the certificate stands on.
+// Helpers set pen, colour and font on the context and leave them so; the
+// layout relies on that.
+namespace modPDF_Basics {
+
+// 0 until PDF_InitVariables.
+extern double AbstandOben;
+extern double AbstandUnten;
+extern double AbstandLinks;
+extern double AbstanRechts;
+extern qint64 InnerWidth;
+extern double InnerHeight;
+
+void PDF_InitVariables();
+
+// Marks in the left margin: the middle one, and unless middleOnly the two
+// thirds of a letter fold.
+void PDF_MakeFoldingsMarks(platform::Graphics& g, bool middleOnly);
+
+// A square box with its top left corner at (x, y), crossed when ticked.
+void PDF_CreateCheckBox(platform::Graphics& g, double x, double y, double lineWidth, bool ticked,
+                        qint64 size);
+
+// "draft" four times across the page, faint dark red.
+void PDF_Watermark(platform::Graphics& g);
+
+// Writes document to path without asking. A failure goes to the debug log and
+// comes back as Failed with its reason.
+PdfOutcome PDF_SaveToFile(const platform::PdfDocument& document, const QString& path);
+
+// Opens a saved certificate with the user's PDF viewer; a failure goes to the
+// debug log.
+void PDF_OpenSaved(const QString& path);
+
+// Lets the user choose where to save, starting in folder (the Desktop, which
+// then also becomes Save_Path_Documents, when folder is unset or missing);
+// saves, remembers the chosen folder in Save_Path_Documents and opens the
+// file. A failed save changes no folder and opens nothing.
+PdfOutcome PDF_SaveDocument(const platform::PdfDocument& document, const QString& suggestedName,
+                            const QString& folder);
+
+} // namespace modPDF_Basics

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/pdf/GraphicsOperation.h"
+#include "platform/pdf/GraphicsState.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// The graphics context of a PDF page: points, origin top left, y downward.
+// The state (PenSize, DrawingColor, FontName, ...) is set directly; the
+// operations record what they draw, and the document writes those records.
+class Graphics : public GraphicsState {
+public:
+    Graphics();
+    ~Graphics();
+    Graphics(Graphics&&) noexcept;
+    Graphics& operator=(Graphics&&) noexcept;
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    void DrawLine(double x1, double y1, double x2, double y2);
+    // Outline only, in the current pen.
+    void DrawRectangle(double x, double y, double width, double height);
+    // One line of text with the left end of its baseline at (x, y). With a
+    // width and shorten, a wider text becomes its longest leading part that,
+    // followed by "…", still fits. Without a width (or without shorten) the
+    // text is drawn whole.
+    void DrawText(const QString& text, double x, double y, double width = 0.0,
+                  bool shorten = false);
+
+    // Width of text in the current font: the font's design metrics, unhinted
+    // and unrounded.
+    double TextWidth(const QString& text) const;
+
+    // Every operation drawn so far, in order.
+    const std::vector<GraphicsOperation>& operations() const { return m_operations; }
+
+private:
+    QString shortened(const QString& text, double width) const;
+
+    struct TextMeasure;
+    std::unique_ptr<TextMeasure> m_measure;
+    std::vector<GraphicsOperation> m_operations;
+};
+
+} // namespace platform

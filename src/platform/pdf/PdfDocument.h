@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/pdf/Graphics.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// A PDF document of one A4 page. Everything is drawn through graphics(); the
+// file is made when the document is rendered or saved, so a document can be
+// saved again after a failed attempt. Fonts are embedded as subsets and
+// content streams are compressed. No permissions, no encryption.
+class PdfDocument {
+public:
+    static constexpr double PageWidth = 595.0;
+    static constexpr double PageHeight = 842.0;
+
+    // Document properties.
+    QString Title;
+    QString Subject;
+    QString Keywords;
+    QString Creator;
+    QString Author;
+
+    Graphics& graphics() { return m_graphics; }
+    const Graphics& graphics() const { return m_graphics; }
+
+    struct Rendered {
+        QByteArray bytes; // the whole file; empty when error is set
+        QString error;
+    };
+    // The PDF file in memory.
+    Rendered render() const;
+
+    // Writes the file atomically, replacing a file of that name. Returns an
+    // empty text on success and the reason otherwise; a failed save leaves no
+    // file behind and an older file of that name untouched.
+    QString save(const QString& path) const;
+
+private:
+    Graphics m_graphics;
+};
+
+} // namespace platform

@@ -1,0 +1,104 @@
+#include "CertificateFixtures.h"
+
+#include "pdf/modPDF_Forms_A.h"
+
+clsStructure TestValuesRecord() {
+    clsStructure r;
+    r.OwnerNewAddress.Name = QStringLiteral("Maximilian Mustermann");
+    r.OwnerNewAddress.Address_1 = QStringLiteral("Kleiner Werg 14");
+    r.OwnerNewAddress.Address_2 = QStringLiteral("12345 Musterstadt");
+    r.OwnerNewAddress.Address_3 = QStringLiteral("Germany");
+    r.OwnerPreviousAddress.Name = QStringLiteral("Renate Sample");
+    r.OwnerPreviousAddress.Address_1 = QStringLiteral("Lindenstrasse 1234");
+    r.OwnerPreviousAddress.Address_2 = QStringLiteral("12345 Bielefeld");
+    r.OwnerPreviousAddress.Address_3 = QStringLiteral("Deutschland");
+    r.Species = QStringLiteral("Salamandra salamandra longirostris");
+    r.CommonName = QStringLiteral("Long-Snouted Salamander");
+    r.Quantity_Males = 2;
+    r.Quantity_Females = 1;
+    r.Quantity_Unkown = 3;
+    r.Quantity_Sex = QuantityCode(2, 1, 3);
+    r.Age = QStringLiteral("CB 09/2021");
+    r.Size_Lenght = QStringLiteral("ca.12 - 16 cm");
+    r.Weight = QStringLiteral("25 gr each");
+    r.BestandbuchNr = QStringLiteral("10023 - 10028");
+    r.BescheinigungsNr = QStringLiteral("HB2019/656778&213");
+    r.COO_DocumentNumber = r.BescheinigungsNr;
+    r.MarkingMethodIndex = 0;
+    r.MarkingMethodText = QStringLiteral("marking not possible");
+    r.SpecificCharacteristics = QStringLiteral("Animal 10025 is missing a leg.");
+    r.OriginInt = 0;
+    SetOriginFlags(r, 0);
+    r.ElternMännchenBestandsbuchNr = QStringLiteral("9044");
+    r.ElternMännchenKennzeichen = QStringLiteral("marking not possible");
+    r.ElternWeibchenBestandsbuchNr = QStringLiteral("9445");
+    r.ElternWeibchenKennzeichen = QStringLiteral("marking not possible");
+    r.Bemerkung = QStringLiteral(
+        "The new owner was informed about the requirements for keeping this species.");
+    r.CertificatePlace = QStringLiteral("Jerez de la Frontera, Spain");
+    r.CertificateDate = QStringLiteral("16.6.2024");
+    return r;
+}
+
+clsStructure EmptyRecord() {
+    clsStructure r;
+    r.EinfuhrSource.clear();
+    r.AltbesitzSource.clear();
+    return r;
+}
+
+Ops CertificateOps(const clsStructure& record, bool draft) {
+    return modPDF_Forms_A::CertificateDocument(record, draft).graphics().operations();
+}
+
+bool near(double a, double b) {
+    return qAbs(a - b) < 1e-6;
+}
+
+namespace {
+template <class Pred> std::vector<platform::GraphicsOperation> select(const Ops& ops, Pred pred) {
+    std::vector<platform::GraphicsOperation> found;
+    for (const auto& op : ops) {
+        if (pred(op)) {
+            found.push_back(op);
+        }
+    }
+    return found;
+}
+using Kind = platform::GraphicsOperation::Kind;
+} // namespace
+
+std::vector<platform::GraphicsOperation> textsNamed(const Ops& ops, const QString& text) {
+    return select(ops, [&](const auto& op) { return op.kind == Kind::Text && op.text == text; });
+}
+
+std::vector<platform::GraphicsOperation> textsAt(const Ops& ops, double x, double y) {
+    return select(ops, [&](const auto& op) {
+        return op.kind == Kind::Text && near(op.x, x) && near(op.y, y);
+    });
+}
+
+std::vector<platform::GraphicsOperation> linesBetween(const Ops& ops, double x1, double y1,
+                                                      double x2, double y2) {
+    return select(ops, [&](const auto& op) {
+        return op.kind == Kind::Line && near(op.x, x1) && near(op.y, y1) && near(op.x2, x2) &&
+               near(op.y2, y2);
+    });
+}
+
+std::vector<platform::GraphicsOperation> rectanglesAt(const Ops& ops, double x, double y) {
+    return select(ops, [&](const auto& op) {
+        return op.kind == Kind::Rectangle && near(op.x, x) && near(op.y, y);
+    });
+}
+
+bool boxExists(const Ops& ops, double x, double y) {
+    const auto boxes = rectanglesAt(ops, x, y);
+    return boxes.size() == 1 && near(boxes[0].width, 10) && near(boxes[0].height, 10) &&
+           near(boxes[0].state.PenSize, 0.7);
+}
+
+bool boxTicked(const Ops& ops, double x, double y) {
+    return linesBetween(ops, x + 2, y + 1.5, x + 8, y + 7.5).size() == 1 &&
+           linesBetween(ops, x + 8, y + 1.5, x + 2, y + 7.5).size() == 1;
+}

@@ -1,0 +1,326 @@
+// Naming, saving and opening certificates, and one written certificate read
+// back with poppler.
+
+#include "CertificateFixtures.h"
+#include "PdfReadBack.h"
+#include "TestSupport.h"
+
+#include "app/Maker.h"
+#include "app/modGolbalVariables.h"
+#include "pdf/modPDF_Basics.h"
+#include "pdf/modPDF_Forms_A.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using modGolbalVariables::ProgrammTempPath;
+using modGolbalVariables::Save_Path_Documents;
+
+namespace {
+const QDateTime Afternoon(QDate(2024, 3, 5), QTime(14, 7, 9));
+const QDateTime Night(QDate(2024, 3, 5), QTime(2, 7, 9));
+
+// A path no one can write to, not even root: its folder is a regular file.
+QString unwritablePath(const QString& folder) {
+    const QString blocker = QDir(folder).filePath(QStringLiteral("not-a-folder"));
+    QFile file(blocker);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    return blocker + QStringLiteral("/certificate.pdf");
+}
+} // namespace
+
+class TestCertificateFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void finalNames_data();
+    void finalNames();
+    void previewNames_data();
+    void previewNames();
+    void previewSavedInTemporaryFolderAndOpened();
+    void previewsTwelveHoursApartBothKept();
+    void previewThatCannotBeSavedIsReported();
+    void finalSavedThroughTheDialog();
+    void cancelledDialogWritesNothing();
+    void missingFolderStartsOnTheDesktop();
+    void failedFinalSaveIsReported();
+    void writtenCertificateReadsBack();
+};
+
+void TestCertificateFiles::init() {
+    modGolbalVariables::ResetToInitialValues();
+}
+
+void TestCertificateFiles::finalNames_data() {
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("with owner") << Afternoon << QStringLiteral("Reptile House")
+                                << QStringLiteral(
+                                       "Certificate_of_Origin – 2024-03-05 – Reptile House.pdf");
+    QTest::newRow("without owner")
+        << Afternoon << QString() << QStringLiteral("Certificate_of_Origin – 2024-03-05.pdf");
+    QTest::newRow("blank owner") << Afternoon << QStringLiteral("   ")
+                                 << QStringLiteral("Certificate_of_Origin – 2024-03-05.pdf");
+    QTest::newRow("owner trimmed")
+        << Afternoon << QStringLiteral("  Reptile House ")
+        << QStringLiteral("Certificate_of_Origin – 2024-03-05 – Reptile House.pdf");
+    // The calendar year: 30 December 2024 lies in week 1 of 2025.
+    QTest::newRow("end of December")
+        << QDateTime(QDate(2024, 12, 30), QTime(9, 0)) << QStringLiteral("Reptile House")
+        << QStringLiteral("Certificate_of_Origin – 2024-12-30 – Reptile House.pdf");
+    QTest::newRow("separator in the name")
+        << Afternoon << QStringLiteral("Müller/Schmidt GbR")
+        << QStringLiteral("Certificate_of_Origin – 2024-03-05 – Müller-Schmidt GbR.pdf");
+    QTest::newRow("climbing out") << Afternoon << QStringLiteral("../../etc")
+                                  << QStringLiteral(
+                                         "Certificate_of_Origin – 2024-03-05 – ..-..-etc.pdf");
+}
+
+void TestCertificateFiles::finalNames() {
+    QFETCH(QDateTime, time);
+    QFETCH(QString, owner);
+    QFETCH(QString, name);
+    clsStructure record;
+    record.OwnerNewAddress.Name = owner;
+    QCOMPARE(modPDF_Forms_A::FinalCertificateName(record, time), name);
+}
+
+void TestCertificateFiles::previewNames_data() {
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("afternoon") << Afternoon << QStringLiteral("tmp20240305140709.pdf");
+    QTest::newRow("night") << Night << QStringLiteral("tmp20240305020709.pdf");
+    QTest::newRow("end of December") << QDateTime(QDate(2024, 12, 30), QTime(23, 59, 59))
+                                     << QStringLiteral("tmp20241230235959.pdf");
+}
+
+void TestCertificateFiles::previewNames() {
+    QFETCH(QDateTime, time);
+    QFETCH(QString, name);
+    QCOMPARE(modPDF_Forms_A::PreviewName(time), name);
+}
+
+void TestCertificateFiles::previewSavedInTemporaryFolderAndOpened() {
+    TempHome home;
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    FixedClock clock(Afternoon);
+    ProgrammTempPath = home.file(QStringLiteral("temp"));
+    QVERIFY(QDir().mkpath(ProgrammTempPath));
+    Save_Path_Documents = home.documents();
+
+    const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01(
+        QStringLiteral("Test_PDF.pdf"), home.documents(), TestValuesRecord(), true);
+
+    const QString expected =
+        QDir(ProgrammTempPath).filePath(QStringLiteral("tmp20240305140709.pdf"));
+    QCOMPARE(outcome.status, PdfStatus::Saved);
+    QCOMPARE(outcome.file, expected);
+    QCOMPARE(QDir(ProgrammTempPath).entryList(QDir::Files),
+             QStringList({QStringLiteral("tmp20240305140709.pdf")}));
+    QCOMPARE(opened.files, QStringList({expected}));
+    QVERIFY(dialogs.saveRequests.empty());
+    QCOMPARE(Save_Path_Documents, home.documents());
+    QVERIFY(QDir(home.documents()).isEmpty());
+
+    const auto pdf = loadPdfFile(expected);
+    QVERIFY(pdf);
+    QVERIFY(findWord(wordsOf(*pdf->page(0)), QStringLiteral("draft")));
+}
+
+void TestCertificateFiles::previewsTwelveHoursApartBothKept() {
+    TempHome home;
+    OpenRecorder opened;
+    FixedClock clock(Night);
+    ProgrammTempPath = home.file(QStringLiteral("temp"));
+    QVERIFY(QDir().mkpath(ProgrammTempPath));
+
+    const clsStructure record = TestValuesRecord();
+    QCOMPARE(modPDF_Forms_A::PDF_Form_COO_01({}, {}, record, true).status, PdfStatus::Saved);
+    clock.set(Afternoon);
+    QCOMPARE(modPDF_Forms_A::PDF_Form_COO_01({}, {}, record, true).status, PdfStatus::Saved);
+    // Again at the same second: that one is replaced.
+    QCOMPARE(modPDF_Forms_A::PDF_Form_COO_01({}, {}, record, true).status, PdfStatus::Saved);
+
+    QCOMPARE(QDir(ProgrammTempPath).entryList(QDir::Files),
+             QStringList({QStringLiteral("tmp20240305020709.pdf"),
+                          QStringLiteral("tmp20240305140709.pdf")}));
+    QCOMPARE(opened.files.size(), 3);
+}
+
+void TestCertificateFiles::previewThatCannotBeSavedIsReported() {
+    TempHome home;
+    OpenRecorder opened;
+    FixedClock clock(Afternoon);
+    LogCapture log;
+    // The temporary folder is gone (removed while the program ran).
+    ProgrammTempPath = home.file(QStringLiteral("temp"));
+
+    const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01({}, {}, TestValuesRecord(), true);
+
+    QCOMPARE(outcome.status, PdfStatus::Failed);
+    QCOMPARE(outcome.file,
+             QDir(ProgrammTempPath).filePath(QStringLiteral("tmp20240305140709.pdf")));
+    QVERIFY(!outcome.reason.isEmpty());
+    QVERIFY(!QFile::exists(outcome.file));
+    QVERIFY(opened.files.isEmpty());
+    QCOMPARE(log.lines().size(), 1);
+    QVERIFY(log.lines().constFirst().contains(outcome.file));
+    QVERIFY(log.lines().constFirst().contains(outcome.reason));
+
+    // No temporary folder at all: reported as well, nothing written.
+    ProgrammTempPath.clear();
+    const PdfOutcome unset = modPDF_Forms_A::PDF_Form_COO_01({}, {}, TestValuesRecord(), true);
+    QCOMPARE(unset.status, PdfStatus::Failed);
+    QVERIFY(!unset.reason.isEmpty());
+    QVERIFY(opened.files.isEmpty());
+    QCOMPARE(log.lines().size(), 2);
+}
+
+void TestCertificateFiles::finalSavedThroughTheDialog() {
+    TempHome home;
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    FixedClock clock(Afternoon);
+    Save_Path_Documents = home.documents();
+    const QString elsewhere = home.file(QStringLiteral("Certificates"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString chosen = QDir(elsewhere).filePath(QStringLiteral("mine.pdf"));
+    dialogs.saveAnswers.push_back(chosen);
+
+    clsStructure record = TestValuesRecord();
+    record.OwnerNewAddress.Name = QStringLiteral("Reptile House");
+    const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01(QStringLiteral("Test_PDF.pdf"),
+                                                               Save_Path_Documents, record, false);
+
+    QCOMPARE(dialogs.saveRequests.size(), std::size_t(1));
+    const platform::SaveFileRequest& request = dialogs.saveRequests[0];
+    QCOMPARE(request.suggestedName,
+             QStringLiteral("Certificate_of_Origin – 2024-03-05 – Reptile House.pdf"));
+    QCOMPARE(request.title, QStringLiteral("Save PDF"));
+    QCOMPARE(request.promptText, QStringLiteral("Prompt Text"));
+    QCOMPARE(request.filter.displayName, QStringLiteral("document/pdf"));
+    QCOMPARE(request.filter.extension, QStringLiteral("pdf"));
+    QCOMPARE(request.startFolder, home.documents());
+
+    QCOMPARE(outcome.status, PdfStatus::Saved);
+    QCOMPARE(outcome.file, chosen);
+    QVERIFY(QFile::exists(chosen));
+    QCOMPARE(Save_Path_Documents, elsewhere);
+    QCOMPARE(opened.files, QStringList({chosen}));
+    const auto pdf = loadPdfFile(chosen);
+    QVERIFY(pdf);
+    QVERIFY(!findWord(wordsOf(*pdf->page(0)), QStringLiteral("draft")));
+}
+
+void TestCertificateFiles::cancelledDialogWritesNothing() {
+    TempHome home;
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    Save_Path_Documents = home.documents();
+    const PdfOutcome outcome =
+        modPDF_Forms_A::PDF_Form_COO_01({}, Save_Path_Documents, TestValuesRecord(), false);
+    QCOMPARE(outcome.status, PdfStatus::Cancelled);
+    QCOMPARE(dialogs.saveRequests.size(), std::size_t(1));
+    QCOMPARE(Save_Path_Documents, home.documents());
+    QVERIFY(opened.files.isEmpty());
+    QVERIFY(QDir(home.documents()).isEmpty());
+    QVERIFY(QDir(home.desktop()).isEmpty());
+}
+
+void TestCertificateFiles::missingFolderStartsOnTheDesktop() {
+    TempHome home;
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    Save_Path_Documents = home.file(QStringLiteral("deleted"));
+    const PdfOutcome outcome =
+        modPDF_Forms_A::PDF_Form_COO_01({}, Save_Path_Documents, TestValuesRecord(), false);
+    QCOMPARE(outcome.status, PdfStatus::Cancelled);
+    QCOMPARE(dialogs.saveRequests.size(), std::size_t(1));
+    QCOMPARE(dialogs.saveRequests[0].startFolder, home.desktop());
+    // The Desktop is remembered even though the dialog was cancelled.
+    QCOMPARE(Save_Path_Documents, home.desktop());
+}
+
+void TestCertificateFiles::failedFinalSaveIsReported() {
+    TempHome home;
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    LogCapture log;
+    Save_Path_Documents = home.documents();
+    const QString target = unwritablePath(home.path());
+    QVERIFY(!target.isEmpty());
+    dialogs.saveAnswers.push_back(target);
+
+    const PdfOutcome outcome =
+        modPDF_Forms_A::PDF_Form_COO_01({}, Save_Path_Documents, TestValuesRecord(), false);
+
+    QCOMPARE(outcome.status, PdfStatus::Failed);
+    QCOMPARE(outcome.file, target);
+    QVERIFY(!outcome.reason.isEmpty());
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(Save_Path_Documents, home.documents());
+    QVERIFY(opened.files.isEmpty());
+    QCOMPARE(log.lines().size(), 1);
+    QVERIFY(log.lines().constFirst().contains(target));
+    QVERIFY(log.lines().constFirst().contains(outcome.reason));
+}
+
+void TestCertificateFiles::writtenCertificateReadsBack() {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
+    const PdfOutcome outcome = modPDF_Basics::PDF_SaveToFile(
+        modPDF_Forms_A::CertificateDocument(TestValuesRecord(), false), path);
+    QCOMPARE(outcome.status, PdfStatus::Saved);
+
+    const auto pdf = loadPdfFile(path);
+    QVERIFY(pdf);
+    QCOMPARE(pdf->info(QStringLiteral("Title")), QStringLiteral("Certificate of Origin"));
+    QCOMPARE(pdf->info(QStringLiteral("Subject")), QStringLiteral("PDF - Certificate of Origin"));
+    QCOMPARE(pdf->info(QStringLiteral("Keywords")), QStringLiteral("Scalebook"));
+    QCOMPARE(pdf->info(QStringLiteral("Creator")), QStringLiteral("Tesselo"));
+    QCOMPARE(pdf->info(QStringLiteral("Author")), Maker::Name);
+    QVERIFY(!pdf->isEncrypted());
+    QCOMPARE(pdf->numPages(), 1);
+    QCOMPARE(pdf->page(0)->pageSizeF(), QSizeF(595, 842));
+
+    struct Expected {
+        QString word;
+        double x;
+        double baseline;
+    };
+    const std::vector<Expected> expected{
+        {QStringLiteral("Present"), 64.535, 41.185},
+        {QStringLiteral("Renate"), 69.535, 63.185},
+        {QStringLiteral("Maximilian"), 69.535, 156.74},
+        {QStringLiteral("Certificate"), 340.86, 59.185},
+        {QStringLiteral("Salamandra"), 69.535, 245.295},
+        {QStringLiteral("9044"), 225.46, 432.405},
+        {QStringLiteral("Jerez"), 69.535, 774},
+        {QStringLiteral("Signature/Stamp"), 459.535, 786},
+    };
+    const auto words = wordsOf(*pdf->page(0));
+    for (const Expected& e : expected) {
+        const auto word = findWord(words, e.word);
+        QVERIFY2(word, qPrintable(e.word));
+        QVERIFY2(qAbs(word->box.left() - e.x) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(e.word).arg(word->box.left())));
+        QVERIFY2(qAbs(word->baseline() - e.baseline) < 0.5,
+                 qPrintable(QStringLiteral("%1 baseline %2").arg(e.word).arg(word->baseline())));
+    }
+
+    const auto fonts = pdf->fonts();
+    QVERIFY(fonts.size() >= 3); // regular, italic (species), bold italic (title)
+    for (const Poppler::FontInfo& font : fonts) {
+        QVERIFY2(font.isEmbedded() && font.isSubset(), qPrintable(font.name()));
+    }
+}
+
+QTEST_MAIN(TestCertificateFiles)
+#include "tst_certificatefiles.moc"

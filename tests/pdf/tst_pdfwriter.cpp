@@ -1,0 +1,387 @@
+// The PDF writer: metrics, shortening, the operation log, and what the
+// written file shows when poppler reads it back.
+
+#include "PdfReadBack.h"
+
+#include "platform/pdf/PdfDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::Graphics;
+using platform::GraphicsOperation;
+using platform::PdfDocument;
+
+namespace {
+const QChar Ellipsis(0x2026);
+
+QByteArray rendered(const PdfDocument& document) {
+    const PdfDocument::Rendered result = document.render();
+    if (!result.error.isEmpty()) {
+        qWarning() << result.error;
+    }
+    return result.bytes;
+}
+
+// The page rendered at 72 dpi: one pixel per point.
+QImage pageImage(const PdfDocument& document) {
+    const auto pdf = loadPdf(rendered(document));
+    if (!pdf) {
+        return {};
+    }
+    pdf->setRenderHint(Poppler::Document::Antialiasing, true);
+    return pdf->page(0)->renderToImage(72, 72).convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
+class TestPdfWriter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textWidthUsesDesignMetrics();
+    void textWidthScalesExactlyWithSize();
+    void boldAndItalicAreWiderRealFaces();
+    void shortening_data();
+    void shortening();
+    void shorteningKeepsAccentsWithTheirLetter();
+    void operationsRecordTheState();
+    void textSitsOnItsBaseline();
+    void rotatedTextReadsFromBottomToTop();
+    void coloursAreExact();
+    void transparencyDrawsFaint();
+    void propertiesPageAndFonts();
+    void namesInAnyScriptPrintAsWritten();
+    void streamsCompressedNoEncryption();
+    void saveWritesAndReplaces();
+    void failedSaveReportsWhyAndLeavesNoFile();
+};
+
+void TestPdfWriter::textWidthUsesDesignMetrics() {
+    Graphics g;
+    g.FontName = QStringLiteral("Arial");
+    g.FontSize = 250;
+    QVERIFY(qAbs(g.TextWidth(QStringLiteral("draft")) - 500.24) < 0.01);
+}
+
+void TestPdfWriter::textWidthScalesExactlyWithSize() {
+    // Hinted metrics round each advance to whole units and would be points
+    // off here; design metrics scale in proportion, up to Pango's 1/1024.
+    Graphics g;
+    const QString text = QStringLiteral("Salamandra salamandra longirostris");
+    g.FontSize = 7;
+    const double small = g.TextWidth(text);
+    g.FontSize = 14;
+    const double large = g.TextWidth(text);
+    QVERIFY(small > 0);
+    QVERIFY2(qAbs(large - 2 * small) < 0.05,
+             qPrintable(QStringLiteral("%1 vs %2").arg(large).arg(small)));
+}
+
+void TestPdfWriter::boldAndItalicAreWiderRealFaces() {
+    PdfDocument document;
+    Graphics& g = document.graphics();
+    g.FontSize = 14;
+    const QString text = QStringLiteral("Herkunftsnachweis");
+    const double regular = g.TextWidth(text);
+    g.DrawText(text, 100, 100);
+    g.Bold = true;
+    const double bold = g.TextWidth(text);
+    g.DrawText(text, 100, 200);
+    g.Italic = true;
+    g.DrawText(text, 100, 300);
+    g.Bold = false;
+    g.DrawText(text, 100, 400);
+    QVERIFY(bold > regular + 1);
+
+    const auto pdf = loadPdf(rendered(document));
+    QVERIFY(pdf);
+    QStringList faces;
+    for (const Poppler::FontInfo& font : pdf->fonts()) {
+        faces << font.name().section(QLatin1Char('+'), 1);
+    }
+    faces.sort();
+    QCOMPARE(faces,
+             QStringList({QStringLiteral("LiberationSans"), QStringLiteral("LiberationSans-Bold"),
+                          QStringLiteral("LiberationSans-BoldItalic"),
+                          QStringLiteral("LiberationSans-Italic")}));
+}
+
+void TestPdfWriter::shortening_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("shorten");
+    QTest::addColumn<bool>("expectShortened");
+
+    const QString name = QStringLiteral("Maximilian Mustermann und Söhne Reptilienzucht GmbH");
+    QTest::newRow("no width: whole") << name << 0.0 << true << false;
+    QTest::newRow("width without shorten: whole") << name << 50.0 << false << false;
+    QTest::newRow("fits: whole") << QStringLiteral("Renate Sample") << 258.0 << true << false;
+    QTest::newRow("too wide: cut") << name << 258.0 << true << true;
+    QTest::newRow("much too wide: cut") << name << 40.0 << true << true;
+    QTest::newRow("Greek, too wide: cut")
+        << QStringLiteral("Αικατερίνη Παπαδοπούλου-Χατζηγεωργίου") << 120.0 << true << true;
+}
+
+void TestPdfWriter::shortening() {
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(bool, shorten);
+    QFETCH(bool, expectShortened);
+
+    Graphics g;
+    g.FontSize = 14;
+    g.DrawText(text, 10, 20, width, shorten);
+    const GraphicsOperation& op = g.operations().back();
+    QCOMPARE(op.requestedText, text);
+    if (!expectShortened) {
+        QCOMPARE(op.text, text);
+        return;
+    }
+    QVERIFY(op.text.endsWith(Ellipsis));
+    const QString kept = op.text.chopped(1);
+    QVERIFY(text.startsWith(kept));
+    QVERIFY(op.textWidth <= width);
+    QCOMPARE(op.textWidth, g.TextWidth(op.text));
+    // The longest such part: one more character no longer fits.
+    QVERIFY(g.TextWidth(text.left(kept.size() + 1) + Ellipsis) > width);
+}
+
+void TestPdfWriter::shorteningKeepsAccentsWithTheirLetter() {
+    // "é" as e + combining acute: a cut between them would drop the accent.
+    QString decomposed;
+    for (int i = 0; i < 40; ++i) {
+        decomposed += QStringLiteral("e\u0301");
+    }
+    Graphics g;
+    g.FontSize = 14;
+    g.DrawText(decomposed, 0, 0, 60, true);
+    const QString drawn = g.operations().back().text;
+    QVERIFY(drawn.endsWith(Ellipsis));
+    QVERIFY(drawn.size() > 3);
+    QCOMPARE((drawn.size() - 1) % 2, 0);
+
+    // Not even "…" fits: nothing rather than a text beyond its place.
+    g.DrawText(decomposed, 0, 0, 1, true);
+    QCOMPARE(g.operations().back().text, QString());
+}
+
+void TestPdfWriter::operationsRecordTheState() {
+    Graphics g;
+    g.PenSize = 0.7;
+    g.DrawingColor = QColor(0, 0, 0x80);
+    g.FontName = QStringLiteral("Arial");
+    g.FontSize = 22;
+    g.Bold = true;
+    g.Italic = true;
+    g.Transparency = 95;
+    g.Rotate = -1.57;
+    const platform::GraphicsState state = g;
+
+    g.DrawLine(1, 2, 3, 4);
+    g.DrawRectangle(5, 6, 7, 8);
+    g.DrawText(QStringLiteral("Certificate"), 9, 10);
+    g.PenSize = 1.5;
+    g.DrawLine(0, 0, 1, 1);
+
+    const auto& ops = g.operations();
+    QCOMPARE(ops.size(), std::size_t(4));
+    QCOMPARE(ops[0].kind, GraphicsOperation::Kind::Line);
+    QCOMPARE(QList<double>({ops[0].x, ops[0].y, ops[0].x2, ops[0].y2}),
+             QList<double>({1, 2, 3, 4}));
+    QCOMPARE(ops[1].kind, GraphicsOperation::Kind::Rectangle);
+    QCOMPARE(QList<double>({ops[1].x, ops[1].y, ops[1].width, ops[1].height}),
+             QList<double>({5, 6, 7, 8}));
+    QCOMPARE(ops[2].kind, GraphicsOperation::Kind::Text);
+    QCOMPARE(ops[2].text, QStringLiteral("Certificate"));
+    QCOMPARE(ops[2].x, 9.0);
+    QCOMPARE(ops[2].y, 10.0);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(ops[i].state == state);
+    }
+    QCOMPARE(ops[3].state.PenSize, 1.5);
+}
+
+void TestPdfWriter::textSitsOnItsBaseline() {
+    struct Placed {
+        QString word;
+        double size;
+        double x;
+        double y;
+    };
+    const std::vector<Placed> placed{{QStringLiteral("Present"), 6, 64.535, 41.185},
+                                     {QStringLiteral("Renate"), 12, 69.535, 63.185},
+                                     {QStringLiteral("Salamandra"), 14, 69.535, 245.295},
+                                     {QStringLiteral("Footnote"), 7, 62.535, 799.9225}};
+    PdfDocument document;
+    Graphics& g = document.graphics();
+    for (const Placed& p : placed) {
+        g.FontSize = p.size;
+        g.DrawText(p.word, p.x, p.y);
+    }
+    const auto pdf = loadPdf(rendered(document));
+    QVERIFY(pdf);
+    const auto words = wordsOf(*pdf->page(0));
+    for (const Placed& p : placed) {
+        const auto word = findWord(words, p.word);
+        QVERIFY2(word, qPrintable(p.word));
+        QVERIFY2(qAbs(word->box.left() - p.x) < 0.5, qPrintable(p.word));
+        QVERIFY2(qAbs(word->baseline() - p.y) < 0.5, qPrintable(p.word));
+    }
+}
+
+void TestPdfWriter::rotatedTextReadsFromBottomToTop() {
+    PdfDocument document;
+    Graphics& g = document.graphics();
+    g.FontSize = 7;
+    g.Rotate = -1.57;
+    g.DrawText(QStringLiteral("Upward"), 55, 786);
+    const double width = g.TextWidth(QStringLiteral("Upward"));
+
+    const auto pdf = loadPdf(rendered(document));
+    QVERIFY(pdf);
+    const auto word = findWord(wordsOf(*pdf->page(0)), QStringLiteral("Upward"));
+    QVERIFY(word);
+    // The text starts at (55, 786) and runs up the page; its letters stand
+    // left of the baseline (their ascent) and reach only a little right of it.
+    QVERIFY(qAbs(word->box.bottom() - 786) < 0.5);
+    QVERIFY(qAbs(word->box.top() - (786 - width)) < 0.5);
+    QVERIFY(word->box.left() < 55 - 5);
+    QVERIFY(word->box.right() > 55 && word->box.right() < 55 + 2);
+}
+
+void TestPdfWriter::coloursAreExact() {
+    PdfDocument document;
+    Graphics& g = document.graphics();
+    g.PenSize = 20;
+    g.DrawingColor = QColor(0, 0, 0x80);
+    g.DrawLine(100, 100, 300, 100);
+    g.DrawingColor = QColor(0x80, 0, 0);
+    g.DrawLine(100, 200, 300, 200);
+    const QImage image = pageImage(document);
+    QVERIFY(!image.isNull());
+    QCOMPARE(QColor(image.pixel(200, 100)), QColor(0, 0, 0x80));
+    QCOMPARE(QColor(image.pixel(200, 200)), QColor(0x80, 0, 0));
+    QCOMPARE(QColor(image.pixel(200, 150)), QColor(255, 255, 255));
+}
+
+void TestPdfWriter::transparencyDrawsFaint() {
+    // The watermark: dark red at 95 % transparency over white is 5 % of the
+    // way from white to 800000.
+    PdfDocument document;
+    Graphics& g = document.graphics();
+    g.FontSize = 250;
+    g.DrawingColor = QColor(0x80, 0, 0);
+    g.Transparency = 95;
+    g.DrawText(QStringLiteral("draft"), 60, 300);
+    const QImage image = pageImage(document);
+    QVERIFY(!image.isNull());
+    int darkestGreen = 255;
+    QColor darkest;
+    for (int y = 100; y < 360; ++y) {
+        for (int x = 60; x < 560; ++x) {
+            const QColor c(image.pixel(x, y));
+            if (c.green() < darkestGreen) {
+                darkestGreen = c.green();
+                darkest = c;
+            }
+        }
+    }
+    QVERIFY2(qAbs(darkest.red() - 249) <= 2 && qAbs(darkest.green() - 242) <= 2 &&
+                 qAbs(darkest.blue() - 242) <= 2,
+             qPrintable(darkest.name()));
+}
+
+void TestPdfWriter::propertiesPageAndFonts() {
+    PdfDocument document;
+    document.Title = QStringLiteral("Certificate of Origin");
+    document.Subject = QStringLiteral("PDF - Certificate of Origin");
+    document.Keywords = QStringLiteral("Scalebook");
+    document.Creator = QStringLiteral("Tesselo");
+    document.Author = QStringLiteral("Zoë Ångström");
+    document.graphics().DrawText(QStringLiteral("Text"), 100, 100);
+
+    const auto pdf = loadPdf(rendered(document));
+    QVERIFY(pdf);
+    QCOMPARE(pdf->info(QStringLiteral("Title")), document.Title);
+    QCOMPARE(pdf->info(QStringLiteral("Subject")), document.Subject);
+    QCOMPARE(pdf->info(QStringLiteral("Keywords")), document.Keywords);
+    QCOMPARE(pdf->info(QStringLiteral("Creator")), document.Creator);
+    QCOMPARE(pdf->info(QStringLiteral("Author")), document.Author);
+    QCOMPARE(pdf->numPages(), 1);
+    QCOMPARE(pdf->page(0)->pageSizeF(), QSizeF(595, 842));
+    const auto fonts = pdf->fonts();
+    QVERIFY(!fonts.isEmpty());
+    for (const Poppler::FontInfo& font : fonts) {
+        QVERIFY2(font.isEmbedded() && font.isSubset(), qPrintable(font.name()));
+    }
+}
+
+void TestPdfWriter::namesInAnyScriptPrintAsWritten() {
+    const QStringList names{QStringLiteral("Dvořák"), QStringLiteral("Łódź"),
+                            QStringLiteral("Ελληνικά"), QStringLiteral("Привет"),
+                            QStringLiteral("Müller-Lüdenscheidt")};
+    PdfDocument document;
+    document.graphics().FontSize = 14;
+    document.graphics().DrawText(names.join(QLatin1Char(' ')), 70, 100);
+    const auto pdf = loadPdf(rendered(document));
+    QVERIFY(pdf);
+    QStringList read;
+    for (const PdfWord& word : wordsOf(*pdf->page(0))) {
+        read << word.text;
+    }
+    QCOMPARE(read, names);
+}
+
+void TestPdfWriter::streamsCompressedNoEncryption() {
+    PdfDocument document;
+    document.graphics().DrawText(QStringLiteral("Certificate of Origin"), 100, 100);
+    document.graphics().DrawLine(0, 0, 100, 100);
+    const QByteArray bytes = rendered(document);
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.contains("/FlateDecode"));
+    // Uncompressed content would show its text and line operators.
+    QVERIFY(!bytes.contains(" Tj") && !bytes.contains(" TJ") && !bytes.contains(" l\n"));
+    QVERIFY(!bytes.contains("/Encrypt"));
+    const auto pdf = loadPdf(bytes);
+    QVERIFY(pdf);
+    QVERIFY(!pdf->isEncrypted());
+}
+
+void TestPdfWriter::saveWritesAndReplaces() {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("out.pdf"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
+    }
+    PdfDocument document;
+    document.graphics().DrawText(QStringLiteral("Saved"), 100, 100);
+    QCOMPARE(document.save(path), QString());
+    const auto pdf = loadPdfFile(path);
+    QVERIFY(pdf);
+    QVERIFY(findWord(wordsOf(*pdf->page(0)), QStringLiteral("Saved")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("out.pdf")}));
+}
+
+void TestPdfWriter::failedSaveReportsWhyAndLeavesNoFile() {
+    // A folder nobody can write into, even root: its "parent" is a file.
+    QTemporaryDir dir;
+    const QString blocker = QDir(dir.path()).filePath(QStringLiteral("file"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString path = blocker + QStringLiteral("/out.pdf");
+    PdfDocument document;
+    document.graphics().DrawText(QStringLiteral("Lost"), 100, 100);
+    QVERIFY(!document.save(path).isEmpty());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("file")}));
+}
+
+QTEST_MAIN(TestPdfWriter)
+#include "tst_pdfwriter.moc"
