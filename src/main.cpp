@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(modGolbalVariables::AppName);
 
     frmMainWindow window;
+    QObject::connect(&window, &frmMainWindow::QuitRequested, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
     window.show();
 
     QObject::connect(&application, &QApplication::aboutToQuit, [] { App::Closing(); });

@@ -23,6 +23,8 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmMainWindow"));
     CreateControls();
     ConnectRules();
+    CreateMenuBar();
+    ConnectCommands();
     Opening();
     CentreOnScreen();
 }

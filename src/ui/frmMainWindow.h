@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -39,6 +40,11 @@ public:
     void UpdateDisplayedSex();
     // Holds an address area to four lines of at most 40 characters.
     void ProveTextArea(QPlainTextEdit* area);
+
+    // Asks for confirmation, then fills the form with a complete example.
+    void SetTesValues();
+    // Binds the menu bar's items, found by name, to the window's commands.
+    void AddMenuHandlers();
 
     // The title ResizeWindow gives the window, from the globals.
     static QString TitleText();
@@ -134,8 +140,28 @@ public:
     QPushButton* btnSaveAsDefault = nullptr;
     QPushButton* btnSaveTemplate = nullptr;
     QTimer* TimerMenue = nullptr;
+    // The developers' context menu of btnAbout.
+    QMenu* AboutContextMenu = nullptr;
+
+signals:
+    // "Close", the close box or the Quit item: the application should quit
+    // (and run its shutdown).
+    void QuitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // frmMainWindowCommands.cpp
+    void ConnectCommands();
+    void CreateMenuBar();
+    void CreateDeveloperMenus();
+    void ShowMenuPanel();
+    void LoadTemplate();
+    void SaveTemplate(bool asDefault);
+    void CreatePdf(bool draft);
+    void ConfirmClearFields();
+
     // frmMainWindowControls.cpp
     void CreateControls();
     void CreatePartyPanels(QWidget* content);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -62,8 +63,10 @@ void MainWindowTest::panelGeometry() {
 void MainWindowTest::contentAreaIsFixed() {
     frmMainWindow window;
     QCOMPARE(window.centralWidget()->size(), QSize(710, 711));
-    QCOMPARE(window.minimumSize(), QSize(710, 711));
-    QCOMPARE(window.maximumSize(), QSize(710, 711));
+    // The menu bar sits above the content area; the window cannot be resized.
+    const QSize windowSize(710, 711 + window.menuBar()->sizeHint().height());
+    QCOMPARE(window.minimumSize(), windowSize);
+    QCOMPARE(window.maximumSize(), windowSize);
 
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -74,7 +77,7 @@ void MainWindowTest::contentAreaIsFixed() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(900, 800);
-    QCOMPARE(window.size(), QSize(710, 711));
+    QCOMPARE(window.size(), windowSize);
     QCOMPARE(window.centralWidget()->size(), QSize(710, 711));
 }
 

@@ -1,0 +1,268 @@
+// The window's commands: the command row, the menu panel, the menu bar and
+// the developer aids.
+#include "ui/frmMainWindow.h"
+
+#include "app/modGolbalVariables.h"
+#include "pdf/modPDF_Forms_A.h"
+#include "platform/Dialogs.h"
+#include "record/TemplateFiles.h"
+#include "ui/Rectangle.h"
+#include "ui/TemplateWarning.h"
+#include "ui/frmAbout.h"
+#include "ui/frmSetting.h"
+#include "ui/frmWorker.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// A command shows the wait pointer on what started it (its button, or the
+// window for a menu item) and the standard arrow afterwards, also when the
+// command ends early.
+class WaitPointer {
+public:
+    explicit WaitPointer(QWidget* target) : m_target(target) {
+        m_target->setCursor(Qt::WaitCursor);
+    }
+    ~WaitPointer() { m_target->setCursor(Qt::ArrowCursor); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+
+private:
+    QWidget* m_target;
+};
+
+const QString LostValues = QStringLiteral("You current values will be lost.");
+
+// Periods of the menu panel's timer.
+constexpr int MenuShownMs = 1500;
+constexpr int MenuLeftMs = 300;
+
+} // namespace
+
+void frmMainWindow::ConnectCommands() {
+    auto withWaitPointer = [this](QPushButton* button, auto command) {
+        connect(button, &QPushButton::clicked, this, [button, command] {
+            WaitPointer wait(button);
+            command();
+        });
+    };
+
+    connect(btnAbout, &QPushButton::clicked, this, [this] { frmAbout::ShowAbout(this); });
+    connect(btnMenue, &QPushButton::clicked, this, &frmMainWindow::ShowMenuPanel);
+    withWaitPointer(btnLoadTemplate, [this] { LoadTemplate(); });
+    withWaitPointer(btnCreatePDFpreview, [this] { CreatePdf(true); });
+    withWaitPointer(btnCreatePDF, [this] { CreatePdf(false); });
+    connect(btnClose, &QPushButton::clicked, this, &frmMainWindow::QuitRequested);
+
+    connect(btnTestWerte, &QPushButton::clicked, this, &frmMainWindow::SetTesValues);
+    connect(btnClearFields, &QPushButton::clicked, this, &frmMainWindow::ConfirmClearFields);
+    connect(btnSetting, &QPushButton::clicked, this, [this] { frmSetting::ShowSetting(this); });
+    withWaitPointer(btnSaveAsDefault, [this] { SaveTemplate(true); });
+    withWaitPointer(btnSaveTemplate, [this] { SaveTemplate(false); });
+
+    connect(recMenue, &Rectangle::mouseEntered, TimerMenue, &QTimer::stop);
+    connect(recMenue, &Rectangle::mouseExited, this, [this] {
+        TimerMenue->setInterval(MenuLeftMs);
+        TimerMenue->start();
+    });
+    connect(TimerMenue, &QTimer::timeout, recMenue, &QWidget::hide);
+
+    CreateDeveloperMenus();
+    AddMenuHandlers();
+}
+
+void frmMainWindow::CreateMenuBar() {
+    QMenuBar* bar = menuBar();
+    auto item = [](QMenu* menu, const char* name, const QString& text,
+                   QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        if (key != QKeySequence::UnknownKey) {
+            action->setShortcut(key);
+        }
+        return action;
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    item(file, "LoadTemplate", QStringLiteral("Load Template…"), QKeySequence::Open);
+    item(file, "SaveTemplate", QStringLiteral("Save Template…"), QKeySequence::Save);
+    item(file, "SaveAsDefault", QStringLiteral("Save as Default"));
+    file->addSeparator();
+    QAction* quit = item(file, "mnbQuit", QStringLiteral("Quit"), QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, this, &frmMainWindow::QuitRequested);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    item(edit, "mnbSetting", QStringLiteral("Settings…"), QKeySequence::Preferences)
+        ->setMenuRole(QAction::PreferencesRole);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    item(help, "mnbAbout", QStringLiteral("About Tesselo"))->setMenuRole(QAction::AboutRole);
+}
+
+void frmMainWindow::AddMenuHandlers() {
+    auto bind = [this](const char* name, auto handler) {
+        if (auto* action = menuBar()->findChild<QAction*>(QLatin1String(name))) {
+            connect(action, &QAction::triggered, this, handler);
+        }
+    };
+    auto withWaitPointer = [this](auto command) {
+        return [this, command] {
+            WaitPointer wait(this);
+            command();
+        };
+    };
+    bind("mnbAbout", [this] { frmAbout::ShowAbout(this); });
+    bind("mnbSetting", [this] { frmSetting::ShowSetting(this); });
+    bind("SaveTemplate", withWaitPointer([this] { SaveTemplate(false); }));
+    bind("LoadTemplate", withWaitPointer([this] { LoadTemplate(); }));
+    bind("SaveAsDefault", withWaitPointer([this] { SaveTemplate(true); }));
+}
+
+void frmMainWindow::CreateDeveloperMenus() {
+    connect(btnTest, &QPushButton::clicked, this, [this] { frmWorker::ShowWorker(this); });
+
+    // Each item shows its tag.
+    auto* colours = new QMenu(bvbMenue);
+    for (const auto& [caption, tag] :
+         {std::pair{"Red", "a"}, {"Green", "b"}, {"Blue", "c"}, {"None", "d"}}) {
+        QAction* action = colours->addAction(QLatin1String(caption));
+        action->setData(QLatin1String(tag));
+        connect(action, &QAction::triggered, this,
+                [action] { platform::showMessage(action->data().toString()); });
+    }
+    bvbMenue->setMenu(colours);
+
+    // Each item shows its caption.
+    AboutContextMenu = new QMenu(btnAbout);
+    auto addTestItem = [this](QMenu* menu, const QString& caption) {
+        connect(menu->addAction(caption), &QAction::triggered, this,
+                [caption] { platform::showMessage(caption); });
+    };
+    for (const char* caption : {"Test 1", "Test 2", "Test 3"}) {
+        addTestItem(AboutContextMenu, QLatin1String(caption));
+    }
+    AboutContextMenu->addSeparator();
+    QMenu* sub = AboutContextMenu->addMenu(QStringLiteral("SubMenu"));
+    for (const char* caption : {"SubMenu Test 1", "SubMenu Test 2", "SubMenu Test 3"}) {
+        addTestItem(sub, QLatin1String(caption));
+    }
+    AboutContextMenu->addSeparator();
+    btnAbout->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(btnAbout, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { AboutContextMenu->popup(btnAbout->mapToGlobal(at)); });
+}
+
+void frmMainWindow::ShowMenuPanel() {
+    // Just above "Menue", left edges aligned.
+    const QPoint button = btnMenue->mapTo(centralWidget(), QPoint(0, 0));
+    recMenue->move(button.x(), button.y() - recMenue->height() - 5);
+    recMenue->show();
+    recMenue->raise();
+    TimerMenue->setInterval(MenuShownMs);
+    TimerMenue->start();
+}
+
+void frmMainWindow::LoadTemplate() {
+    const TemplateLoadResult loaded =
+        TemplateLoadFormA(modGolbalVariables::Save_Path_Templates, false);
+    switch (loaded.outcome.status) {
+    case TemplateStatus::Done:
+        LoadFields(loaded.record);
+        break;
+    case TemplateStatus::Failed:
+        ShowTemplateWarning(QStringLiteral("The template cannot be read. The form is unchanged."),
+                            loaded.outcome);
+        break;
+    case TemplateStatus::NoFile:
+        break; // cancelled: the form stays as it is
+    }
+}
+
+void frmMainWindow::SaveTemplate(bool asDefault) {
+    const std::optional<QString> file =
+        asDefault ? std::optional(modGolbalVariables::TempalteDefaultFile) : std::nullopt;
+    const TemplateOutcome outcome =
+        TemplateWriteFormA(SetFields(), modGolbalVariables::Save_Path_Templates, file);
+    if (outcome.status == TemplateStatus::Failed) {
+        ShowTemplateWarning(QStringLiteral("The template could not be saved."), outcome);
+    }
+}
+
+void frmMainWindow::CreatePdf(bool draft) {
+    const QString folder =
+        draft ? modGolbalVariables::ProgrammTempPath : modGolbalVariables::Save_Path_Documents;
+    const PdfOutcome outcome =
+        modPDF_Forms_A::PDF_Form_COO_01(QStringLiteral("Test_PDF.pdf"), folder, SetFields(), draft);
+    if (outcome.status == PdfStatus::Failed) {
+        ShowFileWarning(QStringLiteral("The certificate could not be saved."), outcome.file,
+                        outcome.reason);
+    }
+}
+
+void frmMainWindow::ConfirmClearFields() {
+    if (platform::askConfirmation({QStringLiteral("Clear all fields"),
+                                   QStringLiteral("Do you want to clear all fields?"),
+                                   LostValues})) {
+        ClearFields();
+    }
+}
+
+void frmMainWindow::SetTesValues() {
+    if (!platform::askConfirmation({QStringLiteral("Load Test Values"),
+                                    QStringLiteral("Do you want to load the Test Values?"),
+                                    LostValues})) {
+        return;
+    }
+    const QString lineEnd = QStringLiteral("\n");
+    txtAName->setText(QStringLiteral("Maximilian Mustermann"));
+    txtAAddress->setPlainText(
+        QStringList{"Kleiner Werg 14", "12345 Musterstadt", "Germany"}.join(lineEnd));
+    txtBName->setText(QStringLiteral("Renate Sample"));
+    txtBAddress->setPlainText(
+        QStringList{"Lindenstrasse 1234", "12345 Bielefeld", "Deutschland"}.join(lineEnd));
+    txtSpecies->setText(QStringLiteral("Salamandra salamandra longirostris"));
+    txtCommonName->setText(QStringLiteral("Long-Snouted Salamander"));
+
+    quantityFemales = 1;
+    quantityMales = 2;
+    quantityUnkownSex = 3;
+    lblMales->setText(QString::number(quantityMales));
+    lblFemales->setText(QString::number(quantityFemales));
+    lblUnkownSex->setText(QString::number(quantityUnkownSex));
+    UpdateDisplayedSex();
+
+    txtAge->setText(QStringLiteral("CB 09/2021"));
+    txtSize->setText(QStringLiteral("ca.12 - 16 cm"));
+    txtWeight->setText(QStringLiteral("25 gr each"));
+    txtStockbookNo->setText(QStringLiteral("10023 - 10028"));
+    txtCertificateNo->setText(QStringLiteral("HB2019/656778&213"));
+    pumMarking->setCurrentIndex(0);
+    txtIndividualNo->clear();
+    txtSpecificCharacteristic->setText(QStringLiteral("Animal 10025 is missing a leg."));
+    cmbHerkunft->setCurrentIndex(0);
+    txtStockbookMaleNo->setText(QStringLiteral("9044"));
+    txtStockbookMaleMarking->setText(QStringLiteral("marking not possible"));
+    txtStockbookFemaleNo->setText(QStringLiteral("9445"));
+    txtStockbookFemaleMarking->setText(QStringLiteral("marking not possible"));
+    txtRemark->setText(QStringLiteral(
+        "The new owner was informed about the requirements for keeping this species."));
+    txtPlace->setText(QStringLiteral("Jerez de la Frontera, Spain"));
+    txtDate->setText(QStringLiteral("16.6.2024"));
+}
+
+void frmMainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, whichever other windows are open.
+    event->accept();
+    emit QuitRequested();
+}
