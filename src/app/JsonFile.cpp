@@ -1,7 +1,8 @@
 #include "app/JsonFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace JsonFile {
 
@@ -23,21 +24,7 @@ ReadResult read(const QString& path) {
 }
 
 QString write(const QString& path, const nlohmann::ordered_json& value) {
-    const std::string text = value.dump(2) + "\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-        static_cast<qint64>(text.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return {};
+    return platform::WriteFileAtomically(path, QByteArray::fromStdString(value.dump(2) + "\n"));
 }
 
 } // namespace JsonFile

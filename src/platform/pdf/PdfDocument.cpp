@@ -1,8 +1,8 @@
 #include "platform/pdf/PdfDocument.h"
 
-#include "platform/pdf/PangoText.h"
+#include "platform/AtomicFile.h"
 
-#include <QSaveFile>
+#include "platform/pdf/PangoText.h"
 
 #include <cairo-pdf.h>
 
@@ -114,19 +114,7 @@ QString PdfDocument::save(const QString& path) const {
     if (!rendered.error.isEmpty()) {
         return rendered.error;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    if (file.write(rendered.bytes) != rendered.bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return {};
+    return WriteFileAtomically(path, rendered.bytes);
 }
 
 } // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Writes bytes to path so that afterwards either the whole new file is there
+// or the old one is untouched: a crash or a full disk never leaves half a
+// file. Returns an empty text on success, the reason otherwise.
+QString WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+} // namespace platform
