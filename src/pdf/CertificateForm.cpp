@@ -31,10 +31,10 @@ PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& t
         platform::debugLog(QStringLiteral("PDF: cannot save the preview: %1").arg(reason));
         return {PdfStatus::Failed, {}, reason};
     }
-    const PdfOutcome outcome =
+    PdfOutcome outcome =
         modPDF_Basics::PDF_SaveToFile(document, QDir(folder).filePath(PreviewName(time)));
     if (outcome.status == PdfStatus::Saved) {
-        modPDF_Basics::PDF_OpenSaved(outcome.file);
+        outcome.opened = modPDF_Basics::PDF_OpenSaved(outcome.file);
     }
     return outcome;
 }

@@ -14,4 +14,5 @@ struct PdfOutcome {
     PdfStatus status = PdfStatus::Cancelled;
     QString file;
     QString reason;
+    bool opened = false; // a saved file was handed to the user's PDF viewer
 };

@@ -10,11 +10,14 @@
 
 namespace modPDF_Basics {
 
-void PDF_OpenSaved(const QString& path) {
+bool PDF_OpenSaved(const QString& path) {
     if (!platform::openWithDefaultApplication(path)) {
         platform::debugLog(QStringLiteral("PDF: cannot open %1").arg(path));
+        return false;
     }
+    return true;
 }
+
 PdfOutcome PDF_SaveToFile(const platform::PdfDocument& document, const QString& path) {
     const QString error = document.save(path);
     if (!error.isEmpty()) {
@@ -40,12 +43,12 @@ PdfOutcome PDF_SaveDocument(const platform::PdfDocument& document, const QString
     if (!chosen) {
         return {PdfStatus::Cancelled, {}, {}};
     }
-    const PdfOutcome outcome = PDF_SaveToFile(document, *chosen);
+    PdfOutcome outcome = PDF_SaveToFile(document, *chosen);
     if (outcome.status != PdfStatus::Saved) {
         return outcome;
     }
     modGolbalVariables::Save_Path_Documents = QFileInfo(*chosen).absolutePath();
-    PDF_OpenSaved(*chosen);
+    outcome.opened = PDF_OpenSaved(*chosen);
     return outcome;
 }
 

@@ -36,9 +36,9 @@ void PDF_Watermark(platform::Graphics& g);
 // comes back as Failed with its reason.
 PdfOutcome PDF_SaveToFile(const platform::PdfDocument& document, const QString& path);
 
-// Opens a saved certificate with the user's PDF viewer; a failure goes to the
-// debug log.
-void PDF_OpenSaved(const QString& path);
+// Opens a saved certificate with the user's PDF viewer. Returns false (and
+// writes the debug log) when no viewer took it.
+bool PDF_OpenSaved(const QString& path);
 
 // Lets the user choose where to save, starting in folder (the Desktop, which
 // then also becomes Save_Path_Documents, when folder is unset or missing);

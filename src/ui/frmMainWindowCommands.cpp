@@ -207,6 +207,12 @@ void frmMainWindow::CreatePdf(bool draft) {
     if (outcome.status == PdfStatus::Failed) {
         ShowFileWarning(QStringLiteral("The certificate could not be saved."), outcome.file,
                         outcome.reason);
+    } else if (outcome.status == PdfStatus::Saved && !outcome.opened) {
+        // Without this the keeper would not know where the certificate went.
+        ShowFileWarning(QStringLiteral("The certificate was saved, but no PDF viewer opened it."),
+                        outcome.file,
+                        QStringLiteral("No program is set up to open PDF files. Open the file "
+                                       "with a PDF viewer of your choice."));
     }
 }
 

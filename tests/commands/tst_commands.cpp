@@ -94,6 +94,20 @@ private slots:
         QCOMPARE(w.btnCreatePDFpreview->cursor().shape(), Qt::ArrowCursor);
     }
 
+    void previewWithoutViewerSaysWhereTheFileIs() {
+        frmMainWindow w;
+        m_opened->viewerAvailable = false;
+        w.btnCreatePDFpreview->click();
+        const QString draft = QDir(ProgrammTempPath).filePath("tmp20240305140709.pdf");
+        QVERIFY(QFileInfo::exists(draft));
+        QCOMPARE(m_dialogs->warnings.size(), size_t(1));
+        QVERIFY(m_dialogs->warnings.front().explanation.contains(draft));
+
+        m_opened->viewerAvailable = true;
+        w.btnCreatePDFpreview->click();
+        QCOMPARE(m_dialogs->warnings.size(), size_t(1));
+    }
+
     void createPdfWritesWhereTheDialogSays() {
         frmMainWindow w;
         fillSomeFields(w);

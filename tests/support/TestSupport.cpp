@@ -98,11 +98,11 @@ OpenRecorder::OpenRecorder() {
     m_previous = platform::setOpenHandlers({
         [this](const QString& path) {
             files << path;
-            return true;
+            return viewerAvailable;
         },
         [this](const QUrl& url) {
             urls.push_back(url);
-            return true;
+            return viewerAvailable;
         },
     });
 }

@@ -70,6 +70,7 @@ public:
 
     QStringList files;
     std::vector<QUrl> urls;
+    bool viewerAvailable = true; // false: every open fails, as without a viewer
 
 private:
     platform::OpenHandlers m_previous;
