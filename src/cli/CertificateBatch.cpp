@@ -31,15 +31,15 @@ bool prepareFolder(const QString& folder, QTextStream& err) {
         return true;
     }
     if (info.exists()) {
-        told(err) << QStringLiteral("cannot save into \"%1\": it is a file, not a folder")
-                         .arg(folder)
-                  << Qt::endl;
+        told(err)
+            << QStringLiteral("cannot save into \"%1\": it is a file, not a folder").arg(folder)
+            << Qt::endl;
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        told(err) << QStringLiteral("cannot save into \"%1\": the folder cannot be made")
-                         .arg(folder)
-                  << Qt::endl;
+        told(err)
+            << QStringLiteral("cannot save into \"%1\": the folder cannot be made").arg(folder)
+            << Qt::endl;
         return false;
     }
     told(err) << QStringLiteral("made the folder \"%1\"").arg(folder) << Qt::endl;

@@ -55,9 +55,10 @@ private:
 void SetVersionGlobals();
 
 // Exit statuses of the command-line tool.
-inline constexpr int ExitDone = 0;   // every certificate written
-inline constexpr int ExitFailed = 1; // a template or a certificate failed, or the folder is unusable
-inline constexpr int ExitUsage = 2;  // wrong arguments
+inline constexpr int ExitDone = 0; // every certificate written
+inline constexpr int ExitFailed =
+    1;                              // a template or a certificate failed, or the folder is unusable
+inline constexpr int ExitUsage = 2; // wrong arguments
 
 // Writes the certificate of every template into outputFolder (made when
 // missing; empty: the current folder) and returns the exit status. A failure

@@ -62,16 +62,22 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("The template files saved with Tesselo."),
                                  QStringLiteral("TEMPLATE.tslx..."));
 
-    // The usage line names the tool, not the path it was started by.
-    QStringList arguments = QCoreApplication::arguments();
-    arguments[0] = QCoreApplication::applicationName();
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(QCoreApplication::arguments())) {
         err << parser.errorText() << Qt::endl
             << QStringLiteral("Try \"tesselo-certificate --help\".") << Qt::endl;
         return ExitUsage;
     }
-    if (parser.isSet(help)) {
-        parser.showHelp(ExitDone);
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // Qt's usage line names the path the tool was started by.
+        QString text = parser.helpText();
+        const QString started =
+            QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
+        if (text.startsWith(started)) {
+            text.replace(0, started.size(),
+                         QStringLiteral("Usage: ") + QCoreApplication::applicationName());
+        }
+        out << text;
+        return ExitDone;
     }
     if (parser.isSet(version)) {
         parser.showVersion();
