@@ -1,0 +1,129 @@
+#include "cli/CertificateBatch.h"
+
+#include "app/Version.h"
+#include "app/modGolbalVariables.h"
+#include "pdf/modPDF_Basics.h"
+#include "pdf/modPDF_Forms_A.h"
+#include "platform/Clock.h"
+#include "ui/frmMainWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString ToolName = QStringLiteral("tesselo-certificate");
+
+QTextStream& told(QTextStream& stream) {
+    return stream << ToolName << QStringLiteral(": ");
+}
+
+QString readFailure(const TemplateOutcome& outcome) {
+    // A missing file comes back without a reason of its own.
+    return outcome.status == TemplateStatus::NoFile ? QStringLiteral("the file does not exist")
+                                                    : outcome.reason;
+}
+
+// The output folder is made when missing; a file in its place is an error.
+bool prepareFolder(const QString& folder, QTextStream& err) {
+    const QFileInfo info(folder);
+    if (info.isDir()) {
+        return true;
+    }
+    if (info.exists()) {
+        told(err)
+            << QStringLiteral("cannot save into \"%1\": it is a file, not a folder").arg(folder)
+            << Qt::endl;
+        return false;
+    }
+    if (!QDir().mkpath(folder)) {
+        told(err)
+            << QStringLiteral("cannot save into \"%1\": the folder cannot be made").arg(folder)
+            << Qt::endl;
+        return false;
+    }
+    told(err) << QStringLiteral("made the folder \"%1\"").arg(folder) << Qt::endl;
+    return true;
+}
+
+} // namespace
+
+void SetVersionGlobals() {
+    modGolbalVariables::BETA = BuildVersion.stage == BetaStage;
+    modGolbalVariables::ProgrammVersion = ProgrammVersionString();
+}
+
+CertificateBatch::CertificateBatch(const QString& outputFolder, bool draft, QTextStream& out,
+                                   QTextStream& err)
+    : m_outputFolder(outputFolder), m_draft(draft), m_out(out), m_err(err) {
+    // The footer names the version, as after the program's start-up.
+    SetVersionGlobals();
+    m_window = std::make_unique<frmMainWindow>();
+}
+
+CertificateBatch::~CertificateBatch() = default;
+
+TemplateCertificate CertificateBatch::Draw(const QString& templateFile) {
+    const TemplateLoadResult read = ReadTemplateFile(templateFile);
+    if (read.outcome.status != TemplateStatus::Done) {
+        return {read.outcome, {}, {}};
+    }
+    m_window->ClearFields();
+    m_window->LoadFields(read.record);
+    clsStructure record = m_window->SetFields();
+    platform::PdfDocument document = modPDF_Forms_A::CertificateDocument(record, m_draft);
+    return {read.outcome, std::move(record), std::move(document)};
+}
+
+bool CertificateBatch::Issue(const QString& templateFile) {
+    const TemplateCertificate certificate = Draw(templateFile);
+    if (certificate.read.status != TemplateStatus::Done) {
+        told(m_err) << QStringLiteral("cannot read the template \"%1\": %2")
+                           .arg(templateFile, readFailure(certificate.read))
+                    << Qt::endl;
+        return false;
+    }
+
+    const QDateTime time = platform::now();
+    const QString name = m_draft ? modPDF_Forms_A::PreviewName(time)
+                                 : modPDF_Forms_A::FinalCertificateName(certificate.record, time);
+    const QString path = QDir::cleanPath(m_names.FreePath(m_outputFolder, name));
+    const PdfOutcome saved = modPDF_Basics::PDF_SaveToFile(certificate.document, path);
+    if (saved.status != PdfStatus::Saved) {
+        told(m_err) << QStringLiteral("cannot save the certificate of \"%1\" as \"%2\": %3")
+                           .arg(templateFile, path, saved.reason)
+                    << Qt::endl;
+        return false;
+    }
+    m_names.Written(path);
+    m_out << path << Qt::endl;
+    return true;
+}
+
+int RunCertificateBatch(const QStringList& templates, const QString& outputFolder, bool draft,
+                        QTextStream& out, QTextStream& err) {
+    if (templates.isEmpty()) {
+        told(err) << QStringLiteral("no template given") << Qt::endl;
+        return ExitUsage;
+    }
+    const QString folder = outputFolder.isEmpty() ? QStringLiteral(".") : outputFolder;
+    if (!prepareFolder(folder, err)) {
+        return ExitFailed;
+    }
+
+    CertificateBatch batch(folder, draft, out, err);
+    qsizetype failed = 0;
+    for (const QString& file : templates) {
+        if (!batch.Issue(file)) {
+            ++failed;
+        }
+    }
+    if (failed > 0) {
+        told(err) << QStringLiteral("%1 of %2 templates gave no certificate")
+                         .arg(failed)
+                         .arg(templates.size())
+                  << Qt::endl;
+        return ExitFailed;
+    }
+    return ExitDone;
+}

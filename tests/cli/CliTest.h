@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class CliTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    // tst_batch.cpp: good and unreadable templates, the output folder, saving
+    void goodTemplate_data();
+    void goodTemplate();
+    void unreadableTemplate_data();
+    void unreadableTemplate();
+    void outputFolder_data();
+    void outputFolder();
+    void outputFolderIsAFile();
+    void saveFailure();
+
+    // tst_names.cpp: certificates of one run never replace each other
+    void namesWithinRun_data();
+    void namesWithinRun();
+    void earlierFileIsReplaced();
+
+    // tst_drawing.cpp: the same record and drawing as the window's
+    void drawingEqualsWindow_data();
+    void drawingEqualsWindow();
+
+    // tst_tool.cpp: the built executable
+    void tool_data();
+    void tool();
+};

@@ -1,0 +1,114 @@
+#include "CliFixture.h"
+#include "CliTest.h"
+
+#include "TestSupport.h"
+#include "cli/CertificateBatch.h"
+#include "pdf/modPDF_Forms_A.h"
+#include "record/TemplateFiles.h"
+#include "ui/frmMainWindow.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Case {
+    const char* name;
+    QByteArray json;
+};
+
+clsStructure WithOrigin(int origin) {
+    clsStructure r = TestValuesRecord();
+    r.OriginInt = origin;
+    SetOriginFlags(r, origin);
+    return r;
+}
+
+// Run one after another through one window, so that whatever one template
+// leaves in the form would show in the next one's certificate. The origin
+// out of range follows an import: the window keeps its origin row when a
+// template sets none.
+std::vector<Case> Cases() {
+    const QString longLine =
+        QStringLiteral("Am langen Graben 1234, Hinterhaus, dritter Stock links");
+    clsStructure otherBreeder = WithOrigin(1);
+    otherBreeder.FremdNachzuchtAnschrift = QStringLiteral("Zuchtweg 3, 33602 Bielefeld");
+    otherBreeder.FremdNachzuchtErwerbsdatum = QStringLiteral("3.2.2023");
+    clsStructure import = WithOrigin(2);
+    import.Einfuhrland = QStringLiteral("Ghana");
+    import.EinfuhrDatum = QStringLiteral("1.4.2022");
+    import.EinfuhrGenehmigungsnummer = QStringLiteral("DE-E-2022-0815");
+    clsStructure oldStock = WithOrigin(3);
+    oldStock.AltbesitzSeit = QStringLiteral("1979");
+    oldStock.AltbesitzFremdAdresse = QStringLiteral("Erich Alt, Am Teich 2, Kassel");
+    oldStock.EigernerAltbesitz = false;
+
+    return {
+        {"test values", TemplateJson(TestValuesRecord())},
+        {"other breeder, padded texts",
+         TemplateJson(otherBreeder, {{"OwnerNewName", "  Anna Beispiel  "},
+                                     {"OwnerNewAddress_1", "   Hauptstr. 5 "},
+                                     {"Species", " Python regius  "},
+                                     {"ForeignBredAddress", "  Zuchtweg 3, 33602 Bielefeld  "},
+                                     {"MarkingMethodIndex", "2"},
+                                     {"MarkingIndividualNo", "  TR-0042 "},
+                                     {"Remark", "  padded remark  "},
+                                     {"Place", " Bielefeld "}})},
+        {"import, lower-case source, long address lines, counts out of range",
+         TemplateJson(import, {{"ImportSource", "c"},
+                               {"OwnerNewAddress_2", longLine},
+                               {"OwnerPreviousAddress_1", longLine + longLine},
+                               {"QuantityMales", "150"},
+                               {"QuantityFemales", "-3"},
+                               {"MarkingMethodIndex", "7"}})},
+        {"origin out of range", TemplateJson(TestValuesRecord(), {{"AnimalOrigin", 7}})},
+        {"old stock from a pre-owner, lower-case source",
+         TemplateJson(oldStock, {{"OldStockSource", "w"}, {"ParentMarkingNotPossible", "TRUE"}})},
+        {"names outside ASCII", TemplateJson(RecordFor(QStringLiteral("Dvořák/Łódź GbR"),
+                                                       QStringLiteral("Ελληνικά testudo")))},
+        {"only a marking index", QByteArray(R"({"MarkingMethodIndex": "0"})")},
+    };
+}
+
+} // namespace
+
+void CliTest::drawingEqualsWindow_data() {
+    QTest::addColumn<bool>("draft");
+    QTest::newRow("final certificates") << false;
+    QTest::newRow("draft previews") << true;
+}
+
+void CliTest::drawingEqualsWindow() {
+    QFETCH(bool, draft);
+    TempHome home;
+    LogCapture log;
+    QTemporaryDir work;
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    CertificateBatch batch(work.path(), draft, outStream, errStream);
+
+    for (const Case& c : Cases()) {
+        const QString file = WriteTemplate(work.path(), QStringLiteral("case.tslx"), c.json);
+        const TemplateCertificate tool = batch.Draw(file);
+        QVERIFY2(tool.read.status == TemplateStatus::Done, c.name);
+
+        // A window of its own, as a keeper opens it, loads the template and
+        // presses "Create PDF".
+        frmMainWindow window;
+        const TemplateLoadResult read = ReadTemplateFile(file);
+        window.LoadFields(read.record);
+        const clsStructure record = window.SetFields();
+        const platform::PdfDocument expected = modPDF_Forms_A::CertificateDocument(record, draft);
+
+        QVERIFY2(tool.record == record, c.name);
+        const QString difference = FirstDifference(tool.document, expected);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(c.name, difference)));
+        QVERIFY(!expected.graphics().operations().empty());
+    }
+    QCOMPARE(out, QString());
+    QCOMPARE(err, QString());
+}

@@ -1,0 +1,109 @@
+#include "CliFixture.h"
+#include "CliTest.h"
+
+#include "TestSupport.h"
+#include "app/Version.h"
+#include "cli/CertificateBatch.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList pdfsUnder(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        found << QDir(folder).relativeFilePath(it.next());
+    }
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+void CliTest::tool_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("outHolds");
+    QTest::addColumn<QStringList>("errHolds");
+    QTest::addColumn<int>("written"); // PDF files the run leaves
+
+    QTest::newRow("help") << QStringList{"--help"} << ExitDone
+                          << QStringList{"Usage: tesselo-certificate [options] TEMPLATE.tslx...",
+                                         "\"Create PDF\"", "--draft", "-o, --output <folder>",
+                                         "exit status 1"}
+                          << QStringList{} << 0;
+    QTest::newRow("version") << QStringList{"--version"} << ExitDone
+                             << QStringList{"tesselo-certificate " +
+                                            VersionText(BuildVersion,
+                                                        BuildVersion.stage == BetaStage)}
+                             << QStringList{} << 0;
+    QTest::newRow("a good and a bad template")
+        << QStringList{"-o", "out", "good.tslx", "bad.tslx"} << ExitFailed
+        << QStringList{"out/Certificate_of_Origin \u2013 ", " \u2013 Maximilian Mustermann.pdf"}
+        << QStringList{"\"bad.tslx\"", "not valid JSON", "1 of 2"} << 1;
+    QTest::newRow("drafts") << QStringList{"--draft", "good.tslx", "good.tslx"} << ExitDone
+                            << QStringList{"tmp", " (2).pdf"} << QStringList{} << 2;
+    QTest::newRow("no template") << QStringList{} << ExitUsage << QStringList{}
+                                 << QStringList{"No template given", "--help"} << 0;
+    QTest::newRow("unknown option") << QStringList{"--bogus", "good.tslx"} << ExitUsage
+                                    << QStringList{} << QStringList{"bogus", "--help"} << 0;
+    QTest::newRow("output folder without a name")
+        << QStringList{"good.tslx", "-o"} << ExitUsage << QStringList{}
+        << QStringList{"Missing value after '-o'"} << 0;
+}
+
+void CliTest::tool() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, outHolds);
+    QFETCH(QStringList, errHolds);
+    QFETCH(int, written);
+    TempHome home;
+    QTemporaryDir work;
+    WriteTemplate(work.path(), QStringLiteral("good.tslx"), TemplateJson(TestValuesRecord()));
+    WriteTemplate(work.path(), QStringLiteral("bad.tslx"), QByteArray("not a template"));
+
+    QProcess process;
+    process.setWorkingDirectory(work.path());
+    // No display at all, and a platform that would need one: the tool must
+    // choose its own.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSELO_CERTIFICATE_TOOL), arguments);
+    QVERIFY(process.waitForFinished(60000));
+
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    const QString told = QStringLiteral("stdout:\n%1\nstderr:\n%2").arg(out, err);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == exitCode, qPrintable(told));
+    for (const QString& text : outHolds) {
+        QVERIFY2(out.contains(text), qPrintable(text + QStringLiteral(" missing in ") + told));
+    }
+    for (const QString& text : errHolds) {
+        QVERIFY2(err.contains(text), qPrintable(text + QStringLiteral(" missing in ") + told));
+    }
+    // Every file written is told on stdout, one a line, and exists.
+    const QStringList pdfs = pdfsUnder(work.path());
+    QCOMPARE(pdfs.size(), written);
+    if (exitCode != ExitUsage && !arguments.contains(QStringLiteral("--help")) &&
+        !arguments.contains(QStringLiteral("--version"))) {
+        QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.sort();
+        QCOMPARE(lines, pdfs);
+    }
+    // The tool keeps nothing of its own: no data folder, no settings.
+    QCOMPARE(QDir(home.dataHome()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(QDir(home.file(QStringLiteral(".config")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
