@@ -33,6 +33,11 @@ QString AppNameFromExecutable(const QString& executableFileName) {
     return name;
 }
 
+void SetVersionGlobals() {
+    modGolbalVariables::BETA = BuildVersion.stage == BetaStage;
+    modGolbalVariables::ProgrammVersion = ProgrammVersionString();
+}
+
 void Opening() {
     Opening(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
@@ -40,8 +45,7 @@ void Opening() {
 void Opening(const QString& executableFileName) {
     using namespace modGolbalVariables;
 
-    BETA = BuildVersion.stage == BetaStage;
-    ProgrammVersion = ProgrammVersionString();
+    SetVersionGlobals();
 
     ProgrammDataPath.clear();
     ProgrammTempPath.clear();

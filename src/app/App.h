@@ -13,6 +13,10 @@ void Opening(const QString& executableFileName);
 
 void Closing();
 
+// Start-up's first step: BETA from the build's stage and the version text in
+// ProgrammVersion. Front ends that need no data folder run only this.
+void SetVersionGlobals();
+
 // The executable's file name without "Debug" and ".exe", in any letter case.
 QString AppNameFromExecutable(const QString& executableFileName);
 

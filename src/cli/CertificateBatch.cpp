@@ -1,7 +1,7 @@
 #include "cli/CertificateBatch.h"
 
-#include "app/Version.h"
-#include "app/modGolbalVariables.h"
+#include "app/App.h"
+
 #include "pdf/modPDF_Basics.h"
 #include "pdf/modPDF_Forms_A.h"
 #include "platform/Clock.h"
@@ -48,16 +48,11 @@ bool prepareFolder(const QString& folder, QTextStream& err) {
 
 } // namespace
 
-void SetVersionGlobals() {
-    modGolbalVariables::BETA = BuildVersion.stage == BetaStage;
-    modGolbalVariables::ProgrammVersion = ProgrammVersionString();
-}
-
 CertificateBatch::CertificateBatch(const QString& outputFolder, bool draft, QTextStream& out,
                                    QTextStream& err)
     : m_outputFolder(outputFolder), m_draft(draft), m_out(out), m_err(err) {
     // The footer names the version, as after the program's start-up.
-    SetVersionGlobals();
+    App::SetVersionGlobals();
     m_window = std::make_unique<frmMainWindow>();
 }
 

@@ -50,10 +50,6 @@ private:
     RunFileNames m_names;
 };
 
-// Sets the version globals as the program's start-up does, and nothing else:
-// no data folder, no settings.
-void SetVersionGlobals();
-
 // Exit statuses of the command-line tool.
 inline constexpr int ExitDone = 0; // every certificate written
 inline constexpr int ExitFailed =

@@ -1,4 +1,5 @@
 // tesselo-certificate: certificates of origin from templates, without a window.
+#include "app/App.h"
 #include "app/Version.h"
 #include "cli/CertificateBatch.h"
 
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tesselo-certificate"));
-    SetVersionGlobals();
+    App::SetVersionGlobals();
     QCoreApplication::setApplicationVersion(ProgrammVersionString());
     // Every failure is told on stderr in plain words; the debug-log lines
     // would only repeat them (QT_LOGGING_RULES="tesselo=true" shows them).
