@@ -13,15 +13,17 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <filesystem>
+
 namespace App {
 
 namespace {
 void createFolderIfMissing(const QString& path) {
-    if (QFileInfo(path).isDir()) {
-        return;
-    }
-    if (!QDir().mkpath(path)) {
-        platform::debugLog(QStringLiteral("Could not create the folder %1").arg(path));
+    std::error_code error;
+    std::filesystem::create_directories(path.toStdString(), error);
+    if (error) {
+        platform::debugLog(QStringLiteral("Could not create the folder %1: %2")
+                               .arg(path, QString::fromStdString(error.message())));
     }
 }
 } // namespace

@@ -126,6 +126,21 @@ private slots:
         QCOMPARE(text_of("SavePathTemplates"), home.documents());
     }
 
+    void startUpGoesOnWithoutItsFolders() {
+        TempHome home;
+        // A file where the data folder's parent should be: nothing can be created.
+        QDir(home.dataHome()).removeRecursively();
+        writeFile(home.dataHome());
+        LogCapture log;
+        App::Opening(QStringLiteral("Tesselo"));
+        QCOMPARE(log.lines().size(), 2); // the data folder and its "temp"
+        QVERIFY(log.lines().constFirst().contains(modGolbalVariables::ProgrammDataPath));
+        QCOMPARE(modGolbalVariables::Save_Path_Documents, home.desktop());
+        QCOMPARE(modGolbalVariables::Save_Path_Templates, home.documents());
+        App::Closing(); // nothing to remove; the settings cannot be written and say so
+        QCOMPARE(log.lines().size(), 3);
+    }
+
     void secondStartKeepsTheFoldersOfTheFirst() {
         TempHome home;
         App::Opening(QStringLiteral("Tesselo"));
