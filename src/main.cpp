@@ -4,9 +4,12 @@
 #include "ui/frmMainWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tesselo"));
     platform::installWidgetDialogs();
     App::Opening();
     QApplication::setApplicationDisplayName(modGolbalVariables::AppName);
