@@ -46,6 +46,7 @@ private slots:
     void previewThatCannotBeSavedIsReported();
     void finalSavedThroughTheDialog();
     void cancelledDialogWritesNothing();
+    void missingFolderStartsOnTheDesktop_data();
     void missingFolderStartsOnTheDesktop();
     void failedFinalSaveIsReported();
     void writtenCertificateReadsBack();
@@ -234,11 +235,18 @@ void TestCertificateFiles::cancelledDialogWritesNothing() {
     QVERIFY(QDir(home.desktop()).isEmpty());
 }
 
+void TestCertificateFiles::missingFolderStartsOnTheDesktop_data() {
+    QTest::addColumn<QString>("folder"); // relative to the temporary home; empty: unset
+    QTest::newRow("deleted") << QStringLiteral("deleted");
+    QTest::newRow("unset") << QString();
+}
+
 void TestCertificateFiles::missingFolderStartsOnTheDesktop() {
+    QFETCH(QString, folder);
     TempHome home;
     ScriptedDialogs dialogs;
     OpenRecorder opened;
-    Save_Path_Documents = home.file(QStringLiteral("deleted"));
+    Save_Path_Documents = folder.isEmpty() ? QString() : home.file(folder);
     const PdfOutcome outcome =
         modPDF_Forms_A::PDF_Form_COO_01({}, Save_Path_Documents, TestValuesRecord(), false);
     QCOMPARE(outcome.status, PdfStatus::Cancelled);

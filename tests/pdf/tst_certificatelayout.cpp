@@ -89,6 +89,9 @@ private slots:
     void values();
     void rules_data();
     void rules();
+    void separators_data();
+    void separators();
+    void noOtherSeparators();
     void partyLines_data();
     void partyLines();
     void longNameShortenedInsideItsBox();
@@ -462,6 +465,69 @@ void TestCertificateLayout::rules() {
     QCOMPARE(found[0].state.DrawingColor, Black);
 }
 
+namespace {
+// Vertical separators at the left edge of a cell, one row high.
+std::vector<GraphicsOperation> separatorLines(const Ops& ops) {
+    std::vector<GraphicsOperation> found;
+    for (const auto& op : ops) {
+        if (op.kind == Kind::Line && near(op.x, op.x2) && near(op.y2 - op.y, 34.02)) {
+            found.push_back(op);
+        }
+    }
+    return found;
+}
+} // namespace
+
+void TestCertificateLayout::separators_data() {
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("pen");
+
+    auto at = [](const char* name, double c, double r, double pen) {
+        QTest::newRow(name) << c << r << pen;
+    };
+    at("Quantity/Sex", 340.2, 187.11, 0.7);
+    at("Mass", 411.075, 187.11, 0.7);
+    at("Size", 340.2, 221.13, 0.7);
+    at("Document No", 141.75, 255.15, 0.7);
+    at("Stocklist No", 340.2, 255.15, 0.7);
+    at("Individual No", 255.15, 289.17, 0.7);
+    // Origin 0: sections 2 to 4 are struck through, and the 0.8 pen of each
+    // strike-through reaches the separators of its row B.
+    at("1A at 55 mm", 155.925, Section1, 0.7);
+    at("1A at 95 mm", 269.325, Section1, 0.7);
+    at("1B at 55 mm", 155.925, Section1 + 34.02, 0.7);
+    at("1B at 95 mm", 269.325, Section1 + 34.02, 0.7);
+    at("2A at 55 mm", 155.925, Section2, 0.7);
+    at("2B at 55 mm", 155.925, Section2 + 34.02, 0.8);
+    at("3A at 165 mm", 467.775, Section3, 0.7);
+    at("3A at 55 mm", 155.925, Section3, 0.7);
+    at("3B at 55 mm", 155.925, Section3 + 34.02, 0.8);
+    at("3B at 95 mm", 269.325, Section3 + 34.02, 0.8);
+    at("4A at 115 mm", 326.025, Section4, 0.7);
+    at("4A at 165 mm", 467.775, Section4, 0.7);
+    at("4A at 55 mm", 155.925, Section4, 0.7);
+    at("4B at 55 mm", 155.925, Section4 + 34.02, 0.8);
+}
+
+void TestCertificateLayout::separators() {
+    QFETCH(double, c);
+    QFETCH(double, r);
+    QFETCH(double, pen);
+    // An empty record keeps every separator of the grid.
+    const auto found =
+        linesBetween(CertificateOps(EmptyRecord()), L + c, T + r, L + c, T + r + 34.02);
+    QCOMPARE(found.size(), std::size_t(1));
+    QCOMPARE(found[0].state.PenSize, pen);
+    QCOMPARE(found[0].state.DrawingColor, Black);
+}
+
+void TestCertificateLayout::noOtherSeparators() {
+    // The twenty of separators_data(), and none at a cell that starts at c = 0.
+    QCOMPARE(separatorLines(CertificateOps(EmptyRecord())).size(), std::size_t(20));
+    QCOMPARE(separatorLines(CertificateOps(TestValuesRecord())).size(), std::size_t(20));
+}
+
 void TestCertificateLayout::partyLines_data() {
     QTest::addColumn<bool>("newHolder");
     QTest::addColumn<QString>("address4");
@@ -628,19 +694,20 @@ void TestCertificateLayout::originValuesOnlyForTheChosenSection() {
         QString text;
         double c;
         double r;
+        double w; // 0: the source letters, drawn whole
         qint64 origin;
     };
     const std::vector<Value> values{
-        {QStringLiteral("9044"), 155.925, Section1, 0},
-        {QStringLiteral("Breeder Address 1"), 155.925, Section2, 1},
-        {QStringLiteral("01.01.2024"), 155.925, Section2 + 34.02, 1},
-        {QStringLiteral("Madagascar"), 155.925, Section3, 2},
-        {QStringLiteral("W"), 467.775, Section3, 2},
-        {QStringLiteral("02.02.2023"), 155.925, Section3 + 34.02, 2},
-        {QStringLiteral("E-123"), 269.325, Section3 + 34.02, 2},
-        {QStringLiteral("1995"), 326.025, Section4, 3},
-        {QStringLiteral("C"), 467.775, Section4, 3},
-        {QStringLiteral("Pre-owner Address"), 155.925, Section4 + 34.02, 3},
+        {QStringLiteral("9044"), 155.925, Section1, 100, 0},
+        {QStringLiteral("Breeder Address 1"), 155.925, Section2, 335, 1},
+        {QStringLiteral("01.01.2024"), 155.925, Section2 + 34.02, 335, 1},
+        {QStringLiteral("Madagascar"), 155.925, Section3, 300, 2},
+        {QStringLiteral("W"), 467.775, Section3, 0, 2},
+        {QStringLiteral("02.02.2023"), 155.925, Section3 + 34.02, 100, 2},
+        {QStringLiteral("E-123"), 269.325, Section3 + 34.02, 220, 2},
+        {QStringLiteral("1995"), 326.025, Section4, 130, 3},
+        {QStringLiteral("C"), 467.775, Section4, 0, 3},
+        {QStringLiteral("Pre-owner Address"), 155.925, Section4 + 34.02, 335, 3},
     };
     for (qint64 origin = 0; origin < 4; ++origin) {
         SetOriginFlags(record, origin);
@@ -650,6 +717,9 @@ void TestCertificateLayout::originValuesOnlyForTheChosenSection() {
             QCOMPARE(found.size(), std::size_t(v.origin == origin ? 1 : 0));
             if (!found.empty()) {
                 QCOMPARE(found[0].text, v.text);
+                QCOMPARE(found[0].width, v.w);
+                QCOMPARE(found[0].shorten, v.w > 0);
+                QCOMPARE(found[0].state.FontSize, 14.0);
             }
         }
     }
