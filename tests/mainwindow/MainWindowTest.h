@@ -26,6 +26,7 @@ private slots:
     void panelGeometry_data();
     void panelGeometry();
     void contentAreaIsFixed();
+    void centredOnMainScreen();
     void panelsKeepRightMargin();
     void originGroupsShareOneRectangle();
     void controlsLieInsideTheirPanels();
