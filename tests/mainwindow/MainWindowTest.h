@@ -18,6 +18,7 @@ private slots:
     void clearFieldsRestoresOpeningState();
     void nameLimit_data();
     void nameLimit();
+    void fieldLimits();
     void openingWithDefaultTemplate();
     void openingWithUnreadableTemplate_data();
     void openingWithUnreadableTemplate();
@@ -36,6 +37,8 @@ private slots:
     void developerControls();
     void fonts_data();
     void fonts();
+    void alignment_data();
+    void alignment();
     void originRowsFitTheirList();
     void colours();
     void coloursUnderDarkTheme();

@@ -239,6 +239,30 @@ void MainWindowTest::fonts() {
     QCOMPARE(font.italic(), italic);
 }
 
+void MainWindowTest::alignment_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("horizontal");
+
+    QTest::newRow("males:") << "Label13" << int(Qt::AlignRight);
+    QTest::newRow("males") << "lblMales" << int(Qt::AlignRight);
+    QTest::newRow("females:") << "Label14" << int(Qt::AlignRight);
+    QTest::newRow("females") << "lblFemales" << int(Qt::AlignRight);
+    QTest::newRow("unkown:") << "Label12" << int(Qt::AlignRight);
+    QTest::newRow("unknown") << "lblUnkownSex" << int(Qt::AlignRight);
+    QTest::newRow("quantity code") << "lblSexDisplayed" << int(Qt::AlignLeft);
+    QTest::newRow("Individual No") << "Label53" << int(Qt::AlignLeft);
+}
+
+void MainWindowTest::alignment() {
+    QFETCH(QString, label);
+    QFETCH(int, horizontal);
+
+    frmMainWindow window;
+    const auto* shown = Control<QLabel>(window, label);
+    QVERIFY(shown);
+    QCOMPARE(int(shown->alignment() & Qt::AlignHorizontal_Mask), horizontal);
+}
+
 void MainWindowTest::originRowsFitTheirList() {
     frmMainWindow window;
     const QFontMetrics metrics(window.cmbHerkunft->font());
