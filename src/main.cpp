@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "app/modGolbalVariables.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "ui/frmMainWindow.h"
 
@@ -12,7 +11,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tesselo"));
     platform::installWidgetDialogs();
     App::Opening();
-    QApplication::setApplicationDisplayName(modGolbalVariables::AppName);
+    // No application display name: the window system would append it to every
+    // window title ("About — Tesselo"), and each window's title is its own.
 
     frmMainWindow window;
     QObject::connect(&window, &frmMainWindow::QuitRequested, &application, &QApplication::quit,

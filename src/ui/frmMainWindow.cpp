@@ -6,6 +6,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
 #include "ui/TemplateWarning.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
 
 #include <QCheckBox>
@@ -71,9 +72,10 @@ void frmMainWindow::LoadDefaultTemplate() {
 }
 
 void frmMainWindow::CentreOnScreen() {
+    // QRect::center() lies half a point up and left of the true centre, so
+    // the halves are taken as for the other windows.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
+        move(CentredPosition(screen->availableGeometry(), size()));
     }
 }
 

@@ -7,9 +7,12 @@
 #include "ui/frmAbout.h"
 #include "ui/frmMainWindow.h"
 #include "ui/frmSetting.h"
+#include "ui/frmWorker.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +58,50 @@ template <class Window> QList<Window*> openWindows() {
 QAction* menuItem(frmMainWindow& w, const char* name) {
     return w.menuBar()->findChild<QAction*>(QLatin1String(name));
 }
+
+// While a command is in its dialog (or hands its PDF to the viewer), notes
+// the pointer over the control that started it and over the window. Every
+// dialog is cancelled.
+class PointerProbe {
+public:
+    PointerProbe(const QWidget* started, const QWidget* window) {
+        auto note = [this, started, window] {
+            onStarter.push_back(started->cursor().shape());
+            onWindow.push_back(window->cursor().shape());
+        };
+        m_dialogs = platform::setDialogHandlers({
+            [note](const platform::SaveFileRequest&) -> std::optional<QString> {
+                note();
+                return std::nullopt;
+            },
+            [note](const platform::OpenFileRequest&) -> std::optional<QString> {
+                note();
+                return std::nullopt;
+            },
+            {},
+            {},
+            {},
+        });
+        m_open = platform::setOpenHandlers({[note](const QString&) {
+                                                note();
+                                                return true;
+                                            },
+                                            {}});
+    }
+    ~PointerProbe() {
+        platform::setDialogHandlers(std::move(m_dialogs));
+        platform::setOpenHandlers(std::move(m_open));
+    }
+    PointerProbe(const PointerProbe&) = delete;
+    PointerProbe& operator=(const PointerProbe&) = delete;
+
+    std::vector<Qt::CursorShape> onStarter;
+    std::vector<Qt::CursorShape> onWindow;
+
+private:
+    platform::DialogHandlers m_dialogs;
+    platform::OpenHandlers m_open;
+};
 
 } // namespace
 
@@ -145,6 +192,51 @@ private slots:
         QCOMPARE(w.btnCreatePDF->cursor().shape(), Qt::ArrowCursor);
     }
 
+    void waitPointerWhileACommandRuns_data() {
+        QTest::addColumn<QString>("button"); // empty: started by the menu item
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Load Template") << "btnLoadTemplate"
+                                       << "";
+        QTest::newRow("Save Template") << "btnSaveTemplate"
+                                       << "";
+        QTest::newRow("Save as Default") << "btnSaveAsDefault"
+                                         << "";
+        QTest::newRow("Preview PDF") << "btnCreatePDFpreview"
+                                     << "";
+        QTest::newRow("Create PDF") << "btnCreatePDF"
+                                    << "";
+        QTest::newRow("LoadTemplate item") << ""
+                                           << "LoadTemplate";
+        QTest::newRow("SaveTemplate item") << ""
+                                           << "SaveTemplate";
+        QTest::newRow("SaveAsDefault item") << ""
+                                            << "SaveAsDefault";
+    }
+
+    void waitPointerWhileACommandRuns() {
+        QFETCH(QString, button);
+        QFETCH(QString, item);
+        // Without its folder the default template is saved through the dialog.
+        TempalteDefaultFile = m_home->file("missing/defaultTemplate.tslx");
+        frmMainWindow w;
+        auto* pushed = w.findChild<QPushButton*>(button);
+        const QWidget* started = pushed ? static_cast<QWidget*>(pushed) : &w;
+        {
+            PointerProbe probe(started, &w);
+            if (pushed) {
+                pushed->click();
+            } else {
+                menuItem(w, qPrintable(item))->trigger();
+            }
+            QCOMPARE(probe.onStarter, std::vector<Qt::CursorShape>{Qt::WaitCursor});
+            if (pushed) {
+                QCOMPARE(probe.onWindow, std::vector<Qt::CursorShape>{Qt::ArrowCursor});
+            }
+        }
+        // The standard arrow afterwards, not the pointing hand.
+        QCOMPARE(started->cursor().shape(), Qt::ArrowCursor);
+    }
+
     void saveAsDefaultIsLoadedByTheNextWindow() {
         clsStructure saved;
         {
@@ -231,34 +323,57 @@ private slots:
         QVERIFY(!w.recMenue->isVisible());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget* content = w.centralWidget();
+        // Points of the content area: in the shown panel beside its buttons,
+        // on its "Clear Fields" button, and far from it.
+        const QPoint inPanel(112, 485);
+        const QPoint onButton(150, 540);
+        const QPoint away(600, 100);
+        auto moveTo = [content](const QPoint& at) {
+            QTest::mouseMove(content, at);
+            QTest::qWait(20);
+        };
 
-        w.btnMenue->click();
+        QTest::mouseClick(w.btnMenue, Qt::LeftButton);
         QVERIFY(w.recMenue->isVisible());
         QCOMPARE(w.recMenue->pos(), QPoint(109, 482));
         QVERIFY(w.TimerMenue->isActive());
         QCOMPARE(w.TimerMenue->interval(), 1500);
 
-        emit w.recMenue->mouseEntered();
+        // The pointer inside the panel, its buttons included, keeps it open.
+        moveTo(inPanel);
         QVERIFY(!w.TimerMenue->isActive());
-        QTest::qWait(50);
-        QVERIFY(w.recMenue->isVisible());
-
+        moveTo(onButton);
+        QCOMPARE(content->childAt(onButton), w.btnClearFields);
+        QVERIFY(!w.TimerMenue->isActive());
         // A button of the panel leaves it open.
         m_dialogs->confirmAnswers = {false};
-        w.btnClearFields->click();
+        QTest::mouseClick(w.btnClearFields, Qt::LeftButton);
+        QCOMPARE(m_dialogs->confirmRequests.size(), size_t(1));
+        QTest::qWait(400);
         QVERIFY(w.recMenue->isVisible());
 
-        emit w.recMenue->mouseExited();
+        // Leaving it: hidden 300 ms later.
+        moveTo(away);
         QVERIFY(w.TimerMenue->isActive());
         QCOMPARE(w.TimerMenue->interval(), 300);
         QTRY_VERIFY_WITH_TIMEOUT(!w.recMenue->isVisible(), 2000);
+        // A firing while hidden changes nothing.
+        w.TimerMenue->start(0);
+        QTRY_VERIFY(!w.TimerMenue->isActive());
+        QVERIFY(!w.recMenue->isVisible());
 
         // Pressing "Menue" while shown places it again and restarts the long period.
-        w.btnMenue->click();
-        emit w.recMenue->mouseExited();
-        w.btnMenue->click();
+        QTest::mouseClick(w.btnMenue, Qt::LeftButton);
+        moveTo(inPanel);
+        moveTo(away);
+        QCOMPARE(w.TimerMenue->interval(), 300);
+        QTest::mouseClick(w.btnMenue, Qt::LeftButton);
         QCOMPARE(w.TimerMenue->interval(), 1500);
         QVERIFY(w.TimerMenue->isActive());
+        QVERIFY(w.recMenue->isVisible());
+        // Never entered, it hides after the long period.
+        QTest::qWait(1000);
         QVERIFY(w.recMenue->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!w.recMenue->isVisible(), 4000);
     }
@@ -288,6 +403,10 @@ private slots:
         w.cmbHerkunft->setCurrentIndex(2);
         w.txtImportCountry->setText(QStringLiteral("Ghana"));
         w.txtImportPermitNo->setText(QStringLiteral("P-77"));
+        w.pumMarking->setCurrentIndex(2);
+        w.txtIndividualNo->setText(QStringLiteral("4711"));
+        w.chbMarkingNotPossibleParents->setChecked(false);
+        w.txtBAddress->setPlainText(QStringLiteral("Old 1\nOld 2\nOld 3\nOld 4"));
         const clsStructure before = w.SetFields();
         m_dialogs->confirmAnswers = {false, true};
 
@@ -299,35 +418,50 @@ private slots:
         QCOMPARE(question.explanation, QStringLiteral("You current values will be lost."));
 
         w.btnTestWerte->click();
-        const clsStructure r = w.SetFields();
-        QCOMPARE(QString(r.OwnerNewAddress.Name), QStringLiteral("Maximilian Mustermann"));
+        QCOMPARE(w.txtAName->text(), QStringLiteral("Maximilian Mustermann"));
         QCOMPARE(w.txtAAddress->toPlainText(),
                  QStringLiteral("Kleiner Werg 14\n12345 Musterstadt\nGermany"));
-        QCOMPARE(QString(r.OwnerPreviousAddress.Address_3), QStringLiteral("Deutschland"));
-        QCOMPARE(r.Species, QStringLiteral("Salamandra salamandra longirostris"));
-        QCOMPARE(r.CommonName, QStringLiteral("Long-Snouted Salamander"));
-        QCOMPARE(r.Quantity_Sex, QStringLiteral("2,1,3"));
-        QCOMPARE(w.lblSexDisplayed->text(), QStringLiteral("2,1,3"));
+        QCOMPARE(w.txtBName->text(), QStringLiteral("Renate Sample"));
+        QCOMPARE(w.txtBAddress->toPlainText(),
+                 QStringLiteral("Lindenstrasse 1234\n12345 Bielefeld\nDeutschland"));
+        QCOMPARE(w.txtSpecies->text(), QStringLiteral("Salamandra salamandra longirostris"));
+        QCOMPARE(w.txtCommonName->text(), QStringLiteral("Long-Snouted Salamander"));
+        QCOMPARE(w.quantityMales, 2);
+        QCOMPARE(w.quantityFemales, 1);
+        QCOMPARE(w.quantityUnkownSex, 3);
+        QCOMPARE(w.lblMales->text(), QStringLiteral("2"));
         QCOMPARE(w.lblFemales->text(), QStringLiteral("1"));
-        QCOMPARE(r.Age, QStringLiteral("CB 09/2021"));
-        QCOMPARE(r.Size_Lenght, QStringLiteral("ca.12 - 16 cm"));
-        QCOMPARE(r.Weight, QStringLiteral("25 gr each"));
-        QCOMPARE(r.BestandbuchNr, QStringLiteral("10023 - 10028"));
-        QCOMPARE(r.BescheinigungsNr, QStringLiteral("HB2019/656778&213"));
-        QCOMPARE(r.MarkingMethodIndex, 0);
-        QCOMPARE(r.SpecificCharacteristics, QStringLiteral("Animal 10025 is missing a leg."));
-        QCOMPARE(r.OriginInt, 0);
-        QCOMPARE(r.ElternMännchenBestandsbuchNr, QStringLiteral("9044"));
-        QCOMPARE(w.txtStockbookFemaleMarking->text(), QStringLiteral("marking not possible"));
-        QCOMPARE(r.Bemerkung, QStringLiteral("The new owner was informed about the requirements "
-                                             "for keeping this species."));
-        QCOMPARE(r.CertificatePlace, QStringLiteral("Jerez de la Frontera, Spain"));
-        QCOMPARE(r.CertificateDate, QStringLiteral("16.6.2024"));
-        // Controls the test values do not name keep what they held.
-        QCOMPARE(r.Einfuhrland, QStringLiteral("Ghana"));
-        QCOMPARE(r.EinfuhrGenehmigungsnummer, QStringLiteral("P-77"));
+        QCOMPARE(w.lblUnkownSex->text(), QStringLiteral("3"));
+        QCOMPARE(w.lblSexDisplayed->text(), QStringLiteral("2,1,3"));
+        QCOMPARE(w.txtAge->text(), QStringLiteral("CB 09/2021"));
+        QCOMPARE(w.txtSize->text(), QStringLiteral("ca.12 - 16 cm"));
+        QCOMPARE(w.txtWeight->text(), QStringLiteral("25 gr each"));
+        QCOMPARE(w.txtStockbookNo->text(), QStringLiteral("10023 - 10028"));
+        QCOMPARE(w.txtCertificateNo->text(), QStringLiteral("HB2019/656778&213"));
+        QCOMPARE(w.pumMarking->currentIndex(), 0);
+        QVERIFY(!w.txtIndividualNo->isEnabled());
+        QVERIFY(w.txtIndividualNo->text().isEmpty());
+        QCOMPARE(w.txtSpecificCharacteristic->text(),
+                 QStringLiteral("Animal 10025 is missing a leg."));
+        QCOMPARE(w.cmbHerkunft->currentIndex(), 0);
         QVERIFY(w.recOwnBreed->isVisibleTo(&w));
         QVERIFY(!w.recImport->isVisibleTo(&w));
+        QCOMPARE(w.txtStockbookMaleNo->text(), QStringLiteral("9044"));
+        QCOMPARE(w.txtStockbookMaleMarking->text(), QStringLiteral("marking not possible"));
+        QCOMPARE(w.txtStockbookFemaleNo->text(), QStringLiteral("9445"));
+        QCOMPARE(w.txtStockbookFemaleMarking->text(), QStringLiteral("marking not possible"));
+        QCOMPARE(w.txtRemark->text(), QStringLiteral("The new owner was informed about the "
+                                                     "requirements for keeping this species."));
+        QCOMPARE(w.txtPlace->text(), QStringLiteral("Jerez de la Frontera, Spain"));
+        QVERIFY(w.txtDate->isEnabled());
+        QCOMPARE(w.txtDate->text(), QStringLiteral("16.6.2024"));
+        // The parents' check box is not touched: the marking fields stay enabled.
+        QVERIFY(!w.chbMarkingNotPossibleParents->isChecked());
+        QVERIFY(w.txtStockbookMaleMarking->isEnabled());
+        QVERIFY(w.txtStockbookFemaleMarking->isEnabled());
+        // Controls the test values do not name keep what they held.
+        QCOMPARE(w.txtImportCountry->text(), QStringLiteral("Ghana"));
+        QCOMPARE(w.txtImportPermitNo->text(), QStringLiteral("P-77"));
     }
 
     void menuItemsRunTheCommands() {
@@ -382,6 +516,35 @@ private slots:
         w.show();
         w.close();
         QCOMPARE(quit.count(), 3);
+    }
+
+    void testButtonOpensTheTestWindow() {
+        Admin = true;
+        frmMainWindow w;
+        QVERIFY(w.btnTest->isVisibleTo(&w));
+        w.btnTest->click();
+        w.btnTest->click();
+        QCOMPARE(openWindows<frmWorker>().size(), 1);
+    }
+
+    void settingButtonForAdmin() {
+        Admin = true;
+        frmMainWindow w;
+        QVERIFY(w.btnSetting->isEnabled());
+        w.btnSetting->click();
+        QCOMPARE(openWindows<frmSetting>().size(), 1);
+    }
+
+    void aboutContextMenuOnAContextualClick() {
+        frmMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.AboutContextMenu->isVisible());
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                w.btnAbout->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(w.btnAbout, &click);
+        QTRY_VERIFY(w.AboutContextMenu->isVisible());
+        w.AboutContextMenu->close();
     }
 
     void developerAidsShowTheirTagOrCaption() {

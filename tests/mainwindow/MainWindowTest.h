@@ -18,6 +18,7 @@ private slots:
     void clearFieldsRestoresOpeningState();
     void nameLimit_data();
     void nameLimit();
+    void fieldLimits();
     void openingWithDefaultTemplate();
     void openingWithUnreadableTemplate_data();
     void openingWithUnreadableTemplate();
@@ -26,6 +27,7 @@ private slots:
     void panelGeometry_data();
     void panelGeometry();
     void contentAreaIsFixed();
+    void centredOnMainScreen();
     void panelsKeepRightMargin();
     void originGroupsShareOneRectangle();
     void controlsLieInsideTheirPanels();
@@ -35,6 +37,8 @@ private slots:
     void developerControls();
     void fonts_data();
     void fonts();
+    void alignment_data();
+    void alignment();
     void originRowsFitTheirList();
     void colours();
     void coloursUnderDarkTheme();

@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -79,6 +81,22 @@ void MainWindowTest::contentAreaIsFixed() {
     window.resize(900, 800);
     QCOMPARE(window.size(), windowSize);
     QCOMPARE(window.centralWidget()->size(), QSize(710, 711));
+}
+
+void MainWindowTest::centredOnMainScreen() {
+    frmMainWindow window;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed = window.geometry();
+    // Equal margins on both sides; a point more on one side only when the
+    // difference in size is odd.
+    const int left = placed.left() - screen.left();
+    const int right = screen.right() - placed.right();
+    const int top = placed.top() - screen.top();
+    const int bottom = screen.bottom() - placed.bottom();
+    QVERIFY2(qAbs(left - right) <= qAbs(screen.width() - placed.width()) % 2,
+             qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    QVERIFY2(qAbs(top - bottom) <= qAbs(screen.height() - placed.height()) % 2,
+             qPrintable(QStringLiteral("top %1, bottom %2").arg(top).arg(bottom)));
 }
 
 void MainWindowTest::panelsKeepRightMargin() {
@@ -219,6 +237,30 @@ void MainWindowTest::fonts() {
     }
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
+}
+
+void MainWindowTest::alignment_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("horizontal");
+
+    QTest::newRow("males:") << "Label13" << int(Qt::AlignRight);
+    QTest::newRow("males") << "lblMales" << int(Qt::AlignRight);
+    QTest::newRow("females:") << "Label14" << int(Qt::AlignRight);
+    QTest::newRow("females") << "lblFemales" << int(Qt::AlignRight);
+    QTest::newRow("unkown:") << "Label12" << int(Qt::AlignRight);
+    QTest::newRow("unknown") << "lblUnkownSex" << int(Qt::AlignRight);
+    QTest::newRow("quantity code") << "lblSexDisplayed" << int(Qt::AlignLeft);
+    QTest::newRow("Individual No") << "Label53" << int(Qt::AlignLeft);
+}
+
+void MainWindowTest::alignment() {
+    QFETCH(QString, label);
+    QFETCH(int, horizontal);
+
+    frmMainWindow window;
+    const auto* shown = Control<QLabel>(window, label);
+    QVERIFY(shown);
+    QCOMPARE(int(shown->alignment() & Qt::AlignHorizontal_Mask), horizontal);
 }
 
 void MainWindowTest::originRowsFitTheirList() {

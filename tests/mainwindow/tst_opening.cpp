@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -186,6 +187,22 @@ void MainWindowTest::nameLimit() {
     const QString text = QStringLiteral("Abcdefghij").repeated(5).left(typed);
     QTest::keyClicks(name, text);
     QCOMPARE(name->text(), text.left(kept));
+}
+
+void MainWindowTest::fieldLimits() {
+    const int none = QLineEdit().maxLength();
+    const QHash<QString, int> limits{
+        {"txtAName", 40},        {"txtBName", 40},    {"txtSpecies", none},
+        {"txtCommonName", none}, {"txtRemark", none},
+    };
+    frmMainWindow window;
+    const auto fields = window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt")));
+    QCOMPARE(fields.size(), 25);
+    for (const QLineEdit* field : fields) {
+        // Every other field of the form takes at most 100 characters.
+        QVERIFY2(field->maxLength() == limits.value(field->objectName(), 100),
+                 qPrintable(field->objectName()));
+    }
 }
 
 void MainWindowTest::openingWithDefaultTemplate() {
