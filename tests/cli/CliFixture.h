@@ -2,6 +2,7 @@
 
 // Templates, runs of the batch and look-ups shared by the tool's tests.
 
+#include "TestRecords.h"
 #include "platform/pdf/PdfDocument.h"
 #include "record/clsStructure.h"
 
@@ -9,10 +10,6 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
-
-// The form's test values as the window's record: bred by the keeper, three
-// address lines per party.
-clsStructure TestValuesRecord();
 
 // The test values with another new owner and species, so that certificates
 // of one run can be told apart.

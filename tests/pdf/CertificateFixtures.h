@@ -2,6 +2,7 @@
 
 // Records and look-ups shared by the certificate tests.
 
+#include "TestRecords.h"
 #include "platform/pdf/Graphics.h"
 #include "record/clsStructure.h"
 
@@ -10,10 +11,6 @@
 #include <vector>
 
 using Ops = std::vector<platform::GraphicsOperation>;
-
-// The form's test values, as the window copies them into a record: bred by
-// the keeper, marking row 0, three address lines per party.
-clsStructure TestValuesRecord();
 
 // A record with every text empty, also the source letters.
 clsStructure EmptyRecord();
