@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/Translations.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "ui/frmMainWindow.h"
 
@@ -7,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The interface speaks the first of the system's languages Tesselo knows.
+    App::InstallSystemTranslations();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("tesselo"));
     platform::installWidgetDialogs();

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "record/TemplateFormat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -123,8 +124,10 @@ TemplateLoadResult TemplateLoadFormA(QString& location, bool silent) {
         file = location;
     } else {
         const auto chosen = platform::askOpenFile(
-            {QStringLiteral("Select Template File"), QStringLiteral("Select Files"),
-             QStringLiteral("Select one file"), location, FileType()});
+            {QCoreApplication::translate("TemplateFiles", "Select Template File"),
+             QCoreApplication::translate("TemplateFiles", "Select Files"),
+             QCoreApplication::translate("TemplateFiles", "Select one file"), location,
+             FileType()});
         if (!chosen) {
             return {clsStructure{}, {TemplateStatus::NoFile, {}, {}}};
         }

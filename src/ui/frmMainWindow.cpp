@@ -62,8 +62,7 @@ void frmMainWindow::LoadDefaultTemplate() {
         break;
     case TemplateStatus::Failed:
         // The cleared form stays; the user learns why the template is missing.
-        ShowTemplateWarning(QStringLiteral("The default template cannot be read. The form "
-                                           "starts empty."),
+        ShowTemplateWarning(tr("The default template cannot be read. The form starts empty."),
                             loaded.outcome);
         break;
     case TemplateStatus::NoFile:

@@ -96,7 +96,8 @@ clsStructure frmMainWindow::SetFields() const {
     record.BescheinigungsNr = Trimmed(txtCertificateNo);
     record.BestandbuchNr = Trimmed(txtStockbookNo);
 
-    record.MarkingMethodText = pumMarking->currentText();
+    // The row's English text, whatever language the list is shown in.
+    record.MarkingMethodText = pumMarking->currentData().toString();
     record.MarkingMethodIndex = pumMarking->currentIndex();
     if (pumMarking->currentIndex() != 0) {
         record.MarkingIndividualNo = Trimmed(txtIndividualNo);
