@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CertificateBatch</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>cannot save into &quot;%1&quot;: it is a file, not a folder</source>
+        <translation>kann nicht in &quot;%1&quot; speichern: das ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot save into &quot;%1&quot;: the folder cannot be made</source>
+        <translation>kann nicht in &quot;%1&quot; speichern: der Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>made the folder &quot;%1&quot;</source>
+        <translation>Ordner &quot;%1&quot; angelegt</translation>
+    </message>
+    <message>
+        <source>cannot read the template &quot;%1&quot;: %2</source>
+        <translation>kann die Vorlage &quot;%1&quot; nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot save the certificate of &quot;%1&quot; as &quot;%2&quot;: %3</source>
+        <translation>kann den Herkunftsnachweis zu &quot;%1&quot; nicht als &quot;%2&quot; speichern: %3</translation>
+    </message>
+    <message>
+        <source>no template given</source>
+        <translation>keine Vorlage angegeben</translation>
+    </message>
+    <message>
+        <source>%1 of %2 templates gave no certificate</source>
+        <translation>aus %1 von %2 Vorlagen entstand kein Herkunftsnachweis</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateTool</name>
+    <message>
+        <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
+opening a window - handy when you hand over a whole clutch at once.
+
+Each certificate is exactly the one you get by loading the template in Tesselo
+and pressing &quot;Create PDF&quot;. It is named the same way,
+&quot;Certificate_of_Origin – &lt;date&gt; – &lt;new owner&gt;.pdf&quot;, and saved in the current
+folder, or in the folder given with -o. A file of that name is replaced. When
+two templates of one run give the same name (the same new owner on the same
+day), the later certificate is named &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; and so on,
+so no certificate of the run replaces another.
+
+The name of every file written is printed, one a line. A template that cannot
+be read is named with the reason, the others are still written, and the tool
+ends with exit status 1. Wrong options end it with exit status 2.
+
+Example: tesselo-certificate -o certificates clutch-*.tslx</source>
+        <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
+ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
+
+Jeder Nachweis ist genau der, den Sie erhalten, wenn Sie die Vorlage in Tesselo
+laden und &quot;PDF erstellen&quot; drücken. Er wird genauso benannt,
+&quot;Certificate_of_Origin – &lt;Datum&gt; – &lt;neuer Halter&gt;.pdf&quot;, und im aktuellen Ordner
+gespeichert oder in dem mit -o angegebenen Ordner. Eine gleichnamige Datei wird
+ersetzt. Ergeben zwei Vorlagen eines Laufs denselben Namen (derselbe neue Halter
+am selben Tag), heißt der spätere Nachweis &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; usw.,
+sodass kein Nachweis des Laufs einen anderen ersetzt.
+
+Der Name jeder geschriebenen Datei wird ausgegeben, einer pro Zeile. Eine Vorlage,
+die nicht gelesen werden kann, wird mit dem Grund genannt, die anderen werden
+trotzdem geschrieben, und das Programm endet mit dem Status 1. Falsche Optionen
+beenden es mit dem Status 2.
+
+Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
+    </message>
+    <message>
+        <source>Write draft previews instead: &quot;draft&quot; across the page, named tmp&lt;date and time&gt;.pdf.</source>
+        <translation>Stattdessen Entwürfe schreiben: &quot;draft&quot; quer über der Seite, benannt tmp&lt;Datum und Uhrzeit&gt;.pdf.</translation>
+    </message>
+    <message>
+        <source>Save the certificates in &lt;folder&gt; (made when missing). Without it, in the current folder.</source>
+        <translation>Die Nachweise in &lt;Ordner&gt; speichern (wird bei Bedarf angelegt). Ohne diese Option im aktuellen Ordner.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>The template files saved with Tesselo.</source>
+        <translation>Die mit Tesselo gespeicherten Vorlagendateien.</translation>
+    </message>
+    <message>
+        <source>Try &quot;tesselo-certificate --help&quot;.</source>
+        <translation>Mehr dazu: &quot;tesselo-certificate --help&quot;.</translation>
+    </message>
+    <message>
+        <source>No template given.</source>
+        <translation>Keine Vorlage angegeben.</translation>
+    </message>
+    <message>
+        <source>templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>TEMPLATE.tslx...</source>
+        <translation>VORLAGE.tslx...</translation>
+    </message>
+</context>
+<context>
     <name>SaveDocument</name>
     <message>
         <source>Save PDF</source>

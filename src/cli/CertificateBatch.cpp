@@ -20,8 +20,9 @@ QTextStream& told(QTextStream& stream) {
 
 QString readFailure(const TemplateOutcome& outcome) {
     // A missing file comes back without a reason of its own.
-    return outcome.status == TemplateStatus::NoFile ? QStringLiteral("the file does not exist")
-                                                    : outcome.reason;
+    return outcome.status == TemplateStatus::NoFile
+               ? CertificateBatch::tr("the file does not exist")
+               : outcome.reason;
 }
 
 // The output folder is made when missing; a file in its place is an error.
@@ -31,18 +32,18 @@ bool prepareFolder(const QString& folder, QTextStream& err) {
         return true;
     }
     if (info.exists()) {
-        told(err)
-            << QStringLiteral("cannot save into \"%1\": it is a file, not a folder").arg(folder)
-            << Qt::endl;
+        told(err) << CertificateBatch::tr("cannot save into \"%1\": it is a file, not a folder")
+                         .arg(folder)
+                  << Qt::endl;
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        told(err)
-            << QStringLiteral("cannot save into \"%1\": the folder cannot be made").arg(folder)
-            << Qt::endl;
+        told(err) << CertificateBatch::tr("cannot save into \"%1\": the folder cannot be made")
+                         .arg(folder)
+                  << Qt::endl;
         return false;
     }
-    told(err) << QStringLiteral("made the folder \"%1\"").arg(folder) << Qt::endl;
+    told(err) << CertificateBatch::tr("made the folder \"%1\"").arg(folder) << Qt::endl;
     return true;
 }
 
@@ -73,7 +74,7 @@ TemplateCertificate CertificateBatch::Draw(const QString& templateFile) {
 bool CertificateBatch::Issue(const QString& templateFile) {
     const TemplateCertificate certificate = Draw(templateFile);
     if (certificate.read.status != TemplateStatus::Done) {
-        told(m_err) << QStringLiteral("cannot read the template \"%1\": %2")
+        told(m_err) << CertificateBatch::tr("cannot read the template \"%1\": %2")
                            .arg(templateFile, readFailure(certificate.read))
                     << Qt::endl;
         return false;
@@ -85,7 +86,7 @@ bool CertificateBatch::Issue(const QString& templateFile) {
     const QString path = QDir::cleanPath(m_names.FreePath(m_outputFolder, name));
     const PdfOutcome saved = modPDF_Basics::PDF_SaveToFile(certificate.document, path);
     if (saved.status != PdfStatus::Saved) {
-        told(m_err) << QStringLiteral("cannot save the certificate of \"%1\" as \"%2\": %3")
+        told(m_err) << CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
                            .arg(templateFile, path, saved.reason)
                     << Qt::endl;
         return false;
@@ -98,7 +99,7 @@ bool CertificateBatch::Issue(const QString& templateFile) {
 int RunCertificateBatch(const QStringList& templates, const QString& outputFolder, bool draft,
                         QTextStream& out, QTextStream& err) {
     if (templates.isEmpty()) {
-        told(err) << QStringLiteral("no template given") << Qt::endl;
+        told(err) << CertificateBatch::tr("no template given") << Qt::endl;
         return ExitUsage;
     }
     const QString folder = outputFolder.isEmpty() ? QStringLiteral(".") : outputFolder;
@@ -114,7 +115,7 @@ int RunCertificateBatch(const QStringList& templates, const QString& outputFolde
         }
     }
     if (failed > 0) {
-        told(err) << QStringLiteral("%1 of %2 templates gave no certificate")
+        told(err) << CertificateBatch::tr("%1 of %2 templates gave no certificate")
                          .arg(failed)
                          .arg(templates.size())
                   << Qt::endl;

@@ -5,6 +5,7 @@
 #include "record/TemplateFiles.h"
 #include "record/clsStructure.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -24,6 +25,7 @@ struct TemplateCertificate {
 // the work, so that a certificate is exactly the one the window gives after
 // loading the template and pressing "Create PDF". Needs a QApplication.
 class CertificateBatch {
+    Q_DECLARE_TR_FUNCTIONS(CertificateBatch)
 public:
     // Certificates go into outputFolder (which must exist); with draft they
     // are previews. out receives the path of every file written, one a line;

@@ -29,4 +29,8 @@ private slots:
     // tst_tool.cpp: the built executable
     void tool_data();
     void tool();
+
+    // tst_language.cpp: the tool speaks the system's language
+    void toolLanguage_data();
+    void toolLanguage();
 };

@@ -68,8 +68,8 @@ QSet<QString> keys(const QList<Message>& messages) {
     return result;
 }
 
-// The markers a translation must keep: %1 %2 ..., the menu's mnemonic, line
-// breaks and the ellipsis of a command that opens a dialog.
+// The markers a translation must keep: %1 %2 ..., the menu's mnemonic,
+// paragraphs and line breaks, and the ellipsis of a command that opens a dialog.
 QStringList markers(const QString& text) {
     QStringList found;
     static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
@@ -78,7 +78,8 @@ QStringList markers(const QString& text) {
     }
     found.sort();
     found << QStringLiteral("& x%1").arg(text.count(QRegularExpression(QStringLiteral("&\\w"))));
-    found << QStringLiteral("newline x%1").arg(text.count(QLatin1Char('\n')));
+    found << QStringLiteral("paragraphs x%1").arg(text.count(QStringLiteral("\n\n")));
+    found << QStringLiteral("line breaks %1").arg(text.contains(QLatin1Char('\n')));
     found << QStringLiteral("ellipsis x%1").arg(text.count(QChar(0x2026)));
     return found;
 }
