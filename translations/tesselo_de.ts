@@ -139,6 +139,10 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
         <source>Prompt Text</source>
         <translation>Dateiname:</translation>
     </message>
+    <message>
+        <source>Tesselo Type-A/tslx</source>
+        <translation>Tesselo-Vorlage Typ A/tslx</translation>
+    </message>
 </context>
 <context>
     <name>TemplateWarning</name>
