@@ -107,6 +107,14 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     </message>
 </context>
 <context>
+    <name>DonationPicture</name>
+    <message>
+        <source>:/image</source>
+        <comment>Resource name of the donation picture in this language</comment>
+        <translation>:/image_de</translation>
+    </message>
+</context>
+<context>
     <name>SaveDocument</name>
     <message>
         <source>Save PDF</source>

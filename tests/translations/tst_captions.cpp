@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "app/Translations.h"
+#include "ui/DonationPicture.h"
 #include "ui/RadioGroup.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMainWindow.h"
@@ -181,6 +182,15 @@ void TranslationsTest::germanSecondaryWindows() {
              QStringLiteral("Version "));
     QCOMPARE(captionOf(*about, QStringLiteral("btnClose")), QStringLiteral("Schließen"));
     closeSecondaryWindow(about);
+
+    // The donation picture carries words too.
+    const QImage german = DonationImage();
+    QVERIFY(!german.isNull());
+    App::InstallTranslations(QStringLiteral("en"));
+    const QImage english = DonationImage();
+    QCOMPARE(german.size(), english.size());
+    QVERIFY(german != english);
+    App::InstallTranslations(QStringLiteral("de"));
 
     QWidget* settings = frmSetting::ShowSetting(nullptr);
     QCOMPARE(settings->windowTitle(), QStringLiteral("Einstellungen"));
