@@ -55,8 +55,7 @@ void frmMainWindow::NameControlsForScreenReaders() {
     name(rgbEigenerAltbesitz, QStringLiteral("Acquired before protection by"));
     name(txtAltbestandSeit, QStringLiteral("In captivity since"));
     name(cmbAltbestandHerkunft, QStringLiteral("Source of the animals kept before protection"));
-    name(txtAltbestandFremdAdresse,
-         QStringLiteral("Address of the owner before protection"));
+    name(txtAltbestandFremdAdresse, QStringLiteral("Address of the owner before protection"));
     name(txtRemark, QStringLiteral("Remarks"));
     name(txtPlace, QStringLiteral("Place"));
     name(txtDate, QStringLiteral("Date"));

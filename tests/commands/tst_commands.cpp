@@ -3,13 +3,13 @@
 
 #include "app/App.h"
 #include "app/modGolbalVariables.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "record/TemplateFiles.h"
 #include "ui/Rectangle.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMainWindow.h"
 #include "ui/frmSetting.h"
 #include "ui/frmWorker.h"
-#include "platform/widgets/WidgetDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -406,6 +406,7 @@ private slots:
         frmMainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseMove(w.ContentArea(), QPoint(600, 100)); // wherever an earlier test left it
         QTest::mouseClick(w.btnMenue, Qt::LeftButton);
         auto* pressed = w.recMenue->findChild<QPushButton*>(button);
         QVERIFY(pressed);

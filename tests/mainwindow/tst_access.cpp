@@ -79,21 +79,32 @@ void MainWindowTest::everyTabStopHasAName() {
 void MainWindowTest::controlNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("more males") << "btnUpMale" << "more males";
-    QTest::newRow("fewer males") << "btnDownMale" << "fewer males";
-    QTest::newRow("more females") << "btnUpFemale" << "more females";
-    QTest::newRow("fewer females") << "btnDownFemale" << "fewer females";
-    QTest::newRow("more unknown") << "btnUpUnkown" << "more of unknown sex";
-    QTest::newRow("fewer unknown") << "btnDownUnkown" << "fewer of unknown sex";
-    QTest::newRow("new owner") << "txtAName" << "Name of the new owner";
-    QTest::newRow("previous owner") << "txtBName" << "Name of the previous owner";
+    QTest::newRow("more males") << "btnUpMale"
+                                << "more males";
+    QTest::newRow("fewer males") << "btnDownMale"
+                                 << "fewer males";
+    QTest::newRow("more females") << "btnUpFemale"
+                                  << "more females";
+    QTest::newRow("fewer females") << "btnDownFemale"
+                                   << "fewer females";
+    QTest::newRow("more unknown") << "btnUpUnkown"
+                                  << "more of unknown sex";
+    QTest::newRow("fewer unknown") << "btnDownUnkown"
+                                   << "fewer of unknown sex";
+    QTest::newRow("new owner") << "txtAName"
+                               << "Name of the new owner";
+    QTest::newRow("previous owner") << "txtBName"
+                                    << "Name of the previous owner";
     QTest::newRow("check box") << "chbMarkingNotPossibleParents"
                                << "Marking of the parents not possible";
     QTest::newRow("male parent's book") << "txtStockbookMaleNo"
                                         << "Stockbook No of the male parent";
-    QTest::newRow("origin") << "cmbHerkunft" << "Origin of the animals";
-    QTest::newRow("marking method") << "pumMarking" << "Marking method";
-    QTest::newRow("button text") << "btnCreatePDF" << "Create PDF";
+    QTest::newRow("origin") << "cmbHerkunft"
+                            << "Origin of the animals";
+    QTest::newRow("marking method") << "pumMarking"
+                                    << "Marking method";
+    QTest::newRow("button text") << "btnCreatePDF"
+                                 << "Create PDF";
 }
 
 void MainWindowTest::controlNames() {

@@ -1,7 +1,6 @@
 #include "MainWindowTest.h"
 #include "TestScreen.h"
 
-
 #include "app/modGolbalVariables.h"
 
 #include <QTest>

@@ -7,6 +7,6 @@ void UseOffscreenScreen(const char* screenFile) {
     if (!platform.isEmpty() && platform != "offscreen") {
         return;
     }
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + TESSELO_SCREENS_DIR "/" +
-                                   screenFile + ".json");
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + TESSELO_SCREENS_DIR "/" + screenFile + ".json");
 }

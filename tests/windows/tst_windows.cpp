@@ -602,21 +602,20 @@ void WindowsTest::fitIntoScreen_data() {
 
     const QMargins titleBar(0, 32, 0, 0);
     const QMargins framed(4, 30, 4, 4);
-    QTest::newRow("1920 x 1080 with a panel") << QRect(0, 27, 1920, 1053) << titleBar << false
-                                              << QSize(710, 736);
+    QTest::newRow("1920 x 1080 with a panel")
+        << QRect(0, 27, 1920, 1053) << titleBar << false << QSize(710, 736);
     QTest::newRow("1024 x 600 with a panel")
         << QRect(0, 27, 1024, 573) << titleBar << true << QSize(725, 541);
-    QTest::newRow("1920 x 1080 at 150 %") << QRect(0, 0, 1280, 690) << framed << true
-                                          << QSize(725, 656);
+    QTest::newRow("1920 x 1080 at 150 %")
+        << QRect(0, 0, 1280, 690) << framed << true << QSize(725, 656);
     QTest::newRow("second screen to the right")
         << QRect(1920, 0, 1024, 600) << framed << true << QSize(725, 566);
-    QTest::newRow("800 x 480")
-        << QRect(0, 0, 800, 480) << framed << true << QSize(725, 446);
+    QTest::newRow("800 x 480") << QRect(0, 0, 800, 480) << framed << true << QSize(725, 446);
     QTest::newRow("640 x 480: both scroll bars")
         << QRect(0, 0, 640, 480) << framed << true << QSize(632, 446);
     QTest::newRow("just fits") << QRect(0, 0, 718, 770) << framed << false << QSize(710, 736);
-    QTest::newRow("a point too low") << QRect(0, 0, 718, 769) << framed << true
-                                     << QSize(718 - 8, 735);
+    QTest::newRow("a point too low")
+        << QRect(0, 0, 718, 769) << framed << true << QSize(718 - 8, 735);
 }
 
 void WindowsTest::fitIntoScreen() {

@@ -29,9 +29,9 @@ namespace {
 
 // The kinds of control a platform theme gives palettes of their own.
 constexpr const char* ThemedKinds[] = {
-    "QMenuBar",  "QMenu",       "QAbstractItemView", "QComboBox",       "QPushButton",
-    "QToolButton", "QAbstractButton", "QCheckBox",     "QRadioButton",    "QLabel",
-    "QLineEdit", "QTextEdit",   "QPlainTextEdit",    "QMessageBoxLabel", "QHeaderView",
+    "QMenuBar",    "QMenu",           "QAbstractItemView", "QComboBox",        "QPushButton",
+    "QToolButton", "QAbstractButton", "QCheckBox",         "QRadioButton",     "QLabel",
+    "QLineEdit",   "QTextEdit",       "QPlainTextEdit",    "QMessageBoxLabel", "QHeaderView",
 };
 
 // A dark desktop theme as a platform theme sets it up: the application's
@@ -82,8 +82,7 @@ QStringList ColoursOffTheFixedOnes(const QWidget* widget) {
             if (own.color(group, role) != fixed.color(group, role)) {
                 differences << QStringLiteral("%1 %2 (%3): group %4 role %5 is %6")
                                    .arg(QLatin1String(widget->metaObject()->className()),
-                                        widget->objectName(),
-                                        widget->window()->objectName())
+                                        widget->objectName(), widget->window()->objectName())
                                    .arg(group)
                                    .arg(role)
                                    .arg(own.color(group, role).name());
