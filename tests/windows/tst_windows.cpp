@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -110,6 +111,7 @@ private slots:
     void workerWindowFrameAndLists();
     void workerDefaultAndCancelButtons();
     void openingAndClosingWritesNothing();
+    void workerPopupTakesTheWheelOnlyWithFocus();
     void fitIntoScreen_data();
     void fitIntoScreen();
 
@@ -592,6 +594,26 @@ void WindowsTest::openingAndClosingWritesNothing() {
     QCOMPARE(snapshot(home.path()), before);
     QCOMPARE(modGolbalVariables::Save_Path_Documents, documents);
     QCOMPARE(modGolbalVariables::Save_Path_Templates, templates);
+}
+
+void WindowsTest::workerPopupTakesTheWheelOnlyWithFocus() {
+    QWidget* worker = frmWorker::ShowWorker(m_main.get());
+    auto* popup = control<QComboBox>(worker, "PopupMenu1");
+    QApplication::setActiveWindow(worker);
+    QVERIFY(QTest::qWaitForWindowActive(worker));
+    auto turn = [popup] {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, popup->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(popup, &wheel);
+    };
+    control<QPushButton>(worker, "Button1")->setFocus();
+    turn();
+    QCOMPARE(popup->currentIndex(), 0);
+    popup->setFocus();
+    QTRY_VERIFY(popup->hasFocus());
+    turn();
+    QCOMPARE(popup->currentIndex(), 1);
 }
 
 void WindowsTest::fitIntoScreen_data() {
