@@ -23,7 +23,7 @@
 namespace {
 // The frame a window manager typically adds: a title bar above, thin or no
 // borders elsewhere.
-const QMargins UnframedAllowance(0, 32, 0, 0);
+const QMargins UnframedAllowance(4, 36, 4, 4);
 // The smallest size the window can be made on a small screen.
 const QSize MinimumShrunkSize(400, 300);
 } // namespace
