@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/Translations.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "ui/WindowStyle.h"
 #include "ui/frmMainWindow.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The interface speaks the first of the system's languages Tesselo knows.
     App::InstallSystemTranslations();
+    UseFixedColours();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("tesselo"));
     platform::installWidgetDialogs();

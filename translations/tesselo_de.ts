@@ -562,6 +562,221 @@ Grund: %2</translation>
         <source>Ring</source>
         <translation>Ring</translation>
     </message>
+    <message>
+        <source>Name of the new owner</source>
+        <comment>screen reader</comment>
+        <translation>Name des neuen Halters</translation>
+    </message>
+    <message>
+        <source>Address of the new owner</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des neuen Halters</translation>
+    </message>
+    <message>
+        <source>Name of the previous owner</source>
+        <comment>screen reader</comment>
+        <translation>Name des bisherigen Halters</translation>
+    </message>
+    <message>
+        <source>Address of the previous owner</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des bisherigen Halters</translation>
+    </message>
+    <message>
+        <source>Scientific name</source>
+        <comment>screen reader</comment>
+        <translation>Wissenschaftlicher Name</translation>
+    </message>
+    <message>
+        <source>Common name</source>
+        <comment>screen reader</comment>
+        <translation>Deutscher Name</translation>
+    </message>
+    <message>
+        <source>more males</source>
+        <comment>screen reader</comment>
+        <translation>ein Männchen mehr</translation>
+    </message>
+    <message>
+        <source>fewer males</source>
+        <comment>screen reader</comment>
+        <translation>ein Männchen weniger</translation>
+    </message>
+    <message>
+        <source>more females</source>
+        <comment>screen reader</comment>
+        <translation>ein Weibchen mehr</translation>
+    </message>
+    <message>
+        <source>fewer females</source>
+        <comment>screen reader</comment>
+        <translation>ein Weibchen weniger</translation>
+    </message>
+    <message>
+        <source>more of unknown sex</source>
+        <comment>screen reader</comment>
+        <translation>ein Tier unbekannten Geschlechts mehr</translation>
+    </message>
+    <message>
+        <source>fewer of unknown sex</source>
+        <comment>screen reader</comment>
+        <translation>ein Tier unbekannten Geschlechts weniger</translation>
+    </message>
+    <message>
+        <source>males</source>
+        <comment>screen reader</comment>
+        <translation>Männchen</translation>
+    </message>
+    <message>
+        <source>females</source>
+        <comment>screen reader</comment>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>unknown sex</source>
+        <comment>screen reader</comment>
+        <translation>unbekanntes Geschlecht</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <comment>screen reader</comment>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>screen reader</comment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <comment>screen reader</comment>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Certificate No</source>
+        <comment>screen reader</comment>
+        <translation>Dokument-Nr.</translation>
+    </message>
+    <message>
+        <source>Stockbook No</source>
+        <comment>screen reader</comment>
+        <translation>Bestandsbuch-Nr.</translation>
+    </message>
+    <message>
+        <source>Developer menu</source>
+        <comment>screen reader</comment>
+        <translation>Entwicklermenü</translation>
+    </message>
+    <message>
+        <source>Marking method</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichnungsart</translation>
+    </message>
+    <message>
+        <source>Individual No</source>
+        <comment>screen reader</comment>
+        <translation>Einzeltier-Nr.</translation>
+    </message>
+    <message>
+        <source>Specific characteristics</source>
+        <comment>screen reader</comment>
+        <translation>Besondere Merkmale</translation>
+    </message>
+    <message>
+        <source>Origin of the animals</source>
+        <comment>screen reader</comment>
+        <translation>Herkunft der Tiere</translation>
+    </message>
+    <message>
+        <source>Marking of the parents not possible</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichnung der Elterntiere nicht möglich</translation>
+    </message>
+    <message>
+        <source>Stockbook No of the male parent</source>
+        <comment>screen reader</comment>
+        <translation>Bestandsbuch-Nr. des Vatertiers</translation>
+    </message>
+    <message>
+        <source>Markings of the male parent</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichen des Vatertiers</translation>
+    </message>
+    <message>
+        <source>Stockbook No of the female parent</source>
+        <comment>screen reader</comment>
+        <translation>Bestandsbuch-Nr. des Muttertiers</translation>
+    </message>
+    <message>
+        <source>Markings of the female parent</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichen des Muttertiers</translation>
+    </message>
+    <message>
+        <source>Address of the breeder</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des Züchters</translation>
+    </message>
+    <message>
+        <source>Date of acquisition</source>
+        <comment>screen reader</comment>
+        <translation>Erwerbsdatum</translation>
+    </message>
+    <message>
+        <source>Country of origin</source>
+        <comment>screen reader</comment>
+        <translation>Herkunftsland</translation>
+    </message>
+    <message>
+        <source>Source of the imported animals</source>
+        <comment>screen reader</comment>
+        <translation>Herkunft der eingeführten Tiere</translation>
+    </message>
+    <message>
+        <source>Permit No of import</source>
+        <comment>screen reader</comment>
+        <translation>Einfuhrgenehmigungs-Nr.</translation>
+    </message>
+    <message>
+        <source>Date of import</source>
+        <comment>screen reader</comment>
+        <translation>Einfuhrdatum</translation>
+    </message>
+    <message>
+        <source>Acquired before protection by</source>
+        <comment>screen reader</comment>
+        <translation>Vor der Unterschutzstellung erworben von</translation>
+    </message>
+    <message>
+        <source>In captivity since</source>
+        <comment>screen reader</comment>
+        <translation>In Menschenobhut gehalten seit</translation>
+    </message>
+    <message>
+        <source>Source of the animals kept before protection</source>
+        <comment>screen reader</comment>
+        <translation>Herkunft der Tiere aus Altbestand</translation>
+    </message>
+    <message>
+        <source>Address of the owner before protection</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des Vorbesitzers</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <comment>screen reader</comment>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <comment>screen reader</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>screen reader</comment>
+        <translation>Datum</translation>
+    </message>
 </context>
 <context>
     <name>frmSetting</name>

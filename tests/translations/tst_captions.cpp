@@ -21,8 +21,13 @@
 namespace {
 
 // The caption of the control of that name: a label's or a button's text, a
-// menu's title, or a row of a pop-up list ("pumMarking#1").
+// menu's title, a row of a pop-up list ("pumMarking#1"), or the name a screen
+// reader says ("txtDate@name").
 QString captionOf(const QWidget& window, const QString& name) {
+    if (name.endsWith(QLatin1String("@name"))) {
+        const auto* control = window.findChild<QWidget*>(name.chopped(5));
+        return control ? control->accessibleName() : QString();
+    }
     const QStringList parts = name.split(QLatin1Char('#'));
     if (parts.size() == 2) {
         const auto* list = window.findChild<QComboBox*>(parts.at(0));
@@ -91,6 +96,8 @@ void TranslationsTest::englishCaptionsUnchanged_data() {
                               << "Wild Cought";
     QTest::newRow("marking 0") << "pumMarking#0"
                                << "marking not possible";
+    QTest::newRow("screen reader") << "txtDate@name"
+                                   << "Date";
 }
 
 void TranslationsTest::englishCaptionsUnchanged() {
@@ -121,6 +128,13 @@ void TranslationsTest::germanCaptions_data() {
                                 << "Wildfang";
     QTest::newRow("marking row") << "pumMarking#1"
                                  << "Fotodokumentation";
+    // A screen reader's name need not fit a label: it says more than the caption.
+    QTest::newRow("screen reader, date") << "txtDate@name"
+                                         << "Datum";
+    QTest::newRow("screen reader, date caption") << "Label30"
+                                                 << "Tag";
+    QTest::newRow("screen reader, counter") << "btnUpMale@name"
+                                            << "ein Männchen mehr";
 }
 
 void TranslationsTest::germanCaptions() {
