@@ -5,10 +5,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-QColor ToQColor(modGolbalVariables::Colour colour) {
-    return QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
-}
-
 void ApplyWindowStyle(QWidget* window) {
     using namespace modGolbalVariables;
     QPalette palette = window->palette();

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "app/modGolbalVariables.h"
-
-#include <QColor>
+#include "ui/Colours.h"
 
 class QWidget;
-
-QColor ToQColor(modGolbalVariables::Colour colour);
 
 // The styling every window applies when it opens, before it is first drawn:
 // the window background, the panel colours on every rectangle, and the

@@ -37,8 +37,7 @@ void frmMainWindow::Opening() {
     recMenue->setColours(modGolbalVariables::ColorMenueBorder,
                          modGolbalVariables::ColorMenueBackground);
 
-    txtAName->setMaxLength(40);
-    txtBName->setMaxLength(40);
+    ApplyFieldLimits();
 
     FillPickLists();
 
@@ -139,5 +138,5 @@ void frmMainWindow::ClearFields() {
     txtPlace->setText(QStringLiteral("a"));
     txtPlace->clear();
 
-    txtDate->setText(QStringLiteral("01.01.2025"));
+    txtDate->setText(form::ClearedDate);
 }

@@ -22,8 +22,7 @@ frmSetting* frmSetting::ShowSetting(QWidget* mainWindow) {
 }
 
 frmSetting::frmSetting(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint) {
+    : QWidget(mainWindow, SecondaryWindowFlags) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Settings"));
     setFixedSize(600, 400);
