@@ -3,6 +3,8 @@
 // holds the mapping's rules.
 #include "ui/frmMainWindow.h"
 
+#include "form/AddressRule.h"
+#include "form/AddressText.h"
 #include "form/FormModel.h"
 #include "form/PickLists.h"
 #include "ui/RadioGroup.h"
@@ -24,7 +26,15 @@ void SetText(QLineEdit* field, const form::FormModel& model, Field entry) {
 }
 
 void SetText(QPlainTextEdit* area, const form::FormModel& model, Field entry) {
-    area->setPlainText(model.text(entry));
+    const QString& text = model.text(entry);
+    area->setPlainText(text);
+    // Only a text the address rule rewrote ends in a line end (a loaded one
+    // is trimmed); the insertion point then goes where the rule puts it.
+    if (text.endsWith(AddressText::LineEnd)) {
+        QTextCursor cursor = area->textCursor();
+        cursor.setPosition(form::ProvedCursorPosition(text));
+        area->setTextCursor(cursor);
+    }
 }
 
 } // namespace
