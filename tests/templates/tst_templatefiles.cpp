@@ -1,6 +1,7 @@
 // Template files kept under tests/data: files this program wrote, files
 // edited by hand and files that are no template.
 #include "TestRecords.h"
+#include "TestSupport.h"
 #include "app/modGolbalVariables.h"
 #include "record/TemplateFiles.h"
 
@@ -146,8 +147,12 @@ private slots:
 
     void unreadableFiles() {
         QFETCH(QString, file);
+        LogCapture log;
         const TemplateLoadResult read = ReadTemplateFile(file);
         QCOMPARE(read.outcome.status, TemplateStatus::Failed);
+        // The debug log names the file as well.
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY(log.lines().constFirst().contains(file));
         QCOMPARE(read.outcome.file, file);
         QVERIFY(!read.outcome.reason.isEmpty());
         QCOMPARE(read.record, clsStructure{});
