@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-
 // A certificate as the main window makes it from a template.
 struct TemplateCertificate {
     TemplateOutcome read;           // Done, or why the template could not be read
@@ -53,5 +52,5 @@ inline constexpr int ExitUsage = 2; // wrong arguments
 // Writes the certificate of every template into outputFolder (made when
 // missing; empty: the current folder) and returns the exit status. A failure
 // is told and the others are still written.
-[[nodiscard]] int RunCertificateBatch(const QStringList& templates, const QString& outputFolder, bool draft,
-                        QTextStream& out, QTextStream& err);
+[[nodiscard]] int RunCertificateBatch(const QStringList& templates, const QString& outputFolder,
+                                      bool draft, QTextStream& out, QTextStream& err);

@@ -3,8 +3,8 @@
 #include "app/Version.h"
 #include "cli/CertificateBatch.h"
 
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QTextStream>
 

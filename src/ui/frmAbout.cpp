@@ -48,8 +48,7 @@ frmAbout* frmAbout::ShowAbout(QWidget* mainWindow) {
     return ShowSingleWindow(openAbout(), [mainWindow] { return new frmAbout(mainWindow); });
 }
 
-frmAbout::frmAbout(QWidget* mainWindow)
-    : QWidget(mainWindow, SecondaryWindowFlags) {
+frmAbout::frmAbout(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(523, 329);

@@ -242,8 +242,7 @@ void frmMainWindow::CreateOriginGroups(QWidget* content) {
                                 "rgbEigenerAltbesitz", 9, 11, 201, 41);
     rgbEigenerAltbesitz->setFont(FourteenPointFont());
     AddLabel(recBeforeProtected, "Label51", QStringLiteral("in captivity since"), 211, 20, 107, 20);
-    txtAltbestandSeit =
-        AddTextField(recBeforeProtected, "txtAltbestandSeit", 321, 20, 150, 25);
+    txtAltbestandSeit = AddTextField(recBeforeProtected, "txtAltbestandSeit", 321, 20, 150, 25);
     AddLabel(recBeforeProtected, "Label50", QStringLiteral("Source"), 481, 20, 54, 20);
     cmbAltbestandHerkunft = AddPopup(recBeforeProtected, "cmbAltbestandHerkunft", 539, 16, 150, 22);
     AddLabel(recBeforeProtected, "Label34", QStringLiteral("Adress of previous Owner"), 34, 61, 195,

@@ -3,10 +3,10 @@
 // check rule runs whenever its state changes, by the user or by code.
 #include "ui/frmMainWindow.h"
 
-#include "platform/Clock.h"
 #include "form/AddressRule.h"
 #include "form/FormFields.h"
 #include "form/FormModel.h"
+#include "platform/Clock.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
 #include "ui/SemicolonFilter.h"

@@ -124,11 +124,14 @@ void FormTest::addressRule_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("held");
     const QString forty = QString(40, QLatin1Char('x'));
-    QTest::newRow("four short lines stay as typed") << " a\nb\nc\nd  " << " a\nb\nc\nd  ";
-    QTest::newRow("41st character on line two")
-        << "Weg 1\n" + forty + "y" << "Weg 1\n" + forty + "\n\n\n";
-    QTest::newRow("fifth line dropped") << "1\n2\n3\n4\n5" << "1\n2\n3\n4\n";
-    QTest::newRow("CR LF and CR are line ends") << "1\r\n2\r3\r\n4\r5" << "1\n2\n3\n4\n";
+    QTest::newRow("four short lines stay as typed") << " a\nb\nc\nd  "
+                                                    << " a\nb\nc\nd  ";
+    QTest::newRow("41st character on line two") << "Weg 1\n" + forty + "y"
+                                                << "Weg 1\n" + forty + "\n\n\n";
+    QTest::newRow("fifth line dropped") << "1\n2\n3\n4\n5"
+                                        << "1\n2\n3\n4\n";
+    QTest::newRow("CR LF and CR are line ends") << "1\r\n2\r3\r\n4\r5"
+                                                << "1\n2\n3\n4\n";
     QTest::newRow("separators are line ends")
         << QStringLiteral("1\u20282\u20293\n4\n5") << "1\n2\n3\n4\n";
     QTest::newRow("no-break space becomes a space")
@@ -136,9 +139,9 @@ void FormTest::addressRule_data() {
     // 40 characters, one of them outside the basic plane: nothing is cut.
     const QString wide = QString(39, QLatin1Char('a')) + QStringLiteral("\U0001F98E");
     QTest::newRow("a wide character counts once") << wide << wide;
-    QTest::newRow("cut after a wide character")
-        << wide + "b" << wide + "\n\n\n\n";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("cut after a wide character") << wide + "b" << wide + "\n\n\n\n";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void FormTest::addressRule() {
@@ -169,16 +172,15 @@ void FormTest::addressToRecord() {
     form.setText(Field::PreviousOwnerAddress, area);
     const sAddress address = form.Record().OwnerPreviousAddress;
     QCOMPARE(address.Name.text(), QStringLiteral("Alte Besitzerin"));
-    QCOMPARE((QStringList{address.Address_1, address.Address_2, address.Address_3,
-                          address.Address_4}),
-             lines);
+    QCOMPARE(
+        (QStringList{address.Address_1, address.Address_2, address.Address_3, address.Address_4}),
+        lines);
 }
 
 void FormTest::addressFromRecord_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("area");
-    QTest::newRow("empty line between")
-        << QStringList{"Weg 1", "", "Ort", ""} << "Weg 1\n\nOrt";
+    QTest::newRow("empty line between") << QStringList{"Weg 1", "", "Ort", ""} << "Weg 1\n\nOrt";
     QTest::newRow("first line empty") << QStringList{"", "Weg 1", "", ""} << "Weg 1";
     QTest::newRow("lines trimmed") << QStringList{" a ", " b", "", ""} << "a\nb";
     QTest::newRow("all empty") << QStringList{"", "", "", ""} << "";
@@ -340,7 +342,8 @@ void FormTest::parentsMarking_data() {
     QTest::addColumn<QString>("female");
     QTest::newRow("box ticked") << true << "- marking not possible -"
                                 << "- marking not possible -";
-    QTest::newRow("box not ticked") << false << "Ring 12" << "Ring 13";
+    QTest::newRow("box not ticked") << false << "Ring 12"
+                                    << "Ring 13";
 }
 
 void FormTest::parentsMarking() {
@@ -481,7 +484,8 @@ void FormTest::loadOverFilledForm() {
     FormModel cleared;
     cleared.setOldStockOwnerIndex(1); // the initial record says "acquired by previous Owner"
     for (const form::FieldSpec& spec : form::FieldTable()) {
-        QCOMPARE(form.text(spec.field), spec.field == Field::Date ? QString() : cleared.text(spec.field));
+        QCOMPARE(form.text(spec.field),
+                 spec.field == Field::Date ? QString() : cleared.text(spec.field));
     }
     QCOMPARE(form.QuantityText(), QStringLiteral("0,0"));
     QCOMPARE(form.markingRow(), 0);

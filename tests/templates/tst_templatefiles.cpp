@@ -67,8 +67,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<clsStructure>("record");
         QTest::newRow("bred by myself") << "written/own-breeding.tslx" << TestValuesRecord();
-        QTest::newRow("imported, names outside ASCII")
-            << "written/import.tslx" << ImportRecord();
+        QTest::newRow("imported, names outside ASCII") << "written/import.tslx" << ImportRecord();
         QTest::newRow("old stock from a previous owner")
             << "written/old-stock.tslx" << OldStockRecord();
     }
@@ -98,8 +97,8 @@ private slots:
         QTest::addColumn<bool>("parentsNotPossible");
         QTest::addColumn<bool>("ownOldStock");
         QTest::newRow("only a marking index")
-            << "readable/only-marking-index.tslx" << "" << QStringList{"0", "0", "0"}
-            << qint64(0) << qint64(0) << "" << true << true;
+            << "readable/only-marking-index.tslx"
+            << "" << QStringList{"0", "0", "0"} << qint64(0) << qint64(0) << "" << true << true;
         QTest::newRow("edited by hand")
             << "readable/hand-edited.tslx" << QStringLiteral("  Dvořák Łódź  ")
             << QStringList{"4", "99", "0"} << qint64(0) << qint64(3) << "w" << false << true;
@@ -121,10 +120,10 @@ private slots:
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
         const clsStructure& r = read.record;
         QCOMPARE(r.OwnerNewAddress.Name.text(), name);
-        QCOMPARE((QStringList{QString::number(r.Quantity_Males),
-                              QString::number(r.Quantity_Females),
-                              QString::number(r.Quantity_Unkown)}),
-                 counts);
+        QCOMPARE(
+            (QStringList{QString::number(r.Quantity_Males), QString::number(r.Quantity_Females),
+                         QString::number(r.Quantity_Unkown)}),
+            counts);
         QCOMPARE(r.MarkingMethodIndex, marking);
         QCOMPARE(r.OriginInt, origin);
         QCOMPARE(r.TierHerkunftImport, origin == 2);
