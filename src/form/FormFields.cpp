@@ -61,15 +61,6 @@ const FieldSpec& SpecOf(Field field) {
     return Table[static_cast<std::size_t>(field)];
 }
 
-std::optional<Field> FieldOfControl(const QString& controlName) {
-    for (const FieldSpec& spec : Table) {
-        if (controlName == QLatin1String(spec.control)) {
-            return spec.field;
-        }
-    }
-    return std::nullopt;
-}
-
 QString Limited(Field field, const QString& text) {
     const FieldSpec& spec = SpecOf(field);
     if (spec.entry == Entry::Address || text.size() <= spec.maxLength) {

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 namespace form {
 
@@ -59,7 +58,6 @@ struct FieldSpec {
 
 const std::array<FieldSpec, FieldCount>& FieldTable();
 const FieldSpec& SpecOf(Field field);
-std::optional<Field> FieldOfControl(const QString& controlName);
 
 // text held to field's maximum length, never ending in half a character.
 QString Limited(Field field, const QString& text);

@@ -74,15 +74,13 @@ void FormTest::clearedForm() {
 }
 
 void FormTest::fieldTable() {
-    // Every control named once, and found again by its name.
+    // Every control named once.
     QSet<QString> names;
     for (const form::FieldSpec& spec : form::FieldTable()) {
         const QString name = QLatin1String(spec.control);
         QVERIFY2(!names.contains(name), spec.control);
         names.insert(name);
-        QVERIFY(form::FieldOfControl(name) == spec.field);
     }
-    QVERIFY(!form::FieldOfControl(QStringLiteral("lblMales")));
     // 21 entries refuse a typed semicolon; the names, species, remark and place take it.
     const auto refusing =
         std::count_if(form::FieldTable().begin(), form::FieldTable().end(),
