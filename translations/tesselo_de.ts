@@ -115,6 +115,57 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     </message>
 </context>
 <context>
+    <name>PickLists</name>
+    <message>
+        <source>This/These animal(s) were bred and born in captivity by myself</source>
+        <translation>Diese(s) Tier(e) wurde(n) von mir in menschlicher Obhut gezüchtet</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were bred and born in captivity by following person</source>
+        <translation>Diese(s) Tier(e) wurde(n) von folgender Person gezüchtet</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were legal imported</source>
+        <translation>Diese(s) Tier(e) wurde(n) legal eingeführt</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were acquired before this species were protected</source>
+        <translation>Diese(s) Tier(e) wurde(n) erworben, bevor die Art geschützt war</translation>
+    </message>
+    <message>
+        <source>unkown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Captive Bred</source>
+        <translation>Nachzucht</translation>
+    </message>
+    <message>
+        <source>Farm Bred</source>
+        <translation>Farmzucht</translation>
+    </message>
+    <message>
+        <source>Wild Cought</source>
+        <translation>Wildfang</translation>
+    </message>
+    <message>
+        <source>marking not possible</source>
+        <translation>Kennzeichnung nicht möglich</translation>
+    </message>
+    <message>
+        <source>Photo Documentation</source>
+        <translation>Fotodokumentation</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+</context>
+<context>
     <name>SaveDocument</name>
     <message>
         <source>Save PDF</source>
@@ -513,54 +564,6 @@ Grund: %2</translation>
     <message>
         <source>Save Template</source>
         <translation>Vorlage speichern</translation>
-    </message>
-    <message>
-        <source>unkown</source>
-        <translation>unbekannt</translation>
-    </message>
-    <message>
-        <source>Captive Bred</source>
-        <translation>Nachzucht</translation>
-    </message>
-    <message>
-        <source>Farm Bred</source>
-        <translation>Farmzucht</translation>
-    </message>
-    <message>
-        <source>Wild Cought</source>
-        <translation>Wildfang</translation>
-    </message>
-    <message>
-        <source>This/These animal(s) were bred and born in captivity by myself</source>
-        <translation>Diese(s) Tier(e) wurde(n) von mir in menschlicher Obhut gezüchtet</translation>
-    </message>
-    <message>
-        <source>This/These animal(s) were bred and born in captivity by following person</source>
-        <translation>Diese(s) Tier(e) wurde(n) von folgender Person gezüchtet</translation>
-    </message>
-    <message>
-        <source>This/These animal(s) were legal imported</source>
-        <translation>Diese(s) Tier(e) wurde(n) legal eingeführt</translation>
-    </message>
-    <message>
-        <source>This/These animal(s) were acquired before this species were protected</source>
-        <translation>Diese(s) Tier(e) wurde(n) erworben, bevor die Art geschützt war</translation>
-    </message>
-    <message>
-        <source>marking not possible</source>
-        <translation>Kennzeichnung nicht möglich</translation>
-    </message>
-    <message>
-        <source>Photo Documentation</source>
-        <translation>Fotodokumentation</translation>
-    </message>
-    <message>
-        <source>Transponder</source>
-        <translation>Transponder</translation>
-    </message>
-    <message>
-        <source>Ring</source>
-        <translation>Ring</translation>
     </message>
     <message>
         <source>Name of the new owner</source>

@@ -29,6 +29,8 @@ private slots:
     // tst_tool.cpp: the built executable
     void tool_data();
     void tool();
+    void toolLinksNoWidgets();
+    void toolQuietInPlainEnvironment();
 
     // tst_language.cpp: the tool speaks the system's language
     void toolLanguage_data();
