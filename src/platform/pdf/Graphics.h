@@ -40,9 +40,11 @@ public:
     const std::vector<GraphicsOperation>& operations() const { return m_operations; }
 
 private:
-    QString shortened(const QString& text, double width) const;
-
     struct TextMeasure;
+    struct Fitted;
+    // text laid out whole, or when wider than a positive width, shortened.
+    Fitted fit(const QString& text, double width) const;
+
     std::unique_ptr<TextMeasure> m_measure;
     std::vector<GraphicsOperation> m_operations;
 };
