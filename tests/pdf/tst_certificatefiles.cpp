@@ -50,6 +50,7 @@ private slots:
     void missingFolderStartsOnTheDesktop();
     void failedFinalSaveIsReported();
     void writtenCertificateReadsBack();
+    void certificateWithCharactersAPdfCannotHoldIsMade();
 };
 
 void TestCertificateFiles::init() {
@@ -328,6 +329,24 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
     for (const Poppler::FontInfo& font : fonts) {
         QVERIFY2(font.isEmbedded() && font.isSubset(), qPrintable(font.name()));
     }
+}
+
+void TestCertificateFiles::certificateWithCharactersAPdfCannotHoldIsMade() {
+    clsStructure record = TestValuesRecord();
+    record.OwnerNewAddress.Name = QStringLiteral("Max\uFFFE Mustermann");
+    record.Species = QString::fromUcs4(U"Salamandra\U0001FFFF salamandra");
+    record.Bemerkung = QStringLiteral("Remark\uFDD0");
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
+    const PdfOutcome outcome =
+        modPDF_Basics::PDF_SaveToFile(modPDF_Forms_A::CertificateDocument(record, false), path);
+    QCOMPARE(outcome.reason, QString());
+    QCOMPARE(outcome.status, PdfStatus::Saved);
+    const auto pdf = loadPdfFile(path);
+    QVERIFY(pdf);
+    const QString text = pdf->page(0)->text(QRectF());
+    QVERIFY2(text.contains(QStringLiteral("Mustermann")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Salamandra\uFFFD salamandra")));
 }
 
 QTEST_MAIN(TestCertificateFiles)
