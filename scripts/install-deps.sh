@@ -10,6 +10,7 @@ packages=(
     nlohmann-json3-dev
     fonts-liberation2 fontconfig
     poppler-utils libpoppler-qt6-dev
+    libbenchmark-dev time
     xvfb xauth
 )
 
