@@ -56,6 +56,7 @@ private slots:
     void transparencyDrawsFaint();
     void propertiesPageAndFonts();
     void namesInAnyScriptPrintAsWritten();
+    void lettersThePageFontLacksComeFromAFallback();
     void streamsCompressedNoEncryption();
     void saveWritesAndReplaces();
     void failedSaveReportsWhyAndLeavesNoFile();
@@ -393,6 +394,31 @@ void TestPdfWriter::namesInAnyScriptPrintAsWritten() {
         read << word.text;
     }
     QCOMPARE(read, names);
+}
+
+void TestPdfWriter::lettersThePageFontLacksComeFromAFallback() {
+    // Liberation Sans has no snowman; the system's fallback font (DejaVu Sans)
+    // draws it, and the rest of the page keeps its own font, embedded once.
+    PdfDocument document;
+    Graphics& g = document.graphics();
+    g.FontSize = 14;
+    g.DrawText(QStringLiteral("Winter \u2603 Frost"), 70, 100);
+    g.DrawText(QStringLiteral("Summer"), 70, 200);
+    QVERIFY(g.TextWidth(QStringLiteral("\u2603")) > 5);
+    const auto pdf = loadPdf(rendered(document));
+    QVERIFY(pdf);
+    QStringList faces;
+    for (const Poppler::FontInfo& font : pdf->fonts()) {
+        faces << font.name().section(QLatin1Char('+'), 1);
+    }
+    faces.sort();
+    QCOMPARE(faces, QStringList({QStringLiteral("DejaVuSans"), QStringLiteral("LiberationSans")}));
+    QStringList read;
+    for (const PdfWord& word : wordsOf(*pdf->page(0))) {
+        read << word.text;
+    }
+    QCOMPARE(read, QStringList({QStringLiteral("Winter"), QStringLiteral("\u2603"),
+                                QStringLiteral("Frost"), QStringLiteral("Summer")}));
 }
 
 void TestPdfWriter::streamsCompressedNoEncryption() {

@@ -1,6 +1,7 @@
 #include "platform/pdf/Graphics.h"
 
 #include "platform/pdf/DrawableText.h"
+#include "platform/pdf/PageFonts.h"
 #include "platform/pdf/PangoText.h"
 
 #include <QTextBoundaryFinder>
@@ -10,7 +11,22 @@
 namespace platform {
 
 struct Graphics::TextMeasure {
-    pdftext::GObjectPtr<PangoContext> context = pdftext::newTextContext();
+    // Texts are laid out with the page's fonts alone until one needs a
+    // character they lack; from then on, with the system's fonts.
+    pdftext::GObjectPtr<PangoContext> context;
+    bool systemFonts = false;
+
+    PangoContext* contextFor(const QString& family, const QString& text) {
+        if (!systemFonts && !pdftext::pageFontsCover(family, text)) {
+            systemFonts = true;
+            context.reset();
+        }
+        if (!context) {
+            context = pdftext::newTextContext(systemFonts ? pango_cairo_font_map_get_default()
+                                                          : pdftext::pageFontMap());
+        }
+        return context.get();
+    }
 };
 
 struct Graphics::Fitted {
@@ -62,12 +78,27 @@ void Graphics::DrawText(const QString& text, double x, double y, double width, b
 }
 
 double Graphics::TextWidth(const QString& text) const {
-    const auto layout = pdftext::newLayout(m_measure->context.get(), drawableText(text), *this);
+    const QString drawable = drawableText(text);
+    const auto layout =
+        pdftext::newLayout(m_measure->contextFor(FontName, drawable), drawable, *this);
     return pdftext::width(layout.get());
 }
 
-Graphics::Fitted Graphics::fit(const QString& text, double width) const {
+std::shared_ptr<const ShapedText> Graphics::shapedForPage(const GraphicsOperation& op) const {
     PangoContext* context = m_measure->context.get();
+    if (!op.shaped || context == nullptr ||
+        pango_layout_get_context(op.shaped->layout()) == context) {
+        return op.shaped;
+    }
+    // Laid out before the page needed the system's fonts: again in those,
+    // so that the same face is not embedded twice. The widths are the same.
+    return std::make_shared<const ShapedText>(pdftext::newLayout(context, op.text, op.state));
+}
+
+Graphics::Fitted Graphics::fit(const QString& text, double width) const {
+    // The whole text decides the context, so that each of its shortened
+    // forms is laid out in the same fonts.
+    PangoContext* context = m_measure->contextFor(FontName, text);
     auto whole = pdftext::newLayout(context, text, *this);
     if (width <= 0.0 || pdftext::width(whole.get()) <= width) {
         return {text, std::move(whole)};

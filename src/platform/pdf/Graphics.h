@@ -39,6 +39,10 @@ public:
     // Every operation drawn so far, in order.
     const std::vector<GraphicsOperation>& operations() const { return m_operations; }
 
+    // The layout the page draws for a text operation of this context. All
+    // texts of a page come from one font map, so each face is embedded once.
+    std::shared_ptr<const ShapedText> shapedForPage(const GraphicsOperation& op) const;
+
 private:
     struct TextMeasure;
     struct Fitted;

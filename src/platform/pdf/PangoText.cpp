@@ -13,9 +13,8 @@ struct FontDescriptionDeleter {
 };
 } // namespace
 
-GObjectPtr<PangoContext> newTextContext() {
-    GObjectPtr<PangoContext> context(
-        pango_font_map_create_context(pango_cairo_font_map_get_default()));
+GObjectPtr<PangoContext> newTextContext(PangoFontMap* fontMap) {
+    GObjectPtr<PangoContext> context(pango_font_map_create_context(fontMap));
     const std::unique_ptr<cairo_font_options_t, FontOptionsDeleter> options(
         cairo_font_options_create());
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);

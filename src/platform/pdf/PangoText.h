@@ -22,7 +22,7 @@ template <class T> using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 // rounding of glyph positions, and one unit is one point. Every text is laid
 // out once in such a context; the same layout gives its width and is drawn
 // on the page, so a text measured to fit still fits on paper.
-GObjectPtr<PangoContext> newTextContext();
+GObjectPtr<PangoContext> newTextContext(PangoFontMap* fontMap);
 
 // One line of text in the font of state. text must be drawable (see
 // drawableText).

@@ -39,8 +39,9 @@ void applyPaint(cairo_t* cr, const GraphicsState& state) {
     cairo_set_line_width(cr, state.PenSize);
 }
 
-void drawText(cairo_t* cr, const GraphicsOperation& op) {
-    PangoLayout* layout = op.shaped->layout();
+void drawText(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op) {
+    const std::shared_ptr<const ShapedText> shaped = graphics.shapedForPage(op);
+    PangoLayout* layout = shaped->layout();
     cairo_save(cr);
     // Turn about the left end of the baseline. The layout was made without
     // hinting, so it draws the same under any turn.
@@ -51,7 +52,7 @@ void drawText(cairo_t* cr, const GraphicsOperation& op) {
     cairo_restore(cr);
 }
 
-void draw(cairo_t* cr, const GraphicsOperation& op) {
+void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op) {
     applyPaint(cr, op.state);
     switch (op.kind) {
     case GraphicsOperation::Kind::Line:
@@ -65,7 +66,7 @@ void draw(cairo_t* cr, const GraphicsOperation& op) {
         break;
     case GraphicsOperation::Kind::Text:
         if (!op.text.isEmpty()) {
-            drawText(cr, op);
+            drawText(cr, graphics, op);
         }
         break;
     }
@@ -93,7 +94,7 @@ PdfDocument::Rendered PdfDocument::render() const {
     {
         const std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
         for (const GraphicsOperation& op : m_graphics.operations()) {
-            draw(cr.get(), op);
+            draw(cr.get(), m_graphics, op);
         }
         cairo_show_page(cr.get());
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
