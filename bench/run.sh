@@ -28,13 +28,14 @@ median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 echo
 echo "Whole process: tesselo-certificate, output on tmpfs"
-printf '%-16s %5s %12s %16s %10s %9s\n' templates runs "median ms" "ms/certificate" "peak MiB" "PDF KB"
+printf '%-10s %5s %10s %8s %16s %10s %8s\n' templates runs "wall ms" "CPU ms" "CPU ms/certif." "peak MiB" "PDF KB"
 for count in 1 100 1000; do
     case $count in 1) runs=11 ;; 100) runs=5 ;; *) runs=3 ;; esac
     input=$scratch/in-$count
     mkdir -p "$input"
     for i in $(seq 1 "$count"); do cp "$template" "$input/t$i.tslx"; done
     times=()
+    cpus=()
     peaks=()
     for _ in $(seq 1 "$runs"); do
         output=$scratch/out
@@ -44,10 +45,12 @@ for count in 1 100 1000; do
         end=$(date +%s%N)
         times+=("$(( (end - start) / 1000 ))")
         peaks+=("$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$scratch/time.txt")")
+        cpus+=("$(awk -F': ' '/User time|System time/ { s += $2 } END { print s * 1000 }' "$scratch/time.txt")")
     done
     size=$(stat -c %s "$(ls "$output"/*.pdf | head -n 1)")
     t=$(printf '%s\n' "${times[@]}" | median)
     p=$(printf '%s\n' "${peaks[@]}" | median)
-    awk -v c="$count" -v r="$runs" -v t="$t" -v p="$p" -v s="$size" 'BEGIN {
-        printf "%-16s %5d %12.1f %16.2f %10.1f %9.1f\n", c, r, t / 1000, t / 1000 / c, p / 1024, s / 1024 }'
+    u=$(printf '%s\n' "${cpus[@]}" | median)
+    awk -v c="$count" -v r="$runs" -v t="$t" -v u="$u" -v p="$p" -v s="$size" 'BEGIN {
+        printf "%-10s %5d %10.1f %8.0f %16.2f %10.1f %8.1f\n", c, r, t / 1000, u, u / c, p / 1024, s / 1024 }'
 done
