@@ -1,12 +1,15 @@
 #include "app/App.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "ui/WindowStyle.h"
 #include "ui/frmMainWindow.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    UseFixedColours();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("tesselo"));
     platform::installWidgetDialogs();
@@ -19,6 +22,10 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
     window.show();
 
-    QObject::connect(&application, &QApplication::aboutToQuit, [] { App::Closing(); });
+    QObject::connect(&application, &QApplication::aboutToQuit, [] {
+        // Removing the previews may take a moment.
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        App::Closing();
+    });
     return QApplication::exec();
 }

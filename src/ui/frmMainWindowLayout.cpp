@@ -6,22 +6,13 @@
 #include "ui/Rectangle.h"
 
 #include <QComboBox>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
 QString frmMainWindow::TitleText() {
     using namespace modGolbalVariables;
-    QString title = AppName + QStringLiteral(" - V") + ProgrammVersionString();
-    if (BETA) {
-        title += QStringLiteral(" BETA");
-    }
-    if (Admin) {
-        title += QStringLiteral(" \u2013 Admin");
-    }
-    if (DebugMode) {
-        title += QStringLiteral(" \u2013 DebugMode");
-    }
-    return title;
+    return AppName + QStringLiteral(" - V") + ProgrammVersionString() + BuildFlagsSuffix();
 }
 
 void frmMainWindow::ResizeWindow() {
@@ -75,7 +66,12 @@ void frmMainWindow::ResizeWindow() {
     recButton->move(m, y);
 
     const int windowHeight = y + recButton->height() + m;
-    // The content area has the computed size and the window cannot be resized.
-    centralWidget()->setFixedSize(windowWidth, windowHeight);
-    setFixedSize(sizeHint());
+    // The content area has the computed size and the window cannot be
+    // resized (unless the screen is too small for it, see PlaceOnScreen).
+    ContentArea()->setFixedSize(windowWidth, windowHeight);
+    setFixedSize(windowWidth, windowHeight + menuBar()->sizeHint().height());
+}
+
+QWidget* frmMainWindow::ContentArea() const {
+    return contentArea;
 }
