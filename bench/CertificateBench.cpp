@@ -20,9 +20,10 @@ void drawAndSave(benchmark::State& state, const QString& folder) {
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
     const clsStructure record = ImportCaseRecord();
     for (auto _ : state) {
-        const QString error = modPDF_Forms_A::CertificateDocument(record, false).save(path);
-        if (!error.isEmpty()) {
-            state.SkipWithError(error.toUtf8().constData());
+        const platform::WriteOutcome saved =
+            modPDF_Forms_A::CertificateDocument(record, false).save(path);
+        if (!saved.written) {
+            state.SkipWithError(saved.reason.toUtf8().constData());
             return;
         }
     }
