@@ -9,8 +9,9 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libcairo2-dev libpango1.0-dev
     nlohmann-json3-dev
-    fonts-liberation2 fontconfig
+    fonts-liberation2 fonts-dejavu-core fontconfig
     poppler-utils libpoppler-qt6-dev
+    libbenchmark-dev time
     xvfb xauth
 )
 
