@@ -27,6 +27,9 @@ class frmMainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMainWindow(QWidget* parent = nullptr);
+    // Opens with startTemplate loaded instead of the default template; when it
+    // cannot be read, a warning names it and the window opens as without it.
+    explicit frmMainWindow(const QString& startTemplate, QWidget* parent = nullptr);
 
     // Places the panels, sizes the window, sets the title and the developer controls.
     void ResizeWindow();
@@ -182,7 +185,8 @@ private:
     void ChangeCounter(qint64& counter, QLabel* label, int step);
 
     // frmMainWindow.cpp
-    void Opening();
+    void Opening(const QString& startTemplate);
     void LoadDefaultTemplate();
+    bool LoadStartTemplate(const QString& file);
     void CentreOnScreen();
 };
