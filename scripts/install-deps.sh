@@ -29,7 +29,7 @@ package_packages=(
 test_packages=(
     poppler-utils libpoppler-qt6-dev
     xvfb xauth
-    lintian desktop-file-utils appstream shared-mime-info
+    lintian desktop-file-utils appstream shared-mime-info bash-completion
 )
 
 case "$set_name" in

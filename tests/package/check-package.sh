@@ -90,6 +90,27 @@ no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
     fail "tesselo-certificate --help"
 gzip -t "$root/usr/share/man/man1/"*.gz || fail "manual pages are no gzip files"
 
+# The completion offers the options, templates, and folders after -o.
+mkdir -p "$work/here/clutch"
+touch "$work/here/salamanders.tslx" "$work/here/notes.txt"
+completions=$(cd "$work/here" && bash -c '
+    source /usr/share/bash-completion/bash_completion
+    source "$1"
+    complete_words() {
+        COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+        COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}; COMPREPLY=()
+        _tesselo_certificate
+        echo "$*:" $(printf "%s\n" "${COMPREPLY[@]}" | sort)
+    }
+    complete_words tesselo-certificate --d
+    complete_words tesselo-certificate ""
+    complete_words tesselo-certificate -o ""
+' _ "$root/usr/share/bash-completion/completions/tesselo-certificate" 2>&1)
+expected_completions="tesselo-certificate --d: --draft
+tesselo-certificate : clutch salamanders.tslx
+tesselo-certificate -o : clutch"
+[ "$completions" = "$expected_completions" ] || fail "bash completion gave: $completions"
+
 # The desktop entry, the metainfo (same release as the program), the MIME type.
 desktop=$root/usr/share/applications/org.tesselo.Tesselo.desktop
 validate=$(desktop-file-validate "$desktop" 2>&1)
@@ -109,7 +130,7 @@ grep -qF 'application/x-tesselo-template application/json' "$mime/subclasses" ||
 grep -qF 'application/x-tesselo-template' "$desktop" || fail "the desktop entry does not open templates"
 
 # lintian: no error.
-lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 ||
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
     fail "lintian: $(cat "$work/lintian.log")"
 sed 's/^/lintian: /' "$work/lintian.log"
 
