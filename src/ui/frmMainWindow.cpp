@@ -87,8 +87,7 @@ bool frmMainWindow::LoadStartTemplate(const QString& file) {
         loaded.outcome.file = file;
         loaded.outcome.reason = QStringLiteral("The file does not exist.");
     }
-    ShowTemplateWarning(QStringLiteral("The template cannot be read. The window opens as "
-                                       "without it."),
+    ShowTemplateWarning(QStringLiteral("The template cannot be read. The form opens as usual."),
                         loaded.outcome);
     return false;
 }
