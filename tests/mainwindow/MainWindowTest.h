@@ -96,4 +96,6 @@ private slots:
     void startTemplateReplacesDefault();
     void unreadableStartTemplate_data();
     void unreadableStartTemplate();
+    void informationWithoutDisplay_data();
+    void informationWithoutDisplay();
 };

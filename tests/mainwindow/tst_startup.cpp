@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/StartupArguments.h"
+#include "app/Version.h"
 #include "app/modGolbalVariables.h"
 #include "record/TemplateFiles.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -156,4 +158,35 @@ void MainWindowTest::unreadableStartTemplate() {
                  !warning.explanation.endsWith(QStringLiteral("Reason: ")),
              qPrintable(warning.explanation));
     QVERIFY(warning.message.contains(QStringLiteral("template cannot be read")));
+}
+
+void MainWindowTest::informationWithoutDisplay_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("firstLine");
+
+    const QString version =
+        QStringLiteral("Tesselo ") + VersionText(BuildVersion, BuildVersion.stage == BetaStage);
+    QTest::newRow("--version") << QStringLiteral("--version") << version;
+    QTest::newRow("-v") << QStringLiteral("-v") << version;
+    QTest::newRow("--help") << QStringLiteral("--help")
+                            << QStringLiteral("Usage: Tesselo [TEMPLATE.tslx]");
+}
+
+void MainWindowTest::informationWithoutDisplay() {
+    QFETCH(QString, option);
+    QFETCH(QString, firstLine);
+
+    // No display and no platform chosen: a GUI application could not start.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QLatin1String(name));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSELO_PROGRAM), {option, QStringLiteral("--unknown")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n');
+    QCOMPARE(lines.constFirst(), firstLine);
 }
