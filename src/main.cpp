@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/StartupArguments.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "ui/WindowStyle.h"
 #include "ui/frmMainWindow.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    UseFixedColours();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tesselo.Tesselo"));
     platform::installWidgetDialogs();
