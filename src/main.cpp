@@ -5,6 +5,7 @@
 #include "ui/frmMainWindow.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QIcon>
 #include <QTextStream>
 
@@ -35,6 +36,10 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
     window.show();
 
-    QObject::connect(&application, &QApplication::aboutToQuit, [] { App::Closing(); });
+    QObject::connect(&application, &QApplication::aboutToQuit, [] {
+        // Removing the previews may take a moment.
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        App::Closing();
+    });
     return QApplication::exec();
 }

@@ -50,8 +50,7 @@ void frmMainWindow::Opening(const QString& startTemplate) {
     recMenue->setColours(modGolbalVariables::ColorMenueBorder,
                          modGolbalVariables::ColorMenueBackground);
 
-    txtAName->setMaxLength(40);
-    txtBName->setMaxLength(40);
+    ApplyFieldLimits();
 
     FillPickLists();
 
@@ -196,5 +195,5 @@ void frmMainWindow::ClearFields() {
     txtPlace->setText(QStringLiteral("a"));
     txtPlace->clear();
 
-    txtDate->setText(QStringLiteral("01.01.2025"));
+    txtDate->setText(form::ClearedDate);
 }
