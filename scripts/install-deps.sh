@@ -15,7 +15,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libcairo2-dev libpango1.0-dev
     nlohmann-json3-dev
-    fonts-liberation2 fontconfig
+    fonts-liberation2 fonts-dejavu-core fontconfig
 )
 
 # Making the Debian package: dpkg-shlibdeps (dpkg-dev) and file for the
@@ -25,9 +25,10 @@ package_packages=(
 )
 
 # The tests: reading certificates back, the window under a virtual display,
-# and checking the package and its desktop files.
+# the benchmarks, and checking the package and its desktop files.
 test_packages=(
     poppler-utils libpoppler-qt6-dev
+    libbenchmark-dev time
     xvfb xauth
     lintian desktop-file-utils appstream shared-mime-info bash-completion
 )
