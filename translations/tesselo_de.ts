@@ -177,6 +177,41 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     </message>
 </context>
 <context>
+    <name>StartupArguments</name>
+    <message>
+        <source>Usage: Tesselo [TEMPLATE.tslx]
+
+Fills in a certificate of origin for protected reptiles and amphibians and
+writes it as a PDF.
+
+With TEMPLATE.tslx the window opens with that template loaded instead of the
+default template. A template that cannot be read is named in a warning, and
+the window opens as it would without it.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+
+Certificates from many templates at once, without a window:
+tesselo-certificate --help</source>
+        <translation>Aufruf: Tesselo [VORLAGE.tslx]
+
+Füllt einen Herkunftsnachweis für geschützte Reptilien und Amphibien aus und
+schreibt ihn als PDF.
+
+Mit VORLAGE.tslx öffnet sich das Fenster mit dieser Vorlage statt der
+Standardvorlage. Eine Vorlage, die nicht gelesen werden kann, wird in einer
+Warnung genannt, und das Fenster öffnet sich wie ohne sie.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+
+Herkunftsnachweise aus vielen Vorlagen auf einmal, ohne Fenster:
+tesselo-certificate --help</translation>
+    </message>
+</context>
+<context>
     <name>TemplateFiles</name>
     <message>
         <source>Select Template File</source>
@@ -779,6 +814,14 @@ Grund: %2</translation>
         <source>Date</source>
         <comment>screen reader</comment>
         <translation>Datum</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The template cannot be read. The form opens as usual.</source>
+        <translation>Die Vorlage kann nicht gelesen werden. Das Formular öffnet sich wie gewohnt.</translation>
     </message>
 </context>
 <context>
