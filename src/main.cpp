@@ -1,15 +1,22 @@
 #include "app/App.h"
+#include "platform/TerminationSignals.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "ui/frmMainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QSessionManager>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("tesselo"));
     platform::installWidgetDialogs();
+    // Logout, shutdown and Ctrl+C end the program through the same shutdown
+    // as its Close button: previews removed, settings written.
+    platform::TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &application,
+                     [] { QCoreApplication::exit(0); });
     App::Opening();
     // No application display name: the window system would append it to every
     // window title ("About — Tesselo"), and each window's title is its own.
@@ -20,5 +27,14 @@ int main(int argc, char* argv[]) {
     window.show();
 
     QObject::connect(&application, &QApplication::aboutToQuit, [] { App::Closing(); });
+#ifndef QT_NO_SESSIONMANAGER
+    // The session may end without the program being asked to quit: the
+    // settings are saved when the session manager asks. Previews stay until
+    // the real quit, as the session may go on.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                     [](QSessionManager&) { App::SaveState(); });
+    QObject::connect(&application, &QGuiApplication::saveStateRequest,
+                     [](QSessionManager&) { App::SaveState(); });
+#endif
     return QApplication::exec();
 }

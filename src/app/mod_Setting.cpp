@@ -55,9 +55,13 @@ void LoadSetting() {
         return;
     }
     if (!read.value || !read.value->is_object()) {
+        // The JSON library's own text, when there is one, is for this log only.
+        const QString why = read.value ? QStringLiteral("it holds no JSON object")
+                            : read.detail.isEmpty()
+                                ? read.error
+                                : QStringLiteral("%1 [%2]").arg(read.error, read.detail);
         platform::debugLog(
-            QStringLiteral("Settings: %1 does not hold a JSON object; using the defaults")
-                .arg(file));
+            QStringLiteral("Settings: cannot use %1: %2; using the defaults").arg(file, why));
         Save_Path_Documents = platform::desktopFolder();
         Save_Path_Templates = platform::documentsFolder();
         return;
@@ -87,9 +91,10 @@ bool WriteSettings() {
         platform::debugLog(QStringLiteral("Settings: no data folder; settings not written"));
         return false;
     }
-    const QString error = JsonFile::write(file, object);
-    if (!error.isEmpty()) {
-        platform::debugLog(QStringLiteral("Settings: cannot write %1: %2").arg(file, error));
+    const platform::WriteOutcome written = JsonFile::write(file, object);
+    if (!written) {
+        platform::debugLog(
+            QStringLiteral("Settings: cannot write %1: %2").arg(file, written.reason));
         return false;
     }
     return true;

@@ -5,9 +5,23 @@
 
 namespace platform {
 
+struct [[nodiscard]] WriteOutcome {
+    bool written = false;
+    QString reason; // why not, in words a person understands
+    explicit operator bool() const { return written; }
+};
+
 // Writes bytes to path so that afterwards either the whole new file is there
 // or the old one is untouched: a crash or a full disk never leaves half a
-// file. Returns an empty text on success, the reason otherwise.
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// file. The bytes go to a temporary sibling, are flushed to the disk and
+// checked, and only then replace the file.
+//
+// The sibling is named ".<file name>.tesselo-<process id>-<random>.tmp". One
+// left behind by a process that was killed mid-save is removed at the next
+// save of the same file.
+WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Whether fileName is a temporary sibling of target's file name.
+bool IsTemporarySibling(const QString& fileName, const QString& targetName);
 
 } // namespace platform

@@ -114,7 +114,7 @@ QString PdfDocument::save(const QString& path) const {
     if (!rendered.error.isEmpty()) {
         return rendered.error;
     }
-    return WriteFileAtomically(path, rendered.bytes);
+    return WriteFileAtomically(path, rendered.bytes).reason;
 }
 
 } // namespace platform
