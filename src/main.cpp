@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "platform/TerminationSignals.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "ui/WindowStyle.h"
 #include "ui/frmMainWindow.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    UseFixedColours();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("tesselo"));
     platform::installWidgetDialogs();
