@@ -5,6 +5,7 @@
 #include "ui/frmMainWindow.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QIcon>
 #include <QSessionManager>
 
@@ -28,7 +29,11 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
     window.show();
 
-    QObject::connect(&application, &QApplication::aboutToQuit, [] { App::Closing(); });
+    QObject::connect(&application, &QApplication::aboutToQuit, [] {
+        // Removing the previews may take a moment.
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        App::Closing();
+    });
 #ifndef QT_NO_SESSIONMANAGER
     // The session may end without the program being asked to quit: the
     // settings are saved when the session manager asks. Previews stay until

@@ -1,6 +1,7 @@
 #include "app/JsonFile.h"
 
 #include "app/JsonErrorText.h"
+#include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
 
 namespace JsonFile {
@@ -29,7 +30,7 @@ platform::WriteOutcome write(const QString& path, const nlohmann::ordered_json& 
         return platform::WriteFileAtomically(path, QByteArray::fromStdString(value.dump(2) + "\n"));
     } catch (const nlohmann::json::exception& e) {
         // dump() refuses text that is not UTF-8; Qt's conversion never makes such.
-        return {false, JsonErrorText(e)};
+        return platform::WriteOutcome::Failed(JsonErrorText(e));
     }
 }
 

@@ -92,7 +92,7 @@ bool WriteSettings() {
         return false;
     }
     const platform::WriteOutcome written = JsonFile::write(file, object);
-    if (!written) {
+    if (!written.written) {
         platform::debugLog(
             QStringLiteral("Settings: cannot write %1: %2").arg(file, written.reason));
         return false;

@@ -9,10 +9,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include <memory>
-
-class frmMainWindow;
-
 // A certificate as the main window makes it from a template.
 struct TemplateCertificate {
     TemplateOutcome read;           // Done, or why the template could not be read
@@ -20,33 +16,30 @@ struct TemplateCertificate {
     platform::PdfDocument document; // its drawing
 };
 
-// Certificates from templates without a display. One hidden main window does
-// the work, so that a certificate is exactly the one the window gives after
-// loading the template and pressing "Create PDF". Needs a QApplication.
+// Certificates from templates without a display. The form model does the
+// work the main window does, so that a certificate is exactly the one the
+// window gives after loading the template into a cleared form and pressing
+// "Create PDF". Needs no widgets and no display.
 class CertificateBatch {
 public:
     // Certificates go into outputFolder (which must exist); with draft they
     // are previews. out receives the path of every file written, one a line;
     // err every failure, naming the file and the reason.
     CertificateBatch(const QString& outputFolder, bool draft, QTextStream& out, QTextStream& err);
-    ~CertificateBatch();
-    CertificateBatch(const CertificateBatch&) = delete;
-    CertificateBatch& operator=(const CertificateBatch&) = delete;
 
-    // Reads templateFile and draws its certificate as the window does; the
-    // form is cleared first, so nothing of an earlier template remains.
+    // Reads templateFile and draws its certificate as the window does; each
+    // template goes into a cleared form, so nothing of an earlier one remains.
     TemplateCertificate Draw(const QString& templateFile);
 
     // Draws and saves the certificate of templateFile. False when the
     // template could not be read or the file not saved (told on err).
-    bool Issue(const QString& templateFile);
+    [[nodiscard]] bool Issue(const QString& templateFile);
 
 private:
     QString m_outputFolder;
     bool m_draft;
     QTextStream& m_out;
     QTextStream& m_err;
-    std::unique_ptr<frmMainWindow> m_window;
     RunFileNames m_names;
 };
 
@@ -59,5 +52,5 @@ inline constexpr int ExitUsage = 2; // wrong arguments
 // Writes the certificate of every template into outputFolder (made when
 // missing; empty: the current folder) and returns the exit status. A failure
 // is told and the others are still written.
-int RunCertificateBatch(const QStringList& templates, const QString& outputFolder, bool draft,
-                        QTextStream& out, QTextStream& err);
+[[nodiscard]] int RunCertificateBatch(const QStringList& templates, const QString& outputFolder,
+                                      bool draft, QTextStream& out, QTextStream& err);

@@ -134,7 +134,7 @@ WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes) {
         }
     }
     if (fd < 0) {
-        return {false, SystemErrorText(errno)};
+        return WriteOutcome::Failed(SystemErrorText(errno));
     }
 
     // The new file keeps the permissions of the one it replaces.
@@ -152,15 +152,15 @@ WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     const int closeError = errno;
     if (!done || !closed) {
         ::unlink(temporary.constData());
-        return {false, SystemErrorText(!done ? writeError : closeError)};
+        return WriteOutcome::Failed(SystemErrorText(!done ? writeError : closeError));
     }
     if (::rename(temporary.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) !=
         0) {
         const int renameError = errno;
         ::unlink(temporary.constData());
-        return {false, SystemErrorText(renameError)};
+        return WriteOutcome::Failed(SystemErrorText(renameError));
     }
-    return {true, {}};
+    return WriteOutcome::Written();
 }
 
 } // namespace platform

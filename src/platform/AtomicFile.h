@@ -3,13 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-namespace platform {
+#include "platform/WriteOutcome.h"
 
-struct [[nodiscard]] WriteOutcome {
-    bool written = false;
-    QString reason; // why not, in words a person understands
-    explicit operator bool() const { return written; }
-};
+namespace platform {
 
 // Writes bytes to path so that afterwards either the whole new file is there
 // or the old one is untouched: a crash or a full disk never leaves half a

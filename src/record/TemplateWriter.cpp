@@ -74,7 +74,7 @@ nlohmann::ordered_json templateObject(const clsStructure& record) {
 
 TemplateOutcome writeFile(const QString& file, const nlohmann::ordered_json& object) {
     const platform::WriteOutcome written = JsonFile::write(file, object);
-    if (!written) {
+    if (!written.written) {
         platform::debugLog(
             QStringLiteral("Template: cannot write %1: %2").arg(file, written.reason));
         return {TemplateStatus::Failed, file, written.reason};

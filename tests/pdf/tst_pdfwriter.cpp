@@ -360,7 +360,9 @@ void TestPdfWriter::saveWritesAndReplaces() {
     }
     PdfDocument document;
     document.graphics().DrawText(QStringLiteral("Saved"), 100, 100);
-    QCOMPARE(document.save(path), QString());
+    const platform::WriteOutcome saved = document.save(path);
+    QVERIFY2(saved.written, qPrintable(saved.reason));
+    QCOMPARE(saved.reason, QString());
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
     QVERIFY(findWord(wordsOf(*pdf->page(0)), QStringLiteral("Saved")));
@@ -378,7 +380,9 @@ void TestPdfWriter::failedSaveReportsWhyAndLeavesNoFile() {
     const QString path = blocker + QStringLiteral("/out.pdf");
     PdfDocument document;
     document.graphics().DrawText(QStringLiteral("Lost"), 100, 100);
-    QVERIFY(!document.save(path).isEmpty());
+    const platform::WriteOutcome failed = document.save(path);
+    QVERIFY(!failed.written);
+    QVERIFY(!failed.reason.isEmpty());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("file")}));
 }

@@ -109,12 +109,12 @@ PdfDocument::Rendered PdfDocument::render() const {
     return {bytes, {}};
 }
 
-QString PdfDocument::save(const QString& path) const {
+WriteOutcome PdfDocument::save(const QString& path) const {
     const Rendered rendered = render();
     if (!rendered.error.isEmpty()) {
-        return rendered.error;
+        return WriteOutcome::Failed(rendered.error);
     }
-    return WriteFileAtomically(path, rendered.bytes).reason;
+    return WriteFileAtomically(path, rendered.bytes);
 }
 
 } // namespace platform
