@@ -100,4 +100,14 @@ private slots:
     void loadMovesFocusToMenueButton();
     void roundTrip_data();
     void roundTrip();
+
+    // tst_startup.cpp: the command line, a template named on it
+    void startupArguments_data();
+    void startupArguments();
+    void ignoredArgumentsAreLogged();
+    void startTemplateReplacesDefault();
+    void unreadableStartTemplate_data();
+    void unreadableStartTemplate();
+    void informationWithoutDisplay_data();
+    void informationWithoutDisplay();
 };
