@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/StartupArguments.h"
 #include "app/Translations.h"
+#include "platform/TerminationSignals.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "ui/WindowStyle.h"
 #include "ui/frmMainWindow.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QIcon>
+#include <QSessionManager>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
@@ -30,6 +32,11 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tesselo.Tesselo"));
     platform::installWidgetDialogs();
+    // Logout, shutdown and Ctrl+C end the program through the same shutdown
+    // as its Close button: previews removed, settings written.
+    platform::TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &application,
+                     [] { QCoreApplication::exit(0); });
     App::Opening();
     // No application display name: the window system would append it to every
     // window title ("About — Tesselo"), and each window's title is its own.
@@ -47,5 +54,14 @@ int main(int argc, char* argv[]) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         App::Closing();
     });
+#ifndef QT_NO_SESSIONMANAGER
+    // The session may end without the program being asked to quit: the
+    // settings are saved when the session manager asks. Previews stay until
+    // the real quit, as the session may go on.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                     [](QSessionManager&) { App::SaveState(); });
+    QObject::connect(&application, &QGuiApplication::saveStateRequest,
+                     [](QSessionManager&) { App::SaveState(); });
+#endif
     return QApplication::exec();
 }

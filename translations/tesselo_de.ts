@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>CertificateForm</name>
+    <message>
+        <source>There is no temporary folder for previews.</source>
+        <translation>Es gibt keinen temporären Ordner für Vorschauen.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateTool</name>
     <message>
         <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
@@ -94,16 +101,31 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
         <translation>Mehr dazu: &quot;tesselo-certificate --help&quot;.</translation>
     </message>
     <message>
-        <source>No template given.</source>
-        <translation>Keine Vorlage angegeben.</translation>
-    </message>
-    <message>
         <source>templates</source>
         <translation>Vorlagen</translation>
     </message>
     <message>
         <source>TEMPLATE.tslx...</source>
         <translation>VORLAGE.tslx...</translation>
+    </message>
+    <message>
+        <source>no template given</source>
+        <translation>keine Vorlage angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>A file with the same name already exists in “%1”. Replacing it will overwrite its contents.</source>
+        <translation>In „%1“ gibt es bereits eine Datei mit diesem Namen. Beim Ersetzen wird ihr Inhalt überschrieben.</translation>
     </message>
 </context>
 <context>
@@ -112,6 +134,118 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
         <source>:/image</source>
         <comment>Resource name of the donation picture in this language</comment>
         <translation>:/image_de</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+</context>
+<context>
+    <name>JsonErrorText</name>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (Zeile %1, Spalte %2)</translation>
+    </message>
+    <message>
+        <source>the text ends too early</source>
+        <translation>der Text endet zu früh</translation>
+    </message>
+    <message>
+        <source>the text is not in UTF-8</source>
+        <translation>der Text ist nicht in UTF-8</translation>
+    </message>
+    <message>
+        <source>a text holds a control character</source>
+        <translation>ein Text enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>a text holds a broken \u escape</source>
+        <translation>ein Text enthält eine fehlerhafte \u-Folge</translation>
+    </message>
+    <message>
+        <source>a number is written wrongly</source>
+        <translation>eine Zahl ist falsch geschrieben</translation>
+    </message>
+    <message>
+        <source>more text follows the end</source>
+        <translation>nach dem Ende folgt weiterer Text</translation>
+    </message>
+    <message>
+        <source>the text is not written as JSON</source>
+        <translation>der Text ist nicht als JSON geschrieben</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large</source>
+        <translation>die Zahl %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>a number is too large</source>
+        <translation>eine Zahl ist zu groß</translation>
+    </message>
+    <message>
+        <source>a value is of the wrong kind</source>
+        <translation>ein Wert hat die falsche Art</translation>
+    </message>
+    <message>
+        <source>the text cannot be read as JSON</source>
+        <translation>der Text lässt sich nicht als JSON lesen</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>PdfDocument</name>
+    <message>
+        <source>The PDF could not be made: %1</source>
+        <translation>Das PDF konnte nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -163,6 +297,33 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     <message>
         <source>Ring</source>
         <translation>Ring</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>es ist eine benannte Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, more than a Tesselo file can be</source>
+        <translation>sie ist größer als %1, mehr als eine Tesselo-Datei sein kann</translation>
     </message>
 </context>
 <context>
@@ -236,6 +397,18 @@ tesselo-certificate --help</translation>
     <message>
         <source>Tesselo Type-A/tslx</source>
         <translation>Tesselo-Vorlage Typ A/tslx</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is not text</source>
+        <translation>der Wert von &quot;%1&quot; ist kein Text</translation>
+    </message>
+    <message>
+        <source>not a template file: </source>
+        <translation>keine Vorlagendatei: </translation>
+    </message>
+    <message>
+        <source>the file holds no JSON object</source>
+        <translation>die Datei enthält kein JSON-Objekt</translation>
     </message>
 </context>
 <context>

@@ -73,8 +73,10 @@ int main(int argc, char* argv[]) {
                                  CertificateTool::tr("The template files saved with Tesselo."),
                                  CertificateTool::tr("TEMPLATE.tslx..."));
 
+    // Every message names the tool, as grep and cp do.
+    const QString told = QStringLiteral("tesselo-certificate: ");
     if (!parser.parse(QCoreApplication::arguments())) {
-        err << parser.errorText() << Qt::endl
+        err << told << parser.errorText() << Qt::endl
             << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
         return ExitUsage;
     }
@@ -96,7 +98,7 @@ int main(int argc, char* argv[]) {
     }
     const QStringList templates = parser.positionalArguments();
     if (templates.isEmpty()) {
-        err << CertificateTool::tr("No template given.") << Qt::endl
+        err << told << CertificateTool::tr("no template given") << Qt::endl
             << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
         return ExitUsage;
     }

@@ -1,8 +1,10 @@
 #include "record/TemplateFiles.h"
 
+#include "app/JsonErrorText.h"
 #include "app/JsonFile.h"
 #include "platform/DebugLog.h"
 #include "platform/Dialogs.h"
+#include "platform/SpecialFolders.h"
 #include "record/TemplateFormat.h"
 
 #include <QCoreApplication>
@@ -27,7 +29,8 @@ QString valueText(const nlohmann::ordered_json& value, const char* key) {
     if (value.is_number() || value.is_boolean()) {
         return QString::fromStdString(value.dump());
     }
-    throw Unreadable{QStringLiteral("the value of \"%1\" is not text").arg(QLatin1String(key))};
+    throw Unreadable{QCoreApplication::translate("TemplateFiles", "the value of \"%1\" is not text")
+                         .arg(QLatin1String(key))};
 }
 
 qint64 wholeNumber(const QString& text, const char* key) {
@@ -85,9 +88,16 @@ void fillRecord(clsStructure& record, const nlohmann::ordered_json& object) {
     }
 }
 
-TemplateLoadResult failed(const QString& file, const QString& reason) {
-    platform::debugLog(QStringLiteral("Template: cannot read %1: %2").arg(file, reason));
+// detail is the JSON library's own text: it goes to the debug log, never to the user.
+TemplateLoadResult failed(const QString& file, const QString& reason, const QString& detail = {}) {
+    platform::debugLog(
+        QStringLiteral("Template: cannot read %1: %2%3")
+            .arg(file, reason, detail.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(detail)));
     return {clsStructure{}, {TemplateStatus::Failed, file, reason}};
+}
+
+QString notATemplate(const QString& why) {
+    return QCoreApplication::translate("TemplateFiles", "not a template file: ") + why;
 }
 
 } // namespace
@@ -98,16 +108,20 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
     }
     const JsonFile::ReadResult read = JsonFile::read(file);
     if (!read.value) {
-        return failed(file, read.error);
+        return read.readFailed ? failed(file, read.error)
+                               : failed(file, notATemplate(read.error), read.detail);
     }
     if (!read.value->is_object()) {
-        return failed(file, QStringLiteral("the file holds no JSON object"));
+        return failed(
+            file, QCoreApplication::translate("TemplateFiles", "the file holds no JSON object"));
     }
     clsStructure record;
     try {
         fillRecord(record, *read.value);
     } catch (const Unreadable& e) {
         return failed(file, e.reason);
+    } catch (const nlohmann::json::exception& e) {
+        return failed(file, notATemplate(JsonErrorText(e)), QString::fromUtf8(e.what()));
     }
     SetOriginFlags(record, record.OriginInt);
     return {record, {TemplateStatus::Done, file, {}}};
@@ -121,8 +135,8 @@ TemplateLoadResult TemplateLoadFormA(QString& location, bool silent) {
         const auto chosen = platform::askOpenFile(
             {QCoreApplication::translate("TemplateFiles", "Select Template File"),
              QCoreApplication::translate("TemplateFiles", "Select Files"),
-             QCoreApplication::translate("TemplateFiles", "Select one file"), location,
-             FileType()});
+             QCoreApplication::translate("TemplateFiles", "Select one file"),
+             platform::NearestExistingFolder(location), FileType()});
         if (!chosen) {
             return {clsStructure{}, {TemplateStatus::NoFile, {}, {}}};
         }

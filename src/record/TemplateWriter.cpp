@@ -104,7 +104,8 @@ TemplateOutcome TemplateWriteFormA(const clsStructure& record, QString& folder,
                                   QStringLiteral(" - ") + FileNameSafe(record.OwnerNewAddress.Name);
     const auto chosen = platform::askSaveFile(
         {suggestedName, QCoreApplication::translate("TemplateFiles", "Save Template"),
-         QCoreApplication::translate("TemplateFiles", "Prompt Text"), FileType(), folder});
+         QCoreApplication::translate("TemplateFiles", "Prompt Text"), FileType(),
+         platform::NearestExistingFolder(folder)});
     if (!chosen) {
         return {TemplateStatus::NoFile, {}, {}};
     }

@@ -31,7 +31,7 @@ void CliTest::toolLanguage_data() {
                        "aus 1 von 1 Vorlagen entstand kein Herkunftsnachweis"};
     QTest::newRow("German usage error")
         << QStringList{"LANGUAGE=de"} << QStringList{} << QStringList{}
-        << QStringList{"Keine Vorlage angegeben.", "Mehr dazu"};
+        << QStringList{"tesselo-certificate: keine Vorlage angegeben", "Mehr dazu"};
 }
 
 void CliTest::toolLanguage() {

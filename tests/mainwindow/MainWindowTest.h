@@ -22,6 +22,9 @@ private slots:
     void openingWithDefaultTemplate();
     void openingWithUnreadableTemplate_data();
     void openingWithUnreadableTemplate();
+    // tst_badfiles.cpp
+    void openingWithBadDefaultTemplate_data();
+    void openingWithBadDefaultTemplate();
 
     // tst_layout.cpp: ResizeWindow, title, look
     void panelGeometry_data();
