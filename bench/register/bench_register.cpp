@@ -99,14 +99,15 @@ void SearchAsYouType(benchmark::State& state, const QString& text) {
     modGolbalVariables::ProgrammDataPath = dataFolder();
     frmMainWindow main;
     frmRegister* window = frmRegister::ShowRegister(&main);
+    int found = 0;
     for (auto _ : state) {
         window->txtSearch->setText(text);
-        benchmark::DoNotOptimize(window->model()->rowCount());
+        found = window->model()->rowCount();
         state.PauseTiming();
         window->txtSearch->clear();
         state.ResumeTiming();
     }
-    state.counters["found"] = window->model()->rowCount();
+    state.counters["found"] = found;
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -210,12 +210,11 @@ RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry) {
         "individual_no, place, date, record, search_text) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant& value :
-         {text(entry.issuedAt), text(entry.file), text(entry.newOwner),
-          text(entry.newOwnerAddress), text(entry.species), text(entry.commonName),
-          text(entry.quantity), QVariant(entry.males), QVariant(entry.females),
-          QVariant(entry.unknown), QVariant(entry.origin), text(entry.documentNo),
-          text(entry.stockbookNo), text(entry.individualNo), text(entry.place),
-          text(entry.date), text(entry.record), text(SearchText(entry))}) {
+         {text(entry.issuedAt), text(entry.file), text(entry.newOwner), text(entry.newOwnerAddress),
+          text(entry.species), text(entry.commonName), text(entry.quantity), QVariant(entry.males),
+          QVariant(entry.females), QVariant(entry.unknown), QVariant(entry.origin),
+          text(entry.documentNo), text(entry.stockbookNo), text(entry.individualNo),
+          text(entry.place), text(entry.date), text(entry.record), text(SearchText(entry))}) {
         query.addBindValue(value);
     }
     if (!query.exec()) {
@@ -272,10 +271,25 @@ RegisterOutcome CertificateRegister::Remove(qint64 id) {
     return {};
 }
 
+namespace {
+// Changes whenever another connection commits to the database.
+qint64 dataVersion(const QSqlDatabase& db) {
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("PRAGMA data_version")) && query.next()
+               ? query.value(0).toLongLong()
+               : -1;
+}
+} // namespace
+
+bool CertificateRegister::ChangedElsewhere() const {
+    return ready() && dataVersion(m_db) != m_rowsVersion;
+}
+
 RegisterRows CertificateRegister::Rows(const QString& search) const {
     if (!ready()) {
         return {{}, notReady()};
     }
+    m_rowsVersion = dataVersion(m_db);
     const QStringList words = searchWords(search);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);

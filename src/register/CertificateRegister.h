@@ -80,6 +80,9 @@ public:
     RegisterEntries Entries(const QString& search) const;
     RegisterEntryRead Entry(qint64 id) const;
 
+    // Whether another program has changed the register since the last Rows().
+    bool ChangedElsewhere() const;
+
 private:
     void Open();
     RegisterOutcome Insert(RegisterEntry& entry);
@@ -90,6 +93,7 @@ private:
     QSqlDatabase m_db;
     RegisterState m_state = RegisterState::Unavailable;
     QString m_problem;
+    mutable qint64 m_rowsVersion = -1; // PRAGMA data_version when Rows() last read
 };
 
 // The register's file name in the data folder.

@@ -28,6 +28,14 @@ RegisterOutcome RegisterTableModel::Reload() {
     return read.outcome;
 }
 
+bool RegisterTableModel::ReloadIfChanged() {
+    if (m_register->ready() && !m_register->ChangedElsewhere()) {
+        return false;
+    }
+    (void)Reload(); // a failure shows through certificates()
+    return true;
+}
+
 int RegisterTableModel::RowOf(qint64 id) const {
     for (size_t row = 0; row < m_rows.size(); ++row) {
         if (m_rows[row].id == id) {

@@ -38,6 +38,9 @@ public:
     // register that could not be used is opened anew, in case the keeper
     // has moved the bad file away meanwhile.
     RegisterOutcome Reload();
+    // Reload() when another program has changed the register meanwhile, or
+    // when it could not be used. False when nothing was read again.
+    bool ReloadIfChanged();
 
     const RegisterRow& Row(int row) const { return m_rows.at(static_cast<size_t>(row)); }
     // The row showing the entry id, or -1.

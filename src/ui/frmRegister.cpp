@@ -179,7 +179,9 @@ void frmRegister::ShowState() {
         lblProblem->show();
     }
     const int shown = m_model->rowCount();
-    if (m_model->search().trimmed().isEmpty()) {
+    if (!certificates.ready()) {
+        lblCount->clear();
+    } else if (m_model->search().trimmed().isEmpty()) {
         lblCount->setText(shown == 1 ? tr("1 certificate") : tr("%1 certificates").arg(shown));
     } else {
         lblCount->setText(shown == 1 ? tr("1 certificate found")
@@ -329,7 +331,11 @@ void frmRegister::changeEvent(QEvent* event) {
     // Certificates written by tesselo-certificate meanwhile show up when the
     // keeper comes back to the window.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        Reload();
+        const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
+        if (m_model->ReloadIfChanged()) {
+            SelectEntry(selected);
+            ShowState();
+        }
     }
     QWidget::changeEvent(event);
 }

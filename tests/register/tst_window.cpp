@@ -205,6 +205,18 @@ void RegisterTest::registerWindowListsAndSearches() {
     w.btnCreatePDF->click();
     QCOMPARE(ownersShown(window).size(), 4);
     QCOMPARE(ownersShown(window).front(), QStringLiteral("Maximilian Mustermann"));
+
+    // One from tesselo-certificate shows when the keeper comes back to the window.
+    QApplication::setActiveWindow(&w);
+    clsStructure fromTool = TestValuesRecord();
+    fromTool.OwnerNewAddress.Name = QStringLiteral("Batch Owner");
+    QVERIFY(
+        RecordIssuedCertificate(s.registerFile(), fromTool, s.home.file("b.pdf"), Now.addSecs(60))
+            .done());
+    QCOMPARE(ownersShown(window).size(), 4);
+    QApplication::setActiveWindow(window);
+    QTRY_COMPARE(ownersShown(window).size(), 5);
+    QCOMPARE(ownersShown(window).front(), QStringLiteral("Batch Owner"));
 }
 
 void RegisterTest::registerWindowOpensPdf_data() {

@@ -26,8 +26,7 @@ struct Run {
 std::vector<Run> runAtOnce(const QString& program, const std::vector<QStringList>& arguments,
                            const QString& workingFolder = {}) {
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const QStringList& args : arguments) {
         auto process = std::make_unique<QProcess>();
