@@ -111,7 +111,7 @@ void SearchAsYouType(benchmark::State& state, const QString& text) {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK_CAPTURE(SearchAsYouType, owner_few, QStringLiteral("müller 12"))
+BENCHMARK_CAPTURE(SearchAsYouType, owner_and_number, QStringLiteral("müller 4710"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchAsYouType, species_many, QStringLiteral("salamandra"))
     ->Unit(benchmark::kMillisecond);

@@ -134,6 +134,13 @@ void CertificateRegister::Open() {
         return;
     }
 
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        m_state = RegisterState::Unavailable;
+        m_problem = tr("the SQLite driver of Qt is missing (package libqt6sql6-sqlite)");
+        platform::debugLog(QStringLiteral("Register: no QSQLITE driver among %1")
+                               .arg(QSqlDatabase::drivers().join(QStringLiteral(", "))));
+        return;
+    }
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(m_file);
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));

@@ -39,9 +39,6 @@ QString RegisterFailureReason(const QSqlError& error, const QString& doing) {
     default:
         break;
     }
-    if (error.type() == QSqlError::ConnectionError && error.nativeErrorCode().isEmpty()) {
-        return tr("the SQLite driver of Qt is missing (package libqt6sql6-sqlite)");
-    }
     return tr("the database reported an unexpected error (code %1)")
         .arg(error.nativeErrorCode().isEmpty() ? QStringLiteral("?") : error.nativeErrorCode());
 }

@@ -100,9 +100,16 @@ void CliTest::tool() {
         lines.sort();
         QCOMPARE(lines, pdfs);
     }
-    // The tool keeps nothing of its own: no data folder, no settings.
+    // The tool keeps nothing of its own but the register of the final
+    // certificates it wrote: no settings, no temporary files.
+    const bool issued = written > 0 && !arguments.contains(QStringLiteral("--draft"));
     QCOMPARE(QDir(home.dataHome()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList());
+             issued ? QStringList{"Tesselo"} : QStringList());
+    if (issued) {
+        QCOMPARE(QDir(home.dataHome() + QStringLiteral("/Tesselo"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"register.sqlite"});
+    }
     QCOMPARE(QDir(home.file(QStringLiteral(".config")))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
