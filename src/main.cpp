@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "ui/WindowStyle.h"
 #include "ui/frmMainWindow.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    UseFixedColours();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("tesselo"));
     platform::installWidgetDialogs();

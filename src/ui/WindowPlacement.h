@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,3 +19,18 @@ void CentreOnWindow(QWidget* window, const QWidget* mainWindow);
 
 // Places the window's content area centred on the main screen's work area.
 void CentreOnMainScreen(QWidget* window);
+
+// Where a window goes on a screen, and how large its content is.
+struct WindowFit {
+    QPoint position; // of the window's frame, as QWidget::move takes it
+    QSize size;      // of the window without its frame
+    bool shrunk = false;
+};
+
+// Fits a window of the given full size (without frame) into a screen's
+// available area. Where window and frame fit, the window keeps its full
+// size, centred as CentredPosition does. Otherwise it gets as large as the
+// area allows, plus room for a scroll bar on each side that still needs
+// one, and is centred with its frame so that no edge leaves the area.
+WindowFit FitIntoScreen(const QRect& available, const QSize& full, const QMargins& frame,
+                        int scrollBarExtent);

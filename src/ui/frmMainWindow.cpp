@@ -15,14 +15,25 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
+
+namespace {
+// The frame a window manager typically adds: a title bar above, thin or no
+// borders elsewhere.
+const QMargins UnframedAllowance(4, 36, 4, 4);
+// The smallest size the window can be made on a small screen.
+const QSize MinimumShrunkSize(400, 300);
+} // namespace
 
 frmMainWindow::frmMainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmMainWindow"));
     CreateControls();
+    NameControlsForScreenReaders();
     ConnectRules();
     CreateMenuBar();
     ConnectCommands();
@@ -72,11 +83,36 @@ void frmMainWindow::LoadDefaultTemplate() {
 }
 
 void frmMainWindow::CentreOnScreen() {
-    // QRect::center() lies half a point up and left of the true centre, so
-    // the halves are taken as for the other windows.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(CentredPosition(screen->availableGeometry(), size()));
+        PlaceOnScreen(screen->availableGeometry());
     }
+}
+
+void frmMainWindow::PlaceOnScreen(const QRect& available) {
+    // The full size: the content area and the menu bar above it.
+    const QSize full(ContentArea()->width(),
+                     ContentArea()->height() + menuBar()->sizeHint().height());
+    // Before the window is first shown the window manager has not framed it
+    // yet; a title bar is allowed for, so that it does not push the window's
+    // bottom off a small screen.
+    const QMargins frame = frameGeometry() != geometry()
+                               ? QMargins(geometry().left() - frameGeometry().left(),
+                                          geometry().top() - frameGeometry().top(),
+                                          frameGeometry().right() - geometry().right(),
+                                          frameGeometry().bottom() - geometry().bottom())
+                               : UnframedAllowance;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const WindowFit fit = FitIntoScreen(available, full, frame, scrollBar);
+    if (fit.shrunk) {
+        // Resizable down to a small size and up to the full one (with room
+        // for a scroll bar on the side that still needs one).
+        setMinimumSize(full.boundedTo(MinimumShrunkSize));
+        setMaximumSize(full + QSize(scrollBar, scrollBar));
+        resize(fit.size);
+    } else {
+        setFixedSize(full);
+    }
+    move(fit.position);
 }
 
 void frmMainWindow::ClearFields() {

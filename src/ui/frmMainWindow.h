@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,7 +20,7 @@ class Rectangle;
 
 // The data-entry window: the two parties, the animals, their marking and
 // origin, remarks, place and date, and the command row. Panels and controls
-// sit at fixed positions in the content area (centralWidget()); each control
+// sit at fixed positions in the content area (ContentArea()); each control
 // carries its form name as its object name.
 //
 // The control pointers are public so that the window's code (and its tests)
@@ -30,6 +32,13 @@ public:
 
     // Places the panels, sizes the window, sets the title and the developer controls.
     void ResizeWindow();
+    // The 710 × 711 area the panels sit on. It lies in a scroll area that
+    // scrolls only where the screen is too small for the whole window.
+    QWidget* ContentArea() const;
+    // Puts the window inside the available area of the given screen
+    // rectangle: centred and of its full size where it fits, otherwise as
+    // large as the area allows, resizable, with the content scrolling.
+    void PlaceOnScreen(const QRect& available);
     // Puts every control back to its empty state.
     void ClearFields();
     // A new record filled from the controls; changes nothing in the window.
@@ -161,6 +170,15 @@ private:
     void SaveTemplate(bool asDefault);
     void CreatePdf(bool draft);
     void ConfirmClearFields();
+    // Runs a command of a menu panel button. A dialog the command opens takes
+    // the pointer from the panel without the pointer moving; the panel goes
+    // only when the pointer is really outside it once the command is done.
+    void RunFromMenuPanel(const std::function<void()>& command);
+    bool PointerOnMenuPanel() const;
+    bool menuPanelCommandRunning = false;
+
+    // frmMainWindowAccessibility.cpp
+    void NameControlsForScreenReaders();
 
     // frmMainWindowControls.cpp
     void CreateControls();
@@ -185,4 +203,5 @@ private:
     void Opening();
     void LoadDefaultTemplate();
     void CentreOnScreen();
+    QWidget* contentArea = nullptr;
 };

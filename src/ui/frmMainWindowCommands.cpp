@@ -13,8 +13,10 @@
 #include "ui/frmSetting.h"
 #include "ui/frmWorker.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,14 +67,27 @@ void frmMainWindow::ConnectCommands() {
     withWaitPointer(btnCreatePDF, [this] { CreatePdf(false); });
     connect(btnClose, &QPushButton::clicked, this, &frmMainWindow::QuitRequested);
 
-    connect(btnTestWerte, &QPushButton::clicked, this, &frmMainWindow::SetTesValues);
-    connect(btnClearFields, &QPushButton::clicked, this, &frmMainWindow::ConfirmClearFields);
-    connect(btnSetting, &QPushButton::clicked, this, [this] { frmSetting::ShowSetting(this); });
-    withWaitPointer(btnSaveAsDefault, [this] { SaveTemplate(true); });
-    withWaitPointer(btnSaveTemplate, [this] { SaveTemplate(false); });
+    auto fromPanel = [this](QPushButton* button, std::function<void()> command) {
+        connect(button, &QPushButton::clicked, this,
+                [this, command = std::move(command)] { RunFromMenuPanel(command); });
+    };
+    fromPanel(btnTestWerte, [this] { SetTesValues(); });
+    fromPanel(btnClearFields, [this] { ConfirmClearFields(); });
+    fromPanel(btnSetting, [this] { frmSetting::ShowSetting(this); });
+    fromPanel(btnSaveAsDefault, [this] {
+        WaitPointer wait(btnSaveAsDefault);
+        SaveTemplate(true);
+    });
+    fromPanel(btnSaveTemplate, [this] {
+        WaitPointer wait(btnSaveTemplate);
+        SaveTemplate(false);
+    });
 
     connect(recMenue, &Rectangle::mouseEntered, TimerMenue, &QTimer::stop);
     connect(recMenue, &Rectangle::mouseExited, this, [this] {
+        if (menuPanelCommandRunning) {
+            return; // a dialog of the command, not the pointer, left the panel
+        }
         TimerMenue->setInterval(MenuLeftMs);
         TimerMenue->start();
     });
@@ -170,12 +185,37 @@ void frmMainWindow::CreateDeveloperMenus() {
 
 void frmMainWindow::ShowMenuPanel() {
     // Just above "Menue", left edges aligned.
-    const QPoint button = btnMenue->mapTo(centralWidget(), QPoint(0, 0));
+    const QPoint button = btnMenue->mapTo(ContentArea(), QPoint(0, 0));
     recMenue->move(button.x(), button.y() - recMenue->height() - 5);
     recMenue->show();
     recMenue->raise();
     TimerMenue->setInterval(MenuShownMs);
     TimerMenue->start();
+}
+
+void frmMainWindow::RunFromMenuPanel(const std::function<void()>& command) {
+    struct Running {
+        bool& flag;
+        explicit Running(bool& running) : flag(running) { flag = true; }
+        ~Running() { flag = false; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    };
+    TimerMenue->stop();
+    {
+        const Running running(menuPanelCommandRunning);
+        command();
+    }
+    if (recMenue->isVisible() && !PointerOnMenuPanel() && !TimerMenue->isActive()) {
+        TimerMenue->setInterval(MenuLeftMs);
+        TimerMenue->start();
+    }
+}
+
+bool frmMainWindow::PointerOnMenuPanel() const {
+    // The widget really under the pointer: a window in front of the panel hides it.
+    const QWidget* under = QApplication::widgetAt(QCursor::pos());
+    return under && (under == recMenue || recMenue->isAncestorOf(under));
 }
 
 void frmMainWindow::LoadTemplate() {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 
@@ -113,9 +114,18 @@ QLabel* AddCount(QWidget* panel, const char* name, int left, int height) {
 } // namespace
 
 void frmMainWindow::CreateControls() {
-    auto* content = new QWidget(this);
+    // The content area keeps its size; on a screen smaller than the window
+    // the scroll area lets it scroll, elsewhere it shows no scroll bars.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("contentScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(false);
+    scroller->setFocusPolicy(Qt::NoFocus); // the Tab key stops at the controls only
+    auto* content = new QWidget(scroller);
     content->setObjectName(QStringLiteral("content"));
-    setCentralWidget(content);
+    scroller->setWidget(content);
+    setCentralWidget(scroller);
+    contentArea = content;
 
     CreatePartyPanels(content);
     CreateAnimalPanels(content);

@@ -6,6 +6,7 @@
 #include "ui/Rectangle.h"
 
 #include <QComboBox>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -75,7 +76,12 @@ void frmMainWindow::ResizeWindow() {
     recButton->move(m, y);
 
     const int windowHeight = y + recButton->height() + m;
-    // The content area has the computed size and the window cannot be resized.
-    centralWidget()->setFixedSize(windowWidth, windowHeight);
-    setFixedSize(sizeHint());
+    // The content area has the computed size and the window cannot be
+    // resized (unless the screen is too small for it, see PlaceOnScreen).
+    ContentArea()->setFixedSize(windowWidth, windowHeight);
+    setFixedSize(windowWidth, windowHeight + menuBar()->sizeHint().height());
+}
+
+QWidget* frmMainWindow::ContentArea() const {
+    return contentArea;
 }

@@ -1,7 +1,9 @@
+#include "TestScreen.h"
 #include "TestSupport.h"
 
 #include "app/App.h"
 #include "app/modGolbalVariables.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "record/TemplateFiles.h"
 #include "ui/Rectangle.h"
 #include "ui/frmAbout.h"
@@ -13,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -323,7 +327,7 @@ private slots:
         QVERIFY(!w.recMenue->isVisible());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QWidget* content = w.centralWidget();
+        QWidget* content = w.ContentArea();
         // Points of the content area: in the shown panel beside its buttons,
         // on its "Clear Fields" button, and far from it.
         const QPoint inPanel(112, 485);
@@ -376,6 +380,72 @@ private slots:
         QTest::qWait(1000);
         QVERIFY(w.recMenue->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!w.recMenue->isVisible(), 4000);
+    }
+
+    void menuPanelStaysWhileItsDialogIsOpen_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("pointerLeaves");
+        for (const char* button : {"btnTestWerte", "btnClearFields", "btnSaveTemplate"}) {
+            QTest::addRow("%s, pointer stays", button) << button << false;
+            QTest::addRow("%s, pointer moves away", button) << button << true;
+        }
+    }
+
+    // The program's own dialogs, each a real modal window, closed by a timer
+    // well after the panel's 300 ms; the pointer really on the pressed button.
+    void menuPanelStaysWhileItsDialogIsOpen() {
+        QFETCH(QString, button);
+        QFETCH(bool, pointerLeaves);
+        struct RealDialogs {
+            platform::DialogHandlers saved = platform::setDialogHandlers({});
+            RealDialogs() { platform::installWidgetDialogs(); }
+            ~RealDialogs() { platform::setDialogHandlers(std::move(saved)); }
+            RealDialogs(const RealDialogs&) = delete;
+            RealDialogs& operator=(const RealDialogs&) = delete;
+        } real;
+        frmMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseMove(w.ContentArea(), QPoint(600, 100)); // wherever an earlier test left it
+        QTest::mouseClick(w.btnMenue, Qt::LeftButton);
+        auto* pressed = w.recMenue->findChild<QPushButton*>(button);
+        QVERIFY(pressed);
+        QTest::mouseMove(pressed, QPoint(20, 10));
+        QVERIFY(w.recMenue->isVisible());
+        QVERIFY(!w.TimerMenue->isActive());
+
+        const QPoint away = w.ContentArea()->mapToGlobal(QPoint(600, 100));
+        QString dialogShown;
+        bool panelShownDuringDialog = false;
+        QTimer::singleShot(900, &w, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return;
+            }
+            dialogShown = QLatin1String(dialog->metaObject()->className());
+            panelShownDuringDialog = w.recMenue->isVisible();
+            if (pointerLeaves) {
+                QCursor::setPos(away);
+            }
+            dialog->reject();
+        });
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QVERIFY2(!dialogShown.isEmpty(), "no dialog window opened");
+        QVERIFY(panelShownDuringDialog);
+
+        if (pointerLeaves) {
+            QVERIFY(w.TimerMenue->isActive());
+            QCOMPARE(w.TimerMenue->interval(), 300);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.recMenue->isVisible(), 2000);
+        } else {
+            QTest::qWait(500);
+            QVERIFY2(w.recMenue->isVisible(), qPrintable(dialogShown));
+            QVERIFY(!w.TimerMenue->isActive());
+            // Leaving it afterwards still hides it.
+            QTest::mouseMove(w.recMenue, QPoint(5, 5));
+            QTest::mouseMove(w.ContentArea(), QPoint(600, 100));
+            QTRY_VERIFY_WITH_TIMEOUT(!w.recMenue->isVisible(), 2000);
+        }
     }
 
     void clearFieldsAsksFirst() {
@@ -587,5 +657,5 @@ private:
     std::unique_ptr<OpenRecorder> m_opened;
 };
 
-QTEST_MAIN(TestCommands)
+TESSELO_TEST_MAIN_ON_SCREEN(TestCommands, "1920x1080")
 #include "tst_commands.moc"

@@ -12,13 +12,13 @@ namespace {
 QString Flags(const frmMainWindow& window, const QWidget* control) {
     return QStringLiteral(" enabled=%1 shown=%2")
         .arg(control->isEnabled())
-        .arg(control->isVisibleTo(window.centralWidget()));
+        .arg(control->isVisibleTo(window.ContentArea()));
 }
 } // namespace
 
 QStringList FormState(const frmMainWindow& window) {
     QStringList lines;
-    for (const QLineEdit* field : window.centralWidget()->findChildren<QLineEdit*>()) {
+    for (const QLineEdit* field : window.ContentArea()->findChildren<QLineEdit*>()) {
         if (field->objectName().startsWith(QLatin1String("txt"))) {
             lines << field->objectName() + QStringLiteral(" text=") + field->text() +
                          Flags(window, field);

@@ -43,6 +43,15 @@ private slots:
     void colours();
     void coloursUnderDarkTheme();
 
+    // tst_access.cpp: names for screen readers, the wheel over pop-ups
+    void everyTabStopHasAName_data();
+    void everyTabStopHasAName();
+    void controlNames_data();
+    void controlNames();
+    void labelsNameTheirFields();
+    void wheelNeedsTheFocus_data();
+    void wheelNeedsTheFocus();
+
     // tst_rules.cpp: input rules
     void semicolonTyped_data();
     void semicolonTyped();

@@ -21,7 +21,7 @@
 namespace {
 QList<Rectangle*> StackedPanels(const frmMainWindow& window) {
     QList<Rectangle*> panels =
-        window.centralWidget()->findChildren<Rectangle*>(QString(), Qt::FindDirectChildrenOnly);
+        window.ContentArea()->findChildren<Rectangle*>(QString(), Qt::FindDirectChildrenOnly);
     panels.removeAll(window.recMenue);
     return panels;
 }
@@ -58,13 +58,13 @@ void MainWindowTest::panelGeometry() {
     frmMainWindow window;
     const auto* widget = Control<QWidget>(window, control);
     QVERIFY(widget);
-    const QPoint topLeft = widget->mapTo(window.centralWidget(), QPoint(0, 0));
+    const QPoint topLeft = widget->mapTo(window.ContentArea(), QPoint(0, 0));
     QCOMPARE(QRect(topLeft, widget->size()), geometry);
 }
 
 void MainWindowTest::contentAreaIsFixed() {
     frmMainWindow window;
-    QCOMPARE(window.centralWidget()->size(), QSize(710, 711));
+    QCOMPARE(window.ContentArea()->size(), QSize(710, 711));
     // The menu bar sits above the content area; the window cannot be resized.
     const QSize windowSize(710, 711 + window.menuBar()->sizeHint().height());
     QCOMPARE(window.minimumSize(), windowSize);
@@ -80,7 +80,7 @@ void MainWindowTest::contentAreaIsFixed() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(900, 800);
     QCOMPARE(window.size(), windowSize);
-    QCOMPARE(window.centralWidget()->size(), QSize(710, 711));
+    QCOMPARE(window.ContentArea()->size(), QSize(710, 711));
 }
 
 void MainWindowTest::centredOnMainScreen() {
@@ -122,7 +122,7 @@ void MainWindowTest::originGroupsShareOneRectangle() {
     window.cmbHerkunft->setCurrentIndex(3);
     window.ResizeWindow();
     QCOMPARE(window.recBeforeProtected->geometry(), shared);
-    QCOMPARE(window.centralWidget()->size(), QSize(710, 711));
+    QCOMPARE(window.ContentArea()->size(), QSize(710, 711));
     QVERIFY(window.recBeforeProtected->isHidden());
     QVERIFY(window.recOwnBreed->isHidden());
     window.cmbHerkunft->setCurrentIndex(0);
@@ -136,7 +136,7 @@ void MainWindowTest::controlsLieInsideTheirPanels() {
     modGolbalVariables::Admin = true; // the developer controls too
     frmMainWindow window;
     const QList<Rectangle*> panels =
-        window.centralWidget()->findChildren<Rectangle*>(QString(), Qt::FindDirectChildrenOnly);
+        window.ContentArea()->findChildren<Rectangle*>(QString(), Qt::FindDirectChildrenOnly);
     int controls = 0;
     for (const Rectangle* panel : panels) {
         const QRect inside(QPoint(0, 0), panel->size());
@@ -193,8 +193,8 @@ void MainWindowTest::developerControls() {
 
     modGolbalVariables::Admin = admin;
     frmMainWindow window;
-    QCOMPARE(window.btnTest->isVisibleTo(window.centralWidget()), admin);
-    QCOMPARE(window.bvbMenue->isVisibleTo(window.centralWidget()), admin);
+    QCOMPARE(window.btnTest->isVisibleTo(window.ContentArea()), admin);
+    QCOMPARE(window.bvbMenue->isVisibleTo(window.ContentArea()), admin);
     QCOMPARE(window.btnSetting->isEnabled(), admin);
 }
 
@@ -287,7 +287,7 @@ void MainWindowTest::colours() {
     QCOMPARE(window.chbMarkingNotPossibleParents->cursor().shape(), Qt::PointingHandCursor);
 
     // What is drawn: window background, panel border and fill, a white field.
-    const QImage image = window.centralWidget()->grab().toImage();
+    const QImage image = window.ContentArea()->grab().toImage();
     QCOMPARE(image.pixelColor(2, 2), QColor(0xBE, 0xDC, 0x96));
     QCOMPARE(image.pixelColor(5, 40), QColor(0x5A, 0x8C, 0x28));
     QCOMPARE(image.pixelColor(8, 8), QColor(0xAA, 0xDC, 0x78));
@@ -309,7 +309,7 @@ void MainWindowTest::coloursUnderDarkTheme() {
     }
     QApplication::setPalette(dark);
     frmMainWindow window;
-    const QImage image = window.centralWidget()->grab().toImage();
+    const QImage image = window.ContentArea()->grab().toImage();
     QApplication::setPalette(original);
 
     QCOMPARE(image.pixelColor(2, 2), QColor(0xBE, 0xDC, 0x96));

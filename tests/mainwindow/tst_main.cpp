@@ -1,4 +1,5 @@
 #include "MainWindowTest.h"
+#include "TestScreen.h"
 
 #include "app/modGolbalVariables.h"
 
@@ -9,4 +10,4 @@ void MainWindowTest::init() {
     modGolbalVariables::AppName = QStringLiteral("Tesselo");
 }
 
-QTEST_MAIN(MainWindowTest)
+TESSELO_TEST_MAIN_ON_SCREEN(MainWindowTest, "1920x1080")

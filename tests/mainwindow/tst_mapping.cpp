@@ -305,7 +305,7 @@ void MainWindowTest::loadOriginFlags() {
     const QList<Rectangle*> groups{window.recOwnBreed, window.recOtherBreed, window.recImport,
                                    window.recBeforeProtected};
     for (int group = 0; group < 4; ++group) {
-        QCOMPARE(groups[group]->isVisibleTo(window.centralWidget()), group == row);
+        QCOMPARE(groups[group]->isVisibleTo(window.ContentArea()), group == row);
     }
 }
 

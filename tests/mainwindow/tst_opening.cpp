@@ -86,7 +86,7 @@ void MainWindowTest::openingState() {
     const auto* widget = Control<QWidget>(window, control);
     QVERIFY(widget);
     QCOMPARE(widget->isEnabled(), enabled);
-    QCOMPARE(widget->isVisibleTo(window.centralWidget()), shown);
+    QCOMPARE(widget->isVisibleTo(window.ContentArea()), shown);
 }
 
 void MainWindowTest::pickLists_data() {
@@ -138,7 +138,7 @@ void MainWindowTest::menuPanelAndTimer() {
     // Shown where the "Menue" button will put it, it covers the origin group below.
     window.recMenue->move(109, 482);
     window.recMenue->show();
-    QWidget* top = window.centralWidget()->childAt(114, 485);
+    QWidget* top = window.ContentArea()->childAt(114, 485);
     QCOMPARE(top, window.recMenue);
 
     QCOMPARE(window.TimerMenue->objectName(), QStringLiteral("TimerMenue"));
@@ -223,8 +223,8 @@ void MainWindowTest::openingWithDefaultTemplate() {
              QStringLiteral("Lindenstrasse 1234\n\n\nDeutschland"));
     QCOMPARE(window.lblSexDisplayed->text(), QStringLiteral("2,1,3"));
     QCOMPARE(window.cmbHerkunft->currentIndex(), 2);
-    QVERIFY(window.recImport->isVisibleTo(window.centralWidget()));
-    QVERIFY(!window.recOwnBreed->isVisibleTo(window.centralWidget()));
+    QVERIFY(window.recImport->isVisibleTo(window.ContentArea()));
+    QVERIFY(!window.recOwnBreed->isVisibleTo(window.ContentArea()));
     QCOMPARE(window.txtImportCountry->text(), QStringLiteral("Spain"));
     QCOMPARE(window.cmbImportHerkunft->currentText(), QStringLiteral("Wild Cought"));
     QCOMPARE(window.pumMarking->currentText(), QStringLiteral("Transponder"));

@@ -1,11 +1,13 @@
 // The secondary windows: About, Settings and the developer test window.
 
+#include "TestScreen.h"
 #include "TestSupport.h"
 
 #include "app/App.h"
 #include "app/Maker.h"
 #include "app/modGolbalVariables.h"
 #include "ui/DonationPicture.h"
+#include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSetting.h"
 #include "ui/frmWorker.h"
@@ -23,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -108,6 +111,9 @@ private slots:
     void workerWindowFrameAndLists();
     void workerDefaultAndCancelButtons();
     void openingAndClosingWritesNothing();
+    void workerPopupTakesTheWheelOnlyWithFocus();
+    void fitIntoScreen_data();
+    void fitIntoScreen();
 
 private:
     std::unique_ptr<QWidget> m_main;
@@ -590,5 +596,71 @@ void WindowsTest::openingAndClosingWritesNothing() {
     QCOMPARE(modGolbalVariables::Save_Path_Templates, templates);
 }
 
-QTEST_MAIN(WindowsTest)
+void WindowsTest::workerPopupTakesTheWheelOnlyWithFocus() {
+    QWidget* worker = frmWorker::ShowWorker(m_main.get());
+    auto* popup = control<QComboBox>(worker, "PopupMenu1");
+    QApplication::setActiveWindow(worker);
+    QVERIFY(QTest::qWaitForWindowActive(worker));
+    auto turn = [popup] {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, popup->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(popup, &wheel);
+    };
+    control<QPushButton>(worker, "Button1")->setFocus();
+    turn();
+    QCOMPARE(popup->currentIndex(), 0);
+    popup->setFocus();
+    QTRY_VERIFY(popup->hasFocus());
+    turn();
+    QCOMPARE(popup->currentIndex(), 1);
+}
+
+void WindowsTest::fitIntoScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("shrunk");
+    QTest::addColumn<QSize>("size");
+
+    const QMargins titleBar(0, 32, 0, 0);
+    const QMargins framed(4, 30, 4, 4);
+    QTest::newRow("1920 x 1080 with a panel")
+        << QRect(0, 27, 1920, 1053) << titleBar << false << QSize(710, 736);
+    QTest::newRow("1024 x 600 with a panel")
+        << QRect(0, 27, 1024, 573) << titleBar << true << QSize(725, 541);
+    QTest::newRow("1920 x 1080 at 150 %")
+        << QRect(0, 0, 1280, 690) << framed << true << QSize(725, 656);
+    QTest::newRow("second screen to the right")
+        << QRect(1920, 0, 1024, 600) << framed << true << QSize(725, 566);
+    QTest::newRow("800 x 480") << QRect(0, 0, 800, 480) << framed << true << QSize(725, 446);
+    QTest::newRow("640 x 480: both scroll bars")
+        << QRect(0, 0, 640, 480) << framed << true << QSize(632, 446);
+    QTest::newRow("just fits") << QRect(0, 0, 718, 770) << framed << false << QSize(710, 736);
+    QTest::newRow("a point too low")
+        << QRect(0, 0, 718, 769) << framed << true << QSize(718 - 8, 735);
+}
+
+void WindowsTest::fitIntoScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(bool, shrunk);
+    QFETCH(QSize, size);
+    const QSize full(710, 736); // content area and menu bar
+    const int scrollBar = 15;
+
+    const WindowFit fit = FitIntoScreen(available, full, frame, scrollBar);
+    QCOMPARE(fit.shrunk, shrunk);
+    QCOMPARE(fit.size, size);
+    if (!shrunk) {
+        QCOMPARE(fit.position, CentredPosition(available, full));
+        return;
+    }
+    // The frame with the window inside it lies wholly on the screen, centred.
+    const QRect outer(fit.position, fit.size.grownBy(frame));
+    QVERIFY(available.contains(outer));
+    QVERIFY(qAbs((outer.left() - available.left()) - (available.right() - outer.right())) <= 1);
+    QVERIFY(qAbs((outer.top() - available.top()) - (available.bottom() - outer.bottom())) <= 1);
+}
+
+TESSELO_TEST_MAIN_ON_SCREEN(WindowsTest, "1920x1080")
 #include "tst_windows.moc"

@@ -1,13 +1,118 @@
+#include "TestScreen.h"
+
+#include "platform/Dialogs.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "ui/Rectangle.h"
 #include "ui/WindowStyle.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMainWindow.h"
+#include "ui/frmSetting.h"
+#include "ui/frmWorker.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace modGolbalVariables;
+
+namespace {
+
+// The kinds of control a platform theme gives palettes of their own.
+constexpr const char* ThemedKinds[] = {
+    "QMenuBar",    "QMenu",           "QAbstractItemView", "QComboBox",        "QPushButton",
+    "QToolButton", "QAbstractButton", "QCheckBox",         "QRadioButton",     "QLabel",
+    "QLineEdit",   "QTextEdit",       "QPlainTextEdit",    "QMessageBoxLabel", "QHeaderView",
+};
+
+// A dark desktop theme as a platform theme sets it up: the application's
+// palette and one for each kind of control. Undone when it goes.
+class DarkTheme {
+public:
+    DarkTheme() : m_original(QApplication::palette()) {
+        QPalette dark(QColor(0x35, 0x35, 0x35));
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (const QPalette::ColorRole text :
+                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+                dark.setColor(group, text, QColor(0xF0, 0xF0, 0xF0));
+            }
+            dark.setColor(group, QPalette::Base, QColor(0x20, 0x20, 0x20));
+            dark.setColor(group, QPalette::Window, QColor(0x30, 0x30, 0x30));
+        }
+        QApplication::setPalette(dark);
+        for (const char* kind : ThemedKinds) {
+            QApplication::setPalette(dark, kind);
+        }
+    }
+    ~DarkTheme() {
+        QApplication::setPalette(m_original);
+        for (const char* kind : ThemedKinds) {
+            QApplication::setPalette(m_original, kind);
+        }
+    }
+    DarkTheme(const DarkTheme&) = delete;
+    DarkTheme& operator=(const DarkTheme&) = delete;
+
+private:
+    QPalette m_original;
+};
+
+// Differences between a widget's colours and the fixed ones, one line each.
+QStringList ColoursOffTheFixedOnes(const QWidget* widget) {
+    const QPalette fixed = FixedPalette();
+    const QPalette own = widget->palette();
+    QStringList differences;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+              QPalette::Button, QPalette::ButtonText, QPalette::Highlight,
+              QPalette::HighlightedText, QPalette::ToolTipBase, QPalette::ToolTipText,
+              QPalette::PlaceholderText, QPalette::AlternateBase}) {
+            if (own.color(group, role) != fixed.color(group, role)) {
+                differences << QStringLiteral("%1 %2 (%3): group %4 role %5 is %6")
+                                   .arg(QLatin1String(widget->metaObject()->className()),
+                                        widget->objectName(), widget->window()->objectName())
+                                   .arg(group)
+                                   .arg(role)
+                                   .arg(own.color(group, role).name());
+            }
+        }
+    }
+    return differences;
+}
+
+QStringList ColoursOffTheFixedOnesIn(const QWidget* window) {
+    QStringList differences = ColoursOffTheFixedOnes(window);
+    for (const QWidget* part : window->findChildren<QWidget*>()) {
+        differences += ColoursOffTheFixedOnes(part);
+    }
+    return differences;
+}
+
+// The darkest point of a widget as drawn: its text, where it has any.
+int DarkestLightness(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            darkest = qMin(darkest, image.pixelColor(x, y).lightness());
+        }
+    }
+    return darkest;
+}
+
+} // namespace
 
 class TestWindowStyle : public QObject {
     Q_OBJECT
@@ -44,6 +149,82 @@ private slots:
         QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::black));
     }
 
+    void fixedPaletteIsLight() {
+        const QPalette fixed = FixedPalette();
+        QCOMPARE(fixed.color(QPalette::Window), QColor(0xBE, 0xDC, 0x96));
+        for (const QPalette::ColorRole text :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            QCOMPARE(fixed.color(QPalette::Active, text), QColor(Qt::black));
+            QCOMPARE(fixed.color(QPalette::Inactive, text), QColor(Qt::black));
+        }
+        QCOMPARE(fixed.color(QPalette::Base), QColor(Qt::white));
+        QVERIFY(fixed.color(QPalette::Button).lightness() > 0xE0);
+        // Every role is the program's own, so no theme palette shows through.
+        QVERIFY(fixed.resolveMask() != 0);
+        QPalette dark(QColor(0x35, 0x35, 0x35));
+        QCOMPARE(fixed.resolve(dark), fixed);
+    }
+
+    // Every part of every window, the menus and pop-up lists included,
+    // keeps the fixed colours under a dark theme.
+    void everyWindowKeepsTheFixedColoursUnderADarkTheme() {
+        const DarkTheme dark;
+        UseFixedColours();
+        ResetToInitialValues();
+        AppName = QStringLiteral("Tesselo");
+        Admin = true; // the developer controls too
+        frmMainWindow main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(!main.findChildren<QMenu*>().isEmpty());
+        QVERIFY(main.cmbHerkunft->view()->window() != &main);
+
+        QStringList differences = ColoursOffTheFixedOnesIn(&main);
+        for (QWidget* window : {static_cast<QWidget*>(frmAbout::ShowAbout(&main)),
+                                static_cast<QWidget*>(frmSetting::ShowSetting(&main)),
+                                static_cast<QWidget*>(frmWorker::ShowWorker(&main))}) {
+            QVERIFY(window);
+            differences += ColoursOffTheFixedOnesIn(window);
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+
+        // The menu bar's text is drawn dark on the light green, not white.
+        QVERIFY2(DarkestLightness(main.menuBar()) < 0x50,
+                 qPrintable(QString::number(DarkestLightness(main.menuBar()))));
+        // A button's face is light.
+        const QImage button = main.btnClose->grab().toImage();
+        QVERIFY(button.pixelColor(button.width() / 4, button.height() / 2).lightness() > 0xC0);
+        // An opened pop-up list is black on white.
+        main.cmbHerkunft->showPopup();
+        QAbstractItemView* list = main.cmbHerkunft->view();
+        QTRY_VERIFY(list->isVisible());
+        QStringList listDifferences = ColoursOffTheFixedOnes(list);
+        listDifferences += ColoursOffTheFixedOnes(list->window());
+        main.cmbHerkunft->hidePopup();
+        QVERIFY2(listDifferences.isEmpty(), qPrintable(listDifferences.join(QLatin1Char('\n'))));
+    }
+
+    void messageBoxesKeepTheFixedColoursUnderADarkTheme() {
+        const DarkTheme dark;
+        UseFixedColours();
+        const platform::DialogHandlers saved = platform::setDialogHandlers({});
+        platform::installWidgetDialogs();
+        QStringList differences;
+        bool shown = false;
+        QTimer::singleShot(100, [&] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                differences = ColoursOffTheFixedOnesIn(box);
+                box->reject();
+            }
+        });
+        platform::showWarning({QStringLiteral("The template could not be saved."),
+                               QStringLiteral("No space left on device")});
+        platform::setDialogHandlers(saved);
+        QVERIFY(shown);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    }
+
     void panelPaintsItsColours() {
         Rectangle panel;
         panel.resize(40, 30);
@@ -70,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowStyle)
+TESSELO_TEST_MAIN_ON_SCREEN(TestWindowStyle, "1920x1080")
 #include "tst_windowstyle.moc"

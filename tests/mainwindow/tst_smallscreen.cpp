@@ -1,0 +1,104 @@
+// The main window on a 1024 × 600 screen, too low for the whole window.
+
+#include "TestScreen.h"
+
+#include "app/modGolbalVariables.h"
+#include "ui/frmMainWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+
+class SmallScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        modGolbalVariables::ResetToInitialValues();
+        modGolbalVariables::AppName = QStringLiteral("Tesselo");
+    }
+
+    void windowLiesInsideTheScreen() {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(available.size(), QSize(1024, 600));
+        frmMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())));
+        // The menu bar is on the screen, and the content keeps its size.
+        QVERIFY(window.menuBar()->isVisible());
+        QVERIFY(available.contains(window.menuBar()->mapToGlobal(QPoint(0, 0))));
+        QCOMPARE(window.ContentArea()->size(), QSize(710, 711));
+    }
+
+    void contentScrollsToEveryControl() {
+        frmMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* scroller = qobject_cast<QScrollArea*>(window.centralWidget());
+        QVERIFY(scroller);
+        QVERIFY(scroller->verticalScrollBar()->isVisible());
+        // The whole width shows beside the vertical scroll bar.
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        const QRect viewport(QPoint(0, 0), scroller->viewport()->size());
+        auto shown = [&](const QWidget* control) {
+            const QRect inViewport(control->mapTo(scroller->viewport(), QPoint(0, 0)),
+                                   control->size());
+            return viewport.contains(inViewport);
+        };
+        // Scrolling to a focused field brings its text cursor into sight,
+        // which may leave its lowest points cut.
+        auto inSight = [&](const QWidget* control) {
+            const QRect inViewport(control->mapTo(scroller->viewport(), QPoint(0, 0)),
+                                   control->size());
+            return viewport.contains(inViewport.center());
+        };
+        QVERIFY(shown(window.txtAName));
+        QVERIFY(!shown(window.btnClose));
+        scroller->ensureWidgetVisible(window.btnClose);
+        QVERIFY(shown(window.btnClose));
+        // Each place the Tab key stops at scrolls into view.
+        scroller->verticalScrollBar()->setValue(0);
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.txtAName->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), window.txtAName);
+        int stops = 0;
+        while (QApplication::focusWidget() != window.btnClose && stops < 60) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ++stops;
+            QVERIFY2(inSight(QApplication::focusWidget()),
+                     qPrintable(QApplication::focusWidget()->objectName()));
+        }
+        QCOMPARE(QApplication::focusWidget(), window.btnClose);
+    }
+
+    void windowResizesDownToTheScreen() {
+        frmMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.minimumHeight() < window.maximumHeight());
+        QVERIFY(window.minimumWidth() <= 400);
+        // Never larger than the content needs.
+        QVERIFY(window.maximumHeight() <=
+                711 + window.menuBar()->sizeHint().height() +
+                    window.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        window.resize(600, 400);
+        QTRY_COMPARE(window.size(), QSize(600, 400));
+        QCOMPARE(window.ContentArea()->size(), QSize(710, 711));
+    }
+};
+
+TESSELO_TEST_MAIN_ON_SCREEN(SmallScreenTest, "1024x600")
+#include "tst_smallscreen.moc"
