@@ -92,6 +92,7 @@ void frmRegister::CreateControls() {
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setPlaceholderText(tr("New owner, species, number or place"));
     txtSearch->setClearButtonEnabled(true);
+    txtSearch->setAccessibleName(tr("Search the issued certificates"));
     searchLabel->setBuddy(txtSearch);
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(txtSearch, 1);
@@ -108,6 +109,7 @@ void frmRegister::CreateControls() {
     tblCertificates = new QTableView(this);
     tblCertificates->setObjectName(QStringLiteral("tblCertificates"));
     tblCertificates->setModel(m_model);
+    tblCertificates->setAccessibleName(tr("Issued certificates"));
     tblCertificates->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblCertificates->setSelectionMode(QAbstractItemView::SingleSelection);
     tblCertificates->setEditTriggers(QAbstractItemView::NoEditTriggers);
