@@ -196,6 +196,10 @@ void CertificateRegister::Open() {
         return;
     }
 
+    // Reading through a memory map spares a copy of every page the list and
+    // the search go through; the file is mapped, not read into memory.
+    QSqlQuery(m_db).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+
     // The window reads while the tool writes. Without WAL (a file system
     // that cannot share memory maps) the default journal still works.
     QSqlQuery journal(m_db);

@@ -33,8 +33,10 @@ const std::vector<QStringList>& Steps() {
                            " individual_no TEXT NOT NULL,"
                            " place TEXT NOT NULL,"
                            " date TEXT NOT NULL,"
-                           " record TEXT NOT NULL,"
-                           " search_text TEXT NOT NULL)"),
+                           // Before the long record, so that a search and
+                           // the list never read the record's pages.
+                           " search_text TEXT NOT NULL,"
+                           " record TEXT NOT NULL)"),
             QStringLiteral("CREATE INDEX certificates_by_issue ON certificates (issued_at, id)"),
         },
     };
