@@ -9,8 +9,9 @@ packages=(
     libqt6sql6-sqlite
     libcairo2-dev libpango1.0-dev
     nlohmann-json3-dev
-    fonts-liberation2 fontconfig
+    fonts-liberation2 fonts-dejavu-core fontconfig
     poppler-utils libpoppler-qt6-dev
+    libbenchmark-dev time
     xvfb xauth
 )
 

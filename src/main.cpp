@@ -4,6 +4,7 @@
 #include "ui/frmMainWindow.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
@@ -21,6 +22,10 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
     window.show();
 
-    QObject::connect(&application, &QApplication::aboutToQuit, [] { App::Closing(); });
+    QObject::connect(&application, &QApplication::aboutToQuit, [] {
+        // Removing the previews may take a moment.
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        App::Closing();
+    });
     return QApplication::exec();
 }

@@ -8,10 +8,8 @@
 #include "platform/SpecialFolders.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <filesystem>
 
@@ -75,9 +73,6 @@ void Opening(const QString& executableFileName) {
 }
 
 void Closing() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
     modBasicFunctions::RemoveEntireFolder(modGolbalVariables::ProgrammTempPath, false);
     mod_Setting::WriteSettings();
 }

@@ -23,7 +23,7 @@ ReadResult read(const QString& path) {
     }
 }
 
-QString write(const QString& path, const nlohmann::ordered_json& value) {
+platform::WriteOutcome write(const QString& path, const nlohmann::ordered_json& value) {
     return platform::WriteFileAtomically(path, QByteArray::fromStdString(value.dump(2) + "\n"));
 }
 

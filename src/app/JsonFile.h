@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WriteOutcome.h"
+
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -20,7 +22,6 @@ ReadResult read(const QString& path);
 
 // Writes the value in its indented form followed by one line end, atomically:
 // either the whole new file is there afterwards or the old one is untouched.
-// Returns an empty text on success, the reason otherwise.
-QString write(const QString& path, const nlohmann::ordered_json& value);
+platform::WriteOutcome write(const QString& path, const nlohmann::ordered_json& value);
 
 } // namespace JsonFile

@@ -20,3 +20,18 @@ QString VersionText(const VersionRecord& version, bool beta) {
 QString ProgrammVersionString() {
     return VersionText(BuildVersion, modGolbalVariables::BETA);
 }
+
+QString BuildFlagsSuffix() {
+    using namespace modGolbalVariables;
+    QString suffix;
+    if (BETA) {
+        suffix += QStringLiteral(" BETA");
+    }
+    if (Admin) {
+        suffix += QStringLiteral(" \u2013 Admin");
+    }
+    if (DebugMode) {
+        suffix += QStringLiteral(" \u2013 DebugMode");
+    }
+    return suffix;
+}

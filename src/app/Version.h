@@ -20,3 +20,7 @@ QString VersionText(const VersionRecord& version, bool beta);
 
 // The version text of this build, following the global BETA flag.
 QString ProgrammVersionString();
+
+// The marks of the build flags that are set, for the title and the About
+// window: " BETA", " \u2013 Admin", " \u2013 DebugMode", in this order.
+QString BuildFlagsSuffix();

@@ -87,9 +87,10 @@ bool WriteSettings() {
         platform::debugLog(QStringLiteral("Settings: no data folder; settings not written"));
         return false;
     }
-    const QString error = JsonFile::write(file, object);
-    if (!error.isEmpty()) {
-        platform::debugLog(QStringLiteral("Settings: cannot write %1: %2").arg(file, error));
+    const platform::WriteOutcome written = JsonFile::write(file, object);
+    if (!written.written) {
+        platform::debugLog(
+            QStringLiteral("Settings: cannot write %1: %2").arg(file, written.reason));
         return false;
     }
     return true;

@@ -1,13 +1,12 @@
 #include "cli/CertificateBatch.h"
 
 #include "app/App.h"
-
+#include "form/FormModel.h"
 #include "pdf/modPDF_Basics.h"
 #include "pdf/modPDF_Forms_A.h"
 #include "platform/Clock.h"
 #include "platform/SpecialFolders.h"
 #include "register/CertificateRegister.h"
-#include "ui/frmMainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,19 +55,16 @@ CertificateBatch::CertificateBatch(const QString& outputFolder, bool draft, QTex
       m_registerFile(registerFile) {
     // The footer names the version, as after the program's start-up.
     App::SetVersionGlobals();
-    m_window = std::make_unique<frmMainWindow>();
 }
-
-CertificateBatch::~CertificateBatch() = default;
 
 TemplateCertificate CertificateBatch::Draw(const QString& templateFile) {
     const TemplateLoadResult read = ReadTemplateFile(templateFile);
     if (read.outcome.status != TemplateStatus::Done) {
         return {read.outcome, {}, {}};
     }
-    m_window->ClearFields();
-    m_window->LoadFields(read.record);
-    clsStructure record = m_window->SetFields();
+    form::FormModel form;
+    form.Load(read.record);
+    clsStructure record = form.Record();
     platform::PdfDocument document = modPDF_Forms_A::CertificateDocument(record, m_draft);
     return {read.outcome, std::move(record), std::move(document)};
 }

@@ -9,10 +9,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include <memory>
-
-class frmMainWindow;
-
 // A certificate as the main window makes it from a template.
 struct TemplateCertificate {
     TemplateOutcome read;           // Done, or why the template could not be read
@@ -20,9 +16,10 @@ struct TemplateCertificate {
     platform::PdfDocument document; // its drawing
 };
 
-// Certificates from templates without a display. One hidden main window does
-// the work, so that a certificate is exactly the one the window gives after
-// loading the template and pressing "Create PDF". Needs a QApplication.
+// Certificates from templates without a display. The form model does the
+// work the main window does, so that a certificate is exactly the one the
+// window gives after loading the template into a cleared form and pressing
+// "Create PDF". Needs no widgets and no display.
 class CertificateBatch {
 public:
     // Certificates go into outputFolder (which must exist); with draft they
@@ -31,17 +28,14 @@ public:
     // With registerFile, every final certificate saved is recorded there.
     CertificateBatch(const QString& outputFolder, bool draft, QTextStream& out, QTextStream& err,
                      const QString& registerFile = {});
-    ~CertificateBatch();
-    CertificateBatch(const CertificateBatch&) = delete;
-    CertificateBatch& operator=(const CertificateBatch&) = delete;
 
-    // Reads templateFile and draws its certificate as the window does; the
-    // form is cleared first, so nothing of an earlier template remains.
+    // Reads templateFile and draws its certificate as the window does; each
+    // template goes into a cleared form, so nothing of an earlier one remains.
     TemplateCertificate Draw(const QString& templateFile);
 
     // Draws and saves the certificate of templateFile. False when the
     // template could not be read or the file not saved (told on err).
-    bool Issue(const QString& templateFile);
+    [[nodiscard]] bool Issue(const QString& templateFile);
 
     // Certificates saved whose register entry could not be written.
     int RegisterFailures() const { return m_registerFailures; }
@@ -51,7 +45,6 @@ private:
     bool m_draft;
     QTextStream& m_out;
     QTextStream& m_err;
-    std::unique_ptr<frmMainWindow> m_window;
     RunFileNames m_names;
     QString m_registerFile;
     int m_registerFailures = 0;
@@ -68,8 +61,9 @@ inline constexpr int ExitUsage = 2; // wrong arguments
 // is told and the others are still written. Final certificates are recorded
 // in registerFile unless it is empty; an entry that cannot be written is
 // told and makes the exit status 1, the certificate stays.
-int RunCertificateBatch(const QStringList& templates, const QString& outputFolder, bool draft,
-                        QTextStream& out, QTextStream& err, const QString& registerFile = {});
+[[nodiscard]] int RunCertificateBatch(const QStringList& templates, const QString& outputFolder,
+                                      bool draft, QTextStream& out, QTextStream& err,
+                                      const QString& registerFile = {});
 
 // The register the window keeps, in Tesselo's data folder.
 QString ToolRegisterFile();

@@ -3,8 +3,8 @@
 #include "app/Version.h"
 #include "cli/CertificateBatch.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QTextStream>
 
@@ -36,9 +36,8 @@ const QString Description = QStringLiteral(
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Needs no display: the window that draws the certificates is never shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    // No window and no display: the tool stands on the form model alone.
+    QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tesselo-certificate"));
     App::SetVersionGlobals();
     QCoreApplication::setApplicationVersion(ProgrammVersionString());

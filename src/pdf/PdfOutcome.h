@@ -10,7 +10,7 @@ enum class PdfStatus {
     Failed,
 };
 
-struct PdfOutcome {
+struct [[nodiscard]] PdfOutcome {
     PdfStatus status = PdfStatus::Cancelled;
     QString file;
     QString reason;

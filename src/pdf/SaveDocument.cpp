@@ -19,10 +19,10 @@ bool PDF_OpenSaved(const QString& path) {
 }
 
 PdfOutcome PDF_SaveToFile(const platform::PdfDocument& document, const QString& path) {
-    const QString error = document.save(path);
-    if (!error.isEmpty()) {
-        platform::debugLog(QStringLiteral("PDF: cannot save %1: %2").arg(path, error));
-        return {PdfStatus::Failed, path, error};
+    const platform::WriteOutcome saved = document.save(path);
+    if (!saved.written) {
+        platform::debugLog(QStringLiteral("PDF: cannot save %1: %2").arg(path, saved.reason));
+        return {PdfStatus::Failed, path, saved.reason};
     }
     return {PdfStatus::Saved, path, {}};
 }

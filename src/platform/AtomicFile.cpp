@@ -4,20 +4,20 @@
 
 namespace platform {
 
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
+        return WriteOutcome::Failed(file.errorString());
     }
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return reason;
+        return WriteOutcome::Failed(reason);
     }
     if (!file.commit()) {
-        return file.errorString();
+        return WriteOutcome::Failed(file.errorString());
     }
-    return {};
+    return WriteOutcome::Written();
 }
 
 } // namespace platform

@@ -14,13 +14,13 @@ enum class TemplateStatus {
     Failed, // an I/O error, or a file that is no template
 };
 
-struct TemplateOutcome {
+struct [[nodiscard]] TemplateOutcome {
     TemplateStatus status = TemplateStatus::NoFile;
     QString file;
     QString reason;
 };
 
-struct TemplateLoadResult {
+struct [[nodiscard]] TemplateLoadResult {
     // Complete when status is Done; the initial values otherwise, never a
     // half-filled record.
     clsStructure record;

@@ -39,11 +39,6 @@ qint64 wholeNumber(const QString& text, const char* key) {
     return number;
 }
 
-// Counts that a hand-edited file puts outside 0..99 are brought back into it.
-qint64 clampCount(qint64 count) {
-    return std::clamp<qint64>(count, 0, 99);
-}
-
 void fillRecord(clsStructure& record, const nlohmann::ordered_json& object) {
     for (const Key& key : TemplateKeys()) {
         const auto member = object.find(key.name);
@@ -81,9 +76,9 @@ void fillRecord(clsStructure& record, const nlohmann::ordered_json& object) {
             },
             key.field);
     }
-    record.Quantity_Males = clampCount(record.Quantity_Males);
-    record.Quantity_Females = clampCount(record.Quantity_Females);
-    record.Quantity_Unkown = clampCount(record.Quantity_Unkown);
+    record.Quantity_Males = ClampCount(record.Quantity_Males);
+    record.Quantity_Females = ClampCount(record.Quantity_Females);
+    record.Quantity_Unkown = ClampCount(record.Quantity_Unkown);
     if (record.MarkingMethodIndex < 0 || record.MarkingMethodIndex > 3) {
         record.MarkingMethodIndex = 0;
     }

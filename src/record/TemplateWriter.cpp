@@ -73,10 +73,11 @@ nlohmann::ordered_json templateObject(const clsStructure& record) {
 }
 
 TemplateOutcome writeFile(const QString& file, const nlohmann::ordered_json& object) {
-    const QString error = JsonFile::write(file, object);
-    if (!error.isEmpty()) {
-        platform::debugLog(QStringLiteral("Template: cannot write %1: %2").arg(file, error));
-        return {TemplateStatus::Failed, file, error};
+    const platform::WriteOutcome written = JsonFile::write(file, object);
+    if (!written.written) {
+        platform::debugLog(
+            QStringLiteral("Template: cannot write %1: %2").arg(file, written.reason));
+        return {TemplateStatus::Failed, file, written.reason};
     }
     return {TemplateStatus::Done, file, {}};
 }

@@ -53,6 +53,11 @@ public:
     bool operator==(const clsStructure&) const = default;
 };
 
+// The most animals one counter holds.
+inline constexpr qint64 CountMaximum = 99;
+// A count brought into 0..CountMaximum (hand-edited templates may hold others).
+qint64 ClampCount(qint64 count);
+
 // The quantity code: males "," females, and "," unknown only when not 0.
 QString QuantityCode(qint64 males, qint64 females, qint64 unknown);
 

@@ -17,6 +17,17 @@ QFont ArialPixelFont(int pixels, bool bold) {
     return font;
 }
 
+QFont ArialDefaultSizeFont() {
+    const QFont platform = QApplication::font();
+    QFont font(QStringLiteral("Arial"));
+    if (platform.pointSizeF() > 0) {
+        font.setPointSizeF(platform.pointSizeF());
+    } else {
+        font.setPixelSize(platform.pixelSize());
+    }
+    return font;
+}
+
 QFont SystemPixelFont(int pixels) {
     QFont font = QApplication::font();
     font.setPixelSize(pixels);

@@ -21,4 +21,6 @@ QFrame* MakeSeparator(QWidget* parent, const QString& name, const QRect& geometr
 
 // Window font sizes are pixel sizes, so texts fit the label heights as designed.
 QFont ArialPixelFont(int pixels, bool bold);
+// Arial at the size the platform gives its controls by default.
+QFont ArialDefaultSizeFont();
 QFont SystemPixelFont(int pixels);

@@ -1,6 +1,6 @@
 #include "ui/Rectangle.h"
 
-#include "ui/WindowStyle.h"
+#include "ui/Colours.h"
 
 #include <QPainter>
 

@@ -3,6 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
+// About and Settings: a title bar with a close button only.
+inline constexpr Qt::WindowFlags SecondaryWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 // Restores a minimised window, raises it above the others and gives it the
 // keyboard focus.
 void BringToFront(QWidget* window);

@@ -10,10 +10,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-QColor ToQColor(modGolbalVariables::Colour colour) {
-    return QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
-}
-
 QPalette FixedPalette() {
     using namespace modGolbalVariables;
     const QColor black(Qt::black);

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "app/modGolbalVariables.h"
+#include "ui/Colours.h"
 
-#include <QColor>
 #include <QPalette>
 
 class QWidget;
-
-QColor ToQColor(modGolbalVariables::Colour colour);
 
 // The program's fixed colours for every role in every state (active,
 // inactive, disabled): dark text on the light window green, black on white

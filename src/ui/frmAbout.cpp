@@ -30,18 +30,7 @@ QPointer<frmAbout>& openAbout() {
 
 // "Version 1.00.00", followed by the marks of the build flags that are set.
 QString versionLine() {
-    using namespace modGolbalVariables;
-    QString line = QStringLiteral("Version ") + ProgrammVersionString();
-    if (BETA) {
-        line += QStringLiteral(" BETA");
-    }
-    if (Admin) {
-        line += QStringLiteral(" \u2013 Admin");
-    }
-    if (DebugMode) {
-        line += QStringLiteral(" \u2013 DebugMode");
-    }
-    return line;
+    return QStringLiteral("Version ") + ProgrammVersionString() + BuildFlagsSuffix();
 }
 
 // The notice line, its span of years running from the first year to `year`.
@@ -59,9 +48,7 @@ frmAbout* frmAbout::ShowAbout(QWidget* mainWindow) {
     return ShowSingleWindow(openAbout(), [mainWindow] { return new frmAbout(mainWindow); });
 }
 
-frmAbout::frmAbout(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint) {
+frmAbout::frmAbout(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(523, 329);

@@ -48,8 +48,7 @@ void frmMainWindow::Opening() {
     recMenue->setColours(modGolbalVariables::ColorMenueBorder,
                          modGolbalVariables::ColorMenueBackground);
 
-    txtAName->setMaxLength(40);
-    txtBName->setMaxLength(40);
+    ApplyFieldLimits();
 
     FillPickLists();
 
@@ -175,5 +174,5 @@ void frmMainWindow::ClearFields() {
     txtPlace->setText(QStringLiteral("a"));
     txtPlace->clear();
 
-    txtDate->setText(QStringLiteral("01.01.2025"));
+    txtDate->setText(form::ClearedDate);
 }

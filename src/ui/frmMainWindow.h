@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/FormModel.h"
 #include "record/clsStructure.h"
 
 #include <QMainWindow>
@@ -188,6 +189,8 @@ private:
     void CreateClosingPanels(QWidget* content);
     void CreateMenuPanel(QWidget* content);
     void FillPickLists();
+    // Every one-line field takes its maximum length from the form's table.
+    void ApplyFieldLimits();
 
     // frmMainWindowRules.cpp
     void ConnectRules();
@@ -198,6 +201,10 @@ private:
     void ApplyPlaceRule();
     void SetToday();
     void ChangeCounter(qint64& counter, QLabel* label, int step);
+
+    // frmMainWindowMapping.cpp
+    // The controls' contents as a form model.
+    form::FormModel FormFromControls() const;
 
     // frmMainWindow.cpp
     void Opening();

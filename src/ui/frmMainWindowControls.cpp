@@ -2,10 +2,12 @@
 // inside their panels, sizes, fonts and limits.
 #include "ui/frmMainWindow.h"
 
+#include "form/FormFields.h"
+#include "form/PickLists.h"
+#include "ui/PlacedControls.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -25,20 +27,11 @@ namespace {
 // cut the origin list's rows in their 500-point box. So every control of the
 // window uses Arial, at 14 points or at the platform's default size.
 QFont FourteenPointFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    return font;
+    return ArialPixelFont(14, false);
 }
 
 QFont DefaultSizeFont() {
-    const QFont platform = QApplication::font();
-    QFont font(QStringLiteral("Arial"));
-    if (platform.pointSizeF() > 0) {
-        font.setPointSizeF(platform.pointSizeF());
-    } else {
-        font.setPixelSize(platform.pixelSize());
-    }
-    return font;
+    return ArialDefaultSizeFont();
 }
 
 template <typename Control>
@@ -60,14 +53,11 @@ QLabel* AddLabel(QWidget* panel, const char* name, const QString& caption, int l
     return label;
 }
 
-// maxLength 0: no limit.
-QLineEdit* AddTextField(QWidget* panel, const char* name, int left, int top, int width, int height,
-                        int maxLength = 0) {
+// The field's maximum length comes from the form's table (ApplyFieldLimits).
+QLineEdit* AddTextField(QWidget* panel, const char* name, int left, int top, int width,
+                        int height) {
     auto* field = Place(new QLineEdit(panel), name, left, top, width, height);
     field->setFont(FourteenPointFont());
-    if (maxLength > 0) {
-        field->setMaxLength(maxLength);
-    }
     return field;
 }
 
@@ -191,15 +181,15 @@ void frmMainWindow::CreateAnimalPanels(QWidget* content) {
 
     recAge = AddPanel(content, "recAge", 300, 170);
     AddLabel(recAge, "Label35", QStringLiteral("Age"), 10, 9, 47, 20);
-    txtAge = AddTextField(recAge, "txtAge", 111, 9, 180, 25, 100);
+    txtAge = AddTextField(recAge, "txtAge", 111, 9, 180, 25);
     AddLabel(recAge, "lblSize", QStringLiteral("Size"), 10, 41, 61, 20);
-    txtSize = AddTextField(recAge, "txtSize", 111, 41, 180, 25, 100);
+    txtSize = AddTextField(recAge, "txtSize", 111, 41, 180, 25);
     AddLabel(recAge, "lblSiye1", QStringLiteral("Weight"), 10, 75, 61, 20);
-    txtWeight = AddTextField(recAge, "txtWeight", 111, 73, 180, 25, 100);
+    txtWeight = AddTextField(recAge, "txtWeight", 111, 73, 180, 25);
     AddLabel(recAge, "Label36", QStringLiteral("Certificate No"), 10, 107, 89, 20);
-    txtCertificateNo = AddTextField(recAge, "txtCertificateNo", 111, 104, 180, 25, 100);
+    txtCertificateNo = AddTextField(recAge, "txtCertificateNo", 111, 104, 180, 25);
     AddLabel(recAge, "Label38", QStringLiteral("Stockbook No"), 10, 135, 89, 20);
-    txtStockbookNo = AddTextField(recAge, "txtStockbookNo", 111, 135, 180, 25, 100);
+    txtStockbookNo = AddTextField(recAge, "txtStockbookNo", 111, 135, 180, 25);
 
     recMarking = AddPanel(content, "recMarking", 395, 170);
     AddLabel(recMarking, "Label40", QStringLiteral("Marking"), 12, 8, 108, 20);
@@ -211,10 +201,10 @@ void frmMainWindow::CreateAnimalPanels(QWidget* content) {
     AddLabel(recMarking, "Label55", QStringLiteral("Marking method"), 12, 40, 104, 20);
     pumMarking = AddPopup(recMarking, "pumMarking", 121, 35, 261, 25, FontSize::Default);
     AddLabel(recMarking, "Label53", QStringLiteral("Individual No"), 12, 73, 86, 20, Qt::AlignLeft);
-    txtIndividualNo = AddTextField(recMarking, "txtIndividualNo", 121, 72, 261, 25, 100);
+    txtIndividualNo = AddTextField(recMarking, "txtIndividualNo", 121, 72, 261, 25);
     AddLabel(recMarking, "Label54", QStringLiteral("specific characteristics"), 12, 105, 145, 20);
     txtSpecificCharacteristic =
-        AddTextField(recMarking, "txtSpecificCharacteristic", 9, 132, 373, 25, 100);
+        AddTextField(recMarking, "txtSpecificCharacteristic", 9, 132, 373, 25);
 }
 
 void frmMainWindow::CreateOriginGroups(QWidget* content) {
@@ -230,30 +220,30 @@ void frmMainWindow::CreateOriginGroups(QWidget* content) {
     chbMarkingNotPossibleParents->setFont(FourteenPointFont());
     chbMarkingNotPossibleParents->setChecked(true);
     AddLabel(recOwnBreed, "Label23", QStringLiteral("male"), 9, 34, 89, 20);
-    txtStockbookMaleNo = AddTextField(recOwnBreed, "txtStockbookMaleNo", 110, 34, 200, 25, 100);
+    txtStockbookMaleNo = AddTextField(recOwnBreed, "txtStockbookMaleNo", 110, 34, 200, 25);
     txtStockbookMaleMarking =
-        AddTextField(recOwnBreed, "txtStockbookMaleMarking", 371, 34, 320, 25, 100);
+        AddTextField(recOwnBreed, "txtStockbookMaleMarking", 371, 34, 320, 25);
     AddLabel(recOwnBreed, "Label24", QStringLiteral("female"), 9, 68, 89, 20);
-    txtStockbookFemaleNo = AddTextField(recOwnBreed, "txtStockbookFemaleNo", 110, 68, 200, 25, 100);
+    txtStockbookFemaleNo = AddTextField(recOwnBreed, "txtStockbookFemaleNo", 110, 68, 200, 25);
     txtStockbookFemaleMarking =
-        AddTextField(recOwnBreed, "txtStockbookFemaleMarking", 371, 66, 320, 25, 100);
+        AddTextField(recOwnBreed, "txtStockbookFemaleMarking", 371, 66, 320, 25);
 
     recOtherBreed = AddPanel(content, "recOtherBreed", 700, 100);
     AddLabel(recOtherBreed, "Label32", QStringLiteral("Adress of Breeder"), 11, 23, 116, 20);
-    txtAdressOfBreeder = AddTextField(recOtherBreed, "txtAdressOfBreeder", 151, 23, 540, 25, 100);
+    txtAdressOfBreeder = AddTextField(recOtherBreed, "txtAdressOfBreeder", 151, 23, 540, 25);
     // The form's caption ends in a line break that a one-line label never shows.
     AddLabel(recOtherBreed, "Label47", QStringLiteral("Date of acquisition"), 11, 57, 116, 20);
-    txtDateOfAquisition = AddTextField(recOtherBreed, "txtDateOfAquisition", 151, 55, 150, 25, 100);
+    txtDateOfAquisition = AddTextField(recOtherBreed, "txtDateOfAquisition", 151, 55, 150, 25);
 
     recImport = AddPanel(content, "recImport", 700, 100);
     AddLabel(recImport, "Label31", QStringLiteral("Country of Origin"), 12, 20, 114, 20);
-    txtImportCountry = AddTextField(recImport, "txtImportCountry", 141, 20, 280, 25, 100);
+    txtImportCountry = AddTextField(recImport, "txtImportCountry", 141, 20, 280, 25);
     AddLabel(recImport, "Label48", QStringLiteral("Source"), 438, 20, 54, 20);
     cmbImportHerkunft = AddPopup(recImport, "cmbImportHerkunft", 539, 15, 150, 22);
     AddLabel(recImport, "Label49", QStringLiteral("Permit No of Import"), 12, 52, 127, 20);
-    txtImportPermitNo = AddTextField(recImport, "txtImportPermitNo", 141, 52, 280, 25, 100);
+    txtImportPermitNo = AddTextField(recImport, "txtImportPermitNo", 141, 52, 280, 25);
     AddLabel(recImport, "Label33", QStringLiteral("Date of Import"), 438, 52, 89, 20);
-    txtImportDate = AddTextField(recImport, "txtImportDate", 539, 52, 150, 25, 100);
+    txtImportDate = AddTextField(recImport, "txtImportDate", 539, 52, 150, 25);
 
     recBeforeProtected = AddPanel(content, "recBeforeProtected", 700, 100);
     rgbEigenerAltbesitz = Place(new RadioGroup({QStringLiteral("acquired by myself"),
@@ -262,14 +252,13 @@ void frmMainWindow::CreateOriginGroups(QWidget* content) {
                                 "rgbEigenerAltbesitz", 9, 11, 201, 41);
     rgbEigenerAltbesitz->setFont(FourteenPointFont());
     AddLabel(recBeforeProtected, "Label51", QStringLiteral("in captivity since"), 211, 20, 107, 20);
-    txtAltbestandSeit =
-        AddTextField(recBeforeProtected, "txtAltbestandSeit", 321, 20, 150, 25, 100);
+    txtAltbestandSeit = AddTextField(recBeforeProtected, "txtAltbestandSeit", 321, 20, 150, 25);
     AddLabel(recBeforeProtected, "Label50", QStringLiteral("Source"), 481, 20, 54, 20);
     cmbAltbestandHerkunft = AddPopup(recBeforeProtected, "cmbAltbestandHerkunft", 539, 16, 150, 22);
     AddLabel(recBeforeProtected, "Label34", QStringLiteral("Adress of previous Owner"), 34, 61, 195,
              20);
     txtAltbestandFremdAdresse =
-        AddTextField(recBeforeProtected, "txtAltbestandFremdAdresse", 208, 61, 480, 25, 100);
+        AddTextField(recBeforeProtected, "txtAltbestandFremdAdresse", 208, 61, 480, 25);
 }
 
 void frmMainWindow::CreateClosingPanels(QWidget* content) {
@@ -279,9 +268,9 @@ void frmMainWindow::CreateClosingPanels(QWidget* content) {
 
     recPladAndDate = AddPanel(content, "recPladAndDate", 700, 35);
     AddLabel(recPladAndDate, "Label29", QStringLiteral("Place"), 9, 7, 42, 20);
-    txtPlace = AddTextField(recPladAndDate, "txtPlace", 71, 5, 340, 25, 100);
+    txtPlace = AddTextField(recPladAndDate, "txtPlace", 71, 5, 340, 25);
     AddLabel(recPladAndDate, "Label30", QStringLiteral("Date"), 468, 7, 34, 20);
-    txtDate = AddTextField(recPladAndDate, "txtDate", 511, 5, 94, 25, 100);
+    txtDate = AddTextField(recPladAndDate, "txtDate", 511, 5, 94, 25);
     txtDate->setText(QStringLiteral("01.01.2025"));
     btnSetDate =
         AddButton(recPladAndDate, "btnSetDate", QStringLiteral("set today"), 614, 5, 77, 25);
@@ -314,21 +303,21 @@ void frmMainWindow::CreateMenuPanel(QWidget* content) {
 }
 
 void frmMainWindow::FillPickLists() {
-    const QStringList sources{QStringLiteral("unkown"), QStringLiteral("Captive Bred"),
-                              QStringLiteral("Farm Bred"), QStringLiteral("Wild Cought")};
     // Filling an empty list selects its first row, which runs the list's rule.
-    cmbHerkunft->addItems(
-        {QStringLiteral("This/These animal(s) were bred and born in captivity by myself"),
-         QStringLiteral("This/These animal(s) were bred and born in captivity by following person"),
-         QStringLiteral("This/These animal(s) were legal imported"),
-         QStringLiteral("This/These animal(s) were acquired before this species were protected")});
+    cmbHerkunft->addItems(form::OriginRows());
     cmbHerkunft->setCurrentIndex(0);
-    cmbAltbestandHerkunft->addItems(sources);
+    cmbAltbestandHerkunft->addItems(form::SourceRows());
     cmbAltbestandHerkunft->setCurrentIndex(0);
-    cmbImportHerkunft->addItems(sources);
+    cmbImportHerkunft->addItems(form::SourceRows());
     cmbImportHerkunft->setCurrentIndex(0);
-    pumMarking->addItems({QStringLiteral("marking not possible"),
-                          QStringLiteral("Photo Documentation"), QStringLiteral("Transponder"),
-                          QStringLiteral("Ring")});
+    pumMarking->addItems(form::MarkingRows());
     pumMarking->setCurrentIndex(0);
+}
+
+void frmMainWindow::ApplyFieldLimits() {
+    for (const form::FieldSpec& spec : form::FieldTable()) {
+        if (spec.entry == form::Entry::OneLine) {
+            findChild<QLineEdit*>(QLatin1String(spec.control))->setMaxLength(spec.maxLength);
+        }
+    }
 }

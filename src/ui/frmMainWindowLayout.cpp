@@ -12,17 +12,7 @@
 
 QString frmMainWindow::TitleText() {
     using namespace modGolbalVariables;
-    QString title = AppName + QStringLiteral(" - V") + ProgrammVersionString();
-    if (BETA) {
-        title += QStringLiteral(" BETA");
-    }
-    if (Admin) {
-        title += QStringLiteral(" \u2013 Admin");
-    }
-    if (DebugMode) {
-        title += QStringLiteral(" \u2013 DebugMode");
-    }
-    return title;
+    return AppName + QStringLiteral(" - V") + ProgrammVersionString() + BuildFlagsSuffix();
 }
 
 void frmMainWindow::ResizeWindow() {

@@ -1,7 +1,12 @@
-// Copying between the controls and a certificate record.
+// Copying between the controls and a certificate record, through the form
+// model: the controls are copied into the model or from it, and the model
+// holds the mapping's rules.
 #include "ui/frmMainWindow.h"
 
-#include "ui/AddressText.h"
+#include "form/AddressRule.h"
+#include "form/AddressText.h"
+#include "form/FormModel.h"
+#include "form/PickLists.h"
 #include "ui/RadioGroup.h"
 
 #include <QCheckBox>
@@ -11,200 +16,144 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <algorithm>
+using form::Counter;
+using form::Field;
 
 namespace {
 
-const QString MarkingNotPossible = QStringLiteral("- marking not possible -");
-
-QString Trimmed(const QLineEdit* field) {
-    return field->text().trimmed();
+void SetText(QLineEdit* field, const form::FormModel& model, Field entry) {
+    field->setText(model.text(entry));
 }
 
-void SetAddress(sAddress& address, const QLineEdit* name, const QPlainTextEdit* area) {
-    address.Name = Trimmed(name);
-    const QString text = area->toPlainText().trimmed();
-    if (text.isEmpty()) {
-        return;
+void SetText(QPlainTextEdit* area, const form::FormModel& model, Field entry) {
+    const QString& text = model.text(entry);
+    area->setPlainText(text);
+    // Only a text the address rule rewrote ends in a line end (a loaded one
+    // is trimmed); the insertion point then goes where the rule puts it.
+    if (text.endsWith(AddressText::LineEnd)) {
+        QTextCursor cursor = area->textCursor();
+        cursor.setPosition(form::ProvedCursorPosition(text));
+        area->setTextCursor(cursor);
     }
-    const QStringList lines = AddressText::SplitLines(text);
-    CappedText<100>* targets[] = {&address.Address_1, &address.Address_2, &address.Address_3,
-                                  &address.Address_4};
-    for (qsizetype line = 0; line < std::min<qsizetype>(lines.size(), 4); ++line) {
-        *targets[line] = lines.at(line).trimmed();
-    }
-}
-
-void LoadAddress(const sAddress& address, QLineEdit* name, QPlainTextEdit* area) {
-    name->setText(address.Name.text().trimmed());
-    QString text;
-    for (const QString& line : {address.Address_1.text(), address.Address_2.text(),
-                                address.Address_3.text(), address.Address_4.text()}) {
-        text += line.trimmed() + AddressText::LineEnd;
-    }
-    area->setPlainText(text.trimmed());
-}
-
-// Rows 1 to 3 of the two source lists; every other row is "U".
-QString SourceLetter(int row) {
-    switch (row) {
-    case 1:
-        return QStringLiteral("C");
-    case 2:
-        return QStringLiteral("R");
-    case 3:
-        return QStringLiteral("W");
-    default:
-        return QStringLiteral("U");
-    }
-}
-
-int SourceRow(const QString& letter) {
-    for (int row = 1; row <= 3; ++row) {
-        if (letter.compare(SourceLetter(row), Qt::CaseInsensitive) == 0) {
-            return row;
-        }
-    }
-    return 0;
-}
-
-// A hand-edited template may hold counts outside what the buttons allow.
-qint64 Count(qint64 value) {
-    return std::clamp<qint64>(value, 0, 99);
 }
 
 } // namespace
 
+form::FormModel frmMainWindow::FormFromControls() const {
+    form::FormModel model;
+    model.setText(Field::NewOwnerName, txtAName->text());
+    model.setText(Field::NewOwnerAddress, txtAAddress->toPlainText());
+    model.setText(Field::PreviousOwnerName, txtBName->text());
+    model.setText(Field::PreviousOwnerAddress, txtBAddress->toPlainText());
+
+    model.setText(Field::Species, txtSpecies->text());
+    model.setText(Field::CommonName, txtCommonName->text());
+    model.setText(Field::Age, txtAge->text());
+    model.setText(Field::Size, txtSize->text());
+    model.setText(Field::CertificateNo, txtCertificateNo->text());
+
+    model.setCount(Counter::Males, quantityMales);
+    model.setCount(Counter::Females, quantityFemales);
+    model.setCount(Counter::Unknown, quantityUnkownSex);
+
+    model.setText(Field::Weight, txtWeight->text());
+    model.setText(Field::StockbookNo, txtStockbookNo->text());
+
+    model.setMarkingRow(pumMarking->currentIndex());
+    model.setText(Field::IndividualNo, txtIndividualNo->text());
+    model.setText(Field::SpecificCharacteristic, txtSpecificCharacteristic->text());
+
+    model.setOriginRow(cmbHerkunft->currentIndex());
+
+    model.setParentsMarkingNotPossible(chbMarkingNotPossibleParents->isChecked());
+    model.setText(Field::ParentMaleMarking, txtStockbookMaleMarking->text());
+    model.setText(Field::ParentFemaleMarking, txtStockbookFemaleMarking->text());
+    model.setText(Field::ParentMaleStockbookNo, txtStockbookMaleNo->text());
+    model.setText(Field::ParentFemaleStockbookNo, txtStockbookFemaleNo->text());
+
+    model.setText(Field::BreederAddress, txtAdressOfBreeder->text());
+    model.setText(Field::DateOfAcquisition, txtDateOfAquisition->text());
+
+    model.setText(Field::ImportCountry, txtImportCountry->text());
+    model.setText(Field::ImportDate, txtImportDate->text());
+    model.setText(Field::ImportPermitNo, txtImportPermitNo->text());
+    model.setImportSourceRow(cmbImportHerkunft->currentIndex());
+
+    model.setOldStockOwnerIndex(rgbEigenerAltbesitz->selectedIndex());
+    model.setText(Field::OldStockPreviousOwnerAddress, txtAltbestandFremdAdresse->text());
+    model.setText(Field::OldStockSince, txtAltbestandSeit->text());
+    model.setOldStockSourceRow(cmbAltbestandHerkunft->currentIndex());
+
+    model.setText(Field::Remark, txtRemark->text());
+    model.setText(Field::Place, txtPlace->text());
+    model.setText(Field::Date, txtDate->text());
+    return model;
+}
+
 clsStructure frmMainWindow::SetFields() const {
-    clsStructure record;
-
-    SetAddress(record.OwnerNewAddress, txtAName, txtAAddress);
-    SetAddress(record.OwnerPreviousAddress, txtBName, txtBAddress);
-
-    record.Species = Trimmed(txtSpecies);
-    record.CommonName = Trimmed(txtCommonName);
-    record.Age = Trimmed(txtAge);
-    record.Size_Lenght = Trimmed(txtSize);
-    record.COO_DocumentNumber = Trimmed(txtCertificateNo);
-
-    record.Quantity_Sex = QuantityCode(quantityMales, quantityFemales, quantityUnkownSex);
-    record.Quantity_Males = quantityMales;
-    record.Quantity_Females = quantityFemales;
-    record.Quantity_Unkown = quantityUnkownSex;
-
-    record.Weight = Trimmed(txtWeight);
-    record.BescheinigungsNr = Trimmed(txtCertificateNo);
-    record.BestandbuchNr = Trimmed(txtStockbookNo);
-
-    record.MarkingMethodText = pumMarking->currentText();
-    record.MarkingMethodIndex = pumMarking->currentIndex();
-    if (pumMarking->currentIndex() != 0) {
-        record.MarkingIndividualNo = Trimmed(txtIndividualNo);
-    }
-    record.SpecificCharacteristics = Trimmed(txtSpecificCharacteristic);
-
-    const int origin = cmbHerkunft->currentIndex();
-    record.OriginInt = origin;
-    SetOriginFlags(record, origin);
-
-    record.ElternKennzeichen_nicht_moeglich = chbMarkingNotPossibleParents->isChecked();
-    if (record.ElternKennzeichen_nicht_moeglich) {
-        record.ElternMännchenKennzeichen = MarkingNotPossible;
-        record.ElternWeibchenKennzeichen = MarkingNotPossible;
-    } else {
-        record.ElternMännchenKennzeichen = Trimmed(txtStockbookMaleMarking);
-        record.ElternWeibchenKennzeichen = Trimmed(txtStockbookFemaleMarking);
-    }
-    record.ElternMännchenBestandsbuchNr = Trimmed(txtStockbookMaleNo);
-    record.ElternWeibchenBestandsbuchNr = Trimmed(txtStockbookFemaleNo);
-
-    record.FremdNachzuchtAnschrift = Trimmed(txtAdressOfBreeder);
-    record.FremdNachzuchtErwerbsdatum = Trimmed(txtDateOfAquisition);
-
-    record.Einfuhrland = Trimmed(txtImportCountry);
-    record.EinfuhrDatum = Trimmed(txtImportDate);
-    record.EinfuhrGenehmigungsnummer = Trimmed(txtImportPermitNo);
-    record.EinfuhrSource = SourceLetter(cmbImportHerkunft->currentIndex());
-
-    record.EigernerAltbesitz = rgbEigenerAltbesitz->selectedIndex() == 0;
-    record.AltbesitzFremdAdresse = Trimmed(txtAltbestandFremdAdresse);
-    record.AltbesitzSeit = Trimmed(txtAltbestandSeit);
-    record.AltbesitzSource = SourceLetter(cmbAltbestandHerkunft->currentIndex());
-
-    record.Bemerkung = Trimmed(txtRemark);
-    record.CertificatePlace = Trimmed(txtPlace);
-    record.CertificateDate = Trimmed(txtDate);
-    return record;
+    return FormFromControls().Record();
 }
 
 void frmMainWindow::LoadFields(const clsStructure& record) {
-    LoadAddress(record.OwnerNewAddress, txtAName, txtAAddress);
-    LoadAddress(record.OwnerPreviousAddress, txtBName, txtBAddress);
+    // The model starts from the controls: a record without an origin keeps
+    // the origin row the form has.
+    form::FormModel model = FormFromControls();
+    model.Load(record);
 
-    txtSpecies->setText(record.Species.trimmed());
-    txtCommonName->setText(record.CommonName.trimmed());
+    SetText(txtAName, model, Field::NewOwnerName);
+    SetText(txtAAddress, model, Field::NewOwnerAddress);
+    SetText(txtBName, model, Field::PreviousOwnerName);
+    SetText(txtBAddress, model, Field::PreviousOwnerAddress);
 
-    quantityFemales = Count(record.Quantity_Females);
-    quantityMales = Count(record.Quantity_Males);
-    quantityUnkownSex = Count(record.Quantity_Unkown);
+    SetText(txtSpecies, model, Field::Species);
+    SetText(txtCommonName, model, Field::CommonName);
+
+    quantityFemales = model.count(Counter::Females);
+    quantityMales = model.count(Counter::Males);
+    quantityUnkownSex = model.count(Counter::Unknown);
     lblMales->setText(QString::number(quantityMales));
     lblFemales->setText(QString::number(quantityFemales));
     lblUnkownSex->setText(QString::number(quantityUnkownSex));
     UpdateDisplayedSex();
 
-    txtAge->setText(record.Age.trimmed());
-    txtSize->setText(record.Size_Lenght.trimmed());
-    txtWeight->setText(record.Weight.trimmed());
-    txtStockbookNo->setText(record.BestandbuchNr.trimmed());
-    txtCertificateNo->setText(record.BescheinigungsNr.trimmed());
+    SetText(txtAge, model, Field::Age);
+    SetText(txtSize, model, Field::Size);
+    SetText(txtWeight, model, Field::Weight);
+    SetText(txtStockbookNo, model, Field::StockbookNo);
+    SetText(txtCertificateNo, model, Field::CertificateNo);
 
-    // A row the list does not have selects the first one.
-    const qint64 marking = record.MarkingMethodIndex;
-    pumMarking->setCurrentIndex(
-        marking >= 0 && marking < pumMarking->count() ? static_cast<int>(marking) : 0);
+    pumMarking->setCurrentIndex(model.markingRow());
 
-    txtIndividualNo->setText(record.MarkingIndividualNo);
-    txtSpecificCharacteristic->setText(record.SpecificCharacteristics);
+    SetText(txtIndividualNo, model, Field::IndividualNo);
+    SetText(txtSpecificCharacteristic, model, Field::SpecificCharacteristic);
 
-    // Each flag on its own: with several true the last wins, with none the row stays.
-    if (record.TierHerkunftEigenzucht) {
-        cmbHerkunft->setCurrentIndex(0);
-    }
-    if (record.TierHerkunftFremdzucht) {
-        cmbHerkunft->setCurrentIndex(1);
-    }
-    if (record.TierHerkunftImport) {
-        cmbHerkunft->setCurrentIndex(2);
-    }
-    if (record.TierHerkunftAltbesitz) {
-        cmbHerkunft->setCurrentIndex(3);
-    }
+    cmbHerkunft->setCurrentIndex(model.originRow());
 
-    txtStockbookMaleNo->setText(record.ElternMännchenBestandsbuchNr);
-    txtStockbookMaleMarking->setText(record.ElternMännchenKennzeichen);
-    txtStockbookFemaleNo->setText(record.ElternWeibchenBestandsbuchNr);
-    txtStockbookFemaleMarking->setText(record.ElternWeibchenKennzeichen);
+    SetText(txtStockbookMaleNo, model, Field::ParentMaleStockbookNo);
+    SetText(txtStockbookMaleMarking, model, Field::ParentMaleMarking);
+    SetText(txtStockbookFemaleNo, model, Field::ParentFemaleStockbookNo);
+    SetText(txtStockbookFemaleMarking, model, Field::ParentFemaleMarking);
 
-    chbMarkingNotPossibleParents->setChecked(record.ElternKennzeichen_nicht_moeglich);
+    chbMarkingNotPossibleParents->setChecked(model.parentsMarkingNotPossible());
     ApplyParentsMarkingRule();
 
-    txtAdressOfBreeder->setText(record.FremdNachzuchtAnschrift);
-    txtDateOfAquisition->setText(record.FremdNachzuchtErwerbsdatum);
+    SetText(txtAdressOfBreeder, model, Field::BreederAddress);
+    SetText(txtDateOfAquisition, model, Field::DateOfAcquisition);
 
-    txtImportCountry->setText(record.Einfuhrland);
-    txtImportDate->setText(record.EinfuhrDatum);
-    txtImportPermitNo->setText(record.EinfuhrGenehmigungsnummer);
-    cmbImportHerkunft->setCurrentIndex(SourceRow(record.EinfuhrSource));
+    SetText(txtImportCountry, model, Field::ImportCountry);
+    SetText(txtImportDate, model, Field::ImportDate);
+    SetText(txtImportPermitNo, model, Field::ImportPermitNo);
+    cmbImportHerkunft->setCurrentIndex(model.importSourceRow());
 
-    rgbEigenerAltbesitz->setSelectedIndex(record.EigernerAltbesitz ? 0 : 1);
+    rgbEigenerAltbesitz->setSelectedIndex(model.oldStockOwnerIndex());
 
-    txtAltbestandFremdAdresse->setText(record.AltbesitzFremdAdresse);
-    txtAltbestandSeit->setText(record.AltbesitzSeit);
-    cmbAltbestandHerkunft->setCurrentIndex(SourceRow(record.AltbesitzSource));
+    SetText(txtAltbestandFremdAdresse, model, Field::OldStockPreviousOwnerAddress);
+    SetText(txtAltbestandSeit, model, Field::OldStockSince);
+    cmbAltbestandHerkunft->setCurrentIndex(model.oldStockSourceRow());
 
-    txtRemark->setText(record.Bemerkung);
-    txtPlace->setText(record.CertificatePlace);
-    txtDate->setText(record.CertificateDate);
+    SetText(txtRemark, model, Field::Remark);
+    SetText(txtPlace, model, Field::Place);
+    SetText(txtDate, model, Field::Date);
 
     btnMenue->setFocus();
 }

@@ -3,8 +3,10 @@
 // check rule runs whenever its state changes, by the user or by code.
 #include "ui/frmMainWindow.h"
 
+#include "form/AddressRule.h"
+#include "form/FormFields.h"
+#include "form/FormModel.h"
 #include "platform/Clock.h"
-#include "ui/AddressText.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
 #include "ui/SemicolonFilter.h"
@@ -16,64 +18,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr int AddressLines = 4;
-constexpr int AddressLineLength = 40;
-constexpr qint64 CounterMaximum = 99;
-
-// The text an address area must be given instead of text, or nothing when
-// text keeps to four lines of at most 40 characters.
-std::optional<QString> ProvedAddress(const QString& text) {
-    QStringList lines = AddressText::SplitLines(text.trimmed());
-    bool cut = false;
-    for (QString& line : lines) {
-        if (AddressText::LineLength(line) > AddressLineLength) {
-            line = AddressText::LeftCharacters(line, AddressLineLength);
-            cut = true;
-        }
-    }
-    if (lines.size() <= AddressLines && !cut) {
-        return std::nullopt;
-    }
-    lines.resize(AddressLines);
-    QString proved;
-    for (const QString& line : std::as_const(lines)) {
-        proved += line + AddressText::LineEnd;
-    }
-    return proved;
-}
-
-} // namespace
-
 void frmMainWindow::ConnectRules() {
-    // These fields refuse a typed semicolon; names, species, remark and place take one.
-    const std::initializer_list<QWidget*> refusingSemicolons{
-        txtAAddress,
-        txtBAddress,
-        txtStockbookMaleNo,
-        txtStockbookFemaleNo,
-        txtStockbookMaleMarking,
-        txtStockbookFemaleMarking,
-        txtAdressOfBreeder,
-        txtDateOfAquisition,
-        txtImportCountry,
-        txtImportPermitNo,
-        txtImportDate,
-        txtAltbestandSeit,
-        txtAltbestandFremdAdresse,
-        txtAge,
-        txtSize,
-        txtWeight,
-        txtCertificateNo,
-        txtStockbookNo,
-        txtDate,
-        txtIndividualNo,
-        txtSpecificCharacteristic,
-    };
+    // The form's table says which entries refuse a typed semicolon.
     auto* semicolons = new SemicolonFilter(this);
-    for (QWidget* control : refusingSemicolons) {
-        control->installEventFilter(semicolons);
+    for (const form::FieldSpec& spec : form::FieldTable()) {
+        if (spec.refusesSemicolon) {
+            findChild<QWidget*>(QLatin1String(spec.control))->installEventFilter(semicolons);
+        }
     }
 
     connect(txtAAddress, &QPlainTextEdit::textChanged, this,
@@ -105,14 +56,14 @@ void frmMainWindow::ConnectRules() {
 }
 
 void frmMainWindow::ProveTextArea(QPlainTextEdit* area) {
-    const std::optional<QString> proved = ProvedAddress(area->toPlainText());
+    const std::optional<QString> proved = form::ProvedAddress(area->toPlainText());
     if (!proved) {
         return;
     }
     // Setting the text raises a text change again, which then finds nothing to do.
     area->setPlainText(*proved);
     QTextCursor cursor = area->textCursor();
-    cursor.setPosition(static_cast<int>(proved->length()) - 1);
+    cursor.setPosition(form::ProvedCursorPosition(*proved));
     area->setTextCursor(cursor);
 }
 
@@ -121,8 +72,8 @@ void frmMainWindow::UpdateDisplayedSex() {
 }
 
 void frmMainWindow::ChangeCounter(qint64& counter, QLabel* label, int step) {
-    const qint64 changed = counter + step;
-    if (changed < 0 || changed > CounterMaximum) {
+    const qint64 changed = form::SteppedCount(counter, step);
+    if (changed == counter) {
         return;
     }
     counter = changed;

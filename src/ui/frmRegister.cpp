@@ -282,9 +282,10 @@ void frmRegister::Export() {
     if (!chosen) {
         return;
     }
-    const QString error = platform::WriteFileAtomically(*chosen, RegisterCsv(read.entries));
-    if (!error.isEmpty()) {
-        ShowFileWarning(tr("The list could not be exported."), *chosen, error);
+    const platform::WriteOutcome written =
+        platform::WriteFileAtomically(*chosen, RegisterCsv(read.entries));
+    if (!written.written) {
+        ShowFileWarning(tr("The list could not be exported."), *chosen, written.reason);
     }
 }
 

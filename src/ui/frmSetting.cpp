@@ -21,9 +21,7 @@ frmSetting* frmSetting::ShowSetting(QWidget* mainWindow) {
     return ShowSingleWindow(openSetting(), [mainWindow] { return new frmSetting(mainWindow); });
 }
 
-frmSetting::frmSetting(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint) {
+frmSetting::frmSetting(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Settings"));
     setFixedSize(600, 400);

@@ -29,4 +29,6 @@ private slots:
     // tst_tool.cpp: the built executable
     void tool_data();
     void tool();
+    void toolLinksNoWidgets();
+    void toolQuietInPlainEnvironment();
 };

@@ -25,10 +25,14 @@ clsStructure WithOrigin(int origin) {
     return r;
 }
 
-// Run one after another through one window, so that whatever one template
-// leaves in the form would show in the next one's certificate. The origin
-// out of range follows an import: the window keeps its origin row when a
-// template sets none.
+// Run one after another through one batch, so that whatever one template
+// left behind would show in the next one's certificate. The origin out of
+// range follows an import: a template that sets no origin must still get the
+// cleared form's origin row, as in a freshly opened window.
+// The cases where the form changes what a template holds: names and texts
+// longer than their fields, address lines that hold line ends or are longer
+// than 40 characters, characters a text area changes, lower-case source
+// letters, counts, marking rows and origins out of range.
 std::vector<Case> Cases() {
     const QString longLine =
         QStringLiteral("Am langen Graben 1234, Hinterhaus, dritter Stock links");
@@ -68,6 +72,27 @@ std::vector<Case> Cases() {
         {"names outside ASCII", TemplateJson(RecordFor(QStringLiteral("Dvořák/Łódź GbR"),
                                                        QStringLiteral("Ελληνικά testudo")))},
         {"only a marking index", QByteArray(R"({"MarkingMethodIndex": "0"})")},
+        {"60-character names",
+         TemplateJson(TestValuesRecord(),
+                      {{"OwnerNewName", QString(60, QLatin1Char('N'))},
+                       {"OwnerPreviousName",
+                        QString(39, QLatin1Char('P')) + QStringLiteral("\U0001F98E and more")}})},
+        {"five-line address",
+         TemplateJson(TestValuesRecord(), {{"OwnerNewAddress_1", "Hof 1\nHaus 2"},
+                                           {"OwnerNewAddress_2", "Weg 3"},
+                                           {"OwnerNewAddress_3", "12345 Ort\r\nLand"},
+                                           {"OwnerPreviousAddress_2", "a\rb\rc\rd\re"}})},
+        {"characters a text area changes",
+         TemplateJson(TestValuesRecord(),
+                      {{"OwnerNewAddress_1", QStringLiteral("Am\u00A0Weg\u20282")},
+                       {"OwnerPreviousAddress_1", QStringLiteral("\u2029Hof\t 4 ")}})},
+        {"lower-case source letter after an import", TemplateJson(import, {{"ImportSource", "r"}})},
+        {"without a valid origin", TemplateJson(TestValuesRecord(), {{"AnimalOrigin", -1}})},
+        {"texts longer than their fields",
+         TemplateJson(TestValuesRecord(), {{"Age", QString(120, QLatin1Char('a'))},
+                                           {"Place", QString(130, QLatin1Char('p'))},
+                                           {"Remark", QString(300, QLatin1Char('r'))},
+                                           {"StockBookNo", QString(101, QLatin1Char('s'))}})},
     };
 }
 

@@ -8,5 +8,5 @@ void CliTest::init() {
     modGolbalVariables::ResetToInitialValues();
 }
 
-// The batch needs a QApplication for its hidden window.
+// The batch needs no QApplication; the cross-check with the window does.
 QTEST_MAIN(CliTest)

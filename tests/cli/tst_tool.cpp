@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,4 +114,38 @@ void CliTest::tool() {
     QCOMPARE(QDir(home.file(QStringLiteral(".config")))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void CliTest::toolLinksNoWidgets() {
+    // The tool stands on the form model and the drawing, never on the window.
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(TESSELO_CERTIFICATE_TOOL)});
+    QVERIFY(ldd.waitForFinished(60000));
+    QCOMPARE(ldd.exitCode(), 0);
+    const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
+    QVERIFY2(libraries.contains(QStringLiteral("libQt6Core")), qPrintable(libraries));
+    QVERIFY2(!libraries.contains(QStringLiteral("libQt6Widgets")), qPrintable(libraries));
+}
+
+void CliTest::toolQuietInPlainEnvironment() {
+    // As from a bare shell: no display, no runtime folder, no Qt variables.
+    // A good run tells the file it wrote and nothing on stderr.
+    QTemporaryDir home;
+    QTemporaryDir work;
+    WriteTemplate(work.path(), QStringLiteral("good.tslx"), TemplateJson(TestValuesRecord()));
+    QVERIFY(QDir(work.path()).mkdir(QStringLiteral("out"))); // a made folder would be told
+    QProcessEnvironment plain;
+    plain.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    plain.insert(QStringLiteral("HOME"), home.path());
+    QProcess process;
+    process.setProcessEnvironment(plain);
+    process.setWorkingDirectory(work.path());
+    process.start(QStringLiteral(TESSELO_CERTIFICATE_TOOL),
+                  {QStringLiteral("-o"), QStringLiteral("out"), QStringLiteral("good.tslx")});
+    QVERIFY(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(err, QString());
+    QCOMPARE(process.exitCode(), ExitDone);
+    QCOMPARE(pdfsUnder(work.path()).size(), 1);
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral(".local/share"))));
 }

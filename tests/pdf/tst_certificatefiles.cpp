@@ -12,12 +12,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using modGolbalVariables::ProgrammTempPath;
 using modGolbalVariables::Save_Path_Documents;
 
 namespace {
+// What a certificate may weigh: the page's fonts embedded as subsets of the
+// hinted system faces, each style once as a simple font and, for names
+// beyond Western European letters, once more as a composite font.
+constexpr qint64 CertificateSizeLimit = 42 * 1024;
+
 const QDateTime Afternoon(QDate(2024, 3, 5), QTime(14, 7, 9));
 const QDateTime Night(QDate(2024, 3, 5), QTime(2, 7, 9));
 
@@ -50,6 +56,9 @@ private slots:
     void missingFolderStartsOnTheDesktop();
     void failedFinalSaveIsReported();
     void writtenCertificateReadsBack();
+    void certificateWithCharactersAPdfCannotHoldIsMade();
+    void certificateIsSmallWithSubsetFonts_data();
+    void certificateIsSmallWithSubsetFonts();
 };
 
 void TestCertificateFiles::init() {
@@ -327,6 +336,67 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
     QVERIFY(fonts.size() >= 3); // regular, italic (species), bold italic (title)
     for (const Poppler::FontInfo& font : fonts) {
         QVERIFY2(font.isEmbedded() && font.isSubset(), qPrintable(font.name()));
+    }
+}
+
+void TestCertificateFiles::certificateWithCharactersAPdfCannotHoldIsMade() {
+    clsStructure record = TestValuesRecord();
+    record.OwnerNewAddress.Name = QStringLiteral("Max\uFFFE Mustermann");
+    record.Species = QString::fromUcs4(U"Salamandra\U0001FFFF salamandra");
+    record.Bemerkung = QStringLiteral("Remark\uFDD0");
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
+    const PdfOutcome outcome =
+        modPDF_Basics::PDF_SaveToFile(modPDF_Forms_A::CertificateDocument(record, false), path);
+    QCOMPARE(outcome.reason, QString());
+    QCOMPARE(outcome.status, PdfStatus::Saved);
+    const auto pdf = loadPdfFile(path);
+    QVERIFY(pdf);
+    const QString text = pdf->page(0)->text(QRectF());
+    QVERIFY2(text.contains(QStringLiteral("Mustermann")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Salamandra\uFFFD salamandra")));
+}
+
+void TestCertificateFiles::certificateIsSmallWithSubsetFonts_data() {
+    QTest::addColumn<clsStructure>("record");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("test values") << TestValuesRecord()
+                                 << QStringList{QStringLiteral("Maximilian"),
+                                                QStringLiteral("Mustermann")};
+    clsStructure imported = TestValuesRecord();
+    imported.OwnerNewAddress.Name = QStringLiteral("Αικατερίνη Παπαδοπούλου");
+    imported.OwnerPreviousAddress.Name = QStringLiteral("Jiří Dvořák");
+    imported.OwnerPreviousAddress.Address_2 = QStringLiteral("Łódź");
+    QTest::newRow("Greek, Czech and Polish names")
+        << imported
+        << QStringList{QStringLiteral("Αικατερίνη"), QStringLiteral("Παπαδοπούλου"),
+                       QStringLiteral("Jiří"), QStringLiteral("Dvořák"), QStringLiteral("Łódź")};
+}
+
+void TestCertificateFiles::certificateIsSmallWithSubsetFonts() {
+    QFETCH(clsStructure, record);
+    QFETCH(QStringList, names);
+
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
+    QCOMPARE(modPDF_Basics::PDF_SaveToFile(modPDF_Forms_A::CertificateDocument(record, false), path)
+                 .status,
+             PdfStatus::Saved);
+    const qint64 size = QFileInfo(path).size();
+    QVERIFY2(size > 0 && size <= CertificateSizeLimit, qPrintable(QString::number(size)));
+
+    const auto pdf = loadPdfFile(path);
+    QVERIFY(pdf);
+    const auto fonts = pdf->fonts();
+    QVERIFY(!fonts.isEmpty());
+    for (const Poppler::FontInfo& font : fonts) {
+        QVERIFY2(font.isEmbedded() && font.isSubset(), qPrintable(font.name()));
+    }
+    // The names come back as text: every subset maps its glyphs to Unicode.
+    const auto words = wordsOf(*pdf->page(0));
+    for (const QString& name : names) {
+        QVERIFY2(findWord(words, name), qPrintable(name));
     }
 }
 

@@ -47,6 +47,8 @@ private slots:
     void shortening_data();
     void shortening();
     void shorteningKeepsAccentsWithTheirLetter();
+    void charactersAPdfCannotHold_data();
+    void charactersAPdfCannotHold();
     void operationsRecordTheState();
     void textSitsOnItsBaseline();
     void rotatedTextReadsFromBottomToTop();
@@ -54,6 +56,7 @@ private slots:
     void transparencyDrawsFaint();
     void propertiesPageAndFonts();
     void namesInAnyScriptPrintAsWritten();
+    void lettersThePageFontLacksComeFromAFallback();
     void streamsCompressedNoEncryption();
     void saveWritesAndReplaces();
     void failedSaveReportsWhyAndLeavesNoFile();
@@ -123,6 +126,14 @@ void TestPdfWriter::shortening_data() {
     QTest::newRow("much too wide: cut") << name << 40.0 << true << true;
     QTest::newRow("Greek, too wide: cut")
         << QStringLiteral("Αικατερίνη Παπαδοπούλου-Χατζηγεωργίου") << 120.0 << true << true;
+    // A text field without a limit holds up to 32,767 characters.
+    QString remark;
+    while (remark.size() < 32767) {
+        remark += QStringLiteral("Dvořák Łódź Ελληνικά ");
+    }
+    remark.truncate(32767);
+    QTest::newRow("longest field: cut") << remark << 335.0 << true << true;
+    QTest::newRow("longest field, narrow: cut") << remark << 30.0 << true << true;
 }
 
 void TestPdfWriter::shortening() {
@@ -166,6 +177,56 @@ void TestPdfWriter::shorteningKeepsAccentsWithTheirLetter() {
     // Not even "…" fits: nothing rather than a text beyond its place.
     g.DrawText(decomposed, 0, 0, 1, true);
     QCOMPARE(g.operations().back().text, QString());
+}
+
+void TestPdfWriter::charactersAPdfCannotHold_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drawn");
+
+    const QString r(QChar::ReplacementCharacter);
+    const auto wrap = [](const QString& middle) {
+        return QStringLiteral("Frog") + middle + QStringLiteral("Pond");
+    };
+    QTest::newRow("U+FFFE") << wrap(QString(QChar(0xFFFE))) << wrap(r);
+    QTest::newRow("U+FFFF") << wrap(QString(QChar(0xFFFF))) << wrap(r);
+    QTest::newRow("U+FDD0") << wrap(QString(QChar(0xFDD0))) << wrap(r);
+    QTest::newRow("U+FDEF") << wrap(QString(QChar(0xFDEF))) << wrap(r);
+    QTest::newRow("U+1FFFF") << wrap(QString::fromUcs4(U"\U0001FFFF")) << wrap(r);
+    QTest::newRow("U+10FFFE") << wrap(QString::fromUcs4(U"\U0010FFFE")) << wrap(r);
+    QTest::newRow("lone high surrogate") << wrap(QString(QChar(0xD83D))) << wrap(r);
+    QTest::newRow("lone low surrogate") << wrap(QString(QChar(0xDC00))) << wrap(r);
+    QTest::newRow("NUL") << wrap(QString(QChar(0))) << wrap(r);
+    QTest::newRow("several") << QString::fromUcs4(U"\uFFFEa\uFDD5b\U0002FFFF")
+                             << r + QStringLiteral("a") + r + QStringLiteral("b") + r;
+    // Neighbours of the noncharacters are ordinary characters and stay.
+    const QString kept = QString::fromUcs4(U"\uFDCF\uFDF0\uFFFD\U0001F438\U0001FFFD");
+    QTest::newRow("neighbours kept") << kept << kept;
+}
+
+void TestPdfWriter::charactersAPdfCannotHold() {
+    QFETCH(QString, text);
+    QFETCH(QString, drawn);
+
+    PdfDocument document;
+    Graphics& g = document.graphics();
+    g.FontSize = 14;
+    g.DrawText(text, 70, 100);
+    g.DrawText(text, 70, 200, 300, true);
+    for (const GraphicsOperation& op : g.operations()) {
+        QCOMPARE(op.requestedText, text);
+        QCOMPARE(op.text, drawn);
+    }
+    QVERIFY(g.TextWidth(text) > 0);
+
+    const PdfDocument::Rendered result = document.render();
+    QCOMPARE(result.error, QString());
+    const auto pdf = loadPdf(result.bytes);
+    QVERIFY(pdf);
+    if (drawn.startsWith(QStringLiteral("Frog"))) {
+        const QString read = pdf->page(0)->text(QRectF());
+        QVERIFY2(read.contains(QStringLiteral("Frog")) && read.contains(QStringLiteral("Pond")),
+                 qPrintable(read));
+    }
 }
 
 void TestPdfWriter::operationsRecordTheState() {
@@ -335,6 +396,31 @@ void TestPdfWriter::namesInAnyScriptPrintAsWritten() {
     QCOMPARE(read, names);
 }
 
+void TestPdfWriter::lettersThePageFontLacksComeFromAFallback() {
+    // Liberation Sans has no snowman; the system's fallback font (DejaVu Sans)
+    // draws it, and the rest of the page keeps its own font, embedded once.
+    PdfDocument document;
+    Graphics& g = document.graphics();
+    g.FontSize = 14;
+    g.DrawText(QStringLiteral("Winter \u2603 Frost"), 70, 100);
+    g.DrawText(QStringLiteral("Summer"), 70, 200);
+    QVERIFY(g.TextWidth(QStringLiteral("\u2603")) > 5);
+    const auto pdf = loadPdf(rendered(document));
+    QVERIFY(pdf);
+    QStringList faces;
+    for (const Poppler::FontInfo& font : pdf->fonts()) {
+        faces << font.name().section(QLatin1Char('+'), 1);
+    }
+    faces.sort();
+    QCOMPARE(faces, QStringList({QStringLiteral("DejaVuSans"), QStringLiteral("LiberationSans")}));
+    QStringList read;
+    for (const PdfWord& word : wordsOf(*pdf->page(0))) {
+        read << word.text;
+    }
+    QCOMPARE(read, QStringList({QStringLiteral("Winter"), QStringLiteral("\u2603"),
+                                QStringLiteral("Frost"), QStringLiteral("Summer")}));
+}
+
 void TestPdfWriter::streamsCompressedNoEncryption() {
     PdfDocument document;
     document.graphics().DrawText(QStringLiteral("Certificate of Origin"), 100, 100);
@@ -360,7 +446,9 @@ void TestPdfWriter::saveWritesAndReplaces() {
     }
     PdfDocument document;
     document.graphics().DrawText(QStringLiteral("Saved"), 100, 100);
-    QCOMPARE(document.save(path), QString());
+    const platform::WriteOutcome saved = document.save(path);
+    QVERIFY2(saved.written, qPrintable(saved.reason));
+    QCOMPARE(saved.reason, QString());
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
     QVERIFY(findWord(wordsOf(*pdf->page(0)), QStringLiteral("Saved")));
@@ -378,7 +466,9 @@ void TestPdfWriter::failedSaveReportsWhyAndLeavesNoFile() {
     const QString path = blocker + QStringLiteral("/out.pdf");
     PdfDocument document;
     document.graphics().DrawText(QStringLiteral("Lost"), 100, 100);
-    QVERIFY(!document.save(path).isEmpty());
+    const platform::WriteOutcome failed = document.save(path);
+    QVERIFY(!failed.written);
+    QVERIFY(!failed.reason.isEmpty());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("file")}));
 }

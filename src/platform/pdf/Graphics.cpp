@@ -1,13 +1,37 @@
 #include "platform/pdf/Graphics.h"
 
+#include "platform/pdf/DrawableText.h"
+#include "platform/pdf/PageFonts.h"
 #include "platform/pdf/PangoText.h"
 
 #include <QTextBoundaryFinder>
 
+#include <vector>
+
 namespace platform {
 
 struct Graphics::TextMeasure {
-    pdftext::GObjectPtr<PangoContext> context = pdftext::newMeasuringContext();
+    // Texts are laid out with the page's fonts alone until one needs a
+    // character they lack; from then on, with the system's fonts.
+    pdftext::GObjectPtr<PangoContext> context;
+    bool systemFonts = false;
+
+    PangoContext* contextFor(const QString& family, const QString& text) {
+        if (!systemFonts && !pdftext::pageFontsCover(family, text)) {
+            systemFonts = true;
+            context.reset();
+        }
+        if (!context) {
+            context = pdftext::newTextContext(systemFonts ? pango_cairo_font_map_get_default()
+                                                          : pdftext::pageFontMap());
+        }
+        return context.get();
+    }
+};
+
+struct Graphics::Fitted {
+    QString text;
+    pdftext::GObjectPtr<PangoLayout> layout;
 };
 
 Graphics::Graphics() : m_measure(std::make_unique<TextMeasure>()) {}
@@ -45,34 +69,68 @@ void Graphics::DrawText(const QString& text, double x, double y, double width, b
     op.width = width;
     op.shorten = shorten;
     op.requestedText = text;
-    op.text = (width > 0.0 && shorten) ? shortened(text, width) : text;
-    op.textWidth = TextWidth(op.text);
     op.state = *this;
+    Fitted fitted = fit(drawableText(text), (width > 0.0 && shorten) ? width : 0.0);
+    op.text = std::move(fitted.text);
+    op.textWidth = pdftext::width(fitted.layout.get());
+    op.shaped = std::make_shared<const ShapedText>(std::move(fitted.layout));
     m_operations.push_back(std::move(op));
 }
 
 double Graphics::TextWidth(const QString& text) const {
-    const auto layout = pdftext::newLayout(m_measure->context.get(), text, *this);
+    const QString drawable = drawableText(text);
+    const auto layout =
+        pdftext::newLayout(m_measure->contextFor(FontName, drawable), drawable, *this);
     return pdftext::width(layout.get());
 }
 
-QString Graphics::shortened(const QString& text, double width) const {
-    if (TextWidth(text) <= width) {
-        return text;
+std::shared_ptr<const ShapedText> Graphics::shapedForPage(const GraphicsOperation& op) const {
+    PangoContext* context = m_measure->context.get();
+    if (!op.shaped || context == nullptr ||
+        pango_layout_get_context(op.shaped->layout()) == context) {
+        return op.shaped;
+    }
+    // Laid out before the page needed the system's fonts: again in those,
+    // so that the same face is not embedded twice. The widths are the same.
+    return std::make_shared<const ShapedText>(pdftext::newLayout(context, op.text, op.state));
+}
+
+Graphics::Fitted Graphics::fit(const QString& text, double width) const {
+    // The whole text decides the context, so that each of its shortened
+    // forms is laid out in the same fonts.
+    PangoContext* context = m_measure->contextFor(FontName, text);
+    auto whole = pdftext::newLayout(context, text, *this);
+    if (width <= 0.0 || pdftext::width(whole.get()) <= width) {
+        return {text, std::move(whole)};
     }
     // Cut only between whole characters (a letter with its accents stays one).
+    std::vector<qsizetype> ends;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.toEnd();
+    for (qsizetype end = finder.toNextBoundary(); end > 0 && end < text.size();
+         end = finder.toNextBoundary()) {
+        ends.push_back(end);
+    }
+    // The longest leading part that, followed by "…", still fits: a longer
+    // part is never narrower, so halving the range finds it in a logarithmic
+    // number of measurements.
     static const QString ellipsis(QChar(0x2026));
-    for (qsizetype end = finder.toPreviousBoundary(); end > 0; end = finder.toPreviousBoundary()) {
-        const QString candidate = text.left(end) + ellipsis;
-        if (TextWidth(candidate) <= width) {
-            return candidate;
+    Fitted best{{}, pdftext::newLayout(context, QString(), *this)};
+    std::size_t low = 0;
+    std::size_t high = ends.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        QString candidate = text.left(ends[middle]) + ellipsis;
+        auto layout = pdftext::newLayout(context, candidate, *this);
+        if (pdftext::width(layout.get()) <= width) {
+            best = {std::move(candidate), std::move(layout)};
+            low = middle + 1;
+        } else {
+            high = middle;
         }
     }
     // Not even one character and "…" fit: nothing is drawn rather than
     // something that leaves its place.
-    return {};
+    return best;
 }
 
 } // namespace platform

@@ -39,10 +39,16 @@ public:
     // Every operation drawn so far, in order.
     const std::vector<GraphicsOperation>& operations() const { return m_operations; }
 
-private:
-    QString shortened(const QString& text, double width) const;
+    // The layout the page draws for a text operation of this context. All
+    // texts of a page come from one font map, so each face is embedded once.
+    std::shared_ptr<const ShapedText> shapedForPage(const GraphicsOperation& op) const;
 
+private:
     struct TextMeasure;
+    struct Fitted;
+    // text laid out whole, or when wider than a positive width, shortened.
+    Fitted fit(const QString& text, double width) const;
+
     std::unique_ptr<TextMeasure> m_measure;
     std::vector<GraphicsOperation> m_operations;
 };

@@ -4,7 +4,11 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace platform {
+
+class ShapedText;
 
 // One drawing operation as the page will show it, with the state it was drawn
 // in. The document is written from these records, so what a test reads here
@@ -23,11 +27,14 @@ struct GraphicsOperation {
     double height = 0.0;
 
     // Text only: what was asked for, the width limit and shorten flag it came
-    // with, what is drawn (shortened when it did not fit) and its width.
+    // with, what is drawn (shortened when it did not fit, characters a PDF
+    // cannot hold replaced by U+FFFD) and its width.
     QString requestedText;
     bool shorten = false;
     QString text;
     double textWidth = 0.0;
+    // text laid out once: measured, then drawn as it is.
+    std::shared_ptr<const ShapedText> shaped;
 
     GraphicsState state;
 };

@@ -13,20 +13,15 @@ struct FontDescriptionDeleter {
 };
 } // namespace
 
-void configure(PangoContext* context) {
+GObjectPtr<PangoContext> newTextContext(PangoFontMap* fontMap) {
+    GObjectPtr<PangoContext> context(pango_font_map_create_context(fontMap));
     const std::unique_ptr<cairo_font_options_t, FontOptionsDeleter> options(
         cairo_font_options_create());
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(context, options.get());
-    pango_cairo_context_set_resolution(context, 72.0);
-    pango_context_set_round_glyph_positions(context, FALSE);
-}
-
-GObjectPtr<PangoContext> newMeasuringContext() {
-    GObjectPtr<PangoContext> context(
-        pango_font_map_create_context(pango_cairo_font_map_get_default()));
-    configure(context.get());
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_cairo_context_set_resolution(context.get(), 72.0);
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
     return context;
 }
 

@@ -19,14 +19,13 @@ struct GObjectUnref {
 template <class T> using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 
 // Text is laid out with the font's design metrics: no hinting of metrics, no
-// rounding of glyph positions, and one unit is one point. Measuring and
-// writing use the same settings, so a text measured to fit still fits on paper.
-void configure(PangoContext* context);
+// rounding of glyph positions, and one unit is one point. Every text is laid
+// out once in such a context; the same layout gives its width and is drawn
+// on the page, so a text measured to fit still fits on paper.
+GObjectPtr<PangoContext> newTextContext(PangoFontMap* fontMap);
 
-// A context for measuring alone, with no page behind it.
-GObjectPtr<PangoContext> newMeasuringContext();
-
-// One line of text in the font of state.
+// One line of text in the font of state. text must be drawable (see
+// drawableText).
 GObjectPtr<PangoLayout> newLayout(PangoContext* context, const QString& text,
                                   const GraphicsState& state);
 
@@ -35,3 +34,17 @@ double width(PangoLayout* layout);
 double baseline(PangoLayout* layout);
 
 } // namespace platform::pdftext
+
+namespace platform {
+
+// A text laid out and shaped, as a drawing operation keeps it for the page.
+class ShapedText {
+public:
+    explicit ShapedText(pdftext::GObjectPtr<PangoLayout> layout) : m_layout(std::move(layout)) {}
+    PangoLayout* layout() const { return m_layout.get(); }
+
+private:
+    pdftext::GObjectPtr<PangoLayout> m_layout;
+};
+
+} // namespace platform

@@ -39,19 +39,20 @@ void applyPaint(cairo_t* cr, const GraphicsState& state) {
     cairo_set_line_width(cr, state.PenSize);
 }
 
-void drawText(cairo_t* cr, PangoContext* context, const GraphicsOperation& op) {
+void drawText(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op) {
+    const std::shared_ptr<const ShapedText> shaped = graphics.shapedForPage(op);
+    PangoLayout* layout = shaped->layout();
     cairo_save(cr);
-    // Turn about the left end of the baseline.
+    // Turn about the left end of the baseline. The layout was made without
+    // hinting, so it draws the same under any turn.
     cairo_translate(cr, op.x, op.y);
     cairo_rotate(cr, op.state.Rotate);
-    pango_cairo_update_context(cr, context);
-    const auto layout = pdftext::newLayout(context, op.text, op.state);
-    cairo_move_to(cr, 0.0, -pdftext::baseline(layout.get()));
-    pango_cairo_show_layout(cr, layout.get());
+    cairo_move_to(cr, 0.0, -pdftext::baseline(layout));
+    pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
 }
 
-void draw(cairo_t* cr, PangoContext* context, const GraphicsOperation& op) {
+void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op) {
     applyPaint(cr, op.state);
     switch (op.kind) {
     case GraphicsOperation::Kind::Line:
@@ -65,7 +66,7 @@ void draw(cairo_t* cr, PangoContext* context, const GraphicsOperation& op) {
         break;
     case GraphicsOperation::Kind::Text:
         if (!op.text.isEmpty()) {
-            drawText(cr, context, op);
+            drawText(cr, graphics, op);
         }
         break;
     }
@@ -92,10 +93,8 @@ PdfDocument::Rendered PdfDocument::render() const {
     setMetadata(surface.get(), CAIRO_PDF_METADATA_AUTHOR, Author);
     {
         const std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
-        const pdftext::GObjectPtr<PangoContext> context(pango_cairo_create_context(cr.get()));
-        pdftext::configure(context.get());
         for (const GraphicsOperation& op : m_graphics.operations()) {
-            draw(cr.get(), context.get(), op);
+            draw(cr.get(), m_graphics, op);
         }
         cairo_show_page(cr.get());
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
@@ -109,10 +108,10 @@ PdfDocument::Rendered PdfDocument::render() const {
     return {bytes, {}};
 }
 
-QString PdfDocument::save(const QString& path) const {
+WriteOutcome PdfDocument::save(const QString& path) const {
     const Rendered rendered = render();
     if (!rendered.error.isEmpty()) {
-        return rendered.error;
+        return WriteOutcome::Failed(rendered.error);
     }
     return WriteFileAtomically(path, rendered.bytes);
 }

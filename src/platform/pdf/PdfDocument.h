@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WriteOutcome.h"
 #include "platform/pdf/Graphics.h"
 
 #include <QByteArray>
@@ -33,10 +34,9 @@ public:
     // The PDF file in memory.
     Rendered render() const;
 
-    // Writes the file atomically, replacing a file of that name. Returns an
-    // empty text on success and the reason otherwise; a failed save leaves no
-    // file behind and an older file of that name untouched.
-    QString save(const QString& path) const;
+    // Writes the file atomically, replacing a file of that name; a failed
+    // save leaves no file behind and an older file of that name untouched.
+    WriteOutcome save(const QString& path) const;
 
 private:
     Graphics m_graphics;

@@ -1,4 +1,4 @@
-#include "ui/AddressText.h"
+#include "form/AddressText.h"
 
 namespace AddressText {
 
@@ -10,6 +10,16 @@ QStringList SplitLines(const QString& text) {
     normalised.replace(QStringLiteral("\r\n"), LineEnd);
     normalised.replace(QLatin1Char('\r'), LineEnd);
     return normalised.split(LineEnd);
+}
+
+QString AreaText(const QString& text) {
+    QString area = text;
+    area.replace(QStringLiteral("\r\n"), LineEnd);
+    for (const char16_t separator : {u'\r', u'\u2028', u'\u2029', u'\uFDD0', u'\uFDD1'}) {
+        area.replace(QChar(separator), LineEnd);
+    }
+    area.replace(QChar(u'\u00A0'), QLatin1Char(' '));
+    return area;
 }
 
 qsizetype LineLength(const QString& line) {

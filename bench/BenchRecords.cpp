@@ -1,0 +1,25 @@
+#include "BenchRecords.h"
+
+#include "record/TemplateFiles.h"
+
+QString ImportCaseTemplate() {
+    return QStringLiteral(TESSELO_BENCH_DATA "/import-case.tslx");
+}
+
+clsStructure ImportCaseRecord() {
+    // Read from the same file run.sh hands to the tool, so both measure one page.
+    return ReadTemplateFile(ImportCaseTemplate()).record;
+}
+
+clsStructure LongFieldsRecord() {
+    QString longText;
+    while (longText.size() < 32767) {
+        longText += QStringLiteral("Dvořák Łódź Ελληνικά ");
+    }
+    longText.truncate(32767);
+    clsStructure record = ImportCaseRecord();
+    record.Species = longText;
+    record.SpecificCharacteristics = longText;
+    record.Bemerkung = longText;
+    return record;
+}

@@ -1,0 +1,76 @@
+// One certificate drawn and saved, as "Create PDF" and the command-line tool
+// make it.
+#include "BenchRecords.h"
+
+#include "pdf/modPDF_Forms_A.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void drawAndSave(benchmark::State& state, const QString& folder) {
+    const QTemporaryDir dir(QDir(folder).filePath(QStringLiteral("tesselo-bench-XXXXXX")));
+    if (!dir.isValid()) {
+        state.SkipWithError("no folder to write into");
+        return;
+    }
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
+    const clsStructure record = ImportCaseRecord();
+    for (auto _ : state) {
+        const platform::WriteOutcome saved =
+            modPDF_Forms_A::CertificateDocument(record, false).save(path);
+        if (!saved.written) {
+            state.SkipWithError(saved.reason.toUtf8().constData());
+            return;
+        }
+    }
+}
+
+void CertificateInMemory(benchmark::State& state) {
+    const clsStructure record = ImportCaseRecord();
+    qint64 size = 0;
+    for (auto _ : state) {
+        const auto rendered = modPDF_Forms_A::CertificateDocument(record, false).render();
+        size = rendered.bytes.size();
+        benchmark::DoNotOptimize(rendered.bytes.constData());
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+
+// /dev/shm is a tmpfs on Linux: the write without the disk.
+void CertificateToTmpfs(benchmark::State& state) {
+    drawAndSave(state, QStringLiteral("/dev/shm"));
+}
+
+// The working folder: a real disk, with the flush to it that every save makes.
+void CertificateToDisk(benchmark::State& state) {
+    drawAndSave(state, QDir::currentPath());
+}
+
+void CertificateDraftInMemory(benchmark::State& state) {
+    const clsStructure record = ImportCaseRecord();
+    for (auto _ : state) {
+        const auto rendered = modPDF_Forms_A::CertificateDocument(record, true).render();
+        benchmark::DoNotOptimize(rendered.bytes.constData());
+    }
+}
+
+// Three fields at their longest, each shortened to its cell.
+void CertificateThreeLongestFields(benchmark::State& state) {
+    const clsStructure record = LongFieldsRecord();
+    for (auto _ : state) {
+        const auto rendered = modPDF_Forms_A::CertificateDocument(record, false).render();
+        benchmark::DoNotOptimize(rendered.bytes.constData());
+    }
+}
+
+} // namespace
+
+BENCHMARK(CertificateInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(CertificateToTmpfs)->Unit(benchmark::kMillisecond);
+BENCHMARK(CertificateToDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(CertificateDraftInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(CertificateThreeLongestFields)->Unit(benchmark::kMillisecond);

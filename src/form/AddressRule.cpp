@@ -1,0 +1,59 @@
+#include "form/AddressRule.h"
+
+#include "form/AddressText.h"
+
+#include <algorithm>
+
+namespace form {
+
+std::optional<QString> ProvedAddress(const QString& text) {
+    QStringList lines = AddressText::SplitLines(text.trimmed());
+    bool cut = false;
+    for (QString& line : lines) {
+        if (AddressText::LineLength(line) > AddressLineLength) {
+            line = AddressText::LeftCharacters(line, AddressLineLength);
+            cut = true;
+        }
+    }
+    if (lines.size() <= AddressLines && !cut) {
+        return std::nullopt;
+    }
+    lines.resize(AddressLines);
+    QString proved;
+    for (const QString& line : std::as_const(lines)) {
+        proved += line + AddressText::LineEnd;
+    }
+    return proved;
+}
+
+QString AddressAreaText(const QString& text) {
+    return ProvedAddress(text).value_or(text);
+}
+
+int ProvedCursorPosition(const QString& proved) {
+    return static_cast<int>(proved.length()) - 1;
+}
+
+void SetAddressLines(sAddress& address, const QString& areaText) {
+    const QString text = areaText.trimmed();
+    if (text.isEmpty()) {
+        return;
+    }
+    const QStringList lines = AddressText::SplitLines(text);
+    CappedText<100>* targets[] = {&address.Address_1, &address.Address_2, &address.Address_3,
+                                  &address.Address_4};
+    for (qsizetype line = 0; line < std::min<qsizetype>(lines.size(), AddressLines); ++line) {
+        *targets[line] = lines.at(line).trimmed();
+    }
+}
+
+QString AddressAreaOf(const sAddress& address) {
+    QString text;
+    for (const QString& line : {address.Address_1.text(), address.Address_2.text(),
+                                address.Address_3.text(), address.Address_4.text()}) {
+        text += line.trimmed() + AddressText::LineEnd;
+    }
+    return text.trimmed();
+}
+
+} // namespace form

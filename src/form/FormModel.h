@@ -1,0 +1,85 @@
+#pragma once
+
+#include "form/FormFields.h"
+#include "record/clsStructure.h"
+
+#include <QString>
+
+#include <array>
+
+namespace form {
+
+enum class Counter { Males, Females, Unknown };
+
+// The number a counter button leaves: count changed by step when that stays
+// within 0..99, otherwise count unchanged.
+qint64 SteppedCount(qint64 count, int step);
+
+// The main window's form without its widgets: every entry, counter and
+// choice, the rules that decide what they may hold, and the two directions of
+// the mapping to a certificate record. A new model is the cleared form.
+class FormModel {
+public:
+    const QString& text(Field field) const;
+    // Sets field as its control would hold the text: a one-line field keeps
+    // its maximum length, an address area its four lines of 40 characters.
+    void setText(Field field, const QString& text);
+
+    qint64 count(Counter counter) const;
+    // Counts outside 0..99 are brought into it.
+    void setCount(Counter counter, qint64 value);
+    // A counter button: false (and nothing changed) at 0 going down or 99 going up.
+    bool Step(Counter counter, int step);
+    // The quantity code of the three counters.
+    QString QuantityText() const;
+
+    // Row of pumMarking; a row the list does not have selects row 0.
+    int markingRow() const { return m_markingRow; }
+    void setMarkingRow(qint64 row);
+    // Row of cmbHerkunft, the origin 0..3.
+    int originRow() const { return m_originRow; }
+    void setOriginRow(int row);
+    int importSourceRow() const { return m_importSourceRow; }
+    void setImportSourceRow(int row);
+    int oldStockSourceRow() const { return m_oldStockSourceRow; }
+    void setOldStockSourceRow(int row);
+    // chbMarkingNotPossibleParents.
+    bool parentsMarkingNotPossible() const { return m_parentsMarkingNotPossible; }
+    void setParentsMarkingNotPossible(bool notPossible) {
+        m_parentsMarkingNotPossible = notPossible;
+    }
+    // rgbEigenerAltbesitz: 0 "acquired by myself", 1 "acquired by previous Owner".
+    int oldStockOwnerIndex() const { return m_oldStockOwnerIndex; }
+    void setOldStockOwnerIndex(int index) { m_oldStockOwnerIndex = index == 0 ? 0 : 1; }
+
+    // Which controls the selections enable.
+    bool IndividualNoEnabled() const { return m_markingRow != 0; }
+    bool ParentsMarkingEnabled() const { return !m_parentsMarkingNotPossible; }
+    bool PreviousOwnerAddressEnabled() const { return m_oldStockOwnerIndex != 0; }
+    bool DateEnabled() const;
+
+    // Record into the form, step by step as loading a template does. Counts
+    // are brought into 0..99; a record with no origin flag keeps the origin row.
+    void Load(const clsStructure& record);
+    // A new record from the form: trimmed texts, the address lines, the
+    // quantity code, marking, origin flags, the parents' markings and the
+    // source letters.
+    clsStructure Record() const;
+
+private:
+    std::array<QString, FieldCount> m_texts = Cleared();
+    std::array<qint64, 3> m_counts{};
+    int m_markingRow = 0;
+    int m_originRow = 0;
+    int m_importSourceRow = 0;
+    int m_oldStockSourceRow = 0;
+    bool m_parentsMarkingNotPossible = true;
+    int m_oldStockOwnerIndex = 0;
+
+    static std::array<QString, FieldCount> Cleared();
+};
+
+// What a parent's marking reads when the parents cannot be marked.
+inline const QString MarkingNotPossible = QStringLiteral("- marking not possible -");
+
+} // namespace form

@@ -1,0 +1,497 @@
+// The form's rules and its mapping to and from a record, without a window.
+#include "TestRecords.h"
+#include "form/AddressRule.h"
+#include "form/FormFields.h"
+#include "form/FormModel.h"
+#include "form/PickLists.h"
+
+#include <QTest>
+
+using form::Counter;
+using form::Field;
+using form::FormModel;
+
+Q_DECLARE_METATYPE(form::Field)
+
+class FormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void clearedForm();
+    void fieldTable();
+    void limits_data();
+    void limits();
+    void addressRule_data();
+    void addressRule();
+    void addressToRecord_data();
+    void addressToRecord();
+    void addressFromRecord_data();
+    void addressFromRecord();
+    void counters_data();
+    void counters();
+    void quantityCode_data();
+    void quantityCode();
+    void sourceLetters_data();
+    void sourceLetters();
+    void loadSourceLetters_data();
+    void loadSourceLetters();
+    void markingRow_data();
+    void markingRow();
+    void parentsMarking_data();
+    void parentsMarking();
+    void origin_data();
+    void origin();
+    void loadOriginFlags_data();
+    void loadOriginFlags();
+    void loadCountsOutOfRange_data();
+    void loadCountsOutOfRange();
+    void enabledControls();
+    void trimming();
+    void roundTrip();
+    void loadOverFilledForm();
+};
+
+void FormTest::clearedForm() {
+    const FormModel form;
+    for (const form::FieldSpec& spec : form::FieldTable()) {
+        QCOMPARE(form.text(spec.field),
+                 spec.field == Field::Date ? QStringLiteral("01.01.2025") : QString());
+    }
+    QCOMPARE(form.QuantityText(), QStringLiteral("0,0"));
+    QCOMPARE(form.markingRow(), 0);
+    QCOMPARE(form.originRow(), 0);
+    QVERIFY(form.parentsMarkingNotPossible());
+    QCOMPARE(form.oldStockOwnerIndex(), 0);
+
+    // A cleared form gives the initial record, apart from what the form always fills.
+    const clsStructure record = form.Record();
+    QCOMPARE(record.Quantity_Sex, QStringLiteral("0,0"));
+    QCOMPARE(record.MarkingMethodText, QStringLiteral("marking not possible"));
+    QCOMPARE(record.ElternMännchenKennzeichen, form::MarkingNotPossible);
+    QCOMPARE(record.EinfuhrSource, QStringLiteral("U"));
+    QVERIFY(record.EigernerAltbesitz);
+    QVERIFY(record.TierHerkunftEigenzucht);
+    QCOMPARE(record.CertificateDate, QStringLiteral("01.01.2025"));
+}
+
+void FormTest::fieldTable() {
+    // Every control named once.
+    QSet<QString> names;
+    for (const form::FieldSpec& spec : form::FieldTable()) {
+        const QString name = QLatin1String(spec.control);
+        QVERIFY2(!names.contains(name), spec.control);
+        names.insert(name);
+    }
+    // 21 entries refuse a typed semicolon; the names, species, remark and place take it.
+    const auto refusing =
+        std::count_if(form::FieldTable().begin(), form::FieldTable().end(),
+                      [](const form::FieldSpec& spec) { return spec.refusesSemicolon; });
+    QCOMPARE(static_cast<int>(refusing), 21);
+    for (Field field : {Field::NewOwnerName, Field::PreviousOwnerName, Field::Species,
+                        Field::CommonName, Field::Remark, Field::Place}) {
+        QVERIFY(!form::SpecOf(field).refusesSemicolon);
+    }
+}
+
+void FormTest::limits_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("held");
+    const QString sixty = QString(60, QLatin1Char('n'));
+    const QString hundredTwenty = QString(120, QLatin1Char('x'));
+    QTest::newRow("name of 60") << Field::NewOwnerName << sixty << sixty.left(40);
+    QTest::newRow("name of 40") << Field::PreviousOwnerName << sixty.left(40) << sixty.left(40);
+    QTest::newRow("age of 120") << Field::Age << hundredTwenty << hundredTwenty.left(100);
+    QTest::newRow("place of 120") << Field::Place << hundredTwenty << hundredTwenty.left(100);
+    QTest::newRow("remark of 120 (no limit of its own)")
+        << Field::Remark << hundredTwenty << hundredTwenty;
+    // The 40th code unit is the first half of a character outside the basic plane.
+    const QString emoji = QString(39, QLatin1Char('a')) + QStringLiteral("\U0001F98E") + "b";
+    QTest::newRow("no half character") << Field::NewOwnerName << emoji << emoji.left(39);
+}
+
+void FormTest::limits() {
+    QFETCH(Field, field);
+    QFETCH(QString, text);
+    QFETCH(QString, held);
+    FormModel form;
+    form.setText(field, text);
+    QCOMPARE(form.text(field), held);
+}
+
+void FormTest::addressRule_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("held");
+    const QString forty = QString(40, QLatin1Char('x'));
+    QTest::newRow("four short lines stay as typed") << " a\nb\nc\nd  "
+                                                    << " a\nb\nc\nd  ";
+    QTest::newRow("41st character on line two") << "Weg 1\n" + forty + "y"
+                                                << "Weg 1\n" + forty + "\n\n\n";
+    QTest::newRow("fifth line dropped") << "1\n2\n3\n4\n5"
+                                        << "1\n2\n3\n4\n";
+    QTest::newRow("CR LF and CR are line ends") << "1\r\n2\r3\r\n4\r5"
+                                                << "1\n2\n3\n4\n";
+    QTest::newRow("separators are line ends")
+        << QStringLiteral("1\u20282\u20293\n4\n5") << "1\n2\n3\n4\n";
+    QTest::newRow("no-break space becomes a space")
+        << QStringLiteral("Am\u00A0Weg") << QStringLiteral("Am Weg");
+    // 40 characters, one of them outside the basic plane: nothing is cut.
+    const QString wide = QString(39, QLatin1Char('a')) + QStringLiteral("\U0001F98E");
+    QTest::newRow("a wide character counts once") << wide << wide;
+    QTest::newRow("cut after a wide character") << wide + "b" << wide + "\n\n\n\n";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void FormTest::addressRule() {
+    QFETCH(QString, typed);
+    QFETCH(QString, held);
+    FormModel form;
+    form.setText(Field::NewOwnerAddress, typed);
+    QCOMPARE(form.text(Field::NewOwnerAddress), held);
+    // Proving a proved text changes nothing.
+    QVERIFY(!form::ProvedAddress(held));
+}
+
+void FormTest::addressToRecord_data() {
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("six lines") << "1\n2\n3\n4\n5\n6" << QStringList{"1", "2", "3", "4"};
+    QTest::newRow("empty middle line") << "Weg 1\n\nOrt" << QStringList{"Weg 1", "", "Ort", ""};
+    QTest::newRow("spaces and line ends only") << " \n  \n\t" << QStringList{"", "", "", ""};
+    QTest::newRow("lines trimmed") << "  a  \n b\t" << QStringList{"a", "b", "", ""};
+    QTest::newRow("leading empty lines") << "\n\n  Weg 1" << QStringList{"Weg 1", "", "", ""};
+}
+
+void FormTest::addressToRecord() {
+    QFETCH(QString, area);
+    QFETCH(QStringList, lines);
+    FormModel form;
+    form.setText(Field::PreviousOwnerName, QStringLiteral("  Alte Besitzerin "));
+    form.setText(Field::PreviousOwnerAddress, area);
+    const sAddress address = form.Record().OwnerPreviousAddress;
+    QCOMPARE(address.Name.text(), QStringLiteral("Alte Besitzerin"));
+    QCOMPARE(
+        (QStringList{address.Address_1, address.Address_2, address.Address_3, address.Address_4}),
+        lines);
+}
+
+void FormTest::addressFromRecord_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("area");
+    QTest::newRow("empty line between") << QStringList{"Weg 1", "", "Ort", ""} << "Weg 1\n\nOrt";
+    QTest::newRow("first line empty") << QStringList{"", "Weg 1", "", ""} << "Weg 1";
+    QTest::newRow("lines trimmed") << QStringList{" a ", " b", "", ""} << "a\nb";
+    QTest::newRow("all empty") << QStringList{"", "", "", ""} << "";
+    QTest::newRow("line longer than the area allows")
+        << QStringList{QString(50, QLatin1Char('x')), "b", "", ""}
+        << QString(40, QLatin1Char('x')) + "\nb\n\n\n";
+    QTest::newRow("a line holding line ends: five lines")
+        << QStringList{"1\n2", "3", "4\r\n5", ""} << "1\n2\n3\n4\n";
+}
+
+void FormTest::addressFromRecord() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, area);
+    clsStructure record;
+    record.OwnerNewAddress.Name = QStringLiteral(" Neu ");
+    record.OwnerNewAddress.Address_1 = lines.at(0);
+    record.OwnerNewAddress.Address_2 = lines.at(1);
+    record.OwnerNewAddress.Address_3 = lines.at(2);
+    record.OwnerNewAddress.Address_4 = lines.at(3);
+    FormModel form;
+    form.Load(record);
+    QCOMPARE(form.text(Field::NewOwnerName), QStringLiteral("Neu"));
+    QCOMPARE(form.text(Field::NewOwnerAddress), area);
+}
+
+void FormTest::counters_data() {
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("down at 0") << qint64(0) << -1 << qint64(0) << false;
+    QTest::newRow("up at 99") << qint64(99) << +1 << qint64(99) << false;
+    QTest::newRow("up at 0") << qint64(0) << +1 << qint64(1) << true;
+    QTest::newRow("down at 99") << qint64(99) << -1 << qint64(98) << true;
+}
+
+void FormTest::counters() {
+    QFETCH(qint64, start);
+    QFETCH(int, step);
+    QFETCH(qint64, after);
+    QFETCH(bool, changed);
+    for (Counter counter : {Counter::Males, Counter::Females, Counter::Unknown}) {
+        FormModel form;
+        form.setCount(counter, start);
+        QCOMPARE(form.Step(counter, step), changed);
+        QCOMPARE(form.count(counter), after);
+        QCOMPARE(form::SteppedCount(start, step), after);
+    }
+}
+
+void FormTest::quantityCode_data() {
+    QTest::addColumn<qint64>("males");
+    QTest::addColumn<qint64>("females");
+    QTest::addColumn<qint64>("unknown");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("none") << qint64(0) << qint64(0) << qint64(0) << "0,0";
+    QTest::newRow("one unknown") << qint64(0) << qint64(0) << qint64(1) << "0,0,1";
+    QTest::newRow("twelve males") << qint64(12) << qint64(0) << qint64(0) << "12,0";
+    QTest::newRow("2,1") << qint64(2) << qint64(1) << qint64(0) << "2,1";
+    QTest::newRow("2,1,3") << qint64(2) << qint64(1) << qint64(3) << "2,1,3";
+}
+
+void FormTest::quantityCode() {
+    QFETCH(qint64, males);
+    QFETCH(qint64, females);
+    QFETCH(qint64, unknown);
+    QFETCH(QString, code);
+    FormModel form;
+    form.setCount(Counter::Males, males);
+    form.setCount(Counter::Females, females);
+    form.setCount(Counter::Unknown, unknown);
+    QCOMPARE(form.QuantityText(), code);
+    const clsStructure record = form.Record();
+    QCOMPARE(record.Quantity_Sex, code);
+    QCOMPARE(record.Quantity_Males, males);
+    QCOMPARE(record.Quantity_Females, females);
+    QCOMPARE(record.Quantity_Unkown, unknown);
+}
+
+void FormTest::sourceLetters_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("unkown") << 0 << "U";
+    QTest::newRow("Captive Bred") << 1 << "C";
+    QTest::newRow("Farm Bred") << 2 << "R";
+    QTest::newRow("Wild Cought") << 3 << "W";
+}
+
+void FormTest::sourceLetters() {
+    QFETCH(int, row);
+    QFETCH(QString, letter);
+    FormModel form;
+    form.setImportSourceRow(row);
+    form.setOldStockSourceRow(row);
+    const clsStructure record = form.Record();
+    QCOMPARE(record.EinfuhrSource, letter);
+    QCOMPARE(record.AltbesitzSource, letter);
+}
+
+void FormTest::loadSourceLetters_data() {
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("row");
+    QTest::newRow("w") << "w" << 3;
+    QTest::newRow("W") << "W" << 3;
+    QTest::newRow("c") << "c" << 1;
+    QTest::newRow("r") << "r" << 2;
+    QTest::newRow("U") << "U" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("other letter") << "X" << 0;
+    QTest::newRow("word") << "Wild" << 0;
+}
+
+void FormTest::loadSourceLetters() {
+    QFETCH(QString, letter);
+    QFETCH(int, row);
+    clsStructure record;
+    record.EinfuhrSource = letter;
+    record.AltbesitzSource = letter;
+    FormModel form;
+    form.Load(record);
+    QCOMPARE(form.importSourceRow(), row);
+    QCOMPARE(form.oldStockSourceRow(), row);
+    // Back in a record the letter is upper case.
+    QCOMPARE(form.Record().EinfuhrSource, form::SourceLetter(row));
+}
+
+void FormTest::markingRow_data() {
+    QTest::addColumn<qint64>("index");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("individualNo");
+    QTest::newRow("marking not possible") << qint64(0) << 0 << "";
+    QTest::newRow("Photo Documentation") << qint64(1) << 1 << "TR-7";
+    QTest::newRow("Transponder") << qint64(2) << 2 << "TR-7";
+    QTest::newRow("Ring") << qint64(3) << 3 << "TR-7";
+    QTest::newRow("beyond the list") << qint64(4) << 0 << "";
+    QTest::newRow("negative") << qint64(-1) << 0 << "";
+}
+
+void FormTest::markingRow() {
+    QFETCH(qint64, index);
+    QFETCH(int, row);
+    QFETCH(QString, individualNo);
+    clsStructure loaded;
+    loaded.MarkingMethodIndex = index;
+    loaded.MarkingIndividualNo = QStringLiteral(" TR-7 ");
+    FormModel form;
+    form.Load(loaded);
+    QCOMPARE(form.markingRow(), row);
+    QCOMPARE(form.IndividualNoEnabled(), row != 0);
+    const clsStructure record = form.Record();
+    QCOMPARE(record.MarkingMethodIndex, qint64(row));
+    QCOMPARE(record.MarkingMethodText, form::MarkingRows().at(row));
+    QCOMPARE(record.MarkingIndividualNo, individualNo);
+}
+
+void FormTest::parentsMarking_data() {
+    QTest::addColumn<bool>("notPossible");
+    QTest::addColumn<QString>("male");
+    QTest::addColumn<QString>("female");
+    QTest::newRow("box ticked") << true << "- marking not possible -"
+                                << "- marking not possible -";
+    QTest::newRow("box not ticked") << false << "Ring 12"
+                                    << "Ring 13";
+}
+
+void FormTest::parentsMarking() {
+    QFETCH(bool, notPossible);
+    QFETCH(QString, male);
+    QFETCH(QString, female);
+    FormModel form;
+    form.setText(Field::ParentMaleMarking, QStringLiteral(" Ring 12 "));
+    form.setText(Field::ParentFemaleMarking, QStringLiteral("Ring 13"));
+    form.setText(Field::ParentMaleStockbookNo, QStringLiteral(" M-1 "));
+    form.setParentsMarkingNotPossible(notPossible);
+    QCOMPARE(form.ParentsMarkingEnabled(), !notPossible);
+    const clsStructure record = form.Record();
+    QCOMPARE(record.ElternKennzeichen_nicht_moeglich, notPossible);
+    QCOMPARE(record.ElternMännchenKennzeichen, male);
+    QCOMPARE(record.ElternWeibchenKennzeichen, female);
+    QCOMPARE(record.ElternMännchenBestandsbuchNr, QStringLiteral("M-1"));
+}
+
+void FormTest::origin_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < 4; ++row) {
+        QTest::addRow("row %d", row) << row;
+    }
+}
+
+void FormTest::origin() {
+    QFETCH(int, row);
+    FormModel form;
+    form.setOriginRow(row);
+    const clsStructure record = form.Record();
+    QCOMPARE(record.OriginInt, qint64(row));
+    QCOMPARE(record.TierHerkunftEigenzucht, row == 0);
+    QCOMPARE(record.TierHerkunftFremdzucht, row == 1);
+    QCOMPARE(record.TierHerkunftImport, row == 2);
+    QCOMPARE(record.TierHerkunftAltbesitz, row == 3);
+}
+
+void FormTest::loadOriginFlags_data() {
+    QTest::addColumn<QList<bool>>("flags");
+    QTest::addColumn<int>("row");
+    QTest::newRow("none keeps the row") << QList<bool>{false, false, false, false} << 2;
+    QTest::newRow("other breed") << QList<bool>{false, true, false, false} << 1;
+    QTest::newRow("own breed") << QList<bool>{true, false, false, false} << 0;
+    QTest::newRow("two: the last wins") << QList<bool>{true, false, true, false} << 2;
+    QTest::newRow("all: the last wins") << QList<bool>{true, true, true, true} << 3;
+}
+
+void FormTest::loadOriginFlags() {
+    QFETCH(QList<bool>, flags);
+    QFETCH(int, row);
+    clsStructure record;
+    record.OriginInt = 7; // never read
+    record.TierHerkunftEigenzucht = flags.at(0);
+    record.TierHerkunftFremdzucht = flags.at(1);
+    record.TierHerkunftImport = flags.at(2);
+    record.TierHerkunftAltbesitz = flags.at(3);
+    FormModel form;
+    form.setOriginRow(2);
+    form.Load(record);
+    QCOMPARE(form.originRow(), row);
+}
+
+void FormTest::loadCountsOutOfRange_data() {
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<qint64>("held");
+    QTest::newRow("negative") << qint64(-3) << qint64(0);
+    QTest::newRow("too large") << qint64(150) << qint64(99);
+    QTest::newRow("within") << qint64(99) << qint64(99);
+    QTest::newRow("small") << qint64(1) << qint64(1);
+}
+
+void FormTest::loadCountsOutOfRange() {
+    QFETCH(qint64, count);
+    QFETCH(qint64, held);
+    clsStructure record;
+    record.Quantity_Males = count;
+    record.Quantity_Females = count;
+    record.Quantity_Unkown = count;
+    FormModel form;
+    form.Load(record);
+    for (Counter counter : {Counter::Males, Counter::Females, Counter::Unknown}) {
+        QCOMPARE(form.count(counter), held);
+    }
+    QCOMPARE(ClampCount(count), held);
+}
+
+void FormTest::enabledControls() {
+    FormModel form;
+    QVERIFY(!form.IndividualNoEnabled());
+    QVERIFY(!form.ParentsMarkingEnabled());
+    QVERIFY(!form.PreviousOwnerAddressEnabled());
+    QVERIFY(!form.DateEnabled());
+    form.setText(Field::Place, QStringLiteral("   "));
+    QVERIFY(!form.DateEnabled());
+    form.setText(Field::Place, QStringLiteral(" B "));
+    QVERIFY(form.DateEnabled());
+    form.setOldStockOwnerIndex(1);
+    QVERIFY(form.PreviousOwnerAddressEnabled());
+    QVERIFY(!form.Record().EigernerAltbesitz);
+}
+
+void FormTest::trimming() {
+    // Every one-line entry is trimmed into the record.
+    FormModel form;
+    form.setMarkingRow(1);
+    form.setParentsMarkingNotPossible(false);
+    for (const form::FieldSpec& spec : form::FieldTable()) {
+        if (spec.entry == form::Entry::OneLine) {
+            form.setText(spec.field, QStringLiteral(" \t%1 ").arg(QLatin1String(spec.control)));
+        }
+    }
+    const clsStructure record = form.Record();
+    QCOMPARE(record.OwnerNewAddress.Name.text(), QStringLiteral("txtAName"));
+    QCOMPARE(record.Species, QStringLiteral("txtSpecies"));
+    QCOMPARE(record.COO_DocumentNumber, QStringLiteral("txtCertificateNo"));
+    QCOMPARE(record.BescheinigungsNr, QStringLiteral("txtCertificateNo"));
+    QCOMPARE(record.MarkingIndividualNo, QStringLiteral("txtIndividualNo"));
+    QCOMPARE(record.ElternWeibchenKennzeichen, QStringLiteral("txtStockbookFemaleMarking"));
+    QCOMPARE(record.FremdNachzuchtErwerbsdatum, QStringLiteral("txtDateOfAquisition"));
+    QCOMPARE(record.AltbesitzFremdAdresse, QStringLiteral("txtAltbestandFremdAdresse"));
+    QCOMPARE(record.Bemerkung, QStringLiteral("txtRemark"));
+    QCOMPARE(record.CertificateDate, QStringLiteral("txtDate"));
+}
+
+void FormTest::roundTrip() {
+    // The test values come back as they went in: record -> form -> record.
+    const clsStructure values = TestValuesRecord();
+    FormModel form;
+    form.Load(values);
+    QCOMPARE(form.Record(), values);
+}
+
+void FormTest::loadOverFilledForm() {
+    FormModel form;
+    form.Load(TestValuesRecord());
+    form.Load(clsStructure{});
+    FormModel cleared;
+    cleared.setOldStockOwnerIndex(1); // the initial record says "acquired by previous Owner"
+    for (const form::FieldSpec& spec : form::FieldTable()) {
+        QCOMPARE(form.text(spec.field),
+                 spec.field == Field::Date ? QString() : cleared.text(spec.field));
+    }
+    QCOMPARE(form.QuantityText(), QStringLiteral("0,0"));
+    QCOMPARE(form.markingRow(), 0);
+    QCOMPARE(form.originRow(), 0);
+    QVERIFY(form.parentsMarkingNotPossible());
+    QCOMPARE(form.importSourceRow(), 0);
+    QCOMPARE(form.oldStockOwnerIndex(), 1);
+}
+
+QTEST_GUILESS_MAIN(FormTest)
+#include "tst_form.moc"

@@ -1,0 +1,162 @@
+// Template files kept under tests/data: files this program wrote, files
+// edited by hand and files that are no template.
+#include "TestRecords.h"
+#include "TestSupport.h"
+#include "app/modGolbalVariables.h"
+#include "record/TemplateFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+Q_DECLARE_METATYPE(clsStructure)
+
+namespace {
+
+QString DataFile(const QString& name) {
+    return QStringLiteral(TESSELO_DATA_DIR "/templates/") + name;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+clsStructure ImportRecord() {
+    clsStructure r = TestValuesRecord();
+    r.OwnerNewAddress.Name = QStringLiteral("Dvořák Łódź");
+    r.OwnerNewAddress.Address_2 = QString();
+    r.OriginInt = 2;
+    SetOriginFlags(r, 2);
+    r.Einfuhrland = QStringLiteral("Ghana");
+    r.EinfuhrDatum = QStringLiteral("1.4.2022");
+    r.EinfuhrGenehmigungsnummer = QStringLiteral("DE-E-2022-0815");
+    r.EinfuhrSource = QStringLiteral("W");
+    r.MarkingMethodIndex = 2;
+    r.MarkingMethodText = QStringLiteral("Transponder");
+    r.MarkingIndividualNo = QStringLiteral("941000012345678");
+    return r;
+}
+
+clsStructure OldStockRecord() {
+    clsStructure r = TestValuesRecord();
+    r.OriginInt = 3;
+    SetOriginFlags(r, 3);
+    r.AltbesitzSeit = QStringLiteral("1979");
+    r.AltbesitzSource = QStringLiteral("C");
+    r.EigernerAltbesitz = false;
+    r.AltbesitzFremdAdresse = QStringLiteral("Erich Alt, Am Teich 2, Kassel");
+    r.Quantity_Unkown = 0;
+    return r;
+}
+
+} // namespace
+
+class TestTemplateFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        modGolbalVariables::ResetToInitialValues();
+        // The version that wrote the files below.
+        modGolbalVariables::ProgrammVersion = QStringLiteral("1.00.00");
+    }
+
+    // The writer's output is pinned by files it wrote: a change of the format
+    // shows here, and reading each file writes it again byte for byte.
+    void writtenFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<clsStructure>("record");
+        QTest::newRow("bred by myself") << "written/own-breeding.tslx" << TestValuesRecord();
+        QTest::newRow("imported, names outside ASCII") << "written/import.tslx" << ImportRecord();
+        QTest::newRow("old stock from a previous owner")
+            << "written/old-stock.tslx" << OldStockRecord();
+    }
+
+    void writtenFiles() {
+        QFETCH(QString, file);
+        QFETCH(clsStructure, record);
+        const QByteArray stored = Bytes(DataFile(file));
+        QVERIFY2(!stored.isEmpty(), qPrintable(file));
+        QCOMPARE(TemplateText(record).toUtf8(), stored);
+
+        const TemplateLoadResult read = ReadTemplateFile(DataFile(file));
+        QCOMPARE(read.outcome.status, TemplateStatus::Done);
+        QCOMPARE(TemplateText(read.record).toUtf8(), stored);
+        QCOMPARE(read.record.OwnerNewAddress, record.OwnerNewAddress);
+        QCOMPARE(read.record.OriginInt, record.OriginInt);
+        QCOMPARE(read.record.Quantity_Unkown, record.Quantity_Unkown);
+    }
+
+    void readableFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("counts"); // males, females, unknown
+        QTest::addColumn<qint64>("marking");
+        QTest::addColumn<qint64>("origin");
+        QTest::addColumn<QString>("source"); // of the record's origin
+        QTest::addColumn<bool>("parentsNotPossible");
+        QTest::addColumn<bool>("ownOldStock");
+        QTest::newRow("only a marking index")
+            << "readable/only-marking-index.tslx"
+            << "" << QStringList{"0", "0", "0"} << qint64(0) << qint64(0) << "" << true << true;
+        QTest::newRow("edited by hand")
+            << "readable/hand-edited.tslx" << QStringLiteral("  Dvořák Łódź  ")
+            << QStringList{"4", "99", "0"} << qint64(0) << qint64(3) << "w" << false << true;
+        QTest::newRow("imported, UTF-8 as such")
+            << "readable/import-utf8.tslx" << QStringLiteral("Ελληνικά Müller")
+            << QStringList{"0", "0", "0"} << qint64(0) << qint64(2) << "c" << true << true;
+    }
+
+    void readableFiles() {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFETCH(QStringList, counts);
+        QFETCH(qint64, marking);
+        QFETCH(qint64, origin);
+        QFETCH(QString, source);
+        QFETCH(bool, parentsNotPossible);
+        QFETCH(bool, ownOldStock);
+        const TemplateLoadResult read = ReadTemplateFile(DataFile(file));
+        QCOMPARE(read.outcome.status, TemplateStatus::Done);
+        const clsStructure& r = read.record;
+        QCOMPARE(r.OwnerNewAddress.Name.text(), name);
+        QCOMPARE(
+            (QStringList{QString::number(r.Quantity_Males), QString::number(r.Quantity_Females),
+                         QString::number(r.Quantity_Unkown)}),
+            counts);
+        QCOMPARE(r.MarkingMethodIndex, marking);
+        QCOMPARE(r.OriginInt, origin);
+        QCOMPARE(r.TierHerkunftImport, origin == 2);
+        QCOMPARE(r.TierHerkunftAltbesitz, origin == 3);
+        QCOMPARE(origin == 3 ? r.AltbesitzSource : r.EinfuhrSource, source);
+        QCOMPARE(r.ElternKennzeichen_nicht_moeglich, parentsNotPossible);
+        QCOMPARE(r.EigernerAltbesitz, ownOldStock);
+    }
+
+    // Every file under unreadable/ is refused with a reason, never half read.
+    void unreadableFiles_data() {
+        QTest::addColumn<QString>("file");
+        const QDir folder(DataFile(QStringLiteral("unreadable")));
+        const QStringList files = folder.entryList({QStringLiteral("*.tslx")}, QDir::Files);
+        QVERIFY(files.size() >= 5);
+        for (const QString& name : files) {
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+        }
+    }
+
+    void unreadableFiles() {
+        QFETCH(QString, file);
+        LogCapture log;
+        const TemplateLoadResult read = ReadTemplateFile(file);
+        QCOMPARE(read.outcome.status, TemplateStatus::Failed);
+        // The debug log names the file as well.
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY(log.lines().constFirst().contains(file));
+        QCOMPARE(read.outcome.file, file);
+        QVERIFY(!read.outcome.reason.isEmpty());
+        QCOMPARE(read.record, clsStructure{});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTemplateFiles)
+#include "tst_templatefiles.moc"
