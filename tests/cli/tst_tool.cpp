@@ -147,5 +147,8 @@ void CliTest::toolQuietInPlainEnvironment() {
     QCOMPARE(err, QString());
     QCOMPARE(process.exitCode(), ExitDone);
     QCOMPARE(pdfsUnder(work.path()).size(), 1);
-    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral(".local/share"))));
+    // Of its own it keeps only the register of the certificates it issued.
+    QCOMPARE(QDir(home.filePath(QStringLiteral(".local/share/Tesselo")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("register.sqlite")});
 }
