@@ -9,6 +9,7 @@
 #include "ui/Rectangle.h"
 #include "ui/TemplateWarning.h"
 #include "ui/frmAbout.h"
+#include "ui/frmRegister.h"
 #include "ui/frmSetting.h"
 #include "ui/frmWorker.h"
 
@@ -113,6 +114,10 @@ void frmMainWindow::CreateMenuBar() {
     item(file, "LoadTemplate", tr("Load Template…"), QKeySequence::Open);
     item(file, "SaveTemplate", tr("Save Template…"), QKeySequence::Save);
     item(file, "SaveAsDefault", tr("Save as Default"));
+    file->addSeparator();
+    QAction* issued = item(file, "mnbRegister", tr("Issued Certificates…"));
+    issued->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(issued, &QAction::triggered, this, [this] { frmRegister::ShowRegister(this); });
     file->addSeparator();
     QAction* quit = item(file, "mnbQuit", tr("Quit"), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
@@ -246,8 +251,9 @@ void frmMainWindow::SaveTemplate(bool asDefault) {
 void frmMainWindow::CreatePdf(bool draft) {
     const QString folder =
         draft ? modGolbalVariables::ProgrammTempPath : modGolbalVariables::Save_Path_Documents;
+    const clsStructure record = SetFields();
     const PdfOutcome outcome =
-        modPDF_Forms_A::PDF_Form_COO_01(QStringLiteral("Test_PDF.pdf"), folder, SetFields(), draft);
+        modPDF_Forms_A::PDF_Form_COO_01(QStringLiteral("Test_PDF.pdf"), folder, record, draft);
     if (outcome.status == PdfStatus::Failed) {
         ShowFileWarning(tr("The certificate could not be saved."), outcome.file, outcome.reason);
     } else if (outcome.status == PdfStatus::Saved && !outcome.opened) {
@@ -255,6 +261,9 @@ void frmMainWindow::CreatePdf(bool draft) {
         ShowFileWarning(tr("The certificate was saved, but no PDF viewer opened it."), outcome.file,
                         tr("No program is set up to open PDF files. Open the file "
                            "with a PDF viewer of your choice."));
+    }
+    if (outcome.status == PdfStatus::Saved && !draft) {
+        frmRegister::RecordIssued(record, outcome.file);
     }
 }
 
