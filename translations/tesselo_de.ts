@@ -35,6 +35,10 @@
         <source>%1 of %2 templates gave no certificate</source>
         <translation>aus %1 von %2 Vorlagen entstand kein Herkunftsnachweis</translation>
     </message>
+    <message>
+        <source>the certificate &quot;%1&quot; was saved, but the register &quot;%2&quot; could not be updated: %3</source>
+        <translation>der Herkunftsnachweis &quot;%1&quot; wurde gespeichert, aber das Register &quot;%2&quot; konnte nicht aktualisiert werden: %3</translation>
+    </message>
 </context>
 <context>
     <name>CertificateForm</name>
@@ -44,42 +48,26 @@
     </message>
 </context>
 <context>
-    <name>CertificateTool</name>
+    <name>CertificateRegister</name>
     <message>
-        <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
-opening a window - handy when you hand over a whole clutch at once.
-
-Each certificate is exactly the one you get by loading the template in Tesselo
-and pressing &quot;Create PDF&quot;. It is named the same way,
-&quot;Certificate_of_Origin – &lt;date&gt; – &lt;new owner&gt;.pdf&quot;, and saved in the current
-folder, or in the folder given with -o. A file of that name is replaced. When
-two templates of one run give the same name (the same new owner on the same
-day), the later certificate is named &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; and so on,
-so no certificate of the run replaces another.
-
-The name of every file written is printed, one a line. A template that cannot
-be read is named with the reason, the others are still written, and the tool
-ends with exit status 1. Wrong options end it with exit status 2.
-
-Example: tesselo-certificate -o certificates clutch-*.tslx</source>
-        <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
-ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
-
-Jeder Nachweis ist genau der, den Sie erhalten, wenn Sie die Vorlage in Tesselo
-laden und &quot;PDF erstellen&quot; drücken. Er wird genauso benannt,
-&quot;Certificate_of_Origin – &lt;Datum&gt; – &lt;neuer Halter&gt;.pdf&quot;, und im aktuellen Ordner
-gespeichert oder in dem mit -o angegebenen Ordner. Eine gleichnamige Datei wird
-ersetzt. Ergeben zwei Vorlagen eines Laufs denselben Namen (derselbe neue Halter
-am selben Tag), heißt der spätere Nachweis &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; usw.,
-sodass kein Nachweis des Laufs einen anderen ersetzt.
-
-Der Name jeder geschriebenen Datei wird ausgegeben, einer pro Zeile. Eine Vorlage,
-die nicht gelesen werden kann, wird mit dem Grund genannt, die anderen werden
-trotzdem geschrieben, und das Programm endet mit dem Status 1. Falsche Optionen
-beenden es mit dem Status 2.
-
-Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
+        <source>there is no data folder</source>
+        <translation>es gibt keinen Datenordner</translation>
     </message>
+    <message>
+        <source>there is something other than a file in the place of the register file</source>
+        <translation>an der Stelle der Registerdatei liegt etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>the data folder does not exist</source>
+        <translation>der Datenordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is missing (package libqt6sql6-sqlite)</source>
+        <translation>der SQLite-Treiber von Qt fehlt (Paket libqt6sql6-sqlite)</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateTool</name>
     <message>
         <source>Write draft previews instead: &quot;draft&quot; across the page, named tmp&lt;date and time&gt;.pdf.</source>
         <translation>Stattdessen Entwürfe schreiben: &quot;draft&quot; quer über der Seite, benannt tmp&lt;Datum und Uhrzeit&gt;.pdf.</translation>
@@ -111,6 +99,56 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     <message>
         <source>no template given</source>
         <translation>keine Vorlage angegeben</translation>
+    </message>
+    <message>
+        <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
+opening a window - handy when you hand over a whole clutch at once.
+
+Each certificate is exactly the one you get by loading the template in Tesselo
+and pressing &quot;Create PDF&quot;. It is named the same way,
+&quot;Certificate_of_Origin – &lt;date&gt; – &lt;new owner&gt;.pdf&quot;, and saved in the current
+folder, or in the folder given with -o. A file of that name is replaced. When
+two templates of one run give the same name (the same new owner on the same
+day), the later certificate is named &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; and so on,
+so no certificate of the run replaces another.
+
+The name of every file written is printed, one a line. A template that cannot
+be read is named with the reason, the others are still written, and the tool
+ends with exit status 1. Wrong options end it with exit status 2.
+
+Every certificate (not the drafts) is recorded in the register of issued
+certificates that Tesselo shows under &quot;Issued Certificates&quot;, unless
+--no-register is given. A certificate whose entry cannot be written is still
+saved; the tool says why and ends with exit status 1.
+
+Example: tesselo-certificate -o certificates clutch-*.tslx</source>
+        <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
+ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
+
+Jeder Nachweis ist genau der, den Sie erhalten, wenn Sie die Vorlage in Tesselo
+laden und &quot;PDF erstellen&quot; drücken. Er wird genauso benannt,
+&quot;Certificate_of_Origin – &lt;Datum&gt; – &lt;neuer Halter&gt;.pdf&quot;, und im aktuellen Ordner
+gespeichert oder in dem mit -o angegebenen Ordner. Eine gleichnamige Datei wird
+ersetzt. Ergeben zwei Vorlagen eines Laufs denselben Namen (derselbe neue Halter
+am selben Tag), heißt der spätere Nachweis &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; usw.,
+sodass kein Nachweis des Laufs einen anderen ersetzt.
+
+Der Name jeder geschriebenen Datei wird ausgegeben, einer pro Zeile. Eine Vorlage,
+die nicht gelesen werden kann, wird mit dem Grund genannt, die anderen werden
+trotzdem geschrieben, und das Programm endet mit dem Status 1. Falsche Optionen
+beenden es mit dem Status 2.
+
+Jeder Herkunftsnachweis (nicht die Entwürfe) wird im Register der ausgestellten
+Nachweise vermerkt, das Tesselo unter &quot;Ausgestellte Herkunftsnachweise&quot; zeigt,
+sofern nicht --no-register angegeben ist. Ein Nachweis, dessen Eintrag nicht
+geschrieben werden kann, wird trotzdem gespeichert; das Programm nennt den Grund
+und endet mit dem Status 1.
+
+Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
+    </message>
+    <message>
+        <source>Do not record the certificates in the register of issued certificates.</source>
+        <translation>Die Herkunftsnachweise nicht im Register der ausgestellten Nachweise vermerken.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +338,52 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     </message>
 </context>
 <context>
+    <name>Register</name>
+    <message>
+        <source>Bred by myself</source>
+        <translation>Eigene Nachzucht</translation>
+    </message>
+    <message>
+        <source>Bred by another person</source>
+        <translation>Fremde Nachzucht</translation>
+    </message>
+    <message>
+        <source>Legally imported</source>
+        <translation>Legal eingeführt</translation>
+    </message>
+    <message>
+        <source>Held before protection</source>
+        <translation>Altbestand</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterTableModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>New owner</source>
+        <translation>Neuer Halter</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -409,6 +493,14 @@ tesselo-certificate --help</translation>
     <message>
         <source>the file holds no JSON object</source>
         <translation>die Datei enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the text is not valid JSON</source>
+        <translation>der Text ist kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>the text holds no JSON object</source>
+        <translation>der Text enthält kein JSON-Objekt</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1087,151 @@ Grund: %2</translation>
     <message>
         <source>The template cannot be read. The form opens as usual.</source>
         <translation>Die Vorlage kann nicht gelesen werden. Das Formular öffnet sich wie gewohnt.</translation>
+    </message>
+    <message>
+        <source>Issued Certificates…</source>
+        <translation>Ausgestellte Herkunftsnachweise…</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegister</name>
+    <message>
+        <source>The certificate was saved, but the register of issued certificates could not be updated.</source>
+        <translation>Der Herkunftsnachweis wurde gespeichert, aber das Register der ausgestellten Nachweise konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Issued Certificates</source>
+        <translation>Ausgestellte Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>New owner, species, number or place</source>
+        <translation>Neuer Halter, Art, Nummer oder Ort</translation>
+    </message>
+    <message>
+        <source>Search the issued certificates</source>
+        <translation>Die ausgestellten Herkunftsnachweise durchsuchen</translation>
+    </message>
+    <message>
+        <source>Issued certificates</source>
+        <translation>Ausgestellte Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>PDF öffnen</translation>
+    </message>
+    <message>
+        <source>Load into Form</source>
+        <translation>Ins Formular laden</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The register cannot be used: %1
+File: %2</source>
+        <translation>Das Register kann nicht benutzt werden: %1
+Datei: %2</translation>
+    </message>
+    <message>
+        <source>1 certificate</source>
+        <translation>1 Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>%1 certificates</source>
+        <translation>%1 Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>1 certificate found</source>
+        <translation>1 Herkunftsnachweis gefunden</translation>
+    </message>
+    <message>
+        <source>%1 certificates found</source>
+        <translation>%1 Herkunftsnachweise gefunden</translation>
+    </message>
+    <message>
+        <source>The certificate is no longer where it was saved. It may have been moved or deleted.</source>
+        <translation>Der Herkunftsnachweis liegt nicht mehr dort, wo er gespeichert wurde. Vielleicht wurde er verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>No PDF viewer opened the certificate.</source>
+        <translation>Kein PDF-Betrachter hat den Herkunftsnachweis geöffnet.</translation>
+    </message>
+    <message>
+        <source>No program is set up to open PDF files. Open the file with a PDF viewer of your choice.</source>
+        <translation>Es ist kein Programm zum Öffnen von PDF-Dateien eingerichtet. Öffnen Sie die Datei mit einem PDF-Betrachter Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>The entry cannot be read from the register.</source>
+        <translation>Der Eintrag kann nicht aus dem Register gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It has been removed meanwhile.</source>
+        <translation>Er wurde inzwischen entfernt.</translation>
+    </message>
+    <message>
+        <source>the register entry of %1</source>
+        <translation>der Registereintrag für %1</translation>
+    </message>
+    <message>
+        <source>The entry&apos;s form cannot be read. The form is unchanged.</source>
+        <translation>Das Formular des Eintrags kann nicht gelesen werden. Das Formular bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The list cannot be read from the register.</source>
+        <translation>Die Liste kann nicht aus dem Register gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Issued Certificates %1.csv</source>
+        <translation>Ausgestellte Herkunftsnachweise %1.csv</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export the listed certificates</source>
+        <translation>Die aufgeführten Herkunftsnachweise exportieren</translation>
+    </message>
+    <message>
+        <source>CSV (comma-separated values)</source>
+        <translation>CSV (kommagetrennte Werte)</translation>
+    </message>
+    <message>
+        <source>The list could not be exported.</source>
+        <translation>Die Liste konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>no new owner</source>
+        <translation>kein neuer Halter</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the certificate of %1 for %2 from the register?</source>
+        <translation>Möchten Sie den Herkunftsnachweis vom %1 für %2 aus dem Register entfernen?</translation>
+    </message>
+    <message>
+        <source>The PDF file stays where it is.</source>
+        <translation>Die PDF-Datei bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>The entry could not be removed.</source>
+        <translation>Der Eintrag konnte nicht entfernt werden.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -126,6 +127,23 @@ void checkPopup(const QComboBox* popup, QList<CaptionMisfit>& misfits) {
     }
 }
 
+// The captions of a table's column headings, each within its column.
+void checkHeader(const QHeaderView* header, QList<CaptionMisfit>& misfits) {
+    if (!header->model() || header->orientation() != Qt::Horizontal) {
+        return;
+    }
+    const QFontMetrics metrics(header->font());
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < header->count(); ++column) {
+        const QString caption = header->model()->headerData(column, Qt::Horizontal).toString();
+        const int needed = metrics.horizontalAdvance(caption) + margins;
+        if (!header->isSectionHidden(column) && needed > header->sectionSize(column)) {
+            misfits.append({QStringLiteral("%1 column %2").arg(objectName(header)).arg(column),
+                            caption, needed, header->sectionSize(column)});
+        }
+    }
+}
+
 void checkMenuBar(const QWidget* window, QList<CaptionMisfit>& misfits) {
     const auto* main = qobject_cast<const QMainWindow*>(window);
     if (!main || !main->menuWidget()) {
@@ -155,6 +173,9 @@ QList<CaptionMisfit> CaptionsThatDoNotFit(QWidget* window) {
             widget->layout()->activate();
         }
     }
+    if (window->layout()) {
+        window->layout()->activate();
+    }
     QList<CaptionMisfit> misfits;
     for (const QWidget* control : window->findChildren<QWidget*>()) {
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
@@ -169,6 +190,8 @@ QList<CaptionMisfit> CaptionsThatDoNotFit(QWidget* window) {
             checkToolButton(tool, misfits);
         } else if (const auto* popup = qobject_cast<const QComboBox*>(control)) {
             checkPopup(popup, misfits);
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(control)) {
+            checkHeader(header, misfits);
         }
     }
     checkMenuBar(window, misfits);

@@ -6,6 +6,7 @@
 #include "app/Translations.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMainWindow.h"
+#include "ui/frmRegister.h"
 #include "ui/frmSetting.h"
 #include "ui/frmWorker.h"
 
@@ -51,7 +52,8 @@ void TranslationsTest::captionsFit_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
     for (const char* language : {"en", "de"}) {
-        for (const char* window : {"main window", "About", "Settings", "developer test window"}) {
+        for (const char* window :
+             {"main window", "About", "Settings", "developer test window", "Issued Certificates"}) {
             QTest::addRow("%s, %s", language, window) << language << window;
         }
     }
@@ -61,8 +63,16 @@ void TranslationsTest::captionsFit() {
     QFETCH(QString, language);
     QFETCH(QString, window);
     QCOMPARE(App::InstallTranslations(language), language);
-    const OpenWindow shown = openWindow(window);
-    const QList<CaptionMisfit> misfits = CaptionsThatDoNotFit(shown.get());
+    QList<CaptionMisfit> misfits;
+    if (window == QLatin1String("Issued Certificates")) {
+        // The register window belongs to the main window.
+        const OpenWindow owner = openWindow(QStringLiteral("main window"));
+        misfits = CaptionsThatDoNotFit(
+            frmRegister::ShowRegister(qobject_cast<frmMainWindow*>(owner.get())));
+    } else {
+        const OpenWindow shown = openWindow(window);
+        misfits = CaptionsThatDoNotFit(shown.get());
+    }
     QVERIFY2(misfits.isEmpty(), qPrintable(QStringLiteral("\n") + Describe(misfits)));
 }
 
