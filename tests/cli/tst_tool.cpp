@@ -47,8 +47,10 @@ void CliTest::tool_data() {
         << QStringList{"-o", "out", "good.tslx", "bad.tslx"} << ExitFailed
         << QStringList{"out/Certificate_of_Origin \u2013 ", " \u2013 Maximilian Mustermann.pdf"}
         << QStringList{"\"bad.tslx\"", "not a template file", "1 of 2"} << 1;
+    // Whether the two drafts share a second depends on the machine's load; the
+    // " (2)" rule for equal names is checked under a fixed clock in tst_names.
     QTest::newRow("drafts") << QStringList{"--draft", "good.tslx", "good.tslx"} << ExitDone
-                            << QStringList{"tmp", " (2).pdf"} << QStringList{} << 2;
+                            << QStringList{"tmp", ".pdf"} << QStringList{} << 2;
     QTest::newRow("no template") << QStringList{} << ExitUsage << QStringList{}
                                  << QStringList{"tesselo-certificate: no template given", "--help"}
                                  << 0;

@@ -54,25 +54,29 @@ QString TempHome::file(const QString& relative) const {
     return QDir(m_dir.path()).filePath(relative);
 }
 
+namespace {
+
+// The next scripted answer; none left is a cancelled dialog.
+std::optional<QString> takeFirst(std::deque<std::optional<QString>>& answers) {
+    std::optional<QString> answer;
+    if (!answers.empty()) {
+        answer.swap(answers.front());
+        answers.pop_front();
+    }
+    return answer;
+}
+
+} // namespace
+
 ScriptedDialogs::ScriptedDialogs() {
     platform::DialogHandlers handlers;
     handlers.saveFile = [this](const platform::SaveFileRequest& request) {
         saveRequests.push_back(request);
-        if (saveAnswers.empty()) {
-            return std::optional<QString>{};
-        }
-        auto answer = saveAnswers.front();
-        saveAnswers.pop_front();
-        return answer;
+        return takeFirst(saveAnswers);
     };
     handlers.openFile = [this](const platform::OpenFileRequest& request) {
         openRequests.push_back(request);
-        if (openAnswers.empty()) {
-            return std::optional<QString>{};
-        }
-        auto answer = openAnswers.front();
-        openAnswers.pop_front();
-        return answer;
+        return takeFirst(openAnswers);
     };
     handlers.confirm = [this](const platform::ConfirmRequest& request) {
         confirmRequests.push_back(request);
