@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libcairo2-dev libpango1.0-dev
     nlohmann-json3-dev
-    fonts-liberation2 fonts-dejavu-core fontconfig
+    fonts-croscore python3-fonttools fonts-dejavu-core fontconfig
     poppler-utils libpoppler-qt6-dev
     libbenchmark-dev time
     xvfb xauth
