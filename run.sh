@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tesselo and starts it.
+# Installs what is missing, builds Tesselo and starts it. Only what the
+# program needs: the test libraries and the tests are left out.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,7 +9,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-./scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+./scripts/install-deps.sh run
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTESSELO_BUILD_TESTS=OFF >/dev/null
 cmake --build build --parallel "$(nproc)" --target Tesselo
 exec ./build/src/Tesselo

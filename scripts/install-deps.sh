@@ -1,18 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tesselo needs to build, run and test.
-# Does nothing when everything is already there.
+# Installs the Debian packages Tesselo needs. Does nothing when everything is
+# already there.
+#
+#   install-deps.sh run       what building and running the program needs (./run.sh)
+#   install-deps.sh package   that, plus what scripts/make-package.sh needs
+#   install-deps.sh test      everything ./test.sh needs (the default)
 set -euo pipefail
 
-packages=(
+set_name=${1:-test}
+
+# Building and running Tesselo and tesselo-certificate.
+run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libcairo2-dev libpango1.0-dev
     nlohmann-json3-dev
     fonts-croscore python3-fonttools fonts-dejavu-core fontconfig
+)
+
+# Making the Debian package: dpkg-shlibdeps (dpkg-dev) and file for the
+# dependencies, gzip for the manual pages.
+package_packages=(
+    dpkg-dev file gzip
+)
+
+# The tests: reading certificates back, the window under a virtual display,
+# the benchmarks, and checking the package and its desktop files.
+test_packages=(
     poppler-utils libpoppler-qt6-dev
     libbenchmark-dev time
     xvfb xauth
+    lintian desktop-file-utils appstream shared-mime-info bash-completion
 )
+
+case "$set_name" in
+    run) packages=("${run_packages[@]}") ;;
+    package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "Usage: $0 [run|package|test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

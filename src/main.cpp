@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "app/StartupArguments.h"
+#include "platform/TerminationSignals.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "ui/WindowStyle.h"
 #include "ui/frmMainWindow.h"
@@ -6,18 +8,37 @@
 #include <QApplication>
 #include <QCursor>
 #include <QIcon>
+#include <QSessionManager>
+#include <QTextStream>
 
 int main(int argc, char* argv[]) {
+    // --version and --help are answered before the GUI exists: they need no display.
+    const StartupAction request = ReadStartupArguments(ArgumentList(argc, argv)).action;
+    if (request != StartupAction::OpenWindow) {
+        QTextStream(stdout) << (request == StartupAction::ShowVersion ? StartupVersionLine()
+                                                                      : StartupHelpText())
+                            << Qt::endl;
+        return 0;
+    }
+
     QApplication application(argc, argv);
     UseFixedColours();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tesselo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tesselo.Tesselo"));
     platform::installWidgetDialogs();
+    // Logout, shutdown and Ctrl+C end the program through the same shutdown
+    // as its Close button: previews removed, settings written.
+    platform::TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &application,
+                     [] { QCoreApplication::exit(0); });
     App::Opening();
     // No application display name: the window system would append it to every
     // window title ("About — Tesselo"), and each window's title is its own.
 
-    frmMainWindow window;
+    // Read again after Qt has taken its own options (-platform, -style …) out.
+    const StartupArguments arguments = ReadStartupArguments(QCoreApplication::arguments());
+    LogIgnoredArguments(arguments);
+    frmMainWindow window(arguments.templateFile);
     QObject::connect(&window, &frmMainWindow::QuitRequested, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     window.show();
@@ -27,5 +48,14 @@ int main(int argc, char* argv[]) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         App::Closing();
     });
+#ifndef QT_NO_SESSIONMANAGER
+    // The session may end without the program being asked to quit: the
+    // settings are saved when the session manager asks. Previews stay until
+    // the real quit, as the session may go on.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                     [](QSessionManager&) { App::SaveState(); });
+    QObject::connect(&application, &QGuiApplication::saveStateRequest,
+                     [](QSessionManager&) { App::SaveState(); });
+#endif
     return QApplication::exec();
 }

@@ -74,7 +74,12 @@ void Opening(const QString& executableFileName) {
 
 void Closing() {
     modBasicFunctions::RemoveEntireFolder(modGolbalVariables::ProgrammTempPath, false);
-    mod_Setting::WriteSettings();
+    SaveState();
+}
+
+void SaveState() {
+    // Failures are in the debug log; at the end of a session nobody could be told.
+    [[maybe_unused]] const bool written = mod_Setting::WriteSettings();
 }
 
 } // namespace App

@@ -11,7 +11,13 @@ void Opening();
 // The same, for a given executable file name (tests, other front ends).
 void Opening(const QString& executableFileName);
 
+// Removes the previews and writes the settings. Runs once when quitting,
+// however the program is asked to end (window, menu, SIGTERM/SIGINT/SIGHUP).
 void Closing();
+
+// What the shutdown keeps for the next run (the settings), for a session
+// manager that asks the program to save its state before the session ends.
+void SaveState();
 
 // Start-up's first step: BETA from the build's stage and the version text in
 // ProgrammVersion. Front ends that need no data folder run only this.

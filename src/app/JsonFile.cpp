@@ -1,30 +1,37 @@
 #include "app/JsonFile.h"
 
+#include "app/JsonErrorText.h"
 #include "platform/AtomicFile.h"
-
-#include <QFile>
+#include "platform/RegularFile.h"
 
 namespace JsonFile {
 
 ReadResult read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt, true, file.errorString()};
+    const platform::FileReadOutcome file = platform::ReadRegularFile(path);
+    if (!file.bytes) {
+        return {std::nullopt, true, file.reason, {}};
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return {std::nullopt, true, file.errorString()};
+    if (file.bytes->trimmed().isEmpty()) {
+        return {std::nullopt, false, QStringLiteral("the file is empty"), {}};
     }
     try {
-        return {nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd()), false, {}};
-    } catch (const nlohmann::json::parse_error& e) {
-        return {std::nullopt, false,
-                QStringLiteral("not valid JSON (%1)").arg(QString::fromUtf8(e.what()))};
+        return {nlohmann::ordered_json::parse(file.bytes->constBegin(), file.bytes->constEnd()),
+                false,
+                {},
+                {}};
+    } catch (const nlohmann::json::exception& e) {
+        // Not only parse errors: a number beyond a double throws out_of_range.
+        return {std::nullopt, false, JsonErrorText(e), QString::fromUtf8(e.what())};
     }
 }
 
 platform::WriteOutcome write(const QString& path, const nlohmann::ordered_json& value) {
-    return platform::WriteFileAtomically(path, QByteArray::fromStdString(value.dump(2) + "\n"));
+    try {
+        return platform::WriteFileAtomically(path, QByteArray::fromStdString(value.dump(2) + "\n"));
+    } catch (const nlohmann::json::exception& e) {
+        // dump() refuses text that is not UTF-8; Qt's conversion never makes such.
+        return platform::WriteOutcome::Failed(JsonErrorText(e));
+    }
 }
 
 } // namespace JsonFile

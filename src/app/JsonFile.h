@@ -11,13 +11,16 @@
 // Reading and writing the program's small JSON files (settings, templates).
 namespace JsonFile {
 
-struct ReadResult {
+struct [[nodiscard]] ReadResult {
     std::optional<nlohmann::ordered_json> value; // set when the file held valid JSON
     bool readFailed = false;                     // the file could not be read at all
-    QString error;                               // why there is no value
+    QString error;                               // why there is no value, in plain words
+    QString detail;                              // the JSON library's own text, for the debug log
 };
 
-// Reads a whole UTF-8 file and parses it.
+// Reads a whole UTF-8 file and parses it. Only a regular file of at most
+// platform::MaxReadBytes is read; anything the JSON library throws ends as an
+// error, never as a crash.
 ReadResult read(const QString& path);
 
 // Writes the value in its indented form followed by one line end, atomically:

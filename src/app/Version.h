@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/BuildVersion.h"
+
 #include <QString>
 
 // The application's version record.
@@ -11,7 +13,10 @@ struct VersionRecord {
     int nonRelease;
 };
 
-inline constexpr VersionRecord BuildVersion{1, 0, 0, 3, 2};
+// From the version record at the top of CMakeLists.txt, the one place it is kept.
+inline constexpr VersionRecord BuildVersion{TESSELO_VERSION_MAJOR, TESSELO_VERSION_MINOR,
+                                            TESSELO_VERSION_REVISION, TESSELO_VERSION_STAGE,
+                                            TESSELO_VERSION_NONRELEASE};
 inline constexpr int BetaStage = 2;
 
 // "1.00.00", and for a beta "1.00.00.02": numbers after the first have at

@@ -55,9 +55,13 @@ void LoadSetting() {
         return;
     }
     if (!read.value || !read.value->is_object()) {
+        // The JSON library's own text, when there is one, is for this log only.
+        const QString why = read.value ? QStringLiteral("it holds no JSON object")
+                            : read.detail.isEmpty()
+                                ? read.error
+                                : QStringLiteral("%1 [%2]").arg(read.error, read.detail);
         platform::debugLog(
-            QStringLiteral("Settings: %1 does not hold a JSON object; using the defaults")
-                .arg(file));
+            QStringLiteral("Settings: cannot use %1: %2; using the defaults").arg(file, why));
         Save_Path_Documents = platform::desktopFolder();
         Save_Path_Templates = platform::documentsFolder();
         return;

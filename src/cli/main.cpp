@@ -62,8 +62,10 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("The template files saved with Tesselo."),
                                  QStringLiteral("TEMPLATE.tslx..."));
 
+    // Every message names the tool, as grep and cp do.
+    const QString told = QStringLiteral("tesselo-certificate: ");
     if (!parser.parse(QCoreApplication::arguments())) {
-        err << parser.errorText() << Qt::endl
+        err << told << parser.errorText() << Qt::endl
             << QStringLiteral("Try \"tesselo-certificate --help\".") << Qt::endl;
         return ExitUsage;
     }
@@ -84,7 +86,7 @@ int main(int argc, char* argv[]) {
     }
     const QStringList templates = parser.positionalArguments();
     if (templates.isEmpty()) {
-        err << QStringLiteral("No template given.") << Qt::endl
+        err << told << QStringLiteral("no template given") << Qt::endl
             << QStringLiteral("Try \"tesselo-certificate --help\".") << Qt::endl;
         return ExitUsage;
     }

@@ -31,6 +31,9 @@ PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& t
         platform::debugLog(QStringLiteral("PDF: cannot save the preview: %1").arg(reason));
         return {PdfStatus::Failed, {}, reason};
     }
+    // Another copy of Tesselo that quit may have removed the shared folder.
+    // When it cannot be made, the save below fails and says why.
+    QDir().mkpath(folder);
     PdfOutcome outcome =
         modPDF_Basics::PDF_SaveToFile(document, QDir(folder).filePath(PreviewName(time)));
     if (outcome.status == PdfStatus::Saved) {

@@ -34,6 +34,8 @@ PdfOutcome PDF_SaveDocument(const platform::PdfDocument& document, const QString
         modGolbalVariables::Save_Path_Documents = platform::desktopFolder();
         startFolder = modGolbalVariables::Save_Path_Documents;
     }
+    // Without a Desktop the dialog starts in the nearest folder that exists.
+    startFolder = platform::NearestExistingFolder(startFolder);
     const auto chosen =
         platform::askSaveFile({suggestedName,
                                QStringLiteral("Save PDF"),

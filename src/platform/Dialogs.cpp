@@ -6,6 +6,8 @@
 
 namespace platform {
 
+bool askConfirmation(const ConfirmRequest& request);
+
 namespace {
 DialogHandlers& handlers() {
     static DialogHandlers installed;
@@ -19,6 +21,16 @@ QString withExtension(const QString& path, const QString& extension) {
     }
     return path + QLatin1Char('.') + extension;
 }
+bool confirmReplace(const QString& file) {
+    const QFileInfo info(file);
+    return askConfirmation(
+        {QStringLiteral("Replace"),
+         QStringLiteral("\u201c%1\u201d already exists. Do you want to replace it?")
+             .arg(info.fileName()),
+         QStringLiteral("A file with the same name already exists in \u201c%1\u201d. "
+                        "Replacing it will overwrite its contents.")
+             .arg(info.absolutePath())});
+}
 } // namespace
 
 DialogHandlers setDialogHandlers(DialogHandlers replacement) {
@@ -29,11 +41,24 @@ std::optional<QString> askSaveFile(const SaveFileRequest& request) {
     if (!handlers().saveFile) {
         return std::nullopt;
     }
-    auto chosen = handlers().saveFile(request);
-    if (!chosen || chosen->isEmpty()) {
-        return std::nullopt;
+    SaveFileRequest asked = request;
+    for (;;) {
+        auto chosen = handlers().saveFile(asked);
+        if (!chosen || chosen->isEmpty()) {
+            return std::nullopt;
+        }
+        const QString typed = QFileInfo(*chosen).absoluteFilePath();
+        const QString file = withExtension(typed, request.filter.extension);
+        // The dialog asked about the name as typed; "Dr. A. Smith" or
+        // "frogs.v2" get the extension only now, so the question about the
+        // file really written is asked here.
+        if (file == typed || !QFileInfo::exists(file) || confirmReplace(file)) {
+            return file;
+        }
+        // Not replaced: back to the dialog with the same name.
+        asked.startFolder = QFileInfo(typed).absolutePath();
+        asked.suggestedName = QFileInfo(typed).fileName();
     }
-    return withExtension(QFileInfo(*chosen).absoluteFilePath(), request.filter.extension);
 }
 
 std::optional<QString> askOpenFile(const OpenFileRequest& request) {

@@ -57,7 +57,9 @@ struct DialogHandlers {
 DialogHandlers setDialogHandlers(DialogHandlers handlers);
 
 // Absolute path of the chosen file, or nothing when cancelled. A chosen file
-// without the filter's extension gets it appended.
+// without the filter's extension gets it appended; when that names a file
+// that exists, replacing it is confirmed first (the dialog only asked about
+// the name as typed), and a refusal opens the dialog again.
 std::optional<QString> askSaveFile(const SaveFileRequest& request);
 std::optional<QString> askOpenFile(const OpenFileRequest& request);
 bool askConfirmation(const ConfirmRequest& request);

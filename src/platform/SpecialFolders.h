@@ -10,4 +10,10 @@ QString applicationDataFolder(); // ~/.local/share
 QString desktopFolder();
 QString documentsFolder();
 
+// Where a file dialog for folder starts: folder itself when it exists,
+// otherwise its nearest parent that exists, and the home folder when only
+// the root is left (a missing ~/Desktop gives the home folder). Nothing is
+// made on the way.
+QString NearestExistingFolder(const QString& folder);
+
 } // namespace platform

@@ -1,8 +1,10 @@
 #include "record/TemplateFiles.h"
 
+#include "app/JsonErrorText.h"
 #include "app/JsonFile.h"
 #include "platform/DebugLog.h"
 #include "platform/Dialogs.h"
+#include "platform/SpecialFolders.h"
 #include "record/TemplateFormat.h"
 
 #include <QFileInfo>
@@ -84,9 +86,16 @@ void fillRecord(clsStructure& record, const nlohmann::ordered_json& object) {
     }
 }
 
-TemplateLoadResult failed(const QString& file, const QString& reason) {
-    platform::debugLog(QStringLiteral("Template: cannot read %1: %2").arg(file, reason));
+// detail is the JSON library's own text: it goes to the debug log, never to the user.
+TemplateLoadResult failed(const QString& file, const QString& reason, const QString& detail = {}) {
+    platform::debugLog(
+        QStringLiteral("Template: cannot read %1: %2%3")
+            .arg(file, reason, detail.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(detail)));
     return {clsStructure{}, {TemplateStatus::Failed, file, reason}};
+}
+
+QString notATemplate(const QString& why) {
+    return QStringLiteral("not a template file: ") + why;
 }
 
 } // namespace
@@ -97,7 +106,8 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
     }
     const JsonFile::ReadResult read = JsonFile::read(file);
     if (!read.value) {
-        return failed(file, read.error);
+        return read.readFailed ? failed(file, read.error)
+                               : failed(file, notATemplate(read.error), read.detail);
     }
     if (!read.value->is_object()) {
         return failed(file, QStringLiteral("the file holds no JSON object"));
@@ -107,6 +117,8 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
         fillRecord(record, *read.value);
     } catch (const Unreadable& e) {
         return failed(file, e.reason);
+    } catch (const nlohmann::json::exception& e) {
+        return failed(file, notATemplate(JsonErrorText(e)), QString::fromUtf8(e.what()));
     }
     SetOriginFlags(record, record.OriginInt);
     return {record, {TemplateStatus::Done, file, {}}};
@@ -119,7 +131,8 @@ TemplateLoadResult TemplateLoadFormA(QString& location, bool silent) {
     } else {
         const auto chosen = platform::askOpenFile(
             {QStringLiteral("Select Template File"), QStringLiteral("Select Files"),
-             QStringLiteral("Select one file"), location, FileType()});
+             QStringLiteral("Select one file"), platform::NearestExistingFolder(location),
+             FileType()});
         if (!chosen) {
             return {clsStructure{}, {TemplateStatus::NoFile, {}, {}}};
         }

@@ -102,7 +102,8 @@ TemplateOutcome TemplateWriteFormA(const clsStructure& record, QString& folder,
     const QString suggestedName = platform::now().date().toString(QStringLiteral("yyyyMMdd")) +
                                   QStringLiteral(" - ") + FileNameSafe(record.OwnerNewAddress.Name);
     const auto chosen = platform::askSaveFile({suggestedName, QStringLiteral("Save Template"),
-                                               QStringLiteral("Prompt Text"), FileType(), folder});
+                                               QStringLiteral("Prompt Text"), FileType(),
+                                               platform::NearestExistingFolder(folder)});
     if (!chosen) {
         return {TemplateStatus::NoFile, {}, {}};
     }

@@ -28,7 +28,9 @@ const QMargins UnframedAllowance(4, 36, 4, 4);
 const QSize MinimumShrunkSize(400, 300);
 } // namespace
 
-frmMainWindow::frmMainWindow(QWidget* parent)
+frmMainWindow::frmMainWindow(QWidget* parent) : frmMainWindow(QString(), parent) {}
+
+frmMainWindow::frmMainWindow(const QString& startTemplate, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmMainWindow"));
@@ -37,11 +39,11 @@ frmMainWindow::frmMainWindow(QWidget* parent)
     ConnectRules();
     CreateMenuBar();
     ConnectCommands();
-    Opening();
+    Opening(startTemplate);
     CentreOnScreen();
 }
 
-void frmMainWindow::Opening() {
+void frmMainWindow::Opening(const QString& startTemplate) {
     ResizeWindow();
 
     ApplyWindowStyle(this);
@@ -55,7 +57,9 @@ void frmMainWindow::Opening() {
     ResizeWindow();
     ClearFields();
 
-    LoadDefaultTemplate();
+    if (startTemplate.isEmpty() || !LoadStartTemplate(startTemplate)) {
+        LoadDefaultTemplate();
+    }
 
     setCursor(Qt::ArrowCursor);
 }
@@ -79,6 +83,23 @@ void frmMainWindow::LoadDefaultTemplate() {
     case TemplateStatus::NoFile:
         break;
     }
+}
+
+bool frmMainWindow::LoadStartTemplate(const QString& file) {
+    TemplateLoadResult loaded = ReadTemplateFile(file);
+    if (loaded.outcome.status == TemplateStatus::Done) {
+        LoadFields(loaded.record);
+        // As after "Load Template": saving starts in the template's folder.
+        modGolbalVariables::Save_Path_Templates = QFileInfo(file).absolutePath();
+        return true;
+    }
+    if (loaded.outcome.reason.isEmpty()) {
+        loaded.outcome.file = file;
+        loaded.outcome.reason = QStringLiteral("The file does not exist.");
+    }
+    ShowTemplateWarning(QStringLiteral("The template cannot be read. The form opens as usual."),
+                        loaded.outcome);
+    return false;
 }
 
 void frmMainWindow::CentreOnScreen() {

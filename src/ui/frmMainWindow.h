@@ -30,6 +30,9 @@ class frmMainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMainWindow(QWidget* parent = nullptr);
+    // Opens with startTemplate loaded instead of the default template; when it
+    // cannot be read, a warning names it and the window opens as without it.
+    explicit frmMainWindow(const QString& startTemplate, QWidget* parent = nullptr);
 
     // Places the panels, sizes the window, sets the title and the developer controls.
     void ResizeWindow();
@@ -207,8 +210,9 @@ private:
     form::FormModel FormFromControls() const;
 
     // frmMainWindow.cpp
-    void Opening();
+    void Opening(const QString& startTemplate);
     void LoadDefaultTemplate();
+    bool LoadStartTemplate(const QString& file);
     void CentreOnScreen();
     QWidget* contentArea = nullptr;
 };

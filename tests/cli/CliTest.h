@@ -26,6 +26,11 @@ private slots:
     void drawingEqualsWindow_data();
     void drawingEqualsWindow();
 
+    // tst_badfiles.cpp: files that are no template, a full disk
+    void badTemplateFile_data();
+    void badTemplateFile();
+    void certificateOntoFullDisk();
+
     // tst_tool.cpp: the built executable
     void tool_data();
     void tool();

@@ -76,7 +76,7 @@ void CliTest::unreadableTemplate_data() {
     QTest::newRow("missing file") << false << QByteArray()
                                   << QStringLiteral("the file does not exist");
     QTest::newRow("not JSON") << true << QByteArray("{ \"OwnerNewName\": ")
-                              << QStringLiteral("not valid JSON");
+                              << QStringLiteral("not a template file: the text ends too early");
     QTest::newRow("no object") << true << QByteArray("[1, 2]")
                                << QStringLiteral("the file holds no JSON object");
     QTest::newRow("count that is no number")

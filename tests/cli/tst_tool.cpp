@@ -46,16 +46,18 @@ void CliTest::tool_data() {
     QTest::newRow("a good and a bad template")
         << QStringList{"-o", "out", "good.tslx", "bad.tslx"} << ExitFailed
         << QStringList{"out/Certificate_of_Origin \u2013 ", " \u2013 Maximilian Mustermann.pdf"}
-        << QStringList{"\"bad.tslx\"", "not valid JSON", "1 of 2"} << 1;
+        << QStringList{"\"bad.tslx\"", "not a template file", "1 of 2"} << 1;
     QTest::newRow("drafts") << QStringList{"--draft", "good.tslx", "good.tslx"} << ExitDone
                             << QStringList{"tmp", " (2).pdf"} << QStringList{} << 2;
     QTest::newRow("no template") << QStringList{} << ExitUsage << QStringList{}
-                                 << QStringList{"No template given", "--help"} << 0;
-    QTest::newRow("unknown option") << QStringList{"--bogus", "good.tslx"} << ExitUsage
-                                    << QStringList{} << QStringList{"bogus", "--help"} << 0;
+                                 << QStringList{"tesselo-certificate: no template given", "--help"}
+                                 << 0;
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus", "good.tslx"} << ExitUsage << QStringList{}
+        << QStringList{"tesselo-certificate: Unknown option 'bogus'", "--help"} << 0;
     QTest::newRow("output folder without a name")
         << QStringList{"good.tslx", "-o"} << ExitUsage << QStringList{}
-        << QStringList{"Missing value after '-o'"} << 0;
+        << QStringList{"tesselo-certificate: Missing value after '-o'"} << 0;
 }
 
 void CliTest::tool() {

@@ -22,6 +22,9 @@ private slots:
     void openingWithDefaultTemplate();
     void openingWithUnreadableTemplate_data();
     void openingWithUnreadableTemplate();
+    // tst_badfiles.cpp
+    void openingWithBadDefaultTemplate_data();
+    void openingWithBadDefaultTemplate();
 
     // tst_layout.cpp: ResizeWindow, title, look
     void panelGeometry_data();
@@ -97,4 +100,14 @@ private slots:
     void loadMovesFocusToMenueButton();
     void roundTrip_data();
     void roundTrip();
+
+    // tst_startup.cpp: the command line, a template named on it
+    void startupArguments_data();
+    void startupArguments();
+    void ignoredArgumentsAreLogged();
+    void startTemplateReplacesDefault();
+    void unreadableStartTemplate_data();
+    void unreadableStartTemplate();
+    void informationWithoutDisplay_data();
+    void informationWithoutDisplay();
 };

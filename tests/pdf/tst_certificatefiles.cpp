@@ -53,6 +53,7 @@ private slots:
     void previewSavedInTemporaryFolderAndOpened();
     void previewsTwelveHoursApartBothKept();
     void previewThatCannotBeSavedIsReported();
+    void previewAfterAnotherCopyRemovedTheFolder();
     void finalSavedThroughTheDialog();
     void cancelledDialogWritesNothing();
     void missingFolderStartsOnTheDesktop_data();
@@ -172,8 +173,12 @@ void TestCertificateFiles::previewThatCannotBeSavedIsReported() {
     OpenRecorder opened;
     FixedClock clock(Afternoon);
     LogCapture log;
-    // The temporary folder is gone (removed while the program ran).
-    ProgrammTempPath = home.file(QStringLiteral("temp"));
+    // The temporary folder cannot be made again: a file stands where its
+    // parent folder should be.
+    QFile blocker(home.file(QStringLiteral("data")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ProgrammTempPath = home.file(QStringLiteral("data/temp"));
 
     const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01({}, {}, TestValuesRecord(), true);
 
@@ -194,6 +199,25 @@ void TestCertificateFiles::previewThatCannotBeSavedIsReported() {
     QVERIFY(!unset.reason.isEmpty());
     QVERIFY(opened.files.isEmpty());
     QCOMPARE(log.lines().size(), 2);
+}
+
+void TestCertificateFiles::previewAfterAnotherCopyRemovedTheFolder() {
+    // Two copies share the temporary folder; the one that quits first
+    // removes it, and the other's next preview makes it again.
+    TempHome home;
+    OpenRecorder opened;
+    FixedClock clock(Afternoon);
+    ProgrammTempPath = home.file(QStringLiteral("data/Tesselo/temp"));
+    QVERIFY(QDir().mkpath(ProgrammTempPath));
+    QVERIFY(QDir(ProgrammTempPath).removeRecursively());
+
+    const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01({}, {}, TestValuesRecord(), true);
+
+    QCOMPARE(outcome.status, PdfStatus::Saved);
+    QCOMPARE(outcome.file,
+             QDir(ProgrammTempPath).filePath(QStringLiteral("tmp20240305140709.pdf")));
+    QVERIFY(QFile::exists(outcome.file));
+    QCOMPARE(opened.files, QStringList{outcome.file});
 }
 
 void TestCertificateFiles::finalSavedThroughTheDialog() {

@@ -1,3 +1,4 @@
+#include "BadFiles.h"
 #include "TestSupport.h"
 
 #include "app/modGolbalVariables.h"
@@ -94,6 +95,32 @@ private slots:
         QCOMPARE(Save_Path_Documents, resolved(documents, *m_home));
         QCOMPARE(Save_Path_Templates, resolved(templates, *m_home));
         QCOMPARE(log.lines().size(), logLines);
+    }
+
+    void badFile_data() {
+        AddBadFileColumns();
+        AddBadFileRows();
+    }
+
+    void badFile() {
+        // A file the program cannot use never stops it: a JSON fault gives
+        // the defaults, a file that cannot be read at all leaves the folders
+        // as they were (start-up then takes the Desktop); either way one
+        // debug-log line says why.
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QVERIFY(MakeBadFile(QDir(ProgrammDataPath).filePath(ConfigSaveFile), kind, content));
+        const QString before = QStringLiteral("/before");
+        Save_Path_Documents = before;
+        Save_Path_Templates = before;
+        LogCapture log;
+        mod_Setting::LoadSetting();
+        const bool jsonFault = kind == QLatin1String("file");
+        QCOMPARE(Save_Path_Documents, jsonFault ? m_home->desktop() : before);
+        QCOMPARE(Save_Path_Templates, jsonFault ? m_home->documents() : before);
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines().constFirst().contains(reason), qPrintable(log.lines().constFirst()));
     }
 
     void loadWithoutFileGivesDefaults() {

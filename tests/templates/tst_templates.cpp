@@ -1,3 +1,4 @@
+#include "BadFiles.h"
 #include "TestSupport.h"
 
 #include "app/modGolbalVariables.h"
@@ -5,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -393,6 +395,18 @@ private slots:
         QTest::newRow("characters no file name holds")
             << R"(A:B*C?"D"<E>|F\G)" << QDateTime(QDate(2025, 1, 1), QTime(0, 0))
             << "20250101 - A-B-C--D--E--F-G";
+        // U+202E would show "Anna\u202Efdp.exe" as "Annaexe.pdf".
+        QTest::newRow("right-to-left override and other format characters")
+            << QStringLiteral("Anna\u202Efdp.exe \u200Bx\u2066y\u2069 \U000E0041")
+            << QDateTime(QDate(2025, 1, 1), QTime(0, 0))
+            << QStringLiteral("20250101 - Anna-fdp.exe -x-y- -");
+        QTest::newRow("control characters and line separators")
+            << QStringLiteral("A\tB\nC\u0085D\u2028E\u2029F")
+            << QDateTime(QDate(2025, 1, 1), QTime(0, 0))
+            << QStringLiteral("20250101 - A-B-C-D-E-F");
+        QTest::newRow("letters beyond the first plane stay")
+            << QStringLiteral("Gecko \U0001F98E Łódź") << QDateTime(QDate(2025, 1, 1), QTime(0, 0))
+            << QStringLiteral("20250101 - Gecko \U0001F98E Łódź");
     }
 
     void suggestedNameAndDialogTexts() {
@@ -558,7 +572,134 @@ private slots:
         QCOMPARE(file, m_home->file("defaultTemplate.tslx"));
     }
 
+    void badFile_data() {
+        AddBadFileColumns();
+        AddBadFileRows();
+    }
+
+    void badFile() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString path = m_home->file("bad.tslx");
+        QVERIFY(MakeBadFile(path, kind, content));
+        LogCapture log;
+        const TemplateLoadResult read = ReadTemplateFile(path);
+        QCOMPARE(read.outcome.status, TemplateStatus::Failed);
+        QCOMPARE(read.outcome.file, path);
+        QVERIFY2(read.outcome.reason.endsWith(reason), qPrintable(read.outcome.reason));
+        // JSON faults say what the file is not; the library's own text stays in the log.
+        if (kind == QLatin1String("file")) {
+            QCOMPARE(read.outcome.reason, QStringLiteral("not a template file: ") + reason);
+            QCOMPARE(log.lines().size(), 1);
+            QVERIFY(log.lines().constFirst().contains(QStringLiteral("[json.exception.")));
+        }
+        QVERIFY(!read.outcome.reason.contains(QStringLiteral("json")));
+        QVERIFY(read.record == clsStructure{});
+    }
+
+    void jsonFaultsInPlainWords_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << QByteArray() << "not a template file: the file is empty";
+        QTest::newRow("cut after a comma")
+            << QByteArray("{\n  \"Species\": \"Anolis\",\n")
+            << "not a template file: the text ends too early (line 3, column 1)";
+        QTest::newRow("not UTF-8")
+            << QByteArray("{\"Species\": \"Ano\xfflis\"}")
+            << "not a template file: the text is not in UTF-8 (line 1, column 17)";
+        QTest::newRow("a word where a value belongs")
+            << QByteArray(R"({"Species": Anolis})")
+            << "not a template file: the text is not written as JSON (line 1, column 13)";
+        QTest::newRow("more after the end")
+            << QByteArray(R"({} {})")
+            << "not a template file: more text follows the end (line 1, column 4)";
+    }
+
+    void jsonFaultsInPlainWords() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString path = writeText(m_home->file("bad.tslx"), content);
+        QCOMPARE(ReadTemplateFile(path).outcome.reason, reason);
+    }
+
+    void largestFileIsRead() {
+        // A template of exactly 1 MiB (long blanks) is still read.
+        QByteArray content = R"({"Species": "Anolis"})";
+        content += QByteArray(1024 * 1024 - content.size(), ' ');
+        const QString path = writeText(m_home->file("large.tslx"), content);
+        const TemplateLoadResult read = ReadTemplateFile(path);
+        QCOMPARE(read.outcome.status, TemplateStatus::Done);
+        QCOMPARE(read.record.Species, QStringLiteral("Anolis"));
+    }
+
+    void savedNameWithDotsAsksBeforeReplacing_data() {
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("Dr. A. Smith") << QStringLiteral("Dr. A. Smith");
+        QTest::newRow("frogs.v2") << QStringLiteral("frogs.v2");
+    }
+
+    void savedNameWithDotsAsksBeforeReplacing() {
+        // The dialog returns the name as typed ("... Dr. A. Smith"); the
+        // extension is added afterwards, so the question must come from there.
+        QFETCH(QString, owner);
+        FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
+        clsStructure first = filledRecord(0);
+        first.OwnerNewAddress.Name = owner;
+        const QString typed = m_home->file("Documents/20261213 - " + owner);
+        const QString written = typed + ".tslx";
+
+        ScriptedDialogs dialogs;
+        dialogs.saveAnswers = {typed, typed, std::nullopt, typed};
+        dialogs.confirmAnswers = {false, true};
+        QString folder = m_home->documents();
+        QCOMPARE(TemplateWriteFormA(first, folder, std::nullopt).status, TemplateStatus::Done);
+        QVERIFY(dialogs.confirmRequests.empty());
+        const QByteArray before = readBytes(written);
+
+        // Refused: the dialog comes back with the same name; cancelled there,
+        // the first template is untouched.
+        clsStructure second = filledRecord(1);
+        second.OwnerNewAddress.Name = owner;
+        QCOMPARE(TemplateWriteFormA(second, folder, std::nullopt).status, TemplateStatus::NoFile);
+        QCOMPARE(dialogs.confirmRequests.size(), size_t(1));
+        QCOMPARE(dialogs.confirmRequests[0].message,
+                 QStringLiteral("\u201c%1\u201d already exists. Do you want to replace it?")
+                     .arg(QFileInfo(written).fileName()));
+        QCOMPARE(dialogs.saveRequests.size(), size_t(3));
+        QCOMPARE(dialogs.saveRequests[2].suggestedName, QFileInfo(typed).fileName());
+        QCOMPARE(dialogs.saveRequests[2].startFolder, m_home->documents());
+        QCOMPARE(readBytes(written), before);
+
+        // Confirmed: replaced.
+        QCOMPARE(TemplateWriteFormA(second, folder, std::nullopt).status, TemplateStatus::Done);
+        QCOMPARE(dialogs.confirmRequests.size(), size_t(2));
+        QCOMPARE(ReadTemplateFile(written).record.OriginInt, 1);
+        QCOMPARE(QDir(m_home->documents()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(written).fileName()});
+    }
+
+    void missingDesktopStartsTheDialogAtHome() {
+        QVERIFY(QDir(m_home->desktop()).removeRecursively());
+        ScriptedDialogs dialogs;
+        QString folder;
+        QCOMPARE(TemplateWriteFormA(filledRecord(0), folder, std::nullopt).status,
+                 TemplateStatus::NoFile);
+        QCOMPARE(dialogs.saveRequests.front().startFolder, m_home->path());
+        // Nothing is made on the way: no Desktop appears.
+        QVERIFY(!QFileInfo::exists(m_home->desktop()));
+
+        QString location = m_home->file("Templates/on/a/stick");
+        QCOMPARE(TemplateLoadFormA(location, false).outcome.status, TemplateStatus::NoFile);
+        QCOMPARE(dialogs.openRequests.front().startFolder, m_home->path());
+    }
+
 private:
+    static QByteArray readBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     std::unique_ptr<TempHome> m_home;
 };
 

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs each libFuzzer harness for a given time.
+#
+#   fuzz/run.sh [-b BUILD_DIR] [-p] SECONDS [HARNESS...]
+#
+# BUILD_DIR (default build-fuzz) must be configured with -DTESSELO_FUZZ=ON and
+# clang (see README, "Fuzzing"); the harnesses are built first. With -p the
+# harnesses run side by side instead of one after the other. Each harness
+# starts from the files under tests/data and keeps what it learns in
+# BUILD_DIR/fuzz-corpus/HARNESS. A crash input is written to
+# BUILD_DIR/fuzz-crashes/HARNESS/ and the script ends with status 1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-fuzz
+parallel=false
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        -b) build="$2"; shift 2 ;;
+        -p) parallel=true; shift ;;
+        *) break ;;
+    esac
+done
+if [[ $# -lt 1 || ! "$1" =~ ^[0-9]+$ ]]; then
+    echo "usage: fuzz/run.sh [-b BUILD_DIR] [-p] SECONDS [HARNESS...]" >&2
+    exit 2
+fi
+seconds="$1"
+shift
+harnesses=("$@")
+if [[ ${#harnesses[@]} -eq 0 ]]; then
+    harnesses=(fuzz_template fuzz_settings fuzz_certificate)
+fi
+
+cmake --build "$build" --target "${harnesses[@]}" >/dev/null
+
+# fontconfig's process-wide font cache is no leak of ours (as in the tests).
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+run_one() {
+    local harness="$1"
+    local corpus="$build/fuzz-corpus/$harness"
+    local crashes="$build/fuzz-crashes/$harness"
+    local log="$build/fuzz-crashes/$harness.log"
+    local pattern
+    mkdir -p "$corpus" "$crashes"
+    case "$harness" in
+        fuzz_template) pattern='*.tslx' ;;
+        fuzz_settings) pattern='*.json' ;;
+        *) pattern='*' ;;
+    esac
+    find tests/data -type f -name "$pattern" -exec cp -n {} "$corpus/" \;
+    if nice -n 10 "$build/fuzz/$harness" -max_total_time="$seconds" -max_len=65536 \
+        -timeout=60 -rss_limit_mb=4096 -artifact_prefix="$crashes/" "$corpus" >"$log" 2>&1; then
+        echo "$harness: $(grep -E '^Done [0-9]+ runs' "$log" || tail -n 1 "$log")"
+    else
+        echo "$harness: CRASH, see $log and $crashes/"
+        grep -E 'ERROR|SUMMARY|fuzz failure|Test unit written' "$log" | head -n 5
+        return 1
+    fi
+}
+
+status=0
+if $parallel; then
+    pids=()
+    for harness in "${harnesses[@]}"; do
+        run_one "$harness" &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" || status=1
+    done
+else
+    for harness in "${harnesses[@]}"; do
+        run_one "$harness" || status=1
+    done
+fi
+exit "$status"

@@ -1,0 +1,72 @@
+#include "app/StartupArguments.h"
+
+#include "app/Version.h"
+#include "platform/DebugLog.h"
+
+#include <QFileInfo>
+
+StartupArguments ReadStartupArguments(const QStringList& arguments) {
+    StartupArguments result;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const bool isOption =
+            !optionsEnded && argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
+        if (isOption) {
+            if (argument == QLatin1String("--")) {
+                optionsEnded = true;
+            } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+                result.action = StartupAction::ShowHelp;
+            } else if (argument == QLatin1String("-v") || argument == QLatin1String("--version")) {
+                // Help wins when both are asked for.
+                if (result.action != StartupAction::ShowHelp) {
+                    result.action = StartupAction::ShowVersion;
+                }
+            } else {
+                result.ignored.append(argument);
+            }
+        } else if (result.templateFile.isEmpty() && !argument.isEmpty()) {
+            result.templateFile = QFileInfo(argument).absoluteFilePath();
+        } else {
+            result.ignored.append(argument);
+        }
+    }
+    return result;
+}
+
+QStringList ArgumentList(int argc, const char* const* argv) {
+    QStringList list;
+    for (int i = 0; i < argc; ++i) {
+        list.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return list;
+}
+
+QString StartupVersionLine() {
+    return QStringLiteral("Tesselo ") + VersionText(BuildVersion, BuildVersion.stage == BetaStage);
+}
+
+QString StartupHelpText() {
+    return QStringLiteral(
+        "Usage: Tesselo [TEMPLATE.tslx]\n"
+        "\n"
+        "Fills in a certificate of origin for protected reptiles and amphibians and\n"
+        "writes it as a PDF.\n"
+        "\n"
+        "With TEMPLATE.tslx the window opens with that template loaded instead of the\n"
+        "default template. A template that cannot be read is named in a warning, and\n"
+        "the window opens as it would without it.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     Show this help and end.\n"
+        "  -v, --version  Show the version and end.\n"
+        "\n"
+        "Certificates from many templates at once, without a window:\n"
+        "tesselo-certificate --help");
+}
+
+void LogIgnoredArguments(const StartupArguments& arguments) {
+    for (const QString& argument : arguments.ignored) {
+        platform::debugLog(QStringLiteral("Command-line argument ignored: %1").arg(argument));
+    }
+}

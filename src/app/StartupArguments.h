@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What Tesselo was started with: a template to open (as the file manager
+// passes it), or a request for the version or the help text. Anything else is
+// collected in ignored, so that the window still opens.
+enum class StartupAction {
+    OpenWindow,
+    ShowVersion,
+    ShowHelp,
+};
+
+struct StartupArguments {
+    StartupAction action = StartupAction::OpenWindow;
+    QString templateFile; // absolute path, or empty for the default template
+    QStringList ignored;  // unknown options and surplus file names, as given
+};
+
+// Reads the command line; arguments[0] is the program. Options: -h/--help,
+// -v/--version; "--" ends the options. The first other argument is the
+// template to open; a later one is ignored.
+StartupArguments ReadStartupArguments(const QStringList& arguments);
+
+// The command line as text, from main's argc and argv.
+QStringList ArgumentList(int argc, const char* const* argv);
+
+// "Tesselo 1.00.00" (with the beta number in a beta build).
+QString StartupVersionLine();
+QString StartupHelpText();
+
+// One debug-log line per ignored argument.
+void LogIgnoredArguments(const StartupArguments& arguments);

@@ -1,0 +1,109 @@
+#include "platform/RegularFile.h"
+
+#include "platform/FileErrors.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Closes the descriptor when the read ends, however it ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+QString notRegular(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return QStringLiteral("it is a folder, not a file");
+    }
+    if (S_ISFIFO(mode)) {
+        return QStringLiteral("it is a named pipe, not a regular file");
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return QStringLiteral("it is a device, not a regular file");
+    }
+    if (S_ISSOCK(mode)) {
+        return QStringLiteral("it is a socket, not a regular file");
+    }
+    return QStringLiteral("it is not a regular file");
+}
+
+QString tooLarge(qint64 limit) {
+    const qint64 mebibyte = 1024 * 1024;
+    const QString size = limit % mebibyte == 0 ? QStringLiteral("%1 MiB").arg(limit / mebibyte)
+                                               : QStringLiteral("%1 bytes").arg(limit);
+    return QStringLiteral("it is larger than %1, more than a Tesselo file can be").arg(size);
+}
+
+} // namespace
+
+FileReadOutcome ReadRegularFile(const QString& path, qint64 limit) {
+    // O_NONBLOCK: opening a named pipe must not wait for a writer.
+    const Descriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return {std::nullopt, SystemErrorText(errno)};
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) {
+        return {std::nullopt, SystemErrorText(errno)};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {std::nullopt, notRegular(status.st_mode)};
+    }
+    if (status.st_size > limit) {
+        return {std::nullopt, tooLarge(limit)};
+    }
+
+    // Read up to one byte past the limit: a file that grew meanwhile is
+    // refused as well, never read without end.
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(status.st_size) + 1);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > limit) {
+                return {std::nullopt, tooLarge(limit)};
+            }
+            bytes.resize(std::min<qint64>(bytes.size() * 2 + 1, limit + 1));
+        }
+        const ssize_t got =
+            ::read(fd.get(), bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return {std::nullopt, SystemErrorText(errno)};
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += got;
+    }
+    if (filled > limit) {
+        return {std::nullopt, tooLarge(limit)};
+    }
+    bytes.truncate(filled);
+    return {std::move(bytes), {}};
+}
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// The largest file the program reads: a template or the settings are a few
+// kilobytes, so anything larger is no such file.
+inline constexpr qint64 MaxReadBytes = 1024 * 1024;
+
+struct [[nodiscard]] FileReadOutcome {
+    std::optional<QByteArray> bytes; // the whole file, when it could be read
+    QString reason;                  // why not, in words a person understands
+};
+
+// Reads a whole regular file of at most limit bytes. A folder, named pipe,
+// device or socket (also behind a link) is refused without waiting or reading,
+// and so is a larger file, so a pipe cannot block the program and a link to
+// /dev/zero cannot fill its memory.
+FileReadOutcome ReadRegularFile(const QString& path, qint64 limit = MaxReadBytes);
+
+} // namespace platform

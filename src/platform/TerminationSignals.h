@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QSocketNotifier;
+
+namespace platform {
+
+// Turns SIGTERM, SIGINT and SIGHUP (logout, shutdown, Ctrl+C in a terminal)
+// into a Qt signal delivered in the event loop, so that the program can end
+// through its normal shutdown. The handler only writes the signal's number
+// into a pipe (the one thing a signal handler may safely do); the event loop
+// reads it. A second signal of the same kind ends the program at once, should
+// the shutdown hang.
+class TerminationSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit TerminationSignals(QObject* parent = nullptr);
+    ~TerminationSignals() override;
+
+    // False when the pipe or a handler could not be set up.
+    bool isInstalled() const { return m_installed; }
+
+signals:
+    void received(int signalNumber);
+
+private:
+    void readPipe();
+
+    bool m_installed = false;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
+} // namespace platform

@@ -1,0 +1,192 @@
+// Starting Tesselo with arguments: the template named on the command line.
+#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
+
+#include "TestSupport.h"
+#include "app/App.h"
+#include "app/StartupArguments.h"
+#include "app/Version.h"
+#include "app/modGolbalVariables.h"
+#include "record/TemplateFiles.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+// Writes record as a template at file.
+bool WriteTemplate(const clsStructure& record, const QString& file) {
+    QString folder = QFileInfo(file).absolutePath();
+    return TemplateWriteFormA(record, folder, file).status == TemplateStatus::Done;
+}
+
+// The form of a window that opened with no default template and then got record.
+QStringList FormHolding(const clsStructure& record) {
+    const QString defaultFile = modGolbalVariables::TempalteDefaultFile;
+    modGolbalVariables::TempalteDefaultFile.clear();
+    frmMainWindow window;
+    window.LoadFields(record);
+    modGolbalVariables::TempalteDefaultFile = defaultFile;
+    return FormState(window);
+}
+} // namespace
+
+void MainWindowTest::startupArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("templateFile");
+    QTest::addColumn<QStringList>("ignored");
+
+    const int open = int(StartupAction::OpenWindow);
+    const QString here = QDir::currentPath();
+    QTest::newRow("nothing") << QStringList{} << open << QString() << QStringList{};
+    QTest::newRow("absolute file")
+        << QStringList{"/tmp/a b.tslx"} << open << QStringLiteral("/tmp/a b.tslx") << QStringList{};
+    QTest::newRow("relative file") << QStringList{"clutch.tslx"} << open
+                                   << here + QStringLiteral("/clutch.tslx") << QStringList{};
+    QTest::newRow("second file ignored") << QStringList{"/t/a.tslx", "/t/b.tslx"} << open
+                                         << QStringLiteral("/t/a.tslx") << QStringList{"/t/b.tslx"};
+    QTest::newRow("unknown options ignored")
+        << QStringList{"--frobnicate", "-x", "/t/a.tslx", "--output=x"} << open
+        << QStringLiteral("/t/a.tslx") << QStringList{"--frobnicate", "-x", "--output=x"};
+    QTest::newRow("version") << QStringList{"--version"} << int(StartupAction::ShowVersion)
+                             << QString() << QStringList{};
+    QTest::newRow("short version")
+        << QStringList{"/t/a.tslx", "-v"} << int(StartupAction::ShowVersion)
+        << QStringLiteral("/t/a.tslx") << QStringList{};
+    QTest::newRow("help") << QStringList{"-h"} << int(StartupAction::ShowHelp) << QString()
+                          << QStringList{};
+    QTest::newRow("help wins over version")
+        << QStringList{"--version", "--help"} << int(StartupAction::ShowHelp) << QString()
+        << QStringList{};
+    QTest::newRow("file after --")
+        << QStringList{"--", "--help"} << open << here + QStringLiteral("/--help") << QStringList{};
+    QTest::newRow("lone dash is a file")
+        << QStringList{"-"} << open << here + QStringLiteral("/-") << QStringList{};
+    QTest::newRow("empty argument") << QStringList{""} << open << QString() << QStringList{""};
+}
+
+void MainWindowTest::startupArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, templateFile);
+    QFETCH(QStringList, ignored);
+
+    arguments.prepend(QStringLiteral("/usr/bin/Tesselo"));
+    const StartupArguments read = ReadStartupArguments(arguments);
+    QCOMPARE(int(read.action), action);
+    QCOMPARE(read.templateFile, templateFile);
+    QCOMPARE(read.ignored, ignored);
+}
+
+void MainWindowTest::ignoredArgumentsAreLogged() {
+    LogCapture log;
+    LogIgnoredArguments(
+        ReadStartupArguments({"Tesselo", "--frobnicate", "/t/a.tslx", "/t/b.tslx"}));
+    QCOMPARE(log.lines().size(), 2);
+    QVERIFY(log.lines().at(0).contains(QStringLiteral("--frobnicate")));
+    QVERIFY(log.lines().at(1).contains(QStringLiteral("/t/b.tslx")));
+}
+
+void MainWindowTest::startTemplateReplacesDefault() {
+    TempHome home;
+    ScriptedDialogs dialogs;
+    App::Opening(QStringLiteral("Tesselo"));
+    QVERIFY(WriteTemplate(FilledRecord(2), modGolbalVariables::TempalteDefaultFile));
+    const QString folder = home.file(QStringLiteral("clutch"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/Renate.tslx");
+    const clsStructure named = FilledRecord(3);
+    QVERIFY(WriteTemplate(named, file));
+
+    const frmMainWindow window(file);
+
+    // The form holds that template, not the default one (origin 2).
+    QCOMPARE(FormState(window), FormHolding(ReadTemplateFile(file).record));
+    QCOMPARE(window.cmbHerkunft->currentIndex(), 3);
+    QCOMPARE(window.txtAltbestandSeit->text(), named.AltbesitzSeit);
+    QVERIFY(dialogs.warnings.empty());
+    // Saving starts where the template came from, as after "Load Template".
+    QCOMPARE(modGolbalVariables::Save_Path_Templates, folder);
+}
+
+void MainWindowTest::unreadableStartTemplate_data() {
+    QTest::addColumn<QByteArray>("content"); // empty: no such file
+    QTest::addColumn<bool>("folder");
+
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("not JSON") << QByteArray("{\"Species\": \"Salamandra") << false;
+    QTest::newRow("not an object") << QByteArray("[1, 2]") << false;
+    QTest::newRow("a folder") << QByteArray() << true;
+}
+
+void MainWindowTest::unreadableStartTemplate() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, folder);
+
+    TempHome home;
+    ScriptedDialogs dialogs;
+    App::Opening(QStringLiteral("Tesselo"));
+    QVERIFY(WriteTemplate(FilledRecord(2), modGolbalVariables::TempalteDefaultFile));
+    const QString templates = modGolbalVariables::Save_Path_Templates;
+    const QString file = home.file(QStringLiteral("given.tslx"));
+    if (folder) {
+        QVERIFY(QDir().mkpath(file));
+    } else if (!content.isEmpty()) {
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(content);
+    }
+
+    const frmMainWindow window(file);
+
+    // The window is the one that opens without an argument: the default template.
+    QCOMPARE(dialogs.warnings.size(), size_t(1));
+    const frmMainWindow usual;
+    QCOMPARE(dialogs.warnings.size(), size_t(1));
+    QCOMPARE(FormState(window), FormState(usual));
+    QCOMPARE(window.txtAName->text(), FilledRecord(2).OwnerNewAddress.Name.text());
+    QCOMPARE(modGolbalVariables::Save_Path_Templates, templates);
+
+    const platform::WarningRequest& warning = dialogs.warnings.front();
+    QVERIFY2(warning.explanation.contains(QDir::toNativeSeparators(file)),
+             qPrintable(warning.explanation));
+    QVERIFY2(warning.explanation.contains(QStringLiteral("Reason: ")) &&
+                 !warning.explanation.endsWith(QStringLiteral("Reason: ")),
+             qPrintable(warning.explanation));
+    QVERIFY(warning.message.contains(QStringLiteral("template cannot be read")));
+}
+
+void MainWindowTest::informationWithoutDisplay_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("firstLine");
+
+    const QString version =
+        QStringLiteral("Tesselo ") + VersionText(BuildVersion, BuildVersion.stage == BetaStage);
+    QTest::newRow("--version") << QStringLiteral("--version") << version;
+    QTest::newRow("-v") << QStringLiteral("-v") << version;
+    QTest::newRow("--help") << QStringLiteral("--help")
+                            << QStringLiteral("Usage: Tesselo [TEMPLATE.tslx]");
+}
+
+void MainWindowTest::informationWithoutDisplay() {
+    QFETCH(QString, option);
+    QFETCH(QString, firstLine);
+
+    // No display and no platform chosen: a GUI application could not start.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QLatin1String(name));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSELO_PROGRAM), {option, QStringLiteral("--unknown")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n');
+    QCOMPARE(lines.constFirst(), firstLine);
+}
