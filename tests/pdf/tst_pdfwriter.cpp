@@ -41,6 +41,7 @@ class TestPdfWriter : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void textWidthUsesDesignMetrics();
     void textWidthScalesExactlyWithSize();
     void boldAndItalicAreWiderRealFaces();
@@ -57,10 +58,20 @@ private slots:
     void propertiesPageAndFonts();
     void namesInAnyScriptPrintAsWritten();
     void lettersThePageFontLacksComeFromAFallback();
+    void pageFontsSurviveAClearedCache();
     void streamsCompressedNoEncryption();
     void saveWritesAndReplaces();
     void failedSaveReportsWhyAndLeavesNoFile();
+
+private:
+    QTemporaryDir m_cache;
 };
+
+void TestPdfWriter::initTestCase() {
+    // The page's fonts are written to the user's cache; this one is the test's.
+    QVERIFY(m_cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+}
 
 void TestPdfWriter::textWidthUsesDesignMetrics() {
     Graphics g;
@@ -432,6 +443,31 @@ void TestPdfWriter::lettersThePageFontLacksComeFromAFallback() {
     QCOMPARE(read, QStringList({QStringLiteral("Winter"), QStringLiteral("\u2603"),
                                 QStringLiteral("Frost"), QStringLiteral("Summer"),
                                 QStringLiteral("Autumn")}));
+}
+
+void TestPdfWriter::pageFontsSurviveAClearedCache() {
+    Graphics before;
+    before.FontSize = 14;
+    const double width = before.TextWidth(QStringLiteral("Salamander"));
+    QVERIFY(!QDir(m_cache.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    QVERIFY(QDir(QDir(m_cache.path()).filePath(QStringLiteral("tesselo"))).removeRecursively());
+
+    // A size and a face not used before make the font libraries open the files again.
+    PdfDocument document;
+    Graphics& g = document.graphics();
+    g.FontSize = 14;
+    QCOMPARE(g.TextWidth(QStringLiteral("Salamander")), width);
+    g.FontSize = 37;
+    g.Bold = true;
+    g.Italic = true;
+    g.DrawText(QStringLiteral("Salamander"), 70, 100);
+    const auto pdf = loadPdf(rendered(document));
+    QVERIFY(pdf);
+    const auto fonts = pdf->fonts();
+    QCOMPARE(fonts.size(), 1);
+    QCOMPARE(fonts.first().name().section(QLatin1Char('+'), 1),
+             QStringLiteral("TesseloSans-BoldItalic"));
+    QVERIFY(findWord(wordsOf(*pdf->page(0)), QStringLiteral("Salamander")));
 }
 
 void TestPdfWriter::streamsCompressedNoEncryption() {

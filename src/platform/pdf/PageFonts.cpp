@@ -149,6 +149,24 @@ const PageFaceSet& pageFaces() {
     return faces;
 }
 
+// fontconfig, FreeType and HarfBuzz open the files again whenever they need a
+// face they do not hold, so a file removed with the cache while the program
+// runs is written again, to the same place, with the same bytes.
+void restoreRemovedFaceFiles() {
+    const PageFaceSet& faces = pageFaces();
+    for (qsizetype i = 0; i < faces.files.size(); ++i) {
+        const QString& path = faces.files.at(i);
+        if (QFileInfo::exists(path)) {
+            continue;
+        }
+        const QResource resource(QStringLiteral(":/tesselo/fonts/") +
+                                 QLatin1String(PageFaceFiles[i]));
+        if (!QDir().mkpath(QFileInfo(path).path()) || !writeOut(path, resource)) {
+            qWarning() << "The page's font could not be written again:" << path;
+        }
+    }
+}
+
 // The system's configuration, loaded afresh, plus the page's faces and the
 // rule that makes them "Arial". Null when that fails.
 FcConfig* fallbackConfig() {
@@ -192,6 +210,7 @@ PangoFontMap* pageFontMap() {
     if (pageFaces().config == nullptr) {
         return nullptr;
     }
+    restoreRemovedFaceFiles();
     // Pango's font maps belong to one thread each.
     thread_local const GObjectPtr<PangoFontMap> map = newFontMap(pageFaces().config);
     return map.get();
@@ -202,6 +221,7 @@ PangoFontMap* fallbackFontMap() {
     if (config == nullptr) {
         return pango_cairo_font_map_get_default();
     }
+    restoreRemovedFaceFiles();
     thread_local const GObjectPtr<PangoFontMap> map = newFontMap(config);
     return map.get();
 }
