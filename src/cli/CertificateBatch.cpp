@@ -5,6 +5,8 @@
 #include "pdf/modPDF_Basics.h"
 #include "pdf/modPDF_Forms_A.h"
 #include "platform/Clock.h"
+#include "platform/SpecialFolders.h"
+#include "register/CertificateRegister.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,8 +50,9 @@ bool prepareFolder(const QString& folder, QTextStream& err) {
 } // namespace
 
 CertificateBatch::CertificateBatch(const QString& outputFolder, bool draft, QTextStream& out,
-                                   QTextStream& err)
-    : m_outputFolder(outputFolder), m_draft(draft), m_out(out), m_err(err) {
+                                   QTextStream& err, const QString& registerFile)
+    : m_outputFolder(outputFolder), m_draft(draft), m_out(out), m_err(err),
+      m_registerFile(registerFile) {
     // The footer names the version, as after the program's start-up.
     App::SetVersionGlobals();
 }
@@ -88,11 +91,30 @@ bool CertificateBatch::Issue(const QString& templateFile) {
     }
     m_names.Written(path);
     m_out << path << Qt::endl;
+    if (!m_draft && !m_registerFile.isEmpty()) {
+        // The data folder may not exist yet when the window never ran.
+        QDir().mkpath(QFileInfo(m_registerFile).absolutePath());
+        const RegisterOutcome recorded =
+            RecordIssuedCertificate(m_registerFile, certificate.record, path, time);
+        if (!recorded.done()) {
+            ++m_registerFailures;
+            told(m_err) << QStringLiteral("the certificate \"%1\" was saved, but the register "
+                                          "\"%2\" could not be updated: %3")
+                               .arg(path, m_registerFile, recorded.reason)
+                        << Qt::endl;
+        }
+    }
     return true;
 }
 
+QString ToolRegisterFile() {
+    // The window's data folder is named after its executable, "Tesselo".
+    return RegisterFileIn(
+        QDir(platform::applicationDataFolder()).filePath(QStringLiteral("Tesselo")));
+}
+
 int RunCertificateBatch(const QStringList& templates, const QString& outputFolder, bool draft,
-                        QTextStream& out, QTextStream& err) {
+                        QTextStream& out, QTextStream& err, const QString& registerFile) {
     if (templates.isEmpty()) {
         told(err) << QStringLiteral("no template given") << Qt::endl;
         return ExitUsage;
@@ -102,7 +124,7 @@ int RunCertificateBatch(const QStringList& templates, const QString& outputFolde
         return ExitFailed;
     }
 
-    CertificateBatch batch(folder, draft, out, err);
+    CertificateBatch batch(folder, draft, out, err, registerFile);
     qsizetype failed = 0;
     for (const QString& file : templates) {
         if (!batch.Issue(file)) {
@@ -116,5 +138,5 @@ int RunCertificateBatch(const QStringList& templates, const QString& outputFolde
                   << Qt::endl;
         return ExitFailed;
     }
-    return ExitDone;
+    return batch.RegisterFailures() > 0 ? ExitFailed : ExitDone;
 }

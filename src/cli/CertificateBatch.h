@@ -25,7 +25,9 @@ public:
     // Certificates go into outputFolder (which must exist); with draft they
     // are previews. out receives the path of every file written, one a line;
     // err every failure, naming the file and the reason.
-    CertificateBatch(const QString& outputFolder, bool draft, QTextStream& out, QTextStream& err);
+    // With registerFile, every final certificate saved is recorded there.
+    CertificateBatch(const QString& outputFolder, bool draft, QTextStream& out, QTextStream& err,
+                     const QString& registerFile = {});
 
     // Reads templateFile and draws its certificate as the window does; each
     // template goes into a cleared form, so nothing of an earlier one remains.
@@ -35,12 +37,17 @@ public:
     // template could not be read or the file not saved (told on err).
     [[nodiscard]] bool Issue(const QString& templateFile);
 
+    // Certificates saved whose register entry could not be written.
+    int RegisterFailures() const { return m_registerFailures; }
+
 private:
     QString m_outputFolder;
     bool m_draft;
     QTextStream& m_out;
     QTextStream& m_err;
     RunFileNames m_names;
+    QString m_registerFile;
+    int m_registerFailures = 0;
 };
 
 // Exit statuses of the command-line tool.
@@ -51,6 +58,12 @@ inline constexpr int ExitUsage = 2; // wrong arguments
 
 // Writes the certificate of every template into outputFolder (made when
 // missing; empty: the current folder) and returns the exit status. A failure
-// is told and the others are still written.
+// is told and the others are still written. Final certificates are recorded
+// in registerFile unless it is empty; an entry that cannot be written is
+// told and makes the exit status 1, the certificate stays.
 [[nodiscard]] int RunCertificateBatch(const QStringList& templates, const QString& outputFolder,
-                                      bool draft, QTextStream& out, QTextStream& err);
+                                      bool draft, QTextStream& out, QTextStream& err,
+                                      const QString& registerFile = {});
+
+// The register the window keeps, in Tesselo's data folder.
+QString ToolRegisterFile();

@@ -26,6 +26,11 @@ const QString Description = QStringLiteral(
     "be read is named with the reason, the others are still written, and the tool\n"
     "ends with exit status 1. Wrong options end it with exit status 2.\n"
     "\n"
+    "Every certificate (not the drafts) is recorded in the register of issued\n"
+    "certificates that Tesselo shows under \"Issued Certificates\", unless\n"
+    "--no-register is given. A certificate whose entry cannot be written is still\n"
+    "saved; the tool says why and ends with exit status 1.\n"
+    "\n"
     "Example: tesselo-certificate -o certificates clutch-*.tslx");
 
 } // namespace
@@ -56,8 +61,12 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Save the certificates in <folder> (made when missing). Without it, "
                        "in the current folder."),
         QStringLiteral("folder"));
+    const QCommandLineOption noRegister(
+        QStringLiteral("no-register"),
+        QStringLiteral("Do not record the certificates in the register of issued certificates."));
     parser.addOption(draft);
     parser.addOption(output);
+    parser.addOption(noRegister);
     parser.addPositionalArgument(QStringLiteral("templates"),
                                  QStringLiteral("The template files saved with Tesselo."),
                                  QStringLiteral("TEMPLATE.tslx..."));
@@ -90,5 +99,7 @@ int main(int argc, char* argv[]) {
             << QStringLiteral("Try \"tesselo-certificate --help\".") << Qt::endl;
         return ExitUsage;
     }
-    return RunCertificateBatch(templates, parser.value(output), parser.isSet(draft), out, err);
+    const bool recorded = !parser.isSet(draft) && !parser.isSet(noRegister);
+    return RunCertificateBatch(templates, parser.value(output), parser.isSet(draft), out, err,
+                               recorded ? ToolRegisterFile() : QString());
 }

@@ -43,3 +43,7 @@ QString TemplateText(const clsStructure& record);
 
 // Reads a template file directly, without a dialog.
 TemplateLoadResult ReadTemplateFile(const QString& file);
+
+// Reads template text kept elsewhere (the register keeps each certificate's
+// record so); source names it in a failure.
+TemplateLoadResult ReadTemplateText(const QString& text, const QString& source);

@@ -143,3 +143,22 @@ TemplateLoadResult TemplateLoadFormA(QString& location, bool silent) {
     }
     return ReadTemplateFile(file);
 }
+
+TemplateLoadResult ReadTemplateText(const QString& text, const QString& source) {
+    const nlohmann::ordered_json value =
+        nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
+    if (value.is_discarded()) {
+        return failed(source, QStringLiteral("the text is not valid JSON"));
+    }
+    if (!value.is_object()) {
+        return failed(source, QStringLiteral("the text holds no JSON object"));
+    }
+    clsStructure record;
+    try {
+        fillRecord(record, value);
+    } catch (const Unreadable& e) {
+        return failed(source, e.reason);
+    }
+    SetOriginFlags(record, record.OriginInt);
+    return {record, {TemplateStatus::Done, source, {}}};
+}

@@ -9,6 +9,7 @@
 #include "ui/Rectangle.h"
 #include "ui/TemplateWarning.h"
 #include "ui/frmAbout.h"
+#include "ui/frmRegister.h"
 #include "ui/frmSetting.h"
 #include "ui/frmWorker.h"
 
@@ -112,6 +113,10 @@ void frmMainWindow::CreateMenuBar() {
     item(file, "LoadTemplate", QStringLiteral("Load Template…"), QKeySequence::Open);
     item(file, "SaveTemplate", QStringLiteral("Save Template…"), QKeySequence::Save);
     item(file, "SaveAsDefault", QStringLiteral("Save as Default"));
+    file->addSeparator();
+    QAction* issued = item(file, "mnbRegister", tr("Issued Certificates…"));
+    issued->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(issued, &QAction::triggered, this, [this] { frmRegister::ShowRegister(this); });
     file->addSeparator();
     QAction* quit = item(file, "mnbQuit", QStringLiteral("Quit"), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
@@ -242,8 +247,9 @@ void frmMainWindow::SaveTemplate(bool asDefault) {
 void frmMainWindow::CreatePdf(bool draft) {
     const QString folder =
         draft ? modGolbalVariables::ProgrammTempPath : modGolbalVariables::Save_Path_Documents;
+    const clsStructure record = SetFields();
     const PdfOutcome outcome =
-        modPDF_Forms_A::PDF_Form_COO_01(QStringLiteral("Test_PDF.pdf"), folder, SetFields(), draft);
+        modPDF_Forms_A::PDF_Form_COO_01(QStringLiteral("Test_PDF.pdf"), folder, record, draft);
     if (outcome.status == PdfStatus::Failed) {
         ShowFileWarning(QStringLiteral("The certificate could not be saved."), outcome.file,
                         outcome.reason);
@@ -253,6 +259,9 @@ void frmMainWindow::CreatePdf(bool draft) {
                         outcome.file,
                         QStringLiteral("No program is set up to open PDF files. Open the file "
                                        "with a PDF viewer of your choice."));
+    }
+    if (outcome.status == PdfStatus::Saved && !draft) {
+        frmRegister::RecordIssued(record, outcome.file);
     }
 }
 

@@ -103,9 +103,16 @@ void CliTest::tool() {
         lines.sort();
         QCOMPARE(lines, pdfs);
     }
-    // The tool keeps nothing of its own: no data folder, no settings.
+    // The tool keeps nothing of its own but the register of the final
+    // certificates it wrote: no settings, no temporary files.
+    const bool issued = written > 0 && !arguments.contains(QStringLiteral("--draft"));
     QCOMPARE(QDir(home.dataHome()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList());
+             issued ? QStringList{"Tesselo"} : QStringList());
+    if (issued) {
+        QCOMPARE(QDir(home.dataHome() + QStringLiteral("/Tesselo"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"register.sqlite"});
+    }
     QCOMPARE(QDir(home.file(QStringLiteral(".config")))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
@@ -142,5 +149,8 @@ void CliTest::toolQuietInPlainEnvironment() {
     QCOMPARE(err, QString());
     QCOMPARE(process.exitCode(), ExitDone);
     QCOMPARE(pdfsUnder(work.path()).size(), 1);
-    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral(".local/share"))));
+    // Of its own it keeps only the register of the certificates it issued.
+    QCOMPARE(QDir(home.filePath(QStringLiteral(".local/share/Tesselo")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("register.sqlite")});
 }

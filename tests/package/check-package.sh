@@ -77,7 +77,7 @@ done
 
 # Dependencies: the libraries from the programs, and the fonts.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-dejavu-core libqt6widgets6 libcairo2 libpango-1.0-0; do
+for needed in fonts-dejavu-core libqt6sql6-sqlite libqt6widgets6 libcairo2 libpango-1.0-0; do
     echo "$depends" | grep -qE "(^|, )$needed( |,|$)" || fail "Depends lacks $needed: $depends"
 done
 
@@ -103,10 +103,12 @@ completions=$(cd "$work/here" && bash -c '
         echo "$*:" $(printf "%s\n" "${COMPREPLY[@]}" | sort)
     }
     complete_words tesselo-certificate --d
+    complete_words tesselo-certificate --n
     complete_words tesselo-certificate ""
     complete_words tesselo-certificate -o ""
 ' _ "$root/usr/share/bash-completion/completions/tesselo-certificate" 2>&1)
 expected_completions="tesselo-certificate --d: --draft
+tesselo-certificate --n: --no-register
 tesselo-certificate : clutch salamanders.tslx
 tesselo-certificate -o : clutch"
 [ "$completions" = "$expected_completions" ] || fail "bash completion gave: $completions"

@@ -1,0 +1,146 @@
+// bench_register: the register with 10,000 entries. Opening the window (and
+// its table), answering a search, and recording one more certificate.
+#include "app/modGolbalVariables.h"
+#include "register/CertificateRegister.h"
+#include "register/RegisterTableModel.h"
+#include "ui/frmMainWindow.h"
+#include "ui/frmRegister.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int Entries = 10000;
+
+// A filled form, as the window hands it on.
+clsStructure sampleRecord() {
+    clsStructure r;
+    r.OwnerNewAddress.Name = QStringLiteral("Maximilian Mustermann");
+    r.OwnerNewAddress.Address_1 = QStringLiteral("Kleiner Werg 14");
+    r.OwnerNewAddress.Address_2 = QStringLiteral("12345 Musterstadt");
+    r.OwnerNewAddress.Address_3 = QStringLiteral("Germany");
+    r.OwnerPreviousAddress.Name = QStringLiteral("Renate Sample");
+    r.Species = QStringLiteral("Salamandra salamandra longirostris");
+    r.CommonName = QStringLiteral("Long-Snouted Salamander");
+    r.Quantity_Males = 2;
+    r.Quantity_Females = 1;
+    r.Quantity_Sex = QuantityCode(2, 1, 0);
+    r.BescheinigungsNr = QStringLiteral("HB2019/656778&213");
+    r.MarkingMethodText = QStringLiteral("marking not possible");
+    r.Bemerkung = QStringLiteral("The new owner was informed about the requirements.");
+    r.CertificateDate = QStringLiteral("16.6.2024");
+    return r;
+}
+
+// A data folder holding a register of 10,000 certificates, made once.
+const QString& dataFolder() {
+    static std::unique_ptr<QTemporaryDir> folder;
+    static QString path;
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        path = folder->path();
+        CertificateRegister certificates(RegisterFileIn(path));
+        const QStringList owners{"Anna Müller", "Dvořák Reptiles", "Ελληνικά Ερπετά",
+                                 "Reptile House", "Jan de Vries"};
+        const QStringList species{"Pogona vitticeps",       "Salamandra salamandra",
+                                  "Testudo graeca",         "Python regius",
+                                  "Eublepharis macularius", "Dendrobates tinctorius"};
+        std::vector<RegisterEntry> entries;
+        const QDateTime start(QDate(2020, 1, 1), QTime(9, 0));
+        for (int i = 0; i < Entries; ++i) {
+            clsStructure record = sampleRecord();
+            record.OwnerNewAddress.Name =
+                QStringLiteral("%1 %2").arg(owners.at(i % owners.size())).arg(i);
+            record.Species = species.at(i % species.size());
+            record.BestandbuchNr = QString::number(10000 + i);
+            record.CertificatePlace = i % 2 ? QStringLiteral("Hamburg") : QStringLiteral("Brno");
+            entries.push_back(EntryFor(record,
+                                       QStringLiteral("/home/keeper/Certificates/c%1.pdf").arg(i),
+                                       start.addSecs(3600LL * i)));
+        }
+        if (!certificates.AddAll(entries).done()) {
+            qFatal("cannot fill the register");
+        }
+    }
+    return path;
+}
+
+void OpenTable(benchmark::State& state) {
+    const QString file = RegisterFileIn(dataFolder());
+    for (auto _ : state) {
+        RegisterTableModel model(file);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(OpenTable)->Unit(benchmark::kMillisecond);
+
+void OpenWindow(benchmark::State& state) {
+    modGolbalVariables::ProgrammDataPath = dataFolder();
+    frmMainWindow main;
+    for (auto _ : state) {
+        frmRegister* window = frmRegister::ShowRegister(&main);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window->model()->rowCount());
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
+
+// Typing into the window's search field: each text change runs the search.
+void SearchAsYouType(benchmark::State& state, const QString& text) {
+    modGolbalVariables::ProgrammDataPath = dataFolder();
+    frmMainWindow main;
+    frmRegister* window = frmRegister::ShowRegister(&main);
+    int found = 0;
+    for (auto _ : state) {
+        window->txtSearch->setText(text);
+        found = window->model()->rowCount();
+        state.PauseTiming();
+        window->txtSearch->clear();
+        state.ResumeTiming();
+    }
+    state.counters["found"] = found;
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK_CAPTURE(SearchAsYouType, owner_and_number, QStringLiteral("müller 4710"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAsYouType, species_many, QStringLiteral("salamandra"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAsYouType, stock_book_number, QStringLiteral("10999"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAsYouType, nothing_found, QStringLiteral("iguana"))
+    ->Unit(benchmark::kMillisecond);
+
+// What "Create PDF" adds: open the register, add the entry, close it.
+void RecordOne(benchmark::State& state) {
+    const QString file = RegisterFileIn(dataFolder());
+    const clsStructure record = sampleRecord();
+    for (auto _ : state) {
+        const RegisterOutcome recorded = RecordIssuedCertificate(
+            file, record, QStringLiteral("/home/keeper/c.pdf"), QDateTime::currentDateTime());
+        benchmark::DoNotOptimize(recorded.done());
+    }
+}
+BENCHMARK(RecordOne)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The register's table and its versions. The file says whose it is through
+// PRAGMA application_id and which version of the table it holds through
+// PRAGMA user_version.
+namespace RegisterSchema {
+
+inline constexpr qint64 ApplicationId = 0x54534C4F; // "TSLO"
+inline constexpr qint64 CurrentVersion = 1;
+
+// What an open database holds.
+enum class Kind {
+    Current, // our table at CurrentVersion
+    Older,   // our table at an older version: to be upgraded
+    Empty,   // a new, empty database: to be created
+    Newer,   // our table at a version this program does not know
+    Foreign, // anything else that is a database
+};
+
+struct Identity {
+    Kind kind = Kind::Foreign;
+    qint64 version = 0;
+};
+
+struct [[nodiscard]] Identified {
+    bool ok = false;
+    Identity identity;
+    QString reason; // when not ok
+    int code = 0;   // the SQLite result code when not ok
+};
+
+// Looks at db without changing it.
+Identified Identify(QSqlDatabase& db);
+
+// Creates the table, or upgrades it, inside one write transaction (so that two
+// programs opening a new register at once create it once). Returns an empty
+// text when db holds the current table afterwards, otherwise the reason.
+QString Prepare(QSqlDatabase& db);
+
+} // namespace RegisterSchema

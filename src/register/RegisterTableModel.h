@@ -1,0 +1,60 @@
+#pragma once
+
+#include "register/CertificateRegister.h"
+
+#include <QAbstractTableModel>
+
+#include <memory>
+#include <vector>
+
+// The register's entries as a table for a view, newest first, narrowed by a
+// search. Holds its own connection to the register file.
+class RegisterTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        DateColumn,
+        NewOwnerColumn,
+        SpeciesColumn,
+        QuantityColumn,
+        OriginColumn,
+        FileColumn,
+        ColumnCount
+    };
+    // The entry's id, under Qt::UserRole of every cell.
+    static constexpr int IdRole = Qt::UserRole;
+    // The PDF's full path, under Qt::UserRole + 1 of every cell.
+    static constexpr int FileRole = Qt::UserRole + 1;
+
+    explicit RegisterTableModel(const QString& registerFile, QObject* parent = nullptr);
+    ~RegisterTableModel() override;
+
+    CertificateRegister& certificates() { return *m_register; }
+    const QString& search() const { return m_search; }
+
+    // Shows the entries that match search.
+    RegisterOutcome SetSearch(const QString& search);
+    // Reads the entries again (after a change, or another program's). A
+    // register that could not be used is opened anew, in case the keeper
+    // has moved the bad file away meanwhile.
+    RegisterOutcome Reload();
+    // Reload() when another program has changed the register meanwhile, or
+    // when it could not be used. False when nothing was read again.
+    bool ReloadIfChanged();
+
+    const RegisterRow& Row(int row) const { return m_rows.at(static_cast<size_t>(row)); }
+    // The row showing the entry id, or -1.
+    int RowOf(qint64 id) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    QString m_file;
+    std::unique_ptr<CertificateRegister> m_register;
+    QString m_search;
+    std::vector<RegisterRow> m_rows;
+};

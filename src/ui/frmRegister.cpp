@@ -1,0 +1,344 @@
+#include "ui/frmRegister.h"
+
+#include "app/modGolbalVariables.h"
+#include "platform/AtomicFile.h"
+#include "platform/Clock.h"
+#include "platform/DefaultApplication.h"
+#include "platform/Dialogs.h"
+#include "platform/SpecialFolders.h"
+#include "record/TemplateFiles.h"
+#include "register/RegisterCsv.h"
+#include "register/RegisterTableModel.h"
+#include "ui/PlacedControls.h"
+#include "ui/Rectangle.h"
+#include "ui/SingleWindow.h"
+#include "ui/TemplateWarning.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowStyle.h"
+#include "ui/frmMainWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmRegister>& openRegister() {
+    static QPointer<frmRegister> window;
+    return window;
+}
+
+const QSize WindowSize(900, 540);
+
+} // namespace
+
+frmRegister* frmRegister::ShowRegister(frmMainWindow* mainWindow) {
+    return ShowSingleWindow(openRegister(), [mainWindow] {
+        return new frmRegister(mainWindow, RegisterFileIn(modGolbalVariables::ProgrammDataPath));
+    });
+}
+
+void frmRegister::RegisterChanged() {
+    if (frmRegister* window = openRegister()) {
+        window->Reload();
+    }
+}
+
+void frmRegister::RecordIssued(const clsStructure& record, const QString& pdfFile) {
+    const QString file = RegisterFileIn(modGolbalVariables::ProgrammDataPath);
+    const RegisterOutcome recorded =
+        RecordIssuedCertificate(file, record, pdfFile, platform::now());
+    if (!recorded.done()) {
+        ShowFileWarning(tr("The certificate was saved, but the register of issued certificates "
+                           "could not be updated."),
+                        file.isEmpty() ? modGolbalVariables::ProgrammDataPath : file,
+                        recorded.reason);
+        return;
+    }
+    RegisterChanged();
+}
+
+frmRegister::frmRegister(frmMainWindow* mainWindow, const QString& registerFile)
+    : QWidget(mainWindow, Qt::Window), m_mainWindow(mainWindow),
+      m_model(new RegisterTableModel(registerFile, this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmRegister"));
+    setWindowTitle(tr("Issued Certificates"));
+    setFont(ArialPixelFont(13, false));
+    resize(WindowSize);
+    setMinimumSize(640, 360);
+    CreateControls();
+    ShowState();
+    CentreOnWindow(this, mainWindow);
+    ApplyWindowStyle(this);
+}
+
+void frmRegister::CreateControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(8);
+
+    auto* searchRow = new QHBoxLayout;
+    auto* searchLabel = new QLabel(tr("Search:"), this);
+    txtSearch = new QLineEdit(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setPlaceholderText(tr("New owner, species, number or place"));
+    txtSearch->setClearButtonEnabled(true);
+    txtSearch->setAccessibleName(tr("Search the issued certificates"));
+    searchLabel->setBuddy(txtSearch);
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(txtSearch, 1);
+    layout->addLayout(searchRow);
+
+    lblProblem = new QLabel(this);
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setWordWrap(true);
+    lblProblem->setTextFormat(Qt::PlainText);
+    lblProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblProblem->setStyleSheet(QStringLiteral("color: #A00000;"));
+    layout->addWidget(lblProblem);
+
+    tblCertificates = new QTableView(this);
+    tblCertificates->setObjectName(QStringLiteral("tblCertificates"));
+    tblCertificates->setModel(m_model);
+    tblCertificates->setAccessibleName(tr("Issued certificates"));
+    tblCertificates->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblCertificates->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblCertificates->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblCertificates->setAlternatingRowColors(true);
+    tblCertificates->setWordWrap(false);
+    tblCertificates->verticalHeader()->hide();
+    tblCertificates->verticalHeader()->setDefaultSectionSize(22);
+    QHeaderView* header = tblCertificates->horizontalHeader();
+    header->setStretchLastSection(true);
+    header->resizeSection(RegisterTableModel::DateColumn, 125);
+    header->resizeSection(RegisterTableModel::NewOwnerColumn, 170);
+    header->resizeSection(RegisterTableModel::SpeciesColumn, 200);
+    header->resizeSection(RegisterTableModel::QuantityColumn, 70);
+    header->resizeSection(RegisterTableModel::OriginColumn, 150);
+    tblCertificates->installEventFilter(this);
+    layout->addWidget(tblCertificates, 1);
+
+    lblCount = new QLabel(this);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    layout->addWidget(lblCount);
+
+    recButtons = new Rectangle(this);
+    recButtons->setObjectName(QStringLiteral("recButtons"));
+    auto* buttons = new QHBoxLayout(recButtons);
+    buttons->setContentsMargins(10, 8, 10, 8);
+    auto button = [this, buttons](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, recButtons);
+        b->setObjectName(QLatin1String(name));
+        b->setMinimumWidth(110);
+        buttons->addWidget(b);
+        return b;
+    };
+    btnOpenPdf = button("btnOpenPdf", tr("Open PDF"));
+    btnLoadIntoForm = button("btnLoadIntoForm", tr("Load into Form"));
+    btnExport = button("btnExport", tr("Export…"));
+    btnRemove = button("btnRemove", tr("Remove"));
+    buttons->addStretch(1);
+    btnClose = button("btnClose", tr("Close"));
+    layout->addWidget(recButtons);
+
+    connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
+        (void)m_model->SetSearch(text); // a failure shows in ShowState
+        SelectEntry(selected);
+        ShowState();
+    });
+    connect(tblCertificates, &QAbstractItemView::doubleClicked, this, &frmRegister::OpenPdf);
+    connect(tblCertificates->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmRegister::ShowState);
+    connect(btnOpenPdf, &QPushButton::clicked, this, &frmRegister::OpenPdf);
+    connect(btnLoadIntoForm, &QPushButton::clicked, this, &frmRegister::LoadIntoForm);
+    connect(btnExport, &QPushButton::clicked, this, &frmRegister::Export);
+    connect(btnRemove, &QPushButton::clicked, this, &frmRegister::Remove);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+
+    if (m_model->rowCount() > 0) {
+        tblCertificates->selectRow(0);
+    }
+}
+
+void frmRegister::ShowState() {
+    const CertificateRegister& certificates = m_model->certificates();
+    if (certificates.ready()) {
+        lblProblem->hide();
+    } else {
+        lblProblem->setText(
+            tr("The register cannot be used: %1\nFile: %2")
+                .arg(certificates.problem(), QDir::toNativeSeparators(certificates.file())));
+        lblProblem->show();
+    }
+    const int shown = m_model->rowCount();
+    if (!certificates.ready()) {
+        lblCount->clear();
+    } else if (m_model->search().trimmed().isEmpty()) {
+        lblCount->setText(shown == 1 ? tr("1 certificate") : tr("%1 certificates").arg(shown));
+    } else {
+        lblCount->setText(shown == 1 ? tr("1 certificate found")
+                                     : tr("%1 certificates found").arg(shown));
+    }
+    const bool selected = SelectedRow() >= 0;
+    btnOpenPdf->setEnabled(selected);
+    btnLoadIntoForm->setEnabled(selected);
+    btnRemove->setEnabled(selected);
+    btnExport->setEnabled(shown > 0);
+    txtSearch->setEnabled(certificates.ready());
+}
+
+int frmRegister::SelectedRow() const {
+    const QModelIndexList rows = tblCertificates->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+void frmRegister::SelectEntry(qint64 id) {
+    const int row = m_model->RowOf(id);
+    if (row >= 0) {
+        tblCertificates->selectRow(row);
+    } else if (m_model->rowCount() > 0) {
+        tblCertificates->selectRow(0);
+    }
+}
+
+void frmRegister::Reload() {
+    const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
+    (void)m_model->Reload(); // a failure shows in ShowState
+    SelectEntry(selected);
+    ShowState();
+}
+
+void frmRegister::OpenPdf() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        return;
+    }
+    const QString file = m_model->Row(row).file;
+    if (!QFileInfo(file).isFile()) {
+        ShowFileWarning(tr("The certificate is no longer where it was saved. It may have been "
+                           "moved or deleted."),
+                        file, tr("the file does not exist"));
+        return;
+    }
+    if (!platform::openWithDefaultApplication(file)) {
+        ShowFileWarning(tr("No PDF viewer opened the certificate."), file,
+                        tr("No program is set up to open PDF files. Open the file with a PDF "
+                           "viewer of your choice."));
+    }
+}
+
+void frmRegister::LoadIntoForm() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        return;
+    }
+    const RegisterEntryRead read = m_model->certificates().Entry(m_model->Row(row).id);
+    if (!read.outcome.done() || !read.entry) {
+        platform::showWarning(
+            {tr("The entry cannot be read from the register."),
+             read.outcome.done() ? tr("It has been removed meanwhile.") : read.outcome.reason});
+        Reload();
+        return;
+    }
+    const TemplateLoadResult loaded = ReadTemplateText(
+        read.entry->record, tr("the register entry of %1").arg(read.entry->newOwner));
+    if (loaded.outcome.status != TemplateStatus::Done) {
+        ShowTemplateWarning(tr("The entry's form cannot be read. The form is unchanged."),
+                            loaded.outcome);
+        return;
+    }
+    m_mainWindow->LoadFields(loaded.record);
+    BringToFront(m_mainWindow);
+}
+
+void frmRegister::Export() {
+    const RegisterEntries read = m_model->certificates().Entries(m_model->search());
+    if (!read.outcome.done()) {
+        platform::showWarning(
+            {tr("The list cannot be read from the register."), read.outcome.reason});
+        return;
+    }
+    QString folder = modGolbalVariables::Save_Path_Documents;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = platform::desktopFolder();
+    }
+    const auto chosen = platform::askSaveFile(
+        {tr("Issued Certificates %1.csv")
+             .arg(platform::now().date().toString(QStringLiteral("yyyy-MM-dd"))),
+         tr("Export"),
+         tr("Export the listed certificates"),
+         {tr("CSV (comma-separated values)"), QStringLiteral("csv")},
+         folder});
+    if (!chosen) {
+        return;
+    }
+    const platform::WriteOutcome written =
+        platform::WriteFileAtomically(*chosen, RegisterCsv(read.entries));
+    if (!written.written) {
+        ShowFileWarning(tr("The list could not be exported."), *chosen, written.reason);
+    }
+}
+
+void frmRegister::Remove() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        return;
+    }
+    const RegisterRow entry = m_model->Row(row);
+    const QString owner = entry.newOwner.isEmpty() ? tr("no new owner") : entry.newOwner;
+    if (!platform::askConfirmation(
+            {tr("Remove"),
+             tr("Do you want to remove the certificate of %1 for %2 from the register?")
+                 .arg(entry.issuedAt.left(10), owner),
+             tr("The PDF file stays where it is.")})) {
+        return;
+    }
+    const RegisterOutcome removed = m_model->certificates().Remove(entry.id);
+    if (!removed.done()) {
+        platform::showWarning({tr("The entry could not be removed."), removed.reason});
+    }
+    Reload();
+}
+
+bool frmRegister::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tblCertificates && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                OpenPdf();
+                return true;
+            case Qt::Key_Delete:
+                Remove();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmRegister::changeEvent(QEvent* event) {
+    // Certificates written by tesselo-certificate meanwhile show up when the
+    // keeper comes back to the window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
+        if (m_model->ReloadIfChanged()) {
+            SelectEntry(selected);
+            ShowState();
+        }
+    }
+    QWidget::changeEvent(event);
+}

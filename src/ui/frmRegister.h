@@ -1,0 +1,65 @@
+#pragma once
+
+#include "record/clsStructure.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class Rectangle;
+class RegisterTableModel;
+class frmMainWindow;
+
+// "Issued Certificates": the register's entries, newest first, with a search
+// and the commands to open a certificate, fill the form from it again, export
+// the list and remove an entry.
+class frmRegister : public QWidget {
+    Q_OBJECT
+public:
+    // Opens the window on the register in the data folder, or brings the open
+    // one to the front. Returns at once; the window belongs to the main
+    // window and is discarded when closed.
+    static frmRegister* ShowRegister(frmMainWindow* mainWindow);
+    // The open window, if any, reads the register again (an entry was added).
+    static void RegisterChanged();
+    // Records the final certificate of record, saved as pdfFile, in the
+    // register; warns when the register could not be updated.
+    static void RecordIssued(const clsStructure& record, const QString& pdfFile);
+
+    RegisterTableModel* model() const { return m_model; }
+
+    // The commands, for the buttons, the keys and the tests.
+    void OpenPdf();
+    void LoadIntoForm();
+    void Export();
+    void Remove();
+    // Reads the register again, keeping the selected entry.
+    void Reload();
+
+    QLineEdit* txtSearch = nullptr;
+    QLabel* lblProblem = nullptr;
+    QTableView* tblCertificates = nullptr;
+    QLabel* lblCount = nullptr;
+    Rectangle* recButtons = nullptr;
+    QPushButton* btnOpenPdf = nullptr;
+    QPushButton* btnLoadIntoForm = nullptr;
+    QPushButton* btnExport = nullptr;
+    QPushButton* btnRemove = nullptr;
+    QPushButton* btnClose = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    frmRegister(frmMainWindow* mainWindow, const QString& registerFile);
+    void CreateControls();
+    void ShowState();
+    int SelectedRow() const;
+    void SelectEntry(qint64 id);
+
+    frmMainWindow* m_mainWindow;
+    RegisterTableModel* m_model;
+};

@@ -1,0 +1,152 @@
+#include "RegisterFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <atomic>
+
+clsStructure RecordFrom(const EntrySketch& sketch) {
+    clsStructure r = TestValuesRecord();
+    r.OwnerNewAddress.Name = sketch.owner;
+    r.Species = sketch.species;
+    r.BescheinigungsNr = sketch.documentNo;
+    r.BestandbuchNr = sketch.stockbookNo;
+    r.MarkingIndividualNo = sketch.individualNo;
+    r.CertificatePlace = sketch.place;
+    return r;
+}
+
+void AddEntries(const QString& registerFile, const std::vector<EntrySketch>& sketches,
+                const QString& folder) {
+    CertificateRegister certificates(registerFile);
+    QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
+    for (const EntrySketch& sketch : sketches) {
+        RegisterEntry entry =
+            EntryFor(RecordFrom(sketch), folder + "/" + sketch.owner + ".pdf", sketch.issuedAt);
+        const RegisterOutcome added = certificates.Add(entry);
+        QVERIFY2(added.done(), qPrintable(added.reason));
+    }
+}
+
+QStringList OwnersListed(const QString& registerFile, const QString& search) {
+    CertificateRegister certificates(registerFile);
+    const RegisterRows read = certificates.Rows(search);
+    if (!read.outcome.done()) {
+        return {QStringLiteral("failed: ") + read.outcome.reason};
+    }
+    QStringList owners;
+    for (const RegisterRow& row : read.rows) {
+        owners << row.newOwner;
+    }
+    return owners;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+namespace {
+
+// One connection of its own, closed and removed when done.
+class RawConnection {
+public:
+    explicit RawConnection(const QString& file)
+        : m_name(QStringLiteral("test-raw-%1").arg(s_counter++)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~RawConnection() {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    static inline std::atomic<int> s_counter{0};
+    QString m_name;
+};
+
+} // namespace
+
+QVariant RawValue(const QString& databaseFile, const QString& sql) {
+    RawConnection connection(databaseFile);
+    QVariant value;
+    {
+        QSqlQuery query(connection.db());
+        if (query.exec(sql) && query.next()) {
+            value = query.value(0);
+        }
+    }
+    return value;
+}
+
+void RawExec(const QString& databaseFile, const QStringList& statements) {
+    RawConnection connection(databaseFile);
+    for (const QString& sql : statements) {
+        QSqlQuery query(connection.db());
+        QVERIFY2(query.exec(sql), qPrintable(sql + ": " + query.lastError().text()));
+    }
+}
+
+QStringList CertificateColumns(const QString& databaseFile) {
+    RawConnection connection(databaseFile);
+    QStringList columns;
+    {
+        QSqlQuery query(connection.db());
+        query.exec(QStringLiteral("PRAGMA table_info(certificates)"));
+        while (query.next()) {
+            columns << query.value(1).toString();
+        }
+    }
+    return columns;
+}
+
+QList<QStringList> ParseCsv(const QString& text) {
+    QList<QStringList> lines;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields << field;
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') {
+            fields << field;
+            field.clear();
+            lines << fields;
+            fields.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !fields.isEmpty()) {
+        fields << field;
+        lines << fields;
+    }
+    return lines;
+}

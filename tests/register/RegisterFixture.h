@@ -1,0 +1,45 @@
+#pragma once
+
+// Registers, entries and raw looks into the database for the register's tests.
+
+#include "TestRecords.h"
+#include "register/CertificateRegister.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The test values with another new owner, species, numbers and place.
+struct EntrySketch {
+    QString owner;
+    QString species;
+    QString documentNo;
+    QString stockbookNo;
+    QString individualNo;
+    QString place;
+    QDateTime issuedAt;
+};
+clsStructure RecordFrom(const EntrySketch& sketch);
+
+// Adds one entry per sketch (the PDF named after the owner in folder) and
+// returns the register file.
+void AddEntries(const QString& registerFile, const std::vector<EntrySketch>& sketches,
+                const QString& folder = QStringLiteral("/certificates"));
+
+// The new owners of the entries matching search, as listed (newest first).
+QStringList OwnersListed(const QString& registerFile, const QString& search = {});
+
+QByteArray FileBytes(const QString& path);
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// Runs one statement on its own connection and gives the first value.
+QVariant RawValue(const QString& databaseFile, const QString& sql);
+// Runs statements on their own connection; fails the test on an error.
+void RawExec(const QString& databaseFile, const QStringList& statements);
+// The names of the columns of the table certificates.
+QStringList CertificateColumns(const QString& databaseFile);
+
+// The fields of each line of an RFC 4180 text.
+QList<QStringList> ParseCsv(const QString& text);

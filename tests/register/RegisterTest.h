@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+class RegisterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    // tst_store.cpp: the database itself
+    void newRegisterHasTheTable();
+    void entryKeepsTheRecord_data();
+    void entryKeepsTheRecord();
+    void search_data();
+    void search();
+    void removeTakesOnlyTheEntry();
+    void unusableFileIsNeverWritten_data();
+    void unusableFileIsNeverWritten();
+    void emptyFileBecomesARegister();
+
+    // tst_csv.cpp: the export
+    void csvField_data();
+    void csvField();
+    void csvDocumentReadsBack();
+
+    // tst_writers.cpp: two programs writing at once
+    void concurrentWritersLoseNothing();
+    void toolRunTwiceAtOnce();
+
+    // tst_tool.cpp: tesselo-certificate's entries
+    void toolEntries_data();
+    void toolEntries();
+    void toolKeepsADamagedRegister();
+
+    // tst_window.cpp: the window's entries and "Issued Certificates"
+    void windowEntries_data();
+    void windowEntries();
+    void windowWarnsWhenTheRegisterIsDamaged();
+    void registerWindowFromTheMenu();
+    void registerWindowListsAndSearches();
+    void registerWindowOpensPdf_data();
+    void registerWindowOpensPdf();
+    void registerWindowLoadsIntoForm_data();
+    void registerWindowLoadsIntoForm();
+    void registerWindowExports();
+    void registerWindowRemoves_data();
+    void registerWindowRemoves();
+    void registerWindowSaysWhatIsWrong();
+};

@@ -1,0 +1,77 @@
+#include "RegisterFixture.h"
+#include "RegisterTest.h"
+
+#include "register/RegisterCsv.h"
+
+#include <QTest>
+
+void RegisterTest::csvField_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "Pogona vitticeps"
+                           << "Pogona vitticeps";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks stay") << " x "
+                                 << " x ";
+    QTest::newRow("comma") << "1,2"
+                           << "\"1,2\"";
+    QTest::newRow("quotes doubled") << "Zoo \"Terra\""
+                                    << "\"Zoo \"\"Terra\"\"\"";
+    QTest::newRow("only a quote") << "\""
+                                  << "\"\"\"\"";
+    QTest::newRow("line break") << "Hafenstraße 3\n20359 Hamburg"
+                                << "\"Hafenstraße 3\n20359 Hamburg\"";
+    QTest::newRow("carriage return") << "a\r\nb"
+                                     << "\"a\r\nb\"";
+    QTest::newRow("semicolon needs nothing") << "a;b"
+                                             << "a;b";
+    QTest::newRow("non-Latin") << "Ελληνικά Ερπετά, Dvořák"
+                               << "\"Ελληνικά Ερπετά, Dvořák\"";
+}
+
+void RegisterTest::csvField() {
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(CsvField(text), field);
+}
+
+void RegisterTest::csvDocumentReadsBack() {
+    clsStructure first = TestValuesRecord();
+    first.OwnerNewAddress.Name = QStringLiteral("Zoo \"Terra\", Łódź");
+    first.OwnerNewAddress.Address_3 = QString();
+    first.CertificatePlace = QStringLiteral("Jerez de la Frontera, Spain");
+    clsStructure second = TestValuesRecord();
+    second.OwnerNewAddress.Name = QStringLiteral("Ελληνικά Ερπετά");
+    second.Species = QStringLiteral("Testudo graeca");
+    second.OriginInt = 2;
+    SetOriginFlags(second, 2);
+    std::vector<RegisterEntry> entries{
+        EntryFor(first, QStringLiteral("/home/k/Certificate, one.pdf"),
+                 QDateTime(QDate(2024, 6, 16), QTime(14, 30, 5))),
+        EntryFor(second, QStringLiteral("/home/k/two.pdf"),
+                 QDateTime(QDate(2024, 6, 15), QTime(8, 0, 0))),
+    };
+
+    const QByteArray bytes = RegisterCsv(entries);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    QVERIFY(text.endsWith("\r\n"));
+    const QList<QStringList> lines = ParseCsv(text);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), (QStringList{"Issued", "New owner", "Address of the new owner", "Species",
+                                       "Common name", "Quantity", "Males", "Females", "Unknown sex",
+                                       "Origin", "Document no.", "Stock book no.", "Individual no.",
+                                       "Place", "Date", "File"}));
+    QCOMPARE(lines.at(1),
+             (QStringList{
+                 "2024-06-16 14:30:05", "Zoo \"Terra\", Łódź", "Kleiner Werg 14\n12345 Musterstadt",
+                 "Salamandra salamandra longirostris", "Long-Snouted Salamander", "2,1,3", "2", "1",
+                 "3", "Bred by myself", "HB2019/656778&213", "10023 - 10028", "",
+                 "Jerez de la Frontera, Spain", "16.6.2024", "/home/k/Certificate, one.pdf"}));
+    QCOMPARE(lines.at(2).at(1), QStringLiteral("Ελληνικά Ερπετά"));
+    QCOMPARE(lines.at(2).at(3), QStringLiteral("Testudo graeca"));
+    QCOMPARE(lines.at(2).at(9), QStringLiteral("Legally imported"));
+    // The second line break of an address never ends a line of the file.
+    QCOMPARE(text.count("\r\n"), 3);
+}

@@ -1,0 +1,264 @@
+#include "RegisterFixture.h"
+#include "RegisterTest.h"
+
+#include "TestSupport.h"
+#include "record/TemplateFiles.h"
+#include "register/RegisterSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+Q_DECLARE_METATYPE(clsStructure)
+
+namespace {
+
+const QDateTime March1(QDate(2024, 3, 1), QTime(9, 15, 0));
+
+QString registerIn(const TempHome& home) {
+    return home.file(QStringLiteral("register.sqlite"));
+}
+
+clsStructure importedRecord() {
+    clsStructure r = TestValuesRecord();
+    r.OwnerNewAddress.Name = QStringLiteral("Zoo \"Terra\", Łódź");
+    r.OwnerNewAddress.Address_2 = QString(); // a gap: the third line stays the third
+    r.OriginInt = 2;
+    SetOriginFlags(r, 2);
+    r.Einfuhrland = QStringLiteral("Ελλάδα");
+    r.EinfuhrDatum = QStringLiteral("1.2.2023");
+    r.EinfuhrGenehmigungsnummer = QStringLiteral("GR-77/1");
+    r.EinfuhrSource = QStringLiteral("W");
+    r.Bemerkung = QStringLiteral("Line one\nline two; with a semicolon");
+    return r;
+}
+
+clsStructure oldStockRecord() {
+    clsStructure r = TestValuesRecord();
+    r.OriginInt = 3;
+    SetOriginFlags(r, 3);
+    r.EigernerAltbesitz = false;
+    r.AltbesitzFremdAdresse = QStringLiteral("Dvořák, Brno");
+    r.AltbesitzSeit = QStringLiteral("1979");
+    r.AltbesitzSource = QStringLiteral("C");
+    r.Quantity_Males = 0;
+    r.Quantity_Females = 0;
+    r.Quantity_Unkown = 1;
+    r.Quantity_Sex = QuantityCode(0, 0, 1);
+    return r;
+}
+
+} // namespace
+
+void RegisterTest::newRegisterHasTheTable() {
+    TempHome home;
+    const QString file = registerIn(home);
+    {
+        CertificateRegister certificates(file);
+        QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
+        QVERIFY(certificates.problem().isEmpty());
+    }
+    QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), RegisterSchema::CurrentVersion);
+    QCOMPARE(RawValue(file, "PRAGMA application_id").toLongLong(), RegisterSchema::ApplicationId);
+    QCOMPARE(RawValue(file, "PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+    const QStringList columns = CertificateColumns(file);
+    for (const char* column :
+         {"id", "issued_at", "file", "new_owner", "new_owner_address", "species", "common_name",
+          "quantity", "males", "females", "unknown", "origin", "document_no", "stockbook_no",
+          "individual_no", "place", "date", "record"}) {
+        QVERIFY2(columns.contains(QLatin1String(column)), column);
+    }
+
+    // Opening it again keeps what it holds.
+    AddEntries(file, {{"Anna", "Pogona vitticeps", {}, {}, {}, {}, March1}});
+    CertificateRegister again(file);
+    QVERIFY(again.ready());
+    QCOMPARE(OwnersListed(file), QStringList{"Anna"});
+}
+
+void RegisterTest::entryKeepsTheRecord_data() {
+    QTest::addColumn<clsStructure>("record");
+    QTest::newRow("test values") << TestValuesRecord();
+    QTest::newRow("imported, odd texts") << importedRecord();
+    QTest::newRow("old stock, unknown sex only") << oldStockRecord();
+}
+
+void RegisterTest::entryKeepsTheRecord() {
+    QFETCH(clsStructure, record);
+    TempHome home;
+    const QString file = registerIn(home);
+    const QString pdf = home.file("Documents/c.pdf");
+    {
+        CertificateRegister certificates(file);
+        RegisterEntry entry = EntryFor(record, pdf, March1);
+        QVERIFY(certificates.Add(entry).done());
+        QVERIFY(entry.id > 0);
+    }
+    CertificateRegister certificates(file);
+    const RegisterRows rows = certificates.Rows({});
+    QVERIFY(rows.outcome.done());
+    QCOMPARE(rows.rows.size(), size_t(1));
+    const RegisterEntryRead read = certificates.Entry(rows.rows.front().id);
+    QVERIFY(read.outcome.done());
+    QVERIFY(read.entry.has_value());
+    const RegisterEntry& e = *read.entry;
+
+    QCOMPARE(e.issuedAt, QStringLiteral("2024-03-01T09:15:00"));
+    QCOMPARE(e.file, pdf);
+    QCOMPARE(e.newOwner, record.OwnerNewAddress.Name.text());
+    QCOMPARE(e.species, record.Species);
+    QCOMPARE(e.commonName, record.CommonName);
+    QCOMPARE(e.quantity, record.Quantity_Sex);
+    QCOMPARE(e.males, record.Quantity_Males);
+    QCOMPARE(e.females, record.Quantity_Females);
+    QCOMPARE(e.unknown, record.Quantity_Unkown);
+    QCOMPARE(e.origin, record.OriginInt);
+    QCOMPARE(e.documentNo, record.BescheinigungsNr);
+    QCOMPARE(e.stockbookNo, record.BestandbuchNr);
+    QCOMPARE(e.individualNo, record.MarkingIndividualNo);
+    QCOMPARE(e.place, record.CertificatePlace);
+    QCOMPARE(e.date, record.CertificateDate);
+    const sAddress& a = record.OwnerNewAddress;
+    QCOMPARE(e.newOwnerAddress.split('\n'), (QStringList{a.Address_1, a.Address_2, a.Address_3}));
+
+    // The record is the template text, and reads back to the same record.
+    QCOMPARE(e.record, TemplateText(record));
+    const TemplateLoadResult loaded = ReadTemplateText(e.record, QStringLiteral("entry"));
+    QCOMPARE(loaded.outcome.status, TemplateStatus::Done);
+    QCOMPARE(TemplateText(loaded.record), TemplateText(record));
+    QCOMPARE(loaded.record.OriginInt, record.OriginInt);
+}
+
+void RegisterTest::search_data() {
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("owners");
+    const QStringList all{"50% Club_", "Ελληνικά Ερπετά", "Dvořák Reptiles", "Anna Müller"};
+    QTest::newRow("nothing: all, newest first") << "" << all;
+    QTest::newRow("blanks only") << "   " << all;
+    QTest::newRow("owner") << "müller" << QStringList{"Anna Müller"};
+    QTest::newRow("owner in capitals") << "MÜLLER" << QStringList{"Anna Müller"};
+    QTest::newRow("Greek owner") << "ελληνικά" << QStringList{"Ελληνικά Ερπετά"};
+    QTest::newRow("species") << "pogona" << QStringList{"Anna Müller"};
+    QTest::newRow("common name") << "salamander" << all;
+    QTest::newRow("document number") << "656778" << QStringList{"Dvořák Reptiles"};
+    QTest::newRow("stock book number") << "10023" << QStringList{"Anna Müller"};
+    QTest::newRow("individual number") << "276098106" << QStringList{"Ελληνικά Ερπετά"};
+    QTest::newRow("place") << "ΑΘΉΝΑ" << QStringList{"Ελληνικά Ερπετά"};
+    QTest::newRow("address") << "musterstadt" << all;
+    QTest::newRow("two words, both held") << "salamandra brno" << QStringList{"Dvořák Reptiles"};
+    QTest::newRow("two words, one missing") << "salamandra hamburg" << QStringList{};
+    QTest::newRow("percent is no wildcard") << "50%" << QStringList{"50% Club_"};
+    QTest::newRow("underscore is no wildcard") << "b_" << QStringList{"50% Club_"};
+    QTest::newRow("quote") << "o'brien" << QStringList{};
+    QTest::newRow("nothing matches") << "iguana" << QStringList{};
+}
+
+void RegisterTest::search() {
+    QFETCH(QString, search);
+    QFETCH(QStringList, owners);
+    TempHome home;
+    const QString file = registerIn(home);
+    AddEntries(file, {
+                         {"Anna Müller", "Pogona vitticeps", "D-1", "10023 - 10028", "", "Hamburg",
+                          March1},
+                         {"Dvořák Reptiles", "Salamandra salamandra", "HB2019/656778", "7", "",
+                          "Brno", March1.addDays(1)},
+                         {"Ελληνικά Ερπετά", "Testudo graeca", "", "", "276098106123456", "Αθήνα",
+                          March1.addDays(2)},
+                         {"50% Club_", "Python regius", "", "", "", "Köln", March1.addDays(3)},
+                     });
+    QCOMPARE(OwnersListed(file, search), owners);
+}
+
+void RegisterTest::removeTakesOnlyTheEntry() {
+    TempHome home;
+    const QString file = registerIn(home);
+    AddEntries(file, {{"Anna", "Pogona", {}, {}, {}, {}, March1},
+                      {"Bert", "Pogona", {}, {}, {}, {}, March1.addSecs(60)}});
+    CertificateRegister certificates(file);
+    const RegisterRows rows = certificates.Rows({});
+    QCOMPARE(rows.rows.size(), size_t(2));
+    QVERIFY(certificates.Remove(rows.rows.front().id).done());
+    QCOMPARE(OwnersListed(file), QStringList{"Anna"});
+    // An id that is gone already is no failure.
+    QVERIFY(certificates.Remove(rows.rows.front().id).done());
+    QCOMPARE(OwnersListed(file), QStringList{"Anna"});
+}
+
+void RegisterTest::unusableFileIsNeverWritten_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("state");
+    QTest::newRow("garbage bytes") << "garbage" << int(RegisterState::Damaged);
+    QTest::newRow("a damaged database header") << "header" << int(RegisterState::Damaged);
+    QTest::newRow("another program's database") << "foreign" << int(RegisterState::Foreign);
+    QTest::newRow("an empty table of that name, foreign")
+        << "foreign-same-name" << int(RegisterState::Foreign);
+    QTest::newRow("a register of a newer Tesselo") << "newer" << int(RegisterState::Newer);
+    QTest::newRow("a folder in its place") << "folder" << int(RegisterState::Unavailable);
+}
+
+void RegisterTest::unusableFileIsNeverWritten() {
+    QFETCH(QString, kind);
+    QFETCH(int, state);
+    TempHome home;
+    const QString file = registerIn(home);
+    if (kind == "garbage") {
+        QByteArray bytes;
+        for (int i = 0; i < 3000; ++i) {
+            bytes.append(char((i * 37 + 11) % 256));
+        }
+        WriteBytes(file, bytes);
+    } else if (kind == "header") {
+        AddEntries(file, {{"Anna", "Pogona", {}, {}, {}, {}, March1}});
+        RawExec(file, {"PRAGMA journal_mode = DELETE"});
+        QByteArray bytes = FileBytes(file);
+        bytes.replace(0, 16, "Not SQLite, no!\0");
+        WriteBytes(file, bytes);
+    } else if (kind == "foreign") {
+        RawExec(file,
+                {"CREATE TABLE customers (name TEXT)", "INSERT INTO customers VALUES ('Ada')"});
+    } else if (kind == "foreign-same-name") {
+        RawExec(file, {"CREATE TABLE certificates (id INTEGER, note TEXT)"});
+    } else if (kind == "newer") {
+        RawExec(file,
+                {"CREATE TABLE certificates (id INTEGER PRIMARY KEY, everything TEXT)",
+                 QStringLiteral("PRAGMA application_id = %1").arg(RegisterSchema::ApplicationId),
+                 "PRAGMA user_version = 9"});
+    } else if (kind == "folder") {
+        QDir().mkpath(file);
+    }
+    const QByteArray before = FileBytes(file);
+    const QStringList filesBefore =
+        QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    {
+        CertificateRegister certificates(file);
+        QCOMPARE(int(certificates.state()), state);
+        QVERIFY(!certificates.ready());
+        QVERIFY(!certificates.problem().isEmpty());
+        RegisterEntry entry = EntryFor(TestValuesRecord(), home.file("c.pdf"), March1);
+        const RegisterOutcome added = certificates.Add(entry);
+        QVERIFY(!added.done());
+        QCOMPARE(added.reason, certificates.problem());
+        QVERIFY(!certificates.Rows({}).outcome.done());
+        QVERIFY(!certificates.Remove(1).done());
+    }
+    const RegisterOutcome recorded =
+        RecordIssuedCertificate(file, TestValuesRecord(), home.file("c.pdf"), March1);
+    QVERIFY(!recorded.done());
+
+    QCOMPARE(FileBytes(file), before);
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+    if (kind == "foreign") {
+        QCOMPARE(RawValue(file, "SELECT name FROM customers").toString(), QStringLiteral("Ada"));
+    }
+}
+
+void RegisterTest::emptyFileBecomesARegister() {
+    // A file of no bytes is an empty database, not a damaged one.
+    TempHome home;
+    const QString file = registerIn(home);
+    WriteBytes(file, {});
+    AddEntries(file, {{"Anna", "Pogona", {}, {}, {}, {}, March1}});
+    QCOMPARE(OwnersListed(file), QStringList{"Anna"});
+}

@@ -1,0 +1,134 @@
+#include "RegisterFixture.h"
+#include "RegisterTest.h"
+
+#include "TestSupport.h"
+#include "record/TemplateFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString runtimeFolder() {
+    static QTemporaryDir folder;
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder.path();
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QStringList out;
+    QString err;
+};
+
+// The real tesselo-certificate in folder, with a plain environment (no
+// display, the temporary home).
+ToolRun runTool(const QString& folder, const QStringList& arguments) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    // A desktop session has its runtime folder; without it Qt says so on stderr.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSELO_CERTIFICATE_TOOL), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+void writeTemplate(const QString& path, const clsStructure& record) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TemplateText(record).toUtf8());
+}
+
+} // namespace
+
+void RegisterTest::toolEntries_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("owners"); // entries afterwards, newest first
+    QTest::addColumn<bool>("registerMade");
+
+    QTest::newRow("a final certificate")
+        << QStringList{"good.tslx"} << 0 << QStringList{"Maximilian Mustermann"} << true;
+    QTest::newRow("two, into a folder")
+        << QStringList{"-o", "out", "good.tslx", "other.tslx"} << 0
+        << QStringList{"Ελληνικά Ερπετά", "Maximilian Mustermann"} << true;
+    QTest::newRow("drafts are not recorded")
+        << QStringList{"--draft", "good.tslx"} << 0 << QStringList{} << false;
+    QTest::newRow("--no-register")
+        << QStringList{"--no-register", "good.tslx"} << 0 << QStringList{} << false;
+    QTest::newRow("an unreadable template gives no entry")
+        << QStringList{"bad.tslx", "good.tslx"} << 1 << QStringList{"Maximilian Mustermann"}
+        << true;
+    QTest::newRow("an unusable output folder gives no entry")
+        << QStringList{"-o", "taken", "good.tslx"} << 1 << QStringList{} << false;
+}
+
+void RegisterTest::toolEntries() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, owners);
+    QFETCH(bool, registerMade);
+    TempHome home; // its data folder has no "Tesselo" yet
+    QTemporaryDir work;
+    writeTemplate(QDir(work.path()).filePath("good.tslx"), TestValuesRecord());
+    clsStructure other = TestValuesRecord();
+    other.OwnerNewAddress.Name = QStringLiteral("Ελληνικά Ερπετά");
+    writeTemplate(QDir(work.path()).filePath("other.tslx"), other);
+    WriteBytes(QDir(work.path()).filePath("bad.tslx"), "no template");
+    WriteBytes(QDir(work.path()).filePath("taken"), "a file where the folder should be");
+    QDir(work.path()).mkpath("out"); // a folder the tool makes is said on stderr
+
+    const ToolRun run = runTool(work.path(), arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString file = QDir(home.dataHome()).filePath("Tesselo/register.sqlite");
+    QCOMPARE(QFileInfo::exists(file), registerMade);
+    if (exitCode == 0) {
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err)); // quiet when all is well
+    }
+    if (!registerMade) {
+        return;
+    }
+    QCOMPARE(OwnersListed(file), owners);
+    // Each entry names the file the tool printed, with its full path.
+    CertificateRegister certificates(file);
+    const RegisterRows rows = certificates.Rows({});
+    QStringList printed;
+    for (const QString& line : run.out) {
+        printed << QDir::cleanPath(QDir(work.path()).absoluteFilePath(line));
+    }
+    for (const RegisterRow& row : rows.rows) {
+        QVERIFY2(printed.contains(row.file), qPrintable(row.file));
+        QVERIFY(QFileInfo(row.file).isFile());
+    }
+}
+
+void RegisterTest::toolKeepsADamagedRegister() {
+    TempHome home;
+    QTemporaryDir work;
+    const QString data = QDir(home.dataHome()).filePath("Tesselo");
+    QDir().mkpath(data);
+    const QString file = QDir(data).filePath("register.sqlite");
+    const QByteArray garbage = QByteArray("This is no database at all.\n").repeated(100);
+    WriteBytes(file, garbage);
+    writeTemplate(QDir(work.path()).filePath("good.tslx"), TestValuesRecord());
+
+    const ToolRun run = runTool(work.path(), {"good.tslx"});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out.size(), 1);
+    QVERIFY(QFileInfo(QDir(work.path()).filePath(run.out.front())).size() > 0);
+    QVERIFY2(run.err.contains("the register"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("damaged"), qPrintable(run.err));
+    QVERIFY2(run.err.contains(run.out.front()), qPrintable(run.err));
+    QCOMPARE(run.err.count('\n'), 1);
+    QCOMPARE(FileBytes(file), garbage);
+}

@@ -1,0 +1,402 @@
+#include "RegisterFixture.h"
+#include "RegisterTest.h"
+
+#include "TestSupport.h"
+#include "app/App.h"
+#include "app/modGolbalVariables.h"
+#include "record/TemplateFiles.h"
+#include "register/RegisterCsv.h"
+#include "register/RegisterTableModel.h"
+#include "ui/frmMainWindow.h"
+#include "ui/frmRegister.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+using namespace modGolbalVariables;
+
+namespace {
+
+const QDateTime Now(QDate(2024, 3, 5), QTime(14, 7, 9));
+
+// A started program in a temporary home: its data folder, scripted dialogs,
+// a recorder for opened files and a fixed clock.
+struct Session {
+    Session() : clock(Now) { App::Opening(QStringLiteral("Tesselo")); }
+    QString registerFile() const { return RegisterFileIn(ProgrammDataPath); }
+
+    TempHome home;
+    FixedClock clock;
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+};
+
+QList<frmRegister*> registerWindows() {
+    QList<frmRegister*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<frmRegister*>(widget); window && window->isVisible()) {
+            found << window;
+        }
+    }
+    return found;
+}
+
+// Three certificates whose PDFs exist in the Documents folder.
+void addThree(const Session& s) {
+    const QString documents = s.home.documents();
+    const QDateTime first(QDate(2024, 3, 1), QTime(9, 15, 0));
+    AddEntries(
+        s.registerFile(),
+        {{"Anna Müller", "Pogona vitticeps", "D-1", "10023", "", "Hamburg", first},
+         {"Dvořák Reptiles", "Salamandra salamandra", "HB-7", "7", "", "Brno", first.addDays(1)},
+         {"Ελληνικά Ερπετά", "Testudo graeca", "", "", "276098", "Αθήνα", first.addDays(2)}},
+        documents);
+    for (const char* owner : {"Anna Müller", "Dvořák Reptiles", "Ελληνικά Ερπετά"}) {
+        WriteBytes(QDir(documents).filePath(QString::fromUtf8(owner) + ".pdf"), "%PDF-1.5\n");
+    }
+}
+
+QString cell(frmRegister* window, int row, int column) {
+    return window->model()->index(row, column).data().toString();
+}
+
+QStringList ownersShown(frmRegister* window) {
+    QStringList owners;
+    for (int row = 0; row < window->model()->rowCount(); ++row) {
+        owners << cell(window, row, RegisterTableModel::NewOwnerColumn);
+    }
+    return owners;
+}
+
+} // namespace
+
+void RegisterTest::windowEntries_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("Create PDF, saved") << "saved" << 1;
+    QTest::newRow("Create PDF, saved, no viewer") << "no viewer" << 1;
+    QTest::newRow("Create PDF, cancelled") << "cancelled" << 0;
+    QTest::newRow("Create PDF, save failed") << "failed" << 0;
+    QTest::newRow("Preview PDF") << "preview" << 0;
+}
+
+void RegisterTest::windowEntries() {
+    QFETCH(QString, command);
+    QFETCH(int, entries);
+    Session s;
+    frmMainWindow w;
+    w.LoadFields(TestValuesRecord());
+    const QString chosen = QDir(s.home.documents()).filePath("chosen.pdf");
+    if (command == "saved" || command == "no viewer") {
+        s.dialogs.saveAnswers = {chosen};
+    } else if (command == "failed") {
+        s.dialogs.saveAnswers = {s.home.file("missing/folder/c.pdf")};
+    }
+    s.opened.viewerAvailable = command != "no viewer";
+    if (command == "preview") {
+        w.btnCreatePDFpreview->click();
+    } else {
+        w.btnCreatePDF->click();
+    }
+
+    const QStringList owners = OwnersListed(s.registerFile());
+    QCOMPARE(owners.size(), entries);
+    if (entries == 0) {
+        return;
+    }
+    QCOMPARE(owners.front(), QStringLiteral("Maximilian Mustermann"));
+    CertificateRegister certificates(s.registerFile());
+    const RegisterEntries read = certificates.Entries({});
+    QVERIFY(read.outcome.done());
+    const RegisterEntry& e = read.entries.front();
+    QCOMPARE(e.file, chosen);
+    QCOMPARE(e.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
+    QCOMPARE(e.record, TemplateText(w.SetFields()));
+    // Only the viewer's warning, none about the register.
+    QCOMPARE(s.dialogs.warnings.size(), size_t(command == "no viewer" ? 1 : 0));
+}
+
+void RegisterTest::windowWarnsWhenTheRegisterIsDamaged() {
+    Session s;
+    const QByteArray garbage = QByteArray("\x01\x02 not a database ").repeated(300);
+    WriteBytes(s.registerFile(), garbage);
+    frmMainWindow w;
+    w.LoadFields(TestValuesRecord());
+    const QString chosen = QDir(s.home.documents()).filePath("chosen.pdf");
+    s.dialogs.saveAnswers = {chosen};
+    w.btnCreatePDF->click();
+
+    // Saved and opened all the same; the keeper is told why the register is not.
+    QVERIFY(QFileInfo(chosen).size() > 0);
+    QCOMPARE(s.opened.files, QStringList{chosen});
+    QCOMPARE(s.dialogs.warnings.size(), size_t(1));
+    const platform::WarningRequest& warning = s.dialogs.warnings.front();
+    QVERIFY2(warning.message.contains("register"), qPrintable(warning.message));
+    QVERIFY2(warning.explanation.contains("damaged"), qPrintable(warning.explanation));
+    QVERIFY2(warning.explanation.contains(s.registerFile()), qPrintable(warning.explanation));
+    QCOMPARE(FileBytes(s.registerFile()), garbage);
+}
+
+void RegisterTest::registerWindowFromTheMenu() {
+    Session s;
+    frmMainWindow w;
+    QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("mnbRegister"));
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Issued Certificates…"));
+    QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    item->trigger();
+    QCOMPARE(registerWindows().size(), 1);
+    frmRegister* window = registerWindows().front();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Issued Certificates"));
+    // Styled as every window.
+    QCOMPARE(window->palette().color(QPalette::Window).rgb() & 0xFFFFFF,
+             QRgb(ColorWindowsBackground));
+    QCOMPARE(window->btnOpenPdf->cursor().shape(), Qt::PointingHandCursor);
+
+    item->trigger();
+    QCOMPARE(registerWindows().size(), 1);
+    QCOMPARE(registerWindows().front(), window);
+    // Opening an empty register made it, and shows no problem.
+    QVERIFY(QFileInfo::exists(s.registerFile()));
+    QVERIFY(window->lblProblem->isHidden());
+    QCOMPARE(window->model()->rowCount(), 0);
+    QVERIFY(!window->btnExport->isEnabled());
+}
+
+void RegisterTest::registerWindowListsAndSearches() {
+    Session s;
+    addThree(s);
+    frmMainWindow w;
+    frmRegister* window = frmRegister::ShowRegister(&w);
+    QCOMPARE(ownersShown(window),
+             (QStringList{"Ελληνικά Ερπετά", "Dvořák Reptiles", "Anna Müller"}));
+    QCOMPARE(cell(window, 0, RegisterTableModel::DateColumn), QStringLiteral("2024-03-03 09:15"));
+    QCOMPARE(cell(window, 0, RegisterTableModel::SpeciesColumn), QStringLiteral("Testudo graeca"));
+    QCOMPARE(cell(window, 0, RegisterTableModel::QuantityColumn), QStringLiteral("2,1,3"));
+    QCOMPARE(cell(window, 0, RegisterTableModel::OriginColumn), QStringLiteral("Bred by myself"));
+    QCOMPARE(cell(window, 0, RegisterTableModel::FileColumn),
+             QStringLiteral("Ελληνικά Ερπετά.pdf"));
+    QCOMPARE(window->lblCount->text(), QStringLiteral("3 certificates"));
+
+    QTest::keyClicks(window->txtSearch, QStringLiteral("MÜLL"));
+    QCOMPARE(ownersShown(window), QStringList{"Anna Müller"});
+    QCOMPARE(window->lblCount->text(), QStringLiteral("1 certificate found"));
+    window->txtSearch->clear();
+    QTest::keyClicks(window->txtSearch, QStringLiteral("hb-7"));
+    QCOMPARE(ownersShown(window), QStringList{"Dvořák Reptiles"});
+    window->txtSearch->clear();
+    QCOMPARE(ownersShown(window).size(), 3);
+
+    // A certificate created meanwhile shows at once, first.
+    w.LoadFields(TestValuesRecord());
+    s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("new.pdf")};
+    w.btnCreatePDF->click();
+    QCOMPARE(ownersShown(window).size(), 4);
+    QCOMPARE(ownersShown(window).front(), QStringLiteral("Maximilian Mustermann"));
+
+    // One from tesselo-certificate shows when the keeper comes back to the window.
+    QApplication::setActiveWindow(&w);
+    clsStructure fromTool = TestValuesRecord();
+    fromTool.OwnerNewAddress.Name = QStringLiteral("Batch Owner");
+    QVERIFY(
+        RecordIssuedCertificate(s.registerFile(), fromTool, s.home.file("b.pdf"), Now.addSecs(60))
+            .done());
+    QCOMPARE(ownersShown(window).size(), 4);
+    QApplication::setActiveWindow(window);
+    QTRY_COMPARE(ownersShown(window).size(), 5);
+    QCOMPARE(ownersShown(window).front(), QStringLiteral("Batch Owner"));
+}
+
+void RegisterTest::registerWindowOpensPdf_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("present");
+    for (const char* how : {"button", "double-click", "Return"}) {
+        QTest::addRow("%s, file there", how) << QString::fromLatin1(how) << true;
+        QTest::addRow("%s, file moved", how) << QString::fromLatin1(how) << false;
+    }
+}
+
+void RegisterTest::registerWindowOpensPdf() {
+    QFETCH(QString, how);
+    QFETCH(bool, present);
+    Session s;
+    addThree(s);
+    const QString pdf = QDir(s.home.documents()).filePath("Dvořák Reptiles.pdf");
+    if (!present) {
+        QVERIFY(QFile::rename(pdf, s.home.file("elsewhere.pdf")));
+    }
+    frmMainWindow w;
+    frmRegister* window = frmRegister::ShowRegister(&w);
+    window->tblCertificates->selectRow(1);
+    if (how == "button") {
+        window->btnOpenPdf->click();
+    } else if (how == "double-click") {
+        QTableView* table = window->tblCertificates;
+        const QRect cellRect = table->visualRect(window->model()->index(1, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellRect.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cellRect.center());
+    } else {
+        QTest::keyClick(window->tblCertificates, Qt::Key_Return);
+    }
+    if (present) {
+        QCOMPARE(s.opened.files, QStringList{pdf});
+        QVERIFY(s.dialogs.warnings.empty());
+    } else {
+        QVERIFY(s.opened.files.isEmpty());
+        QCOMPARE(s.dialogs.warnings.size(), size_t(1));
+        QVERIFY(s.dialogs.warnings.front().message.contains("moved or deleted"));
+        QVERIFY2(s.dialogs.warnings.front().explanation.contains(pdf),
+                 qPrintable(s.dialogs.warnings.front().explanation));
+    }
+}
+
+void RegisterTest::registerWindowLoadsIntoForm_data() {
+    QTest::addColumn<int>("origin");
+    QTest::newRow("bred by myself") << 0;
+    QTest::newRow("imported") << 2;
+}
+
+void RegisterTest::registerWindowLoadsIntoForm() {
+    QFETCH(int, origin);
+    Session s;
+    frmMainWindow w;
+    clsStructure record = TestValuesRecord();
+    record.OwnerNewAddress.Name = QStringLiteral("Zoo \"Terra\", Łódź");
+    record.MarkingMethodIndex = 2;
+    record.MarkingMethodText = QStringLiteral("Transponder");
+    record.MarkingIndividualNo = QStringLiteral("276098106123456");
+    if (origin == 2) {
+        record.OriginInt = 2;
+        SetOriginFlags(record, 2);
+        record.Einfuhrland = QStringLiteral("Ελλάδα");
+        record.EinfuhrSource = QStringLiteral("W");
+    }
+    w.LoadFields(record);
+    const clsStructure issued = w.SetFields();
+    s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("c.pdf")};
+    w.btnCreatePDF->click();
+    w.ClearFields();
+    QVERIFY(!(w.SetFields() == issued));
+
+    frmRegister* window = frmRegister::ShowRegister(&w);
+    QCOMPARE(window->model()->rowCount(), 1);
+    window->tblCertificates->selectRow(0);
+    window->btnLoadIntoForm->click();
+    QVERIFY(s.dialogs.warnings.empty());
+    QCOMPARE(w.cmbHerkunft->currentIndex(), origin);
+    // Everything the form keeps for this origin, exactly as a template keeps it.
+    QCOMPARE(TemplateText(w.SetFields()), TemplateText(issued));
+    QCOMPARE(w.SetFields().Quantity_Sex, issued.Quantity_Sex);
+    // Ready to issue again: the same certificate once more.
+    s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("again.pdf")};
+    w.btnCreatePDF->click();
+    CertificateRegister certificates(s.registerFile());
+    const RegisterEntries entries = certificates.Entries({});
+    QCOMPARE(entries.entries.size(), size_t(2));
+    QCOMPARE(entries.entries.at(0).record, entries.entries.at(1).record);
+}
+
+void RegisterTest::registerWindowExports() {
+    Session s;
+    addThree(s);
+    frmMainWindow w;
+    frmRegister* window = frmRegister::ShowRegister(&w);
+    QTest::keyClicks(window->txtSearch, QStringLiteral("a")); // all three hold an "a"
+    window->txtSearch->setText(QStringLiteral("salamandra"));
+    QCOMPARE(window->model()->rowCount(), 1);
+
+    const QString target = s.home.file("export.csv");
+    s.dialogs.saveAnswers = {target};
+    window->btnExport->click();
+    QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
+    QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("csv"));
+    QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
+             QStringLiteral("Issued Certificates 2024-03-05.csv"));
+    QCOMPARE(s.dialogs.saveRequests.front().startFolder, Save_Path_Documents);
+    CertificateRegister certificates(s.registerFile());
+    const RegisterEntries shown = certificates.Entries(QStringLiteral("salamandra"));
+    QCOMPARE(shown.entries.size(), size_t(1));
+    QCOMPARE(FileBytes(target), RegisterCsv(shown.entries));
+    const QList<QStringList> lines = ParseCsv(QString::fromUtf8(FileBytes(target).mid(3)));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(1).at(1), QStringLiteral("Dvořák Reptiles"));
+
+    // Cancelled: nothing written. Failed: said, with the file.
+    window->txtSearch->clear();
+    window->btnExport->click();
+    QCOMPARE(FileBytes(target), RegisterCsv(shown.entries));
+    s.dialogs.saveAnswers = {s.home.file("missing/folder/export.csv")};
+    window->btnExport->click();
+    QCOMPARE(s.dialogs.warnings.size(), size_t(1));
+    QVERIFY(s.dialogs.warnings.front().explanation.contains("missing/folder/export.csv"));
+}
+
+void RegisterTest::registerWindowRemoves_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("confirmed");
+    for (const char* how : {"button", "Delete"}) {
+        QTest::addRow("%s, confirmed", how) << QString::fromLatin1(how) << true;
+        QTest::addRow("%s, refused", how) << QString::fromLatin1(how) << false;
+    }
+}
+
+void RegisterTest::registerWindowRemoves() {
+    QFETCH(QString, how);
+    QFETCH(bool, confirmed);
+    Session s;
+    addThree(s);
+    const QString pdf = QDir(s.home.documents()).filePath("Dvořák Reptiles.pdf");
+    frmMainWindow w;
+    frmRegister* window = frmRegister::ShowRegister(&w);
+    window->tblCertificates->selectRow(1);
+    s.dialogs.confirmAnswers = {confirmed};
+    if (how == "button") {
+        window->btnRemove->click();
+    } else {
+        QTest::keyClick(window->tblCertificates, Qt::Key_Delete);
+    }
+    QCOMPARE(s.dialogs.confirmRequests.size(), size_t(1));
+    QVERIFY(s.dialogs.confirmRequests.front().message.contains("Dvořák Reptiles"));
+    const QStringList expected =
+        confirmed ? QStringList{"Ελληνικά Ερπετά", "Anna Müller"}
+                  : QStringList{"Ελληνικά Ερπετά", "Dvořák Reptiles", "Anna Müller"};
+    QCOMPARE(ownersShown(window), expected);
+    QCOMPARE(OwnersListed(s.registerFile()), expected);
+    QVERIFY(QFileInfo(pdf).isFile()); // never the PDF
+}
+
+void RegisterTest::registerWindowSaysWhatIsWrong() {
+    Session s;
+    RawExec(s.registerFile(), {"CREATE TABLE customers (name TEXT)"});
+    const QByteArray before = FileBytes(s.registerFile());
+    frmMainWindow w;
+    frmRegister* window = frmRegister::ShowRegister(&w);
+    QVERIFY(!window->lblProblem->isHidden());
+    QVERIFY2(window->lblProblem->text().contains("another program"),
+             qPrintable(window->lblProblem->text()));
+    QVERIFY(window->lblProblem->text().contains(s.registerFile()));
+    QCOMPARE(window->model()->rowCount(), 0);
+    for (QPushButton* b :
+         {window->btnOpenPdf, window->btnLoadIntoForm, window->btnExport, window->btnRemove}) {
+        QVERIFY(!b->isEnabled());
+    }
+    QCOMPARE(FileBytes(s.registerFile()), before);
+
+    // Once the keeper has moved the file away, the window starts a new register.
+    QVERIFY(QFile::rename(s.registerFile(), s.home.file("old-register.sqlite")));
+    window->Reload();
+    QVERIFY(window->lblProblem->isHidden());
+    QVERIFY(window->txtSearch->isEnabled());
+}
