@@ -13,6 +13,7 @@ set_name=${1:-test}
 run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6sql6-sqlite
     libcairo2-dev libpango1.0-dev
     nlohmann-json3-dev

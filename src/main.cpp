@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/StartupArguments.h"
+#include "app/Translations.h"
 #include "platform/TerminationSignals.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "ui/WindowStyle.h"
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     // --version and --help are answered before the GUI exists: they need no display.
     const StartupAction request = ReadStartupArguments(ArgumentList(argc, argv)).action;
     if (request != StartupAction::OpenWindow) {
+        // A core application carries the translation of the help text.
+        QCoreApplication core(argc, argv);
+        App::InstallSystemTranslations();
         QTextStream(stdout) << (request == StartupAction::ShowVersion ? StartupVersionLine()
                                                                       : StartupHelpText())
                             << Qt::endl;
@@ -22,6 +26,8 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    // The interface speaks the first of the system's languages Tesselo knows.
+    App::InstallSystemTranslations();
     UseFixedColours();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tesselo.Tesselo"));

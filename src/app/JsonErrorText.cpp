@@ -1,5 +1,6 @@
 #include "app/JsonErrorText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -11,7 +12,8 @@ QString place(const QString& text) {
     if (!match.hasMatch()) {
         return {};
     }
-    return QStringLiteral(" (line %1, column %2)").arg(match.captured(1), match.captured(2));
+    return QCoreApplication::translate("JsonErrorText", " (line %1, column %2)")
+        .arg(match.captured(1), match.captured(2));
 }
 
 QString parseErrorText(const QString& text) {
@@ -19,24 +21,26 @@ QString parseErrorText(const QString& text) {
     // A text value cut off reads as a string without its closing quote.
     if (text.contains(QLatin1String("unexpected end of input")) ||
         text.contains(QLatin1String("missing closing quote"))) {
-        return QStringLiteral("the text ends too early") + at;
+        return QCoreApplication::translate("JsonErrorText", "the text ends too early") + at;
     }
     if (text.contains(QLatin1String("ill-formed UTF-8"))) {
-        return QStringLiteral("the text is not in UTF-8") + at;
+        return QCoreApplication::translate("JsonErrorText", "the text is not in UTF-8") + at;
     }
     if (text.contains(QLatin1String("control character"))) {
-        return QStringLiteral("a text holds a control character") + at;
+        return QCoreApplication::translate("JsonErrorText", "a text holds a control character") +
+               at;
     }
     if (text.contains(QLatin1String("surrogate")) || text.contains(QLatin1String("\\u"))) {
-        return QStringLiteral("a text holds a broken \\u escape") + at;
+        return QCoreApplication::translate("JsonErrorText", "a text holds a broken \\u escape") +
+               at;
     }
     if (text.contains(QLatin1String("invalid number"))) {
-        return QStringLiteral("a number is written wrongly") + at;
+        return QCoreApplication::translate("JsonErrorText", "a number is written wrongly") + at;
     }
     if (text.contains(QLatin1String("expected end of input"))) {
-        return QStringLiteral("more text follows the end") + at;
+        return QCoreApplication::translate("JsonErrorText", "more text follows the end") + at;
     }
-    return QStringLiteral("the text is not written as JSON") + at;
+    return QCoreApplication::translate("JsonErrorText", "the text is not written as JSON") + at;
 }
 
 } // namespace
@@ -51,11 +55,12 @@ QString JsonErrorText(const nlohmann::json::exception& error) {
         static const QRegularExpression number(QStringLiteral("'([^']*)'"));
         const QRegularExpressionMatch match = number.match(text);
         return match.hasMatch()
-                   ? QStringLiteral("the number %1 is too large").arg(match.captured(1))
-                   : QStringLiteral("a number is too large");
+                   ? QCoreApplication::translate("JsonErrorText", "the number %1 is too large")
+                         .arg(match.captured(1))
+                   : QCoreApplication::translate("JsonErrorText", "a number is too large");
     }
     if (dynamic_cast<const nlohmann::json::type_error*>(&error) != nullptr) {
-        return QStringLiteral("a value is of the wrong kind");
+        return QCoreApplication::translate("JsonErrorText", "a value is of the wrong kind");
     }
-    return QStringLiteral("the text cannot be read as JSON");
+    return QCoreApplication::translate("JsonErrorText", "the text cannot be read as JSON");
 }

@@ -1,5 +1,7 @@
 #include "app/JsonFile.h"
 
+#include <QCoreApplication>
+
 #include "app/JsonErrorText.h"
 #include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
@@ -12,7 +14,8 @@ ReadResult read(const QString& path) {
         return {std::nullopt, true, file.reason, {}};
     }
     if (file.bytes->trimmed().isEmpty()) {
-        return {std::nullopt, false, QStringLiteral("the file is empty"), {}};
+        return {
+            std::nullopt, false, QCoreApplication::translate("JsonFile", "the file is empty"), {}};
     }
     try {
         return {nlohmann::ordered_json::parse(file.bytes->constBegin(), file.bytes->constEnd()),

@@ -3,6 +3,7 @@
 #include "app/Version.h"
 #include "platform/DebugLog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 StartupArguments ReadStartupArguments(const QStringList& arguments) {
@@ -47,7 +48,8 @@ QString StartupVersionLine() {
 }
 
 QString StartupHelpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "StartupArguments",
         "Usage: Tesselo [TEMPLATE.tslx]\n"
         "\n"
         "Fills in a certificate of origin for protected reptiles and amphibians and\n"

@@ -21,8 +21,9 @@ QTextStream& told(QTextStream& stream) {
 
 QString readFailure(const TemplateOutcome& outcome) {
     // A missing file comes back without a reason of its own.
-    return outcome.status == TemplateStatus::NoFile ? QStringLiteral("the file does not exist")
-                                                    : outcome.reason;
+    return outcome.status == TemplateStatus::NoFile
+               ? CertificateBatch::tr("the file does not exist")
+               : outcome.reason;
 }
 
 // The output folder is made when missing; a file in its place is an error.
@@ -32,18 +33,18 @@ bool prepareFolder(const QString& folder, QTextStream& err) {
         return true;
     }
     if (info.exists()) {
-        told(err)
-            << QStringLiteral("cannot save into \"%1\": it is a file, not a folder").arg(folder)
-            << Qt::endl;
+        told(err) << CertificateBatch::tr("cannot save into \"%1\": it is a file, not a folder")
+                         .arg(folder)
+                  << Qt::endl;
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        told(err)
-            << QStringLiteral("cannot save into \"%1\": the folder cannot be made").arg(folder)
-            << Qt::endl;
+        told(err) << CertificateBatch::tr("cannot save into \"%1\": the folder cannot be made")
+                         .arg(folder)
+                  << Qt::endl;
         return false;
     }
-    told(err) << QStringLiteral("made the folder \"%1\"").arg(folder) << Qt::endl;
+    told(err) << CertificateBatch::tr("made the folder \"%1\"").arg(folder) << Qt::endl;
     return true;
 }
 
@@ -72,7 +73,7 @@ TemplateCertificate CertificateBatch::Draw(const QString& templateFile) {
 bool CertificateBatch::Issue(const QString& templateFile) {
     const TemplateCertificate certificate = Draw(templateFile);
     if (certificate.read.status != TemplateStatus::Done) {
-        told(m_err) << QStringLiteral("cannot read the template \"%1\": %2")
+        told(m_err) << CertificateBatch::tr("cannot read the template \"%1\": %2")
                            .arg(templateFile, readFailure(certificate.read))
                     << Qt::endl;
         return false;
@@ -84,7 +85,7 @@ bool CertificateBatch::Issue(const QString& templateFile) {
     const QString path = QDir::cleanPath(m_names.FreePath(m_outputFolder, name));
     const PdfOutcome saved = modPDF_Basics::PDF_SaveToFile(certificate.document, path);
     if (saved.status != PdfStatus::Saved) {
-        told(m_err) << QStringLiteral("cannot save the certificate of \"%1\" as \"%2\": %3")
+        told(m_err) << CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
                            .arg(templateFile, path, saved.reason)
                     << Qt::endl;
         return false;
@@ -98,8 +99,8 @@ bool CertificateBatch::Issue(const QString& templateFile) {
             RecordIssuedCertificate(m_registerFile, certificate.record, path, time);
         if (!recorded.done()) {
             ++m_registerFailures;
-            told(m_err) << QStringLiteral("the certificate \"%1\" was saved, but the register "
-                                          "\"%2\" could not be updated: %3")
+            told(m_err) << tr("the certificate \"%1\" was saved, but the register "
+                              "\"%2\" could not be updated: %3")
                                .arg(path, m_registerFile, recorded.reason)
                         << Qt::endl;
         }
@@ -116,7 +117,7 @@ QString ToolRegisterFile() {
 int RunCertificateBatch(const QStringList& templates, const QString& outputFolder, bool draft,
                         QTextStream& out, QTextStream& err, const QString& registerFile) {
     if (templates.isEmpty()) {
-        told(err) << QStringLiteral("no template given") << Qt::endl;
+        told(err) << CertificateBatch::tr("no template given") << Qt::endl;
         return ExitUsage;
     }
     const QString folder = outputFolder.isEmpty() ? QStringLiteral(".") : outputFolder;
@@ -132,7 +133,7 @@ int RunCertificateBatch(const QStringList& templates, const QString& outputFolde
         }
     }
     if (failed > 0) {
-        told(err) << QStringLiteral("%1 of %2 templates gave no certificate")
+        told(err) << CertificateBatch::tr("%1 of %2 templates gave no certificate")
                          .arg(failed)
                          .arg(templates.size())
                   << Qt::endl;

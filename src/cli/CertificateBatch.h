@@ -5,6 +5,7 @@
 #include "record/TemplateFiles.h"
 #include "record/clsStructure.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -21,6 +22,7 @@ struct TemplateCertificate {
 // window gives after loading the template into a cleared form and pressing
 // "Create PDF". Needs no widgets and no display.
 class CertificateBatch {
+    Q_DECLARE_TR_FUNCTIONS(CertificateBatch)
 public:
     // Certificates go into outputFolder (which must exist); with draft they
     // are previews. out receives the path of every file written, one a line;

@@ -1,5 +1,6 @@
 // tesselo-certificate: certificates of origin from templates, without a window.
 #include "app/App.h"
+#include "app/Translations.h"
 #include "app/Version.h"
 #include "cli/CertificateBatch.h"
 
@@ -10,28 +11,36 @@
 
 namespace {
 
-const QString Description = QStringLiteral(
-    "Writes a certificate of origin (PDF) for each Tesselo template you name, without\n"
-    "opening a window - handy when you hand over a whole clutch at once.\n"
-    "\n"
-    "Each certificate is exactly the one you get by loading the template in Tesselo\n"
-    "and pressing \"Create PDF\". It is named the same way,\n"
-    "\"Certificate_of_Origin \u2013 <date> \u2013 <new owner>.pdf\", and saved in the current\n"
-    "folder, or in the folder given with -o. A file of that name is replaced. When\n"
-    "two templates of one run give the same name (the same new owner on the same\n"
-    "day), the later certificate is named \"... (2).pdf\", \"... (3).pdf\" and so on,\n"
-    "so no certificate of the run replaces another.\n"
-    "\n"
-    "The name of every file written is printed, one a line. A template that cannot\n"
-    "be read is named with the reason, the others are still written, and the tool\n"
-    "ends with exit status 1. Wrong options end it with exit status 2.\n"
-    "\n"
-    "Every certificate (not the drafts) is recorded in the register of issued\n"
-    "certificates that Tesselo shows under \"Issued Certificates\", unless\n"
-    "--no-register is given. A certificate whose entry cannot be written is still\n"
-    "saved; the tool says why and ends with exit status 1.\n"
-    "\n"
-    "Example: tesselo-certificate -o certificates clutch-*.tslx");
+// The tool's own texts, for the translations.
+struct CertificateTool {
+    Q_DECLARE_TR_FUNCTIONS(CertificateTool)
+};
+
+// The body of the help text.
+QString Description() {
+    return CertificateTool::tr(
+        "Writes a certificate of origin (PDF) for each Tesselo template you name, without\n"
+        "opening a window - handy when you hand over a whole clutch at once.\n"
+        "\n"
+        "Each certificate is exactly the one you get by loading the template in Tesselo\n"
+        "and pressing \"Create PDF\". It is named the same way,\n"
+        "\"Certificate_of_Origin – <date> – <new owner>.pdf\", and saved in the current\n"
+        "folder, or in the folder given with -o. A file of that name is replaced. When\n"
+        "two templates of one run give the same name (the same new owner on the same\n"
+        "day), the later certificate is named \"... (2).pdf\", \"... (3).pdf\" and so on,\n"
+        "so no certificate of the run replaces another.\n"
+        "\n"
+        "The name of every file written is printed, one a line. A template that cannot\n"
+        "be read is named with the reason, the others are still written, and the tool\n"
+        "ends with exit status 1. Wrong options end it with exit status 2.\n"
+        "\n"
+        "Every certificate (not the drafts) is recorded in the register of issued\n"
+        "certificates that Tesselo shows under \"Issued Certificates\", unless\n"
+        "--no-register is given. A certificate whose entry cannot be written is still\n"
+        "saved; the tool says why and ends with exit status 1.\n"
+        "\n"
+        "Example: tesselo-certificate -o certificates clutch-*.tslx");
+}
 
 } // namespace
 
@@ -44,48 +53,52 @@ int main(int argc, char* argv[]) {
     // Every failure is told on stderr in plain words; the debug-log lines
     // would only repeat them (QT_LOGGING_RULES="tesselo=true" shows them).
     QLoggingCategory::setFilterRules(QStringLiteral("tesselo.warning=false"));
+    // Help and messages in the language of the interface.
+    App::InstallSystemTranslations();
 
     QTextStream out(stdout);
     QTextStream err(stderr);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(Description);
+    parser.setApplicationDescription(Description());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption draft(
         QStringLiteral("draft"),
-        QStringLiteral("Write draft previews instead: \"draft\" across the page, named "
-                       "tmp<date and time>.pdf."));
+        CertificateTool::tr("Write draft previews instead: \"draft\" across the page, named "
+                            "tmp<date and time>.pdf."));
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Save the certificates in <folder> (made when missing). Without it, "
-                       "in the current folder."),
-        QStringLiteral("folder"));
+        CertificateTool::tr("Save the certificates in <folder> (made when missing). Without it, "
+                            "in the current folder."),
+        CertificateTool::tr("folder"));
     const QCommandLineOption noRegister(
         QStringLiteral("no-register"),
-        QStringLiteral("Do not record the certificates in the register of issued certificates."));
+        CertificateTool::tr(
+            "Do not record the certificates in the register of issued certificates."));
     parser.addOption(draft);
     parser.addOption(output);
     parser.addOption(noRegister);
-    parser.addPositionalArgument(QStringLiteral("templates"),
-                                 QStringLiteral("The template files saved with Tesselo."),
-                                 QStringLiteral("TEMPLATE.tslx..."));
+    parser.addPositionalArgument(CertificateTool::tr("templates"),
+                                 CertificateTool::tr("The template files saved with Tesselo."),
+                                 CertificateTool::tr("TEMPLATE.tslx..."));
 
     // Every message names the tool, as grep and cp do.
     const QString told = QStringLiteral("tesselo-certificate: ");
     if (!parser.parse(QCoreApplication::arguments())) {
         err << told << parser.errorText() << Qt::endl
-            << QStringLiteral("Try \"tesselo-certificate --help\".") << Qt::endl;
+            << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
         return ExitUsage;
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        // Qt's usage line names the path the tool was started by.
+        // Qt's usage line names the path the tool was started by. The line is
+        // Qt's own text (in Qt's translation), so it is looked up, not listed here.
+        const char* const usage = "Usage: %1";
+        const QString usageLine = QCoreApplication::translate("QCommandLineParser", usage);
         QString text = parser.helpText();
-        const QString started =
-            QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
+        const QString started = usageLine.arg(QCoreApplication::arguments().constFirst());
         if (text.startsWith(started)) {
-            text.replace(0, started.size(),
-                         QStringLiteral("Usage: ") + QCoreApplication::applicationName());
+            text.replace(0, started.size(), usageLine.arg(QCoreApplication::applicationName()));
         }
         out << text;
         return ExitDone;
@@ -95,8 +108,8 @@ int main(int argc, char* argv[]) {
     }
     const QStringList templates = parser.positionalArguments();
     if (templates.isEmpty()) {
-        err << told << QStringLiteral("no template given") << Qt::endl
-            << QStringLiteral("Try \"tesselo-certificate --help\".") << Qt::endl;
+        err << told << CertificateTool::tr("no template given") << Qt::endl
+            << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
         return ExitUsage;
     }
     const bool recorded = !parser.isSet(draft) && !parser.isSet(noRegister);

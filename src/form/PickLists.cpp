@@ -1,27 +1,55 @@
 #include "form/PickLists.h"
 
+#include <QCoreApplication>
+
 namespace form {
 
+namespace {
+
+// The rows are English; each is marked for the translation of what the
+// window shows (ShownRow).
+QStringList Rows(std::initializer_list<const char*> rows) {
+    QStringList list;
+    for (const char* row : rows) {
+        list << QString::fromUtf8(row);
+    }
+    return list;
+}
+
+} // namespace
+
 const QStringList& OriginRows() {
-    static const QStringList rows{
-        QStringLiteral("This/These animal(s) were bred and born in captivity by myself"),
-        QStringLiteral("This/These animal(s) were bred and born in captivity by following person"),
-        QStringLiteral("This/These animal(s) were legal imported"),
-        QStringLiteral("This/These animal(s) were acquired before this species were protected")};
+    static const QStringList rows =
+        Rows({QT_TRANSLATE_NOOP("PickLists",
+                                "This/These animal(s) were bred and born in captivity by myself"),
+              QT_TRANSLATE_NOOP(
+                  "PickLists",
+                  "This/These animal(s) were bred and born in captivity by following person"),
+              QT_TRANSLATE_NOOP("PickLists", "This/These animal(s) were legal imported"),
+              QT_TRANSLATE_NOOP(
+                  "PickLists",
+                  "This/These animal(s) were acquired before this species were protected")});
     return rows;
 }
 
 const QStringList& SourceRows() {
-    static const QStringList rows{QStringLiteral("unkown"), QStringLiteral("Captive Bred"),
-                                  QStringLiteral("Farm Bred"), QStringLiteral("Wild Cought")};
+    static const QStringList rows = Rows({QT_TRANSLATE_NOOP("PickLists", "unkown"),
+                                          QT_TRANSLATE_NOOP("PickLists", "Captive Bred"),
+                                          QT_TRANSLATE_NOOP("PickLists", "Farm Bred"),
+                                          QT_TRANSLATE_NOOP("PickLists", "Wild Cought")});
     return rows;
 }
 
 const QStringList& MarkingRows() {
-    static const QStringList rows{QStringLiteral("marking not possible"),
-                                  QStringLiteral("Photo Documentation"),
-                                  QStringLiteral("Transponder"), QStringLiteral("Ring")};
+    static const QStringList rows = Rows({QT_TRANSLATE_NOOP("PickLists", "marking not possible"),
+                                          QT_TRANSLATE_NOOP("PickLists", "Photo Documentation"),
+                                          QT_TRANSLATE_NOOP("PickLists", "Transponder"),
+                                          QT_TRANSLATE_NOOP("PickLists", "Ring")});
     return rows;
+}
+
+QString ShownRow(const QString& row) {
+    return QCoreApplication::translate("PickLists", row.toUtf8().constData());
 }
 
 QString SourceLetter(int row) {

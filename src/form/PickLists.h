@@ -14,6 +14,10 @@ const QStringList& SourceRows();
 // pumMarking; row 0 is "marking not possible".
 const QStringList& MarkingRows();
 
+// A row as the window shows it, in the interface's language. The rows
+// themselves stay English: they are what the record and the certificate hold.
+QString ShownRow(const QString& row);
+
 // The letter of a source row: row 1 "C", row 2 "R", row 3 "W", any other "U".
 QString SourceLetter(int row);
 // The row of a source letter, in either case; any other text gives row 0.

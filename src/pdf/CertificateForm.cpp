@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace modPDF_Forms_A {
@@ -27,7 +28,8 @@ platform::PdfDocument newDocument() {
 PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& time) {
     const QString folder = modGolbalVariables::ProgrammTempPath;
     if (folder.isEmpty()) {
-        const QString reason = QStringLiteral("There is no temporary folder for previews.");
+        const QString reason = QCoreApplication::translate(
+            "CertificateForm", "There is no temporary folder for previews.");
         platform::debugLog(QStringLiteral("PDF: cannot save the preview: %1").arg(reason));
         return {PdfStatus::Failed, {}, reason};
     }

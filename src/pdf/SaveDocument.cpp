@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace modPDF_Basics {
@@ -38,8 +39,8 @@ PdfOutcome PDF_SaveDocument(const platform::PdfDocument& document, const QString
     startFolder = platform::NearestExistingFolder(startFolder);
     const auto chosen =
         platform::askSaveFile({suggestedName,
-                               QStringLiteral("Save PDF"),
-                               QStringLiteral("Prompt Text"),
+                               QCoreApplication::translate("SaveDocument", "Save PDF"),
+                               QCoreApplication::translate("SaveDocument", "Prompt Text"),
                                {QStringLiteral("document/pdf"), QStringLiteral("pdf")},
                                startFolder});
     if (!chosen) {

@@ -2,6 +2,7 @@
 
 #include "platform/DebugLog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace platform {
@@ -24,11 +25,11 @@ QString withExtension(const QString& path, const QString& extension) {
 bool confirmReplace(const QString& file) {
     const QFileInfo info(file);
     return askConfirmation(
-        {QStringLiteral("Replace"),
-         QStringLiteral("\u201c%1\u201d already exists. Do you want to replace it?")
+        {QCoreApplication::translate("Dialogs", "Replace"),
+         QCoreApplication::translate("Dialogs", "“%1” already exists. Do you want to replace it?")
              .arg(info.fileName()),
-         QStringLiteral("A file with the same name already exists in \u201c%1\u201d. "
-                        "Replacing it will overwrite its contents.")
+         QCoreApplication::translate("Dialogs", "A file with the same name already exists in “%1”. "
+                                                "Replacing it will overwrite its contents.")
              .arg(info.absolutePath())});
 }
 } // namespace

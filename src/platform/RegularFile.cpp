@@ -2,6 +2,7 @@
 
 #include "platform/FileErrors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -33,25 +34,27 @@ private:
 
 QString notRegular(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("RegularFile", "it is a folder, not a file");
     }
     if (S_ISFIFO(mode)) {
-        return QStringLiteral("it is a named pipe, not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a named pipe, not a regular file");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return QStringLiteral("it is a device, not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a device, not a regular file");
     }
     if (S_ISSOCK(mode)) {
-        return QStringLiteral("it is a socket, not a regular file");
+        return QCoreApplication::translate("RegularFile", "it is a socket, not a regular file");
     }
-    return QStringLiteral("it is not a regular file");
+    return QCoreApplication::translate("RegularFile", "it is not a regular file");
 }
 
 QString tooLarge(qint64 limit) {
     const qint64 mebibyte = 1024 * 1024;
     const QString size = limit % mebibyte == 0 ? QStringLiteral("%1 MiB").arg(limit / mebibyte)
                                                : QStringLiteral("%1 bytes").arg(limit);
-    return QStringLiteral("it is larger than %1, more than a Tesselo file can be").arg(size);
+    return QCoreApplication::translate("RegularFile",
+                                       "it is larger than %1, more than a Tesselo file can be")
+        .arg(size);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "record/TemplateFormat.h"
 
+#include <QCoreApplication>
+
 namespace TemplateFormat {
 
 platform::FileType FileType() {
-    return {QStringLiteral("Tesselo Type-A/tslx"), QStringLiteral("tslx")};
+    return {QCoreApplication::translate("TemplateFiles", "Tesselo Type-A/tslx"),
+            QStringLiteral("tslx")};
 }
 
 const std::vector<Key>& TemplateKeys() {

@@ -7,6 +7,7 @@
 #include "platform/SpecialFolders.h"
 #include "record/TemplateFormat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ QString valueText(const nlohmann::ordered_json& value, const char* key) {
     if (value.is_number() || value.is_boolean()) {
         return QString::fromStdString(value.dump());
     }
-    throw Unreadable{QStringLiteral("the value of \"%1\" is not text").arg(QLatin1String(key))};
+    throw Unreadable{QCoreApplication::translate("TemplateFiles", "the value of \"%1\" is not text")
+                         .arg(QLatin1String(key))};
 }
 
 qint64 wholeNumber(const QString& text, const char* key) {
@@ -95,7 +97,7 @@ TemplateLoadResult failed(const QString& file, const QString& reason, const QStr
 }
 
 QString notATemplate(const QString& why) {
-    return QStringLiteral("not a template file: ") + why;
+    return QCoreApplication::translate("TemplateFiles", "not a template file: ") + why;
 }
 
 } // namespace
@@ -110,7 +112,8 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
                                : failed(file, notATemplate(read.error), read.detail);
     }
     if (!read.value->is_object()) {
-        return failed(file, QStringLiteral("the file holds no JSON object"));
+        return failed(
+            file, QCoreApplication::translate("TemplateFiles", "the file holds no JSON object"));
     }
     clsStructure record;
     try {
@@ -130,9 +133,10 @@ TemplateLoadResult TemplateLoadFormA(QString& location, bool silent) {
         file = location;
     } else {
         const auto chosen = platform::askOpenFile(
-            {QStringLiteral("Select Template File"), QStringLiteral("Select Files"),
-             QStringLiteral("Select one file"), platform::NearestExistingFolder(location),
-             FileType()});
+            {QCoreApplication::translate("TemplateFiles", "Select Template File"),
+             QCoreApplication::translate("TemplateFiles", "Select Files"),
+             QCoreApplication::translate("TemplateFiles", "Select one file"),
+             platform::NearestExistingFolder(location), FileType()});
         if (!chosen) {
             return {clsStructure{}, {TemplateStatus::NoFile, {}, {}}};
         }
@@ -148,10 +152,12 @@ TemplateLoadResult ReadTemplateText(const QString& text, const QString& source) 
     const nlohmann::ordered_json value =
         nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
     if (value.is_discarded()) {
-        return failed(source, QStringLiteral("the text is not valid JSON"));
+        return failed(source,
+                      QCoreApplication::translate("TemplateFiles", "the text is not valid JSON"));
     }
     if (!value.is_object()) {
-        return failed(source, QStringLiteral("the text holds no JSON object"));
+        return failed(
+            source, QCoreApplication::translate("TemplateFiles", "the text holds no JSON object"));
     }
     clsStructure record;
     try {

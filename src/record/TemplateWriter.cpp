@@ -9,6 +9,7 @@
 #include "platform/SpecialFolders.h"
 #include "record/TemplateFormat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace TemplateFormat;
@@ -101,9 +102,10 @@ TemplateOutcome TemplateWriteFormA(const clsStructure& record, QString& folder,
     }
     const QString suggestedName = platform::now().date().toString(QStringLiteral("yyyyMMdd")) +
                                   QStringLiteral(" - ") + FileNameSafe(record.OwnerNewAddress.Name);
-    const auto chosen = platform::askSaveFile({suggestedName, QStringLiteral("Save Template"),
-                                               QStringLiteral("Prompt Text"), FileType(),
-                                               platform::NearestExistingFolder(folder)});
+    const auto chosen = platform::askSaveFile(
+        {suggestedName, QCoreApplication::translate("TemplateFiles", "Save Template"),
+         QCoreApplication::translate("TemplateFiles", "Prompt Text"), FileType(),
+         platform::NearestExistingFolder(folder)});
     if (!chosen) {
         return {TemplateStatus::NoFile, {}, {}};
     }

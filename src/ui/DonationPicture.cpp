@@ -3,14 +3,24 @@
 #include "app/Maker.h"
 #include "platform/DefaultApplication.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QUrl>
 
+#include <map>
+
 const QImage& DonationImage() {
-    // A QImage, not a QPixmap: it may outlive the application object safely.
-    static const QImage image(QStringLiteral(":/image"));
-    return image;
+    // The picture carries words, so each language names its own resource.
+    const QString resource = QCoreApplication::translate(
+        "DonationPicture", ":/image", "Resource name of the donation picture in this language");
+    // QImages, not QPixmaps: they may outlive the application object safely.
+    static std::map<QString, QImage> loaded;
+    auto found = loaded.find(resource);
+    if (found == loaded.end()) {
+        found = loaded.emplace(resource, QImage(resource)).first;
+    }
+    return found->second;
 }
 
 DonationPicture::DonationPicture(QWidget* parent) : QLabel(parent) {

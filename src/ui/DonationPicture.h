@@ -3,8 +3,9 @@
 #include <QImage>
 #include <QLabel>
 
-// The donation picture of the application's resources (named "image"),
-// loaded on first use and kept for the rest of the run.
+// The donation picture of the application's resources (named "image", or
+// the name the interface's translation gives, such as "image_de"), loaded on
+// first use and kept for the rest of the run.
 const QImage& DonationImage();
 
 // Shows the donation picture on a transparent background. The pointer is a

@@ -2,12 +2,13 @@
 
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 void ShowFileWarning(const QString& message, const QString& file, const QString& reason) {
     platform::showWarning(
-        {message,
-         QStringLiteral("File: %1\nReason: %2").arg(QDir::toNativeSeparators(file), reason)});
+        {message, QCoreApplication::translate("TemplateWarning", "File: %1\nReason: %2")
+                      .arg(QDir::toNativeSeparators(file), reason)});
 }
 
 void ShowTemplateWarning(const QString& message, const TemplateOutcome& outcome) {

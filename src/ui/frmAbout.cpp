@@ -17,11 +17,16 @@
 
 namespace {
 
-const QString DonationText = QStringLiteral(
-    "Tesselo is a free software programme. Anyone can use this software.\n\n"
-    "However, the creation of software and the maintenance of a website for the downlod is not "
-    "free of charge.\n\n"
-    "If you use the programme regularly, I would be very happy to receive a small donation.");
+// Three paragraphs, one empty line between them.
+QString donationText() {
+    return QStringList{
+        frmAbout::tr("Tesselo is a free software programme. Anyone can use this software."),
+        frmAbout::tr("However, the creation of software and the maintenance of a website for the "
+                     "downlod is not free of charge."),
+        frmAbout::tr("If you use the programme regularly, I would be very happy to receive a "
+                     "small donation.")}
+        .join(QStringLiteral("\n\n"));
+}
 
 QPointer<frmAbout>& openAbout() {
     static QPointer<frmAbout> window;
@@ -30,7 +35,7 @@ QPointer<frmAbout>& openAbout() {
 
 // "Version 1.00.00", followed by the marks of the build flags that are set.
 QString versionLine() {
-    return QStringLiteral("Version ") + ProgrammVersionString() + BuildFlagsSuffix();
+    return frmAbout::tr("Version %1").arg(ProgrammVersionString()) + BuildFlagsSuffix();
 }
 
 // The notice line, its span of years running from the first year to `year`.
@@ -50,7 +55,7 @@ frmAbout* frmAbout::ShowAbout(QWidget* mainWindow) {
 
 frmAbout::frmAbout(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(523, 329);
 
     Label1 = Placed(new QLabel(QStringLiteral("Tesselo"), this), QStringLiteral("Label1"),
@@ -79,7 +84,7 @@ frmAbout::frmAbout(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFla
         Placed(new QLabel(this), QStringLiteral("lblCopyright"), QRect(20, 291, 382, 33));
     lblCopyright->setFont(SystemPixelFont(14));
 
-    btnClose = Placed(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("btnClose"),
+    btnClose = Placed(new QPushButton(tr("Close"), this), QStringLiteral("btnClose"),
                       QRect(401, 296, 102, 25));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -99,5 +104,5 @@ void frmAbout::Opening(const QWidget* mainWindow) {
     ApplyWindowStyle(this);
     lblProgrammVersion->setText(versionLine());
     lblCopyright->setText(copyrightLine(platform::now().date().year()));
-    lblDonation->setText(DonationText);
+    lblDonation->setText(donationText());
 }

@@ -76,8 +76,7 @@ void frmMainWindow::LoadDefaultTemplate() {
         break;
     case TemplateStatus::Failed:
         // The cleared form stays; the user learns why the template is missing.
-        ShowTemplateWarning(QStringLiteral("The default template cannot be read. The form "
-                                           "starts empty."),
+        ShowTemplateWarning(tr("The default template cannot be read. The form starts empty."),
                             loaded.outcome);
         break;
     case TemplateStatus::NoFile:
@@ -95,9 +94,9 @@ bool frmMainWindow::LoadStartTemplate(const QString& file) {
     }
     if (loaded.outcome.reason.isEmpty()) {
         loaded.outcome.file = file;
-        loaded.outcome.reason = QStringLiteral("The file does not exist.");
+        loaded.outcome.reason = tr("The file does not exist.");
     }
-    ShowTemplateWarning(QStringLiteral("The template cannot be read. The form opens as usual."),
+    ShowTemplateWarning(tr("The template cannot be read. The form opens as usual."),
                         loaded.outcome);
     return false;
 }

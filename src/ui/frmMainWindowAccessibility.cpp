@@ -14,51 +14,54 @@
 
 void frmMainWindow::NameControlsForScreenReaders() {
     // Several labels read alike ("Name", "Address", "Source", "male"), so
-    // each control gets a name of its own that says which one it is.
+    // each control gets a name of its own that says which one it is. The
+    // names are translated apart from the captions ("screen reader"): they
+    // need not fit a label, so they may say more.
     auto name = [](QWidget* control, const QString& text) { control->setAccessibleName(text); };
-    name(txtAName, QStringLiteral("Name of the new owner"));
-    name(txtAAddress, QStringLiteral("Address of the new owner"));
-    name(txtBName, QStringLiteral("Name of the previous owner"));
-    name(txtBAddress, QStringLiteral("Address of the previous owner"));
-    name(txtSpecies, QStringLiteral("Scientific name"));
-    name(txtCommonName, QStringLiteral("Common name"));
-    name(btnUpMale, QStringLiteral("more males"));
-    name(btnDownMale, QStringLiteral("fewer males"));
-    name(btnUpFemale, QStringLiteral("more females"));
-    name(btnDownFemale, QStringLiteral("fewer females"));
-    name(btnUpUnkown, QStringLiteral("more of unknown sex"));
-    name(btnDownUnkown, QStringLiteral("fewer of unknown sex"));
-    name(lblMales, QStringLiteral("males"));
-    name(lblFemales, QStringLiteral("females"));
-    name(lblUnkownSex, QStringLiteral("unknown sex"));
-    name(txtAge, QStringLiteral("Age"));
-    name(txtSize, QStringLiteral("Size"));
-    name(txtWeight, QStringLiteral("Weight"));
-    name(txtCertificateNo, QStringLiteral("Certificate No"));
-    name(txtStockbookNo, QStringLiteral("Stockbook No"));
-    name(bvbMenue, QStringLiteral("Developer menu"));
-    name(pumMarking, QStringLiteral("Marking method"));
-    name(txtIndividualNo, QStringLiteral("Individual No"));
-    name(txtSpecificCharacteristic, QStringLiteral("Specific characteristics"));
-    name(cmbHerkunft, QStringLiteral("Origin of the animals"));
-    name(chbMarkingNotPossibleParents, QStringLiteral("Marking of the parents not possible"));
-    name(txtStockbookMaleNo, QStringLiteral("Stockbook No of the male parent"));
-    name(txtStockbookMaleMarking, QStringLiteral("Markings of the male parent"));
-    name(txtStockbookFemaleNo, QStringLiteral("Stockbook No of the female parent"));
-    name(txtStockbookFemaleMarking, QStringLiteral("Markings of the female parent"));
-    name(txtAdressOfBreeder, QStringLiteral("Address of the breeder"));
-    name(txtDateOfAquisition, QStringLiteral("Date of acquisition"));
-    name(txtImportCountry, QStringLiteral("Country of origin"));
-    name(cmbImportHerkunft, QStringLiteral("Source of the imported animals"));
-    name(txtImportPermitNo, QStringLiteral("Permit No of import"));
-    name(txtImportDate, QStringLiteral("Date of import"));
-    name(rgbEigenerAltbesitz, QStringLiteral("Acquired before protection by"));
-    name(txtAltbestandSeit, QStringLiteral("In captivity since"));
-    name(cmbAltbestandHerkunft, QStringLiteral("Source of the animals kept before protection"));
-    name(txtAltbestandFremdAdresse, QStringLiteral("Address of the owner before protection"));
-    name(txtRemark, QStringLiteral("Remarks"));
-    name(txtPlace, QStringLiteral("Place"));
-    name(txtDate, QStringLiteral("Date"));
+    name(txtAName, tr("Name of the new owner", "screen reader"));
+    name(txtAAddress, tr("Address of the new owner", "screen reader"));
+    name(txtBName, tr("Name of the previous owner", "screen reader"));
+    name(txtBAddress, tr("Address of the previous owner", "screen reader"));
+    name(txtSpecies, tr("Scientific name", "screen reader"));
+    name(txtCommonName, tr("Common name", "screen reader"));
+    name(btnUpMale, tr("more males", "screen reader"));
+    name(btnDownMale, tr("fewer males", "screen reader"));
+    name(btnUpFemale, tr("more females", "screen reader"));
+    name(btnDownFemale, tr("fewer females", "screen reader"));
+    name(btnUpUnkown, tr("more of unknown sex", "screen reader"));
+    name(btnDownUnkown, tr("fewer of unknown sex", "screen reader"));
+    name(lblMales, tr("males", "screen reader"));
+    name(lblFemales, tr("females", "screen reader"));
+    name(lblUnkownSex, tr("unknown sex", "screen reader"));
+    name(txtAge, tr("Age", "screen reader"));
+    name(txtSize, tr("Size", "screen reader"));
+    name(txtWeight, tr("Weight", "screen reader"));
+    name(txtCertificateNo, tr("Certificate No", "screen reader"));
+    name(txtStockbookNo, tr("Stockbook No", "screen reader"));
+    name(bvbMenue, tr("Developer menu", "screen reader"));
+    name(pumMarking, tr("Marking method", "screen reader"));
+    name(txtIndividualNo, tr("Individual No", "screen reader"));
+    name(txtSpecificCharacteristic, tr("Specific characteristics", "screen reader"));
+    name(cmbHerkunft, tr("Origin of the animals", "screen reader"));
+    name(chbMarkingNotPossibleParents, tr("Marking of the parents not possible", "screen reader"));
+    name(txtStockbookMaleNo, tr("Stockbook No of the male parent", "screen reader"));
+    name(txtStockbookMaleMarking, tr("Markings of the male parent", "screen reader"));
+    name(txtStockbookFemaleNo, tr("Stockbook No of the female parent", "screen reader"));
+    name(txtStockbookFemaleMarking, tr("Markings of the female parent", "screen reader"));
+    name(txtAdressOfBreeder, tr("Address of the breeder", "screen reader"));
+    name(txtDateOfAquisition, tr("Date of acquisition", "screen reader"));
+    name(txtImportCountry, tr("Country of origin", "screen reader"));
+    name(cmbImportHerkunft, tr("Source of the imported animals", "screen reader"));
+    name(txtImportPermitNo, tr("Permit No of import", "screen reader"));
+    name(txtImportDate, tr("Date of import", "screen reader"));
+    name(rgbEigenerAltbesitz, tr("Acquired before protection by", "screen reader"));
+    name(txtAltbestandSeit, tr("In captivity since", "screen reader"));
+    name(cmbAltbestandHerkunft,
+         tr("Source of the animals kept before protection", "screen reader"));
+    name(txtAltbestandFremdAdresse, tr("Address of the owner before protection", "screen reader"));
+    name(txtRemark, tr("Remarks", "screen reader"));
+    name(txtPlace, tr("Place", "screen reader"));
+    name(txtDate, tr("Date", "screen reader"));
 
     // A label names the field beside it as its buddy, too.
     const std::initializer_list<std::pair<const char*, QWidget*>> buddies{

@@ -44,7 +44,8 @@ private:
     QWidget* m_target;
 };
 
-const QString LostValues = QStringLiteral("You current values will be lost.");
+const char* const LostValues =
+    QT_TRANSLATE_NOOP("frmMainWindow", "You current values will be lost.");
 
 // Periods of the menu panel's timer.
 constexpr int MenuShownMs = 1500;
@@ -109,25 +110,25 @@ void frmMainWindow::CreateMenuBar() {
         return action;
     };
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    item(file, "LoadTemplate", QStringLiteral("Load Template…"), QKeySequence::Open);
-    item(file, "SaveTemplate", QStringLiteral("Save Template…"), QKeySequence::Save);
-    item(file, "SaveAsDefault", QStringLiteral("Save as Default"));
+    QMenu* file = bar->addMenu(tr("&File"));
+    item(file, "LoadTemplate", tr("Load Template…"), QKeySequence::Open);
+    item(file, "SaveTemplate", tr("Save Template…"), QKeySequence::Save);
+    item(file, "SaveAsDefault", tr("Save as Default"));
     file->addSeparator();
     QAction* issued = item(file, "mnbRegister", tr("Issued Certificates…"));
     issued->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(issued, &QAction::triggered, this, [this] { frmRegister::ShowRegister(this); });
     file->addSeparator();
-    QAction* quit = item(file, "mnbQuit", QStringLiteral("Quit"), QKeySequence::Quit);
+    QAction* quit = item(file, "mnbQuit", tr("Quit"), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, this, &frmMainWindow::QuitRequested);
 
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    item(edit, "mnbSetting", QStringLiteral("Settings…"), QKeySequence::Preferences)
+    QMenu* edit = bar->addMenu(tr("&Edit"));
+    item(edit, "mnbSetting", tr("Settings…"), QKeySequence::Preferences)
         ->setMenuRole(QAction::PreferencesRole);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    item(help, "mnbAbout", QStringLiteral("About Tesselo"))->setMenuRole(QAction::AboutRole);
+    QMenu* help = bar->addMenu(tr("&Help"));
+    item(help, "mnbAbout", tr("About Tesselo"))->setMenuRole(QAction::AboutRole);
 }
 
 void frmMainWindow::AddMenuHandlers() {
@@ -154,9 +155,11 @@ void frmMainWindow::CreateDeveloperMenus() {
 
     // Each item shows its tag.
     auto* colours = new QMenu(bvbMenue);
-    for (const auto& [caption, tag] :
-         {std::pair{"Red", "a"}, {"Green", "b"}, {"Blue", "c"}, {"None", "d"}}) {
-        QAction* action = colours->addAction(QLatin1String(caption));
+    for (const auto& [caption, tag] : {std::pair{QT_TR_NOOP("Red"), "a"},
+                                       {QT_TR_NOOP("Green"), "b"},
+                                       {QT_TR_NOOP("Blue"), "c"},
+                                       {QT_TR_NOOP("None"), "d"}}) {
+        QAction* action = colours->addAction(tr(caption));
         action->setData(QLatin1String(tag));
         connect(action, &QAction::triggered, this,
                 [action] { platform::showMessage(action->data().toString()); });
@@ -169,13 +172,14 @@ void frmMainWindow::CreateDeveloperMenus() {
         connect(menu->addAction(caption), &QAction::triggered, this,
                 [caption] { platform::showMessage(caption); });
     };
-    for (const char* caption : {"Test 1", "Test 2", "Test 3"}) {
-        addTestItem(AboutContextMenu, QLatin1String(caption));
+    for (const char* caption : {QT_TR_NOOP("Test 1"), QT_TR_NOOP("Test 2"), QT_TR_NOOP("Test 3")}) {
+        addTestItem(AboutContextMenu, tr(caption));
     }
     AboutContextMenu->addSeparator();
-    QMenu* sub = AboutContextMenu->addMenu(QStringLiteral("SubMenu"));
-    for (const char* caption : {"SubMenu Test 1", "SubMenu Test 2", "SubMenu Test 3"}) {
-        addTestItem(sub, QLatin1String(caption));
+    QMenu* sub = AboutContextMenu->addMenu(tr("SubMenu"));
+    for (const char* caption : {QT_TR_NOOP("SubMenu Test 1"), QT_TR_NOOP("SubMenu Test 2"),
+                                QT_TR_NOOP("SubMenu Test 3")}) {
+        addTestItem(sub, tr(caption));
     }
     AboutContextMenu->addSeparator();
     btnAbout->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -226,7 +230,7 @@ void frmMainWindow::LoadTemplate() {
         LoadFields(loaded.record);
         break;
     case TemplateStatus::Failed:
-        ShowTemplateWarning(QStringLiteral("The template cannot be read. The form is unchanged."),
+        ShowTemplateWarning(tr("The template cannot be read. The form is unchanged."),
                             loaded.outcome);
         break;
     case TemplateStatus::NoFile:
@@ -240,7 +244,7 @@ void frmMainWindow::SaveTemplate(bool asDefault) {
     const TemplateOutcome outcome =
         TemplateWriteFormA(SetFields(), modGolbalVariables::Save_Path_Templates, file);
     if (outcome.status == TemplateStatus::Failed) {
-        ShowTemplateWarning(QStringLiteral("The template could not be saved."), outcome);
+        ShowTemplateWarning(tr("The template could not be saved."), outcome);
     }
 }
 
@@ -251,14 +255,12 @@ void frmMainWindow::CreatePdf(bool draft) {
     const PdfOutcome outcome =
         modPDF_Forms_A::PDF_Form_COO_01(QStringLiteral("Test_PDF.pdf"), folder, record, draft);
     if (outcome.status == PdfStatus::Failed) {
-        ShowFileWarning(QStringLiteral("The certificate could not be saved."), outcome.file,
-                        outcome.reason);
+        ShowFileWarning(tr("The certificate could not be saved."), outcome.file, outcome.reason);
     } else if (outcome.status == PdfStatus::Saved && !outcome.opened) {
         // Without this the keeper would not know where the certificate went.
-        ShowFileWarning(QStringLiteral("The certificate was saved, but no PDF viewer opened it."),
-                        outcome.file,
-                        QStringLiteral("No program is set up to open PDF files. Open the file "
-                                       "with a PDF viewer of your choice."));
+        ShowFileWarning(tr("The certificate was saved, but no PDF viewer opened it."), outcome.file,
+                        tr("No program is set up to open PDF files. Open the file "
+                           "with a PDF viewer of your choice."));
     }
     if (outcome.status == PdfStatus::Saved && !draft) {
         frmRegister::RecordIssued(record, outcome.file);
@@ -266,17 +268,15 @@ void frmMainWindow::CreatePdf(bool draft) {
 }
 
 void frmMainWindow::ConfirmClearFields() {
-    if (platform::askConfirmation({QStringLiteral("Clear all fields"),
-                                   QStringLiteral("Do you want to clear all fields?"),
-                                   LostValues})) {
+    if (platform::askConfirmation(
+            {tr("Clear all fields"), tr("Do you want to clear all fields?"), tr(LostValues)})) {
         ClearFields();
     }
 }
 
 void frmMainWindow::SetTesValues() {
-    if (!platform::askConfirmation({QStringLiteral("Load Test Values"),
-                                    QStringLiteral("Do you want to load the Test Values?"),
-                                    LostValues})) {
+    if (!platform::askConfirmation(
+            {tr("Load Test Values"), tr("Do you want to load the Test Values?"), tr(LostValues)})) {
         return;
     }
     const QString lineEnd = QStringLiteral("\n");

@@ -131,78 +131,78 @@ void frmMainWindow::CreateControls() {
 
 void frmMainWindow::CreatePartyPanels(QWidget* content) {
     recNewOwner = AddPanel(content, "recNewOwner", 348, 145);
-    AddLabel(recNewOwner, "Label1", QStringLiteral("Address of new Owner"), 7, 5, 172, 20);
-    AddLabel(recNewOwner, "Label3", QStringLiteral("Name"), 7, 31, 38, 20);
+    AddLabel(recNewOwner, "Label1", tr("Address of new Owner"), 7, 5, 172, 20);
+    AddLabel(recNewOwner, "Label3", tr("Name"), 7, 31, 38, 20);
     txtAName = AddTextField(recNewOwner, "txtAName", 69, 29, 270, 25);
-    AddLabel(recNewOwner, "Label5", QStringLiteral("Address"), 7, 56, 57, 20);
+    AddLabel(recNewOwner, "Label5", tr("Address"), 7, 56, 57, 20);
     txtAAddress = AddTextArea(recNewOwner, "txtAAddress", 69, 59, 270, 80);
 
     recOldOwner = AddPanel(content, "recOldOwner", 348, 145);
-    AddLabel(recOldOwner, "Label2", QStringLiteral("Address of previous Owner"), 8, 5, 208, 20);
-    AddLabel(recOldOwner, "Label4", QStringLiteral("Name"), 8, 30, 47, 20);
+    AddLabel(recOldOwner, "Label2", tr("Address of previous Owner"), 8, 5, 208, 20);
+    AddLabel(recOldOwner, "Label4", tr("Name"), 8, 30, 47, 20);
     txtBName = AddTextField(recOldOwner, "txtBName", 67, 30, 270, 25);
-    AddLabel(recOldOwner, "Label6", QStringLiteral("Address"), 8, 60, 58, 22);
+    AddLabel(recOldOwner, "Label6", tr("Address"), 8, 60, 58, 22);
     txtBAddress = AddTextArea(recOldOwner, "txtBAddress", 67, 59, 270, 80);
 }
 
 void frmMainWindow::CreateAnimalPanels(QWidget* content) {
     recScientificName = AddPanel(content, "recScientificName", 700, 70);
-    AddLabel(recScientificName, "Label7", QStringLiteral("Scientific Name"), 13, 8, 101, 20);
+    AddLabel(recScientificName, "Label7", tr("Scientific Name"), 13, 8, 101, 20);
     txtSpecies = AddTextField(recScientificName, "txtSpecies", 126, 8, 565, 25);
     QFont italic = txtSpecies->font();
     italic.setItalic(true);
     txtSpecies->setFont(italic);
-    AddLabel(recScientificName, "Label8", QStringLiteral("Common Name"), 13, 40, 101, 20);
+    AddLabel(recScientificName, "Label8", tr("Common Name"), 13, 40, 101, 20);
     txtCommonName = AddTextField(recScientificName, "txtCommonName", 126, 38, 565, 25);
 
     recQuantity = AddPanel(content, "recQuantity", 300, 40);
-    AddLabel(recQuantity, "Label11", QStringLiteral("Quantity/Sex:"), 13, 10, 89, 20);
+    AddLabel(recQuantity, "Label11", tr("Quantity/Sex:"), 13, 10, 89, 20);
     lblSexDisplayed = AddLabel(recQuantity, "lblSexDisplayed", QStringLiteral("0,0"), 101, 10, 68,
                                20, Qt::AlignLeft);
-    btnTest = AddButton(recQuantity, "btnTest", QStringLiteral("Test Button"), 201, 5, 91, 30);
+    btnTest = AddButton(recQuantity, "btnTest", tr("Test Button"), 201, 5, 91, 30);
 
     recSexMale = AddPanel(content, "recSexMale", 120, 40);
-    AddLabel(recSexMale, "Label13", QStringLiteral("males:"), 7, 10, 45, 20, Qt::AlignRight);
+    AddLabel(recSexMale, "Label13", tr("males:"), 7, 10, 45, 20, Qt::AlignRight);
     lblMales = AddCount(recSexMale, "lblMales", 54, 20);
     std::tie(btnUpMale, btnDownMale) =
         AddCounterButtons(recSexMale, "btnUpMale", "btnDownMale", 86);
 
     recSexFemale = AddPanel(content, "recSexFemale", 132, 40);
-    AddLabel(recSexFemale, "Label14", QStringLiteral("females:"), 7, 10, 56, 22, Qt::AlignRight);
+    AddLabel(recSexFemale, "Label14", tr("females:"), 7, 10, 56, 22, Qt::AlignRight);
     lblFemales = AddCount(recSexFemale, "lblFemales", 65, 22);
     std::tie(btnUpFemale, btnDownFemale) =
         AddCounterButtons(recSexFemale, "btnUpFemale", "btnDownFemale", 99);
 
     recSexUnkown = AddPanel(content, "recSexUnkown", 130, 40);
-    AddLabel(recSexUnkown, "Label12", QStringLiteral("unkown:"), 6, 10, 56, 22, Qt::AlignRight);
+    AddLabel(recSexUnkown, "Label12", tr("unkown:"), 6, 10, 56, 22, Qt::AlignRight);
     lblUnkownSex = AddCount(recSexUnkown, "lblUnkownSex", 64, 22);
     std::tie(btnUpUnkown, btnDownUnkown) =
         AddCounterButtons(recSexUnkown, "btnUpUnkown", "btnDownUnkown", 96);
 
     recAge = AddPanel(content, "recAge", 300, 170);
-    AddLabel(recAge, "Label35", QStringLiteral("Age"), 10, 9, 47, 20);
+    AddLabel(recAge, "Label35", tr("Age"), 10, 9, 47, 20);
     txtAge = AddTextField(recAge, "txtAge", 111, 9, 180, 25);
-    AddLabel(recAge, "lblSize", QStringLiteral("Size"), 10, 41, 61, 20);
+    AddLabel(recAge, "lblSize", tr("Size"), 10, 41, 61, 20);
     txtSize = AddTextField(recAge, "txtSize", 111, 41, 180, 25);
-    AddLabel(recAge, "lblSiye1", QStringLiteral("Weight"), 10, 75, 61, 20);
+    AddLabel(recAge, "lblSiye1", tr("Weight"), 10, 75, 61, 20);
     txtWeight = AddTextField(recAge, "txtWeight", 111, 73, 180, 25);
-    AddLabel(recAge, "Label36", QStringLiteral("Certificate No"), 10, 107, 89, 20);
+    AddLabel(recAge, "Label36", tr("Certificate No"), 10, 107, 89, 20);
     txtCertificateNo = AddTextField(recAge, "txtCertificateNo", 111, 104, 180, 25);
-    AddLabel(recAge, "Label38", QStringLiteral("Stockbook No"), 10, 135, 89, 20);
+    AddLabel(recAge, "Label38", tr("Stockbook No"), 10, 135, 89, 20);
     txtStockbookNo = AddTextField(recAge, "txtStockbookNo", 111, 135, 180, 25);
 
     recMarking = AddPanel(content, "recMarking", 395, 170);
-    AddLabel(recMarking, "Label40", QStringLiteral("Marking"), 12, 8, 108, 20);
+    AddLabel(recMarking, "Label40", tr("Marking"), 12, 8, 108, 20);
     // A developer control: a bevel button whose drop-down menu the commands attach.
     bvbMenue = Place(new QToolButton(recMarking), "bvbMenue", 289, 6, 93, 22);
-    bvbMenue->setText(QStringLiteral("Menue"));
+    bvbMenue->setText(tr("Menue"));
     bvbMenue->setFont(DefaultSizeFont());
     bvbMenue->setPopupMode(QToolButton::InstantPopup);
-    AddLabel(recMarking, "Label55", QStringLiteral("Marking method"), 12, 40, 104, 20);
+    AddLabel(recMarking, "Label55", tr("Marking method"), 12, 40, 104, 20);
     pumMarking = AddPopup(recMarking, "pumMarking", 121, 35, 261, 25, FontSize::Default);
-    AddLabel(recMarking, "Label53", QStringLiteral("Individual No"), 12, 73, 86, 20, Qt::AlignLeft);
+    AddLabel(recMarking, "Label53", tr("Individual No"), 12, 73, 86, 20, Qt::AlignLeft);
     txtIndividualNo = AddTextField(recMarking, "txtIndividualNo", 121, 72, 261, 25);
-    AddLabel(recMarking, "Label54", QStringLiteral("specific characteristics"), 12, 105, 145, 20);
+    AddLabel(recMarking, "Label54", tr("specific characteristics"), 12, 105, 145, 20);
     txtSpecificCharacteristic =
         AddTextField(recMarking, "txtSpecificCharacteristic", 9, 132, 373, 25);
 }
@@ -211,107 +211,104 @@ void frmMainWindow::CreateOriginGroups(QWidget* content) {
     cmbHerkunft = AddPopup(content, "cmbHerkunft", 0, 0, 500, 25);
 
     recOwnBreed = AddPanel(content, "recOwnBreed", 700, 100);
-    AddLabel(recOwnBreed, "Label27", QStringLiteral("Parents"), 9, 9, 89, 20);
-    AddLabel(recOwnBreed, "Label25", QStringLiteral("stockbook No"), 110, 9, 89, 20);
-    AddLabel(recOwnBreed, "Label26", QStringLiteral("markings"), 378, 9, 89, 20);
-    AddLabel(recOwnBreed, "Label42", QStringLiteral("not possible"), 582, 7, 83, 20);
+    AddLabel(recOwnBreed, "Label27", tr("Parents"), 9, 9, 89, 20);
+    AddLabel(recOwnBreed, "Label25", tr("stockbook No"), 110, 9, 89, 20);
+    AddLabel(recOwnBreed, "Label26", tr("markings"), 378, 9, 89, 20);
+    AddLabel(recOwnBreed, "Label42", tr("not possible"), 582, 7, 83, 20);
     chbMarkingNotPossibleParents =
         Place(new QCheckBox(recOwnBreed), "chbMarkingNotPossibleParents", 671, 9, 20, 20);
     chbMarkingNotPossibleParents->setFont(FourteenPointFont());
     chbMarkingNotPossibleParents->setChecked(true);
-    AddLabel(recOwnBreed, "Label23", QStringLiteral("male"), 9, 34, 89, 20);
+    AddLabel(recOwnBreed, "Label23", tr("male"), 9, 34, 89, 20);
     txtStockbookMaleNo = AddTextField(recOwnBreed, "txtStockbookMaleNo", 110, 34, 200, 25);
     txtStockbookMaleMarking =
         AddTextField(recOwnBreed, "txtStockbookMaleMarking", 371, 34, 320, 25);
-    AddLabel(recOwnBreed, "Label24", QStringLiteral("female"), 9, 68, 89, 20);
+    AddLabel(recOwnBreed, "Label24", tr("female"), 9, 68, 89, 20);
     txtStockbookFemaleNo = AddTextField(recOwnBreed, "txtStockbookFemaleNo", 110, 68, 200, 25);
     txtStockbookFemaleMarking =
         AddTextField(recOwnBreed, "txtStockbookFemaleMarking", 371, 66, 320, 25);
 
     recOtherBreed = AddPanel(content, "recOtherBreed", 700, 100);
-    AddLabel(recOtherBreed, "Label32", QStringLiteral("Adress of Breeder"), 11, 23, 116, 20);
+    AddLabel(recOtherBreed, "Label32", tr("Adress of Breeder"), 11, 23, 116, 20);
     txtAdressOfBreeder = AddTextField(recOtherBreed, "txtAdressOfBreeder", 151, 23, 540, 25);
     // The form's caption ends in a line break that a one-line label never shows.
-    AddLabel(recOtherBreed, "Label47", QStringLiteral("Date of acquisition"), 11, 57, 116, 20);
+    AddLabel(recOtherBreed, "Label47", tr("Date of acquisition"), 11, 57, 116, 20);
     txtDateOfAquisition = AddTextField(recOtherBreed, "txtDateOfAquisition", 151, 55, 150, 25);
 
     recImport = AddPanel(content, "recImport", 700, 100);
-    AddLabel(recImport, "Label31", QStringLiteral("Country of Origin"), 12, 20, 114, 20);
+    AddLabel(recImport, "Label31", tr("Country of Origin"), 12, 20, 114, 20);
     txtImportCountry = AddTextField(recImport, "txtImportCountry", 141, 20, 280, 25);
-    AddLabel(recImport, "Label48", QStringLiteral("Source"), 438, 20, 54, 20);
+    AddLabel(recImport, "Label48", tr("Source"), 438, 20, 54, 20);
     cmbImportHerkunft = AddPopup(recImport, "cmbImportHerkunft", 539, 15, 150, 22);
-    AddLabel(recImport, "Label49", QStringLiteral("Permit No of Import"), 12, 52, 127, 20);
+    AddLabel(recImport, "Label49", tr("Permit No of Import"), 12, 52, 127, 20);
     txtImportPermitNo = AddTextField(recImport, "txtImportPermitNo", 141, 52, 280, 25);
-    AddLabel(recImport, "Label33", QStringLiteral("Date of Import"), 438, 52, 89, 20);
+    AddLabel(recImport, "Label33", tr("Date of Import"), 438, 52, 89, 20);
     txtImportDate = AddTextField(recImport, "txtImportDate", 539, 52, 150, 25);
 
     recBeforeProtected = AddPanel(content, "recBeforeProtected", 700, 100);
-    rgbEigenerAltbesitz = Place(new RadioGroup({QStringLiteral("acquired by myself"),
-                                                QStringLiteral("acquired by previous Owner")},
-                                               recBeforeProtected),
-                                "rgbEigenerAltbesitz", 9, 11, 201, 41);
+    rgbEigenerAltbesitz =
+        Place(new RadioGroup({tr("acquired by myself"), tr("acquired by previous Owner")},
+                             recBeforeProtected),
+              "rgbEigenerAltbesitz", 9, 11, 201, 41);
     rgbEigenerAltbesitz->setFont(FourteenPointFont());
-    AddLabel(recBeforeProtected, "Label51", QStringLiteral("in captivity since"), 211, 20, 107, 20);
+    AddLabel(recBeforeProtected, "Label51", tr("in captivity since"), 211, 20, 107, 20);
     txtAltbestandSeit = AddTextField(recBeforeProtected, "txtAltbestandSeit", 321, 20, 150, 25);
-    AddLabel(recBeforeProtected, "Label50", QStringLiteral("Source"), 481, 20, 54, 20);
+    AddLabel(recBeforeProtected, "Label50", tr("Source"), 481, 20, 54, 20);
     cmbAltbestandHerkunft = AddPopup(recBeforeProtected, "cmbAltbestandHerkunft", 539, 16, 150, 22);
-    AddLabel(recBeforeProtected, "Label34", QStringLiteral("Adress of previous Owner"), 34, 61, 195,
-             20);
+    AddLabel(recBeforeProtected, "Label34", tr("Adress of previous Owner"), 34, 61, 195, 20);
     txtAltbestandFremdAdresse =
         AddTextField(recBeforeProtected, "txtAltbestandFremdAdresse", 208, 61, 480, 25);
 }
 
 void frmMainWindow::CreateClosingPanels(QWidget* content) {
     recRemark = AddPanel(content, "recRemark", 700, 40);
-    AddLabel(recRemark, "Label28", QStringLiteral("remarks"), 10, 9, 58, 20);
+    AddLabel(recRemark, "Label28", tr("remarks"), 10, 9, 58, 20);
     txtRemark = AddTextField(recRemark, "txtRemark", 71, 8, 624, 25);
 
     recPladAndDate = AddPanel(content, "recPladAndDate", 700, 35);
-    AddLabel(recPladAndDate, "Label29", QStringLiteral("Place"), 9, 7, 42, 20);
+    AddLabel(recPladAndDate, "Label29", tr("Place"), 9, 7, 42, 20);
     txtPlace = AddTextField(recPladAndDate, "txtPlace", 71, 5, 340, 25);
-    AddLabel(recPladAndDate, "Label30", QStringLiteral("Date"), 468, 7, 34, 20);
+    AddLabel(recPladAndDate, "Label30", tr("Date"), 468, 7, 34, 20);
     txtDate = AddTextField(recPladAndDate, "txtDate", 511, 5, 94, 25);
     txtDate->setText(QStringLiteral("01.01.2025"));
-    btnSetDate =
-        AddButton(recPladAndDate, "btnSetDate", QStringLiteral("set today"), 614, 5, 77, 25);
+    btnSetDate = AddButton(recPladAndDate, "btnSetDate", tr("set today"), 614, 5, 77, 25);
 
     recButton = AddPanel(content, "recButton", 700, 36);
-    btnAbout = AddButton(recButton, "btnAbout", QStringLiteral("About"), 8, 5, 90, 25);
-    btnMenue = AddButton(recButton, "btnMenue", QStringLiteral("Menue"), 104, 5, 90, 25);
-    btnLoadTemplate =
-        AddButton(recButton, "btnLoadTemplate", QStringLiteral("Load Template"), 201, 5, 120, 25);
+    btnAbout = AddButton(recButton, "btnAbout", tr("About"), 8, 5, 90, 25);
+    btnMenue = AddButton(recButton, "btnMenue", tr("Menue"), 104, 5, 90, 25);
+    btnLoadTemplate = AddButton(recButton, "btnLoadTemplate", tr("Load Template"), 201, 5, 120, 25);
     btnCreatePDFpreview =
-        AddButton(recButton, "btnCreatePDFpreview", QStringLiteral("Preview PDF"), 328, 5, 120, 25);
-    btnCreatePDF =
-        AddButton(recButton, "btnCreatePDF", QStringLiteral("Create PDF"), 455, 5, 120, 25);
-    btnClose = AddButton(recButton, "btnClose", QStringLiteral("Close"), 582, 5, 110, 25);
+        AddButton(recButton, "btnCreatePDFpreview", tr("Preview PDF"), 328, 5, 120, 25);
+    btnCreatePDF = AddButton(recButton, "btnCreatePDF", tr("Create PDF"), 455, 5, 120, 25);
+    btnClose = AddButton(recButton, "btnClose", tr("Close"), 582, 5, 110, 25);
 }
 
 void frmMainWindow::CreateMenuPanel(QWidget* content) {
     // Hidden and outside the visible area until the "Menue" button shows it.
     recMenue = Place(new Rectangle(content), "recMenue", -219, 457, 174, 188);
     recMenue->hide();
-    btnTestWerte =
-        AddButton(recMenue, "btnTestWerte", QStringLiteral("Test Values"), 11, 7, 150, 25);
-    btnClearFields =
-        AddButton(recMenue, "btnClearFields", QStringLiteral("Clear Fields"), 11, 44, 150, 25);
-    btnSetting = AddButton(recMenue, "btnSetting", QStringLiteral("Setting"), 11, 81, 150, 25);
-    btnSaveAsDefault = AddButton(recMenue, "btnSaveAsDefault", QStringLiteral("Save as Default"),
-                                 11, 118, 150, 25);
-    btnSaveTemplate =
-        AddButton(recMenue, "btnSaveTemplate", QStringLiteral("Save Template"), 11, 155, 150, 25);
+    btnTestWerte = AddButton(recMenue, "btnTestWerte", tr("Test Values"), 11, 7, 150, 25);
+    btnClearFields = AddButton(recMenue, "btnClearFields", tr("Clear Fields"), 11, 44, 150, 25);
+    btnSetting = AddButton(recMenue, "btnSetting", tr("Setting"), 11, 81, 150, 25);
+    btnSaveAsDefault =
+        AddButton(recMenue, "btnSaveAsDefault", tr("Save as Default"), 11, 118, 150, 25);
+    btnSaveTemplate = AddButton(recMenue, "btnSaveTemplate", tr("Save Template"), 11, 155, 150, 25);
 }
 
 void frmMainWindow::FillPickLists() {
-    // Filling an empty list selects its first row, which runs the list's rule.
-    cmbHerkunft->addItems(form::OriginRows());
-    cmbHerkunft->setCurrentIndex(0);
-    cmbAltbestandHerkunft->addItems(form::SourceRows());
-    cmbAltbestandHerkunft->setCurrentIndex(0);
-    cmbImportHerkunft->addItems(form::SourceRows());
-    cmbImportHerkunft->setCurrentIndex(0);
-    pumMarking->addItems(form::MarkingRows());
-    pumMarking->setCurrentIndex(0);
+    // Each row shows its translation and keeps its English text as the row's
+    // data; the record takes the English row by its number (form::FormModel).
+    auto fill = [](QComboBox* list, const QStringList& rows) {
+        for (const QString& row : rows) {
+            list->addItem(form::ShownRow(row), row);
+        }
+        // Filling an empty list selects its first row, which runs the list's rule.
+        list->setCurrentIndex(0);
+    };
+    fill(cmbHerkunft, form::OriginRows());
+    fill(cmbAltbestandHerkunft, form::SourceRows());
+    fill(cmbImportHerkunft, form::SourceRows());
+    fill(pumMarking, form::MarkingRows());
 }
 
 void frmMainWindow::ApplyFieldLimits() {

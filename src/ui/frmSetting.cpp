@@ -23,11 +23,11 @@ frmSetting* frmSetting::ShowSetting(QWidget* mainWindow) {
 
 frmSetting::frmSetting(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setFixedSize(600, 400);
 
-    Label1 = Placed(new QLabel(QStringLiteral("Settings"), this), QStringLiteral("Label1"),
-                    QRect(20, 20, 560, 29));
+    Label1 =
+        Placed(new QLabel(tr("Settings"), this), QStringLiteral("Label1"), QRect(20, 20, 560, 29));
     Label1->setFont(ArialPixelFont(30, true));
     Label1->setTextFormat(Qt::PlainText);
     // The heading's line is taller than its label: sitting on the bottom edge
@@ -37,7 +37,7 @@ frmSetting::frmSetting(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindo
     Separator1 = MakeSeparator(this, QStringLiteral("Separator1"), QRect(20, 61, 560, 20));
     Separator2 = MakeSeparator(this, QStringLiteral("Separator2"), QRect(20, 93, 560, 20));
 
-    btnClose = Placed(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("btnClose"),
+    btnClose = Placed(new QPushButton(tr("Close"), this), QStringLiteral("btnClose"),
                       QRect(500, 350, 80, 30));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 

@@ -26,17 +26,17 @@ frmWorker* frmWorker::ShowWorker(QWidget* mainWindow) {
 
 frmWorker::frmWorker(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Untitled"));
+    setWindowTitle(tr("Untitled"));
     resize(600, 400);
 
-    btnClose = Placed(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("btnClose"),
+    btnClose = Placed(new QPushButton(tr("Close"), this), QStringLiteral("btnClose"),
                       QRect(512, 366, 80, 22));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 
-    Button1 = Placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Button1"),
-                     QRect(28, 366, 80, 20));
+    Button1 =
+        Placed(new QPushButton(tr("OK"), this), QStringLiteral("Button1"), QRect(28, 366, 80, 20));
     Button1->setDefault(true);
-    Button2 = Placed(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("Button2"),
+    Button2 = Placed(new QPushButton(tr("Cancel"), this), QStringLiteral("Button2"),
                      QRect(130, 366, 80, 20));
 
     txtPictureString = Placed(new QPlainTextEdit(this), QStringLiteral("txtPictureString"),
@@ -48,7 +48,7 @@ frmWorker::frmWorker(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 
     PopupMenu1 = Placed(new QComboBox(this), QStringLiteral("PopupMenu1"), QRect(344, 20, 80, 20));
     for (int item = 0; item < 7; ++item) {
-        PopupMenu1->addItem(QStringLiteral("untitled"));
+        PopupMenu1->addItem(tr("untitled"));
     }
     PopupMenu1->setCurrentIndex(0);
 

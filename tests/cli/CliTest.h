@@ -36,4 +36,8 @@ private slots:
     void tool();
     void toolLinksNoWidgets();
     void toolQuietInPlainEnvironment();
+
+    // tst_language.cpp: the tool speaks the system's language
+    void toolLanguage_data();
+    void toolLanguage();
 };

@@ -162,18 +162,22 @@ void MainWindowTest::unreadableStartTemplate() {
 
 void MainWindowTest::informationWithoutDisplay_data() {
     QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("language"); // the LANGUAGE the program starts with
     QTest::addColumn<QString>("firstLine");
 
     const QString version =
         QStringLiteral("Tesselo ") + VersionText(BuildVersion, BuildVersion.stage == BetaStage);
-    QTest::newRow("--version") << QStringLiteral("--version") << version;
-    QTest::newRow("-v") << QStringLiteral("-v") << version;
-    QTest::newRow("--help") << QStringLiteral("--help")
+    QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("en") << version;
+    QTest::newRow("-v") << QStringLiteral("-v") << QStringLiteral("en") << version;
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("en")
                             << QStringLiteral("Usage: Tesselo [TEMPLATE.tslx]");
+    QTest::newRow("--help in German") << QStringLiteral("--help") << QStringLiteral("de")
+                                      << QStringLiteral("Aufruf: Tesselo [VORLAGE.tslx]");
 }
 
 void MainWindowTest::informationWithoutDisplay() {
     QFETCH(QString, option);
+    QFETCH(QString, language);
     QFETCH(QString, firstLine);
 
     // No display and no platform chosen: a GUI application could not start.
@@ -181,6 +185,7 @@ void MainWindowTest::informationWithoutDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QLatin1String(name));
     }
+    environment.insert(QStringLiteral("LANGUAGE"), language);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESSELO_PROGRAM), {option, QStringLiteral("--unknown")});

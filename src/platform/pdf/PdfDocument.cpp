@@ -4,6 +4,8 @@
 
 #include "platform/pdf/PangoText.h"
 
+#include <QCoreApplication>
+
 #include <cairo-pdf.h>
 
 #include <algorithm>
@@ -73,7 +75,7 @@ void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op) {
 }
 
 QString cairoError(cairo_status_t status) {
-    return QStringLiteral("The PDF could not be made: %1")
+    return QCoreApplication::translate("PdfDocument", "The PDF could not be made: %1")
         .arg(QString::fromUtf8(cairo_status_to_string(status)));
 }
 

@@ -1,0 +1,93 @@
+#include "app/Translations.h"
+
+#include "platform/DebugLog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace App {
+
+namespace {
+
+const QString SourceLanguage = QStringLiteral("en");
+
+QString tesseloTranslationFile(const QString& language) {
+    return QStringLiteral(":/i18n/tesselo_%1.qm").arg(language);
+}
+
+// The translators live as long as the application uses them.
+std::unique_ptr<QTranslator>& tesseloTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+std::unique_ptr<QTranslator>& qtTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+void removeTranslator(std::unique_ptr<QTranslator>& translator) {
+    if (translator) {
+        QCoreApplication::removeTranslator(translator.get());
+        translator.reset();
+    }
+}
+
+} // namespace
+
+QString InterfaceLanguage(const QStringList& preferredLanguages) {
+    for (const QString& preferred : preferredLanguages) {
+        const QLocale locale(preferred);
+        if (locale.language() == QLocale::English) {
+            return SourceLanguage;
+        }
+        if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage) {
+            continue;
+        }
+        const QString code = QLocale::languageToCode(locale.language());
+        if (QFile::exists(tesseloTranslationFile(code))) {
+            return code;
+        }
+    }
+    return SourceLanguage;
+}
+
+QString InstallTranslations(const QString& language) {
+    removeTranslator(tesseloTranslator());
+    removeTranslator(qtTranslator());
+    if (language == SourceLanguage) {
+        return SourceLanguage;
+    }
+
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(tesseloTranslationFile(language))) {
+        platform::debugLog(QStringLiteral("No translation of Tesselo for \"%1\"").arg(language));
+        return SourceLanguage;
+    }
+    QCoreApplication::installTranslator(own.get());
+    tesseloTranslator() = std::move(own);
+
+    // Qt's own texts: the file dialog, the buttons of message boxes, the
+    // command-line help. Without them those stay in English.
+    auto qt = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (qt->load(QStringLiteral("qtbase_%1").arg(language), folder)) {
+        QCoreApplication::installTranslator(qt.get());
+        qtTranslator() = std::move(qt);
+    } else {
+        platform::debugLog(
+            QStringLiteral("No Qt translation for \"%1\" in %2").arg(language, folder));
+    }
+    return language;
+}
+
+QString InstallSystemTranslations() {
+    return InstallTranslations(InterfaceLanguage(QLocale::system().uiLanguages()));
+}
+
+} // namespace App

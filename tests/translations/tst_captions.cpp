@@ -1,0 +1,213 @@
+// What the windows say: English exactly as before, German through the real widgets.
+#include "TranslationsTest.h"
+
+#include "TestSupport.h"
+#include "app/Translations.h"
+#include "ui/DonationPicture.h"
+#include "ui/RadioGroup.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMainWindow.h"
+#include "ui/frmSetting.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// The caption of the control of that name: a label's or a button's text, a
+// menu's title, a row of a pop-up list ("pumMarking#1"), or the name a screen
+// reader says ("txtDate@name").
+QString captionOf(const QWidget& window, const QString& name) {
+    if (name.endsWith(QLatin1String("@name"))) {
+        const auto* control = window.findChild<QWidget*>(name.chopped(5));
+        return control ? control->accessibleName() : QString();
+    }
+    const QStringList parts = name.split(QLatin1Char('#'));
+    if (parts.size() == 2) {
+        const auto* list = window.findChild<QComboBox*>(parts.at(0));
+        return list ? list->itemText(parts.at(1).toInt()) : QString();
+    }
+    if (const auto* label = window.findChild<QLabel*>(name)) {
+        return label->text();
+    }
+    if (const auto* button = window.findChild<QAbstractButton*>(name)) {
+        return button->text();
+    }
+    if (const auto* action = window.findChild<QAction*>(name)) {
+        return action->text();
+    }
+    return QStringLiteral("<no control %1>").arg(name);
+}
+
+void addCaptionRows() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+}
+
+void closeSecondaryWindow(QWidget* window) {
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+void TranslationsTest::englishCaptionsUnchanged_data() {
+    addCaptionRows();
+    QTest::newRow("new owner") << "Label1"
+                               << "Address of new Owner";
+    QTest::newRow("previous owner") << "Label2"
+                                    << "Address of previous Owner";
+    QTest::newRow("quantity") << "Label11"
+                              << "Quantity/Sex:";
+    QTest::newRow("unknown sex") << "Label12"
+                                 << "unkown:";
+    QTest::newRow("breeder") << "Label32"
+                             << "Adress of Breeder";
+    QTest::newRow("acquisition") << "Label47"
+                                 << "Date of acquisition";
+    QTest::newRow("before protection") << "Label34"
+                                       << "Adress of previous Owner";
+    QTest::newRow("remarks") << "Label28"
+                             << "remarks";
+    QTest::newRow("set today") << "btnSetDate"
+                               << "set today";
+    QTest::newRow("menu button") << "btnMenue"
+                                 << "Menue";
+    QTest::newRow("quit button") << "btnClose"
+                                 << "Close";
+    QTest::newRow("save as default") << "btnSaveAsDefault"
+                                     << "Save as Default";
+    QTest::newRow("load template item") << "LoadTemplate"
+                                        << "Load Template…";
+    QTest::newRow("origin 0") << "cmbHerkunft#0"
+                              << "This/These animal(s) were bred and born in captivity by myself";
+    QTest::newRow("origin 3")
+        << "cmbHerkunft#3"
+        << "This/These animal(s) were acquired before this species were protected";
+    QTest::newRow("source 0") << "cmbImportHerkunft#0"
+                              << "unkown";
+    QTest::newRow("source 3") << "cmbAltbestandHerkunft#3"
+                              << "Wild Cought";
+    QTest::newRow("marking 0") << "pumMarking#0"
+                               << "marking not possible";
+    QTest::newRow("screen reader") << "txtDate@name"
+                                   << "Date";
+}
+
+void TranslationsTest::englishCaptionsUnchanged() {
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    // Also after German was spoken once in the same run.
+    App::InstallTranslations(QStringLiteral("de"));
+    App::InstallTranslations(QStringLiteral("en"));
+    const frmMainWindow window;
+    QCOMPARE(captionOf(window, control), caption);
+}
+
+void TranslationsTest::germanCaptions_data() {
+    addCaptionRows();
+    QTest::newRow("new owner") << "Label1"
+                               << "Anschrift des neuen Halters";
+    QTest::newRow("stock book") << "Label38"
+                                << "Bestands-Nr.";
+    QTest::newRow("source") << "Label48"
+                            << "Herkunft";
+    QTest::newRow("load template") << "btnLoadTemplate"
+                                   << "Vorlage laden";
+    QTest::newRow("quit button") << "btnClose"
+                                 << "Beenden";
+    QTest::newRow("load template item") << "LoadTemplate"
+                                        << "Vorlage laden…";
+    QTest::newRow("source row") << "cmbImportHerkunft#3"
+                                << "Wildfang";
+    QTest::newRow("marking row") << "pumMarking#1"
+                                 << "Fotodokumentation";
+    // A screen reader's name need not fit a label: it says more than the caption.
+    QTest::newRow("screen reader, date") << "txtDate@name"
+                                         << "Datum";
+    QTest::newRow("screen reader, date caption") << "Label30"
+                                                 << "Tag";
+    QTest::newRow("screen reader, counter") << "btnUpMale@name"
+                                            << "ein Männchen mehr";
+}
+
+void TranslationsTest::germanCaptions() {
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    App::InstallTranslations(QStringLiteral("de"));
+    const frmMainWindow window;
+    QCOMPARE(captionOf(window, control), caption);
+}
+
+void TranslationsTest::germanPickListsKeepEnglishRecord() {
+    // The lists show German, but the record, the template and the certificate
+    // keep the English text and the letters.
+    App::InstallTranslations(QStringLiteral("de"));
+    frmMainWindow window;
+    window.pumMarking->setCurrentIndex(1);
+    window.cmbImportHerkunft->setCurrentIndex(3);
+    window.cmbAltbestandHerkunft->setCurrentIndex(1);
+    window.chbMarkingNotPossibleParents->setChecked(true);
+    const clsStructure record = window.SetFields();
+    QCOMPARE(record.MarkingMethodText, QStringLiteral("Photo Documentation"));
+    QCOMPARE(record.MarkingMethodIndex, 1);
+    QCOMPARE(record.EinfuhrSource, QStringLiteral("W"));
+    QCOMPARE(record.AltbesitzSource, QStringLiteral("C"));
+    QCOMPARE(record.ElternMännchenKennzeichen, QStringLiteral("- marking not possible -"));
+
+    frmMainWindow loaded;
+    loaded.LoadFields(record);
+    QCOMPARE(loaded.pumMarking->currentText(), QStringLiteral("Fotodokumentation"));
+    QCOMPARE(loaded.cmbImportHerkunft->currentText(), QStringLiteral("Wildfang"));
+}
+
+void TranslationsTest::germanDialogs() {
+    App::InstallTranslations(QStringLiteral("de"));
+    ScriptedDialogs dialogs;
+    dialogs.confirmAnswers = {false};
+    frmMainWindow window;
+    window.btnClearFields->click();
+    QCOMPARE(dialogs.confirmRequests.size(), size_t(1));
+    QCOMPARE(dialogs.confirmRequests.front().actionCaption, QStringLiteral("Alle Felder leeren"));
+    QCOMPARE(dialogs.confirmRequests.front().message,
+             QStringLiteral("Möchten Sie alle Felder leeren?"));
+    QCOMPARE(dialogs.confirmRequests.front().explanation,
+             QStringLiteral("Ihre aktuellen Eingaben gehen verloren."));
+
+    window.btnLoadTemplate->click(); // cancelled: no answer given
+    QCOMPARE(dialogs.openRequests.size(), size_t(1));
+    QCOMPARE(dialogs.openRequests.front().title, QStringLiteral("Vorlage auswählen"));
+    QCOMPARE(dialogs.openRequests.front().promptText, QStringLiteral("Dateiname:"));
+}
+
+void TranslationsTest::germanSecondaryWindows() {
+    App::InstallTranslations(QStringLiteral("de"));
+    QWidget* about = frmAbout::ShowAbout(nullptr);
+    QCOMPARE(about->windowTitle(), QStringLiteral("Über Tesselo"));
+    QVERIFY(captionOf(*about, QStringLiteral("lblDonation"))
+                .startsWith(QStringLiteral("Tesselo ist freie Software.")));
+    QCOMPARE(captionOf(*about, QStringLiteral("lblProgrammVersion")).left(8),
+             QStringLiteral("Version "));
+    QCOMPARE(captionOf(*about, QStringLiteral("btnClose")), QStringLiteral("Schließen"));
+    closeSecondaryWindow(about);
+
+    // The donation picture carries words too.
+    const QImage german = DonationImage();
+    QVERIFY(!german.isNull());
+    App::InstallTranslations(QStringLiteral("en"));
+    const QImage english = DonationImage();
+    QCOMPARE(german.size(), english.size());
+    QVERIFY(german != english);
+    App::InstallTranslations(QStringLiteral("de"));
+
+    QWidget* settings = frmSetting::ShowSetting(nullptr);
+    QCOMPARE(settings->windowTitle(), QStringLiteral("Einstellungen"));
+    QCOMPARE(captionOf(*settings, QStringLiteral("Label1")), QStringLiteral("Einstellungen"));
+    closeSecondaryWindow(settings);
+}

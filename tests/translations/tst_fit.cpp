@@ -1,0 +1,114 @@
+// Every caption fits its control, in English and in German: the geometry of
+// the windows is fixed, so a translation must choose words that fit.
+#include "TranslationsTest.h"
+
+#include "CaptionFit.h"
+#include "app/Translations.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMainWindow.h"
+#include "ui/frmRegister.h"
+#include "ui/frmSetting.h"
+#include "ui/frmWorker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The secondary windows delete themselves when closed.
+struct ClosesWindow {
+    void operator()(QWidget* window) const {
+        if (qobject_cast<frmMainWindow*>(window)) {
+            delete window;
+            return;
+        }
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+using OpenWindow = std::unique_ptr<QWidget, ClosesWindow>;
+
+OpenWindow openWindow(const QString& kind) {
+    if (kind == QLatin1String("About")) {
+        return OpenWindow(frmAbout::ShowAbout(nullptr));
+    }
+    if (kind == QLatin1String("Settings")) {
+        return OpenWindow(frmSetting::ShowSetting(nullptr));
+    }
+    if (kind == QLatin1String("developer test window")) {
+        return OpenWindow(frmWorker::ShowWorker(nullptr));
+    }
+    return OpenWindow(new frmMainWindow);
+}
+
+} // namespace
+
+void TranslationsTest::captionsFit_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const char* language : {"en", "de"}) {
+        for (const char* window :
+             {"main window", "About", "Settings", "developer test window", "Issued Certificates"}) {
+            QTest::addRow("%s, %s", language, window) << language << window;
+        }
+    }
+}
+
+void TranslationsTest::captionsFit() {
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QCOMPARE(App::InstallTranslations(language), language);
+    QList<CaptionMisfit> misfits;
+    if (window == QLatin1String("Issued Certificates")) {
+        // The register window belongs to the main window.
+        const OpenWindow owner = openWindow(QStringLiteral("main window"));
+        misfits = CaptionsThatDoNotFit(
+            frmRegister::ShowRegister(qobject_cast<frmMainWindow*>(owner.get())));
+    } else {
+        const OpenWindow shown = openWindow(window);
+        misfits = CaptionsThatDoNotFit(shown.get());
+    }
+    QVERIFY2(misfits.isEmpty(), qPrintable(QStringLiteral("\n") + Describe(misfits)));
+}
+
+void TranslationsTest::fitFindsACaptionTooLong() {
+    // The measure itself: each kind of control with a caption one character
+    // too long for it is named, the same control with room is not.
+    QWidget window;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
+    window.setFont(font);
+    const QString caption = QStringLiteral("Bestandsbuch-Nr.");
+    const int width = QFontMetrics(font).horizontalAdvance(caption);
+
+    auto* tight = new QLabel(caption, &window);
+    tight->setObjectName(QStringLiteral("tightLabel"));
+    tight->setGeometry(0, 0, width - 1, 20);
+    auto* roomy = new QLabel(caption, &window);
+    roomy->setObjectName(QStringLiteral("roomyLabel"));
+    roomy->setGeometry(0, 20, width, 20);
+
+    auto* button = new QPushButton(caption, &window);
+    button->setObjectName(QStringLiteral("tightButton"));
+    button->setGeometry(0, 40, width + 4, 25); // room for the caption, not for the margins
+    auto* box = new QCheckBox(caption, &window);
+    box->setObjectName(QStringLiteral("tightBox"));
+    box->setGeometry(0, 70, width + 4, 20); // no room for the indicator
+    auto* popup = new QComboBox(&window);
+    popup->setObjectName(QStringLiteral("tightPopup"));
+    popup->addItems({QStringLiteral("Ring"), caption});
+    popup->setGeometry(0, 90, width + 10, 25); // no room for the arrow
+
+    QStringList named;
+    for (const CaptionMisfit& misfit : CaptionsThatDoNotFit(&window)) {
+        named << misfit.control;
+        QVERIFY(misfit.needed > misfit.available);
+    }
+    named.sort();
+    QCOMPARE(named, QStringList({"tightBox", "tightButton", "tightLabel", "tightPopup row 1"}));
+}

@@ -1,0 +1,1271 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>CertificateBatch</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>cannot save into &quot;%1&quot;: it is a file, not a folder</source>
+        <translation>kann nicht in &quot;%1&quot; speichern: das ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot save into &quot;%1&quot;: the folder cannot be made</source>
+        <translation>kann nicht in &quot;%1&quot; speichern: der Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>made the folder &quot;%1&quot;</source>
+        <translation>Ordner &quot;%1&quot; angelegt</translation>
+    </message>
+    <message>
+        <source>cannot read the template &quot;%1&quot;: %2</source>
+        <translation>kann die Vorlage &quot;%1&quot; nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot save the certificate of &quot;%1&quot; as &quot;%2&quot;: %3</source>
+        <translation>kann den Herkunftsnachweis zu &quot;%1&quot; nicht als &quot;%2&quot; speichern: %3</translation>
+    </message>
+    <message>
+        <source>no template given</source>
+        <translation>keine Vorlage angegeben</translation>
+    </message>
+    <message>
+        <source>%1 of %2 templates gave no certificate</source>
+        <translation>aus %1 von %2 Vorlagen entstand kein Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>the certificate &quot;%1&quot; was saved, but the register &quot;%2&quot; could not be updated: %3</source>
+        <translation>der Herkunftsnachweis &quot;%1&quot; wurde gespeichert, aber das Register &quot;%2&quot; konnte nicht aktualisiert werden: %3</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateForm</name>
+    <message>
+        <source>There is no temporary folder for previews.</source>
+        <translation>Es gibt keinen temporären Ordner für Vorschauen.</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateRegister</name>
+    <message>
+        <source>there is no data folder</source>
+        <translation>es gibt keinen Datenordner</translation>
+    </message>
+    <message>
+        <source>there is something other than a file in the place of the register file</source>
+        <translation>an der Stelle der Registerdatei liegt etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>the data folder does not exist</source>
+        <translation>der Datenordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is missing (package libqt6sql6-sqlite)</source>
+        <translation>der SQLite-Treiber von Qt fehlt (Paket libqt6sql6-sqlite)</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateTool</name>
+    <message>
+        <source>Write draft previews instead: &quot;draft&quot; across the page, named tmp&lt;date and time&gt;.pdf.</source>
+        <translation>Stattdessen Entwürfe schreiben: &quot;draft&quot; quer über der Seite, benannt tmp&lt;Datum und Uhrzeit&gt;.pdf.</translation>
+    </message>
+    <message>
+        <source>Save the certificates in &lt;folder&gt; (made when missing). Without it, in the current folder.</source>
+        <translation>Die Nachweise in &lt;Ordner&gt; speichern (wird bei Bedarf angelegt). Ohne diese Option im aktuellen Ordner.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>The template files saved with Tesselo.</source>
+        <translation>Die mit Tesselo gespeicherten Vorlagendateien.</translation>
+    </message>
+    <message>
+        <source>Try &quot;tesselo-certificate --help&quot;.</source>
+        <translation>Mehr dazu: &quot;tesselo-certificate --help&quot;.</translation>
+    </message>
+    <message>
+        <source>templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>TEMPLATE.tslx...</source>
+        <translation>VORLAGE.tslx...</translation>
+    </message>
+    <message>
+        <source>no template given</source>
+        <translation>keine Vorlage angegeben</translation>
+    </message>
+    <message>
+        <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
+opening a window - handy when you hand over a whole clutch at once.
+
+Each certificate is exactly the one you get by loading the template in Tesselo
+and pressing &quot;Create PDF&quot;. It is named the same way,
+&quot;Certificate_of_Origin – &lt;date&gt; – &lt;new owner&gt;.pdf&quot;, and saved in the current
+folder, or in the folder given with -o. A file of that name is replaced. When
+two templates of one run give the same name (the same new owner on the same
+day), the later certificate is named &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; and so on,
+so no certificate of the run replaces another.
+
+The name of every file written is printed, one a line. A template that cannot
+be read is named with the reason, the others are still written, and the tool
+ends with exit status 1. Wrong options end it with exit status 2.
+
+Every certificate (not the drafts) is recorded in the register of issued
+certificates that Tesselo shows under &quot;Issued Certificates&quot;, unless
+--no-register is given. A certificate whose entry cannot be written is still
+saved; the tool says why and ends with exit status 1.
+
+Example: tesselo-certificate -o certificates clutch-*.tslx</source>
+        <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
+ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
+
+Jeder Nachweis ist genau der, den Sie erhalten, wenn Sie die Vorlage in Tesselo
+laden und &quot;PDF erstellen&quot; drücken. Er wird genauso benannt,
+&quot;Certificate_of_Origin – &lt;Datum&gt; – &lt;neuer Halter&gt;.pdf&quot;, und im aktuellen Ordner
+gespeichert oder in dem mit -o angegebenen Ordner. Eine gleichnamige Datei wird
+ersetzt. Ergeben zwei Vorlagen eines Laufs denselben Namen (derselbe neue Halter
+am selben Tag), heißt der spätere Nachweis &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; usw.,
+sodass kein Nachweis des Laufs einen anderen ersetzt.
+
+Der Name jeder geschriebenen Datei wird ausgegeben, einer pro Zeile. Eine Vorlage,
+die nicht gelesen werden kann, wird mit dem Grund genannt, die anderen werden
+trotzdem geschrieben, und das Programm endet mit dem Status 1. Falsche Optionen
+beenden es mit dem Status 2.
+
+Jeder Herkunftsnachweis (nicht die Entwürfe) wird im Register der ausgestellten
+Nachweise vermerkt, das Tesselo unter &quot;Ausgestellte Herkunftsnachweise&quot; zeigt,
+sofern nicht --no-register angegeben ist. Ein Nachweis, dessen Eintrag nicht
+geschrieben werden kann, wird trotzdem gespeichert; das Programm nennt den Grund
+und endet mit dem Status 1.
+
+Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
+    </message>
+    <message>
+        <source>Do not record the certificates in the register of issued certificates.</source>
+        <translation>Die Herkunftsnachweise nicht im Register der ausgestellten Nachweise vermerken.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>A file with the same name already exists in “%1”. Replacing it will overwrite its contents.</source>
+        <translation>In „%1“ gibt es bereits eine Datei mit diesem Namen. Beim Ersetzen wird ihr Inhalt überschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>DonationPicture</name>
+    <message>
+        <source>:/image</source>
+        <comment>Resource name of the donation picture in this language</comment>
+        <translation>:/image_de</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+</context>
+<context>
+    <name>JsonErrorText</name>
+    <message>
+        <source> (line %1, column %2)</source>
+        <translation> (Zeile %1, Spalte %2)</translation>
+    </message>
+    <message>
+        <source>the text ends too early</source>
+        <translation>der Text endet zu früh</translation>
+    </message>
+    <message>
+        <source>the text is not in UTF-8</source>
+        <translation>der Text ist nicht in UTF-8</translation>
+    </message>
+    <message>
+        <source>a text holds a control character</source>
+        <translation>ein Text enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>a text holds a broken \u escape</source>
+        <translation>ein Text enthält eine fehlerhafte \u-Folge</translation>
+    </message>
+    <message>
+        <source>a number is written wrongly</source>
+        <translation>eine Zahl ist falsch geschrieben</translation>
+    </message>
+    <message>
+        <source>more text follows the end</source>
+        <translation>nach dem Ende folgt weiterer Text</translation>
+    </message>
+    <message>
+        <source>the text is not written as JSON</source>
+        <translation>der Text ist nicht als JSON geschrieben</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large</source>
+        <translation>die Zahl %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>a number is too large</source>
+        <translation>eine Zahl ist zu groß</translation>
+    </message>
+    <message>
+        <source>a value is of the wrong kind</source>
+        <translation>ein Wert hat die falsche Art</translation>
+    </message>
+    <message>
+        <source>the text cannot be read as JSON</source>
+        <translation>der Text lässt sich nicht als JSON lesen</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>PdfDocument</name>
+    <message>
+        <source>The PDF could not be made: %1</source>
+        <translation>Das PDF konnte nicht erstellt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PickLists</name>
+    <message>
+        <source>This/These animal(s) were bred and born in captivity by myself</source>
+        <translation>Diese(s) Tier(e) wurde(n) von mir in menschlicher Obhut gezüchtet</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were bred and born in captivity by following person</source>
+        <translation>Diese(s) Tier(e) wurde(n) von folgender Person gezüchtet</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were legal imported</source>
+        <translation>Diese(s) Tier(e) wurde(n) legal eingeführt</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were acquired before this species were protected</source>
+        <translation>Diese(s) Tier(e) wurde(n) erworben, bevor die Art geschützt war</translation>
+    </message>
+    <message>
+        <source>unkown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Captive Bred</source>
+        <translation>Nachzucht</translation>
+    </message>
+    <message>
+        <source>Farm Bred</source>
+        <translation>Farmzucht</translation>
+    </message>
+    <message>
+        <source>Wild Cought</source>
+        <translation>Wildfang</translation>
+    </message>
+    <message>
+        <source>marking not possible</source>
+        <translation>Kennzeichnung nicht möglich</translation>
+    </message>
+    <message>
+        <source>Photo Documentation</source>
+        <translation>Fotodokumentation</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+</context>
+<context>
+    <name>Register</name>
+    <message>
+        <source>Bred by myself</source>
+        <translation>Eigene Nachzucht</translation>
+    </message>
+    <message>
+        <source>Bred by another person</source>
+        <translation>Fremde Nachzucht</translation>
+    </message>
+    <message>
+        <source>Legally imported</source>
+        <translation>Legal eingeführt</translation>
+    </message>
+    <message>
+        <source>Held before protection</source>
+        <translation>Altbestand</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterTableModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>New owner</source>
+        <translation>Neuer Halter</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>es ist eine benannte Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, more than a Tesselo file can be</source>
+        <translation>sie ist größer als %1, mehr als eine Tesselo-Datei sein kann</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDocument</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Prompt Text</source>
+        <translation>Dateiname:</translation>
+    </message>
+</context>
+<context>
+    <name>StartupArguments</name>
+    <message>
+        <source>Usage: Tesselo [TEMPLATE.tslx]
+
+Fills in a certificate of origin for protected reptiles and amphibians and
+writes it as a PDF.
+
+With TEMPLATE.tslx the window opens with that template loaded instead of the
+default template. A template that cannot be read is named in a warning, and
+the window opens as it would without it.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+
+Certificates from many templates at once, without a window:
+tesselo-certificate --help</source>
+        <translation>Aufruf: Tesselo [VORLAGE.tslx]
+
+Füllt einen Herkunftsnachweis für geschützte Reptilien und Amphibien aus und
+schreibt ihn als PDF.
+
+Mit VORLAGE.tslx öffnet sich das Fenster mit dieser Vorlage statt der
+Standardvorlage. Eine Vorlage, die nicht gelesen werden kann, wird in einer
+Warnung genannt, und das Fenster öffnet sich wie ohne sie.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+
+Herkunftsnachweise aus vielen Vorlagen auf einmal, ohne Fenster:
+tesselo-certificate --help</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFiles</name>
+    <message>
+        <source>Select Template File</source>
+        <translation>Vorlage öffnen</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Select one file</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Prompt Text</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Tesselo Type-A/tslx</source>
+        <translation>Tesselo-Vorlage Typ A/tslx</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is not text</source>
+        <translation>der Wert von &quot;%1&quot; ist kein Text</translation>
+    </message>
+    <message>
+        <source>not a template file: </source>
+        <translation>keine Vorlagendatei: </translation>
+    </message>
+    <message>
+        <source>the file holds no JSON object</source>
+        <translation>die Datei enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the text is not valid JSON</source>
+        <translation>der Text ist kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>the text holds no JSON object</source>
+        <translation>der Text enthält kein JSON-Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateWarning</name>
+    <message>
+        <source>File: %1
+Reason: %2</source>
+        <translation>Datei: %1
+Grund: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Tesselo is a free software programme. Anyone can use this software.</source>
+        <translation>Tesselo ist freie Software. Jeder darf dieses Programm benutzen.</translation>
+    </message>
+    <message>
+        <source>However, the creation of software and the maintenance of a website for the downlod is not free of charge.</source>
+        <translation>Die Entwicklung der Software und der Betrieb einer Website zum Herunterladen kosten jedoch Geld.</translation>
+    </message>
+    <message>
+        <source>If you use the programme regularly, I would be very happy to receive a small donation.</source>
+        <translation>Wenn Sie das Programm regelmäßig nutzen, freue ich mich sehr über eine kleine Spende.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Tesselo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmMainWindow</name>
+    <message>
+        <source>The default template cannot be read. The form starts empty.</source>
+        <translation>Die Standardvorlage kann nicht gelesen werden. Das Formular beginnt leer.</translation>
+    </message>
+    <message>
+        <source>You current values will be lost.</source>
+        <translation>Ihre aktuellen Eingaben gehen verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Load Template…</source>
+        <translation>Vorlage laden…</translation>
+    </message>
+    <message>
+        <source>Save Template…</source>
+        <translation>Vorlage speichern…</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Als Standard sichern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>About Tesselo</source>
+        <translation>Über Tesselo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Test 1</source>
+        <translation>Test 1</translation>
+    </message>
+    <message>
+        <source>Test 2</source>
+        <translation>Test 2</translation>
+    </message>
+    <message>
+        <source>Test 3</source>
+        <translation>Test 3</translation>
+    </message>
+    <message>
+        <source>SubMenu</source>
+        <translation>Untermenü</translation>
+    </message>
+    <message>
+        <source>SubMenu Test 1</source>
+        <translation>Untermenü Test 1</translation>
+    </message>
+    <message>
+        <source>SubMenu Test 2</source>
+        <translation>Untermenü Test 2</translation>
+    </message>
+    <message>
+        <source>SubMenu Test 3</source>
+        <translation>Untermenü Test 3</translation>
+    </message>
+    <message>
+        <source>The template cannot be read. The form is unchanged.</source>
+        <translation>Die Vorlage kann nicht gelesen werden. Das Formular bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The template could not be saved.</source>
+        <translation>Die Vorlage konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved.</source>
+        <translation>Der Herkunftsnachweis konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The certificate was saved, but no PDF viewer opened it.</source>
+        <translation>Der Herkunftsnachweis wurde gespeichert, aber kein PDF-Betrachter hat ihn geöffnet.</translation>
+    </message>
+    <message>
+        <source>No program is set up to open PDF files. Open the file with a PDF viewer of your choice.</source>
+        <translation>Es ist kein Programm zum Öffnen von PDF-Dateien eingerichtet. Öffnen Sie die Datei mit einem PDF-Betrachter Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>Clear all fields</source>
+        <translation>Alle Felder leeren</translation>
+    </message>
+    <message>
+        <source>Do you want to clear all fields?</source>
+        <translation>Möchten Sie alle Felder leeren?</translation>
+    </message>
+    <message>
+        <source>Load Test Values</source>
+        <translation>Testwerte laden</translation>
+    </message>
+    <message>
+        <source>Do you want to load the Test Values?</source>
+        <translation>Möchten Sie die Testwerte laden?</translation>
+    </message>
+    <message>
+        <source>Address of new Owner</source>
+        <translation>Anschrift des neuen Halters</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Anschrift</translation>
+    </message>
+    <message>
+        <source>Address of previous Owner</source>
+        <translation>Anschrift des bisherigen Halters</translation>
+    </message>
+    <message>
+        <source>Scientific Name</source>
+        <translation>Wiss. Name</translation>
+    </message>
+    <message>
+        <source>Common Name</source>
+        <translation>Trivialname</translation>
+    </message>
+    <message>
+        <source>Quantity/Sex:</source>
+        <translation>Anz./Geschl.:</translation>
+    </message>
+    <message>
+        <source>Test Button</source>
+        <translation>Testknopf</translation>
+    </message>
+    <message>
+        <source>males:</source>
+        <translation>männl.</translation>
+    </message>
+    <message>
+        <source>females:</source>
+        <translation>weibl.</translation>
+    </message>
+    <message>
+        <source>unkown:</source>
+        <translation>unbek.</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Certificate No</source>
+        <translation>Dokument-Nr.</translation>
+    </message>
+    <message>
+        <source>Stockbook No</source>
+        <translation>Bestands-Nr.</translation>
+    </message>
+    <message>
+        <source>Marking</source>
+        <translation>Kennzeichnung</translation>
+    </message>
+    <message>
+        <source>Menue</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Marking method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Individual No</source>
+        <translation>Einzeltier-Nr.</translation>
+    </message>
+    <message>
+        <source>specific characteristics</source>
+        <translation>Besondere Merkmale</translation>
+    </message>
+    <message>
+        <source>Parents</source>
+        <translation>Elterntiere</translation>
+    </message>
+    <message>
+        <source>stockbook No</source>
+        <translation>Bestands-Nr.</translation>
+    </message>
+    <message>
+        <source>markings</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>not possible</source>
+        <translation>nicht möglich</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>Männchen</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Adress of Breeder</source>
+        <translation>Anschrift Züchter</translation>
+    </message>
+    <message>
+        <source>Date of acquisition</source>
+        <translation>Erworben am</translation>
+    </message>
+    <message>
+        <source>Country of Origin</source>
+        <translation>Herkunftsland</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Permit No of Import</source>
+        <translation>Genehmigungs-Nr.</translation>
+    </message>
+    <message>
+        <source>Date of Import</source>
+        <translation>Einfuhrdatum</translation>
+    </message>
+    <message>
+        <source>acquired by myself</source>
+        <translation>von mir selbst erworben</translation>
+    </message>
+    <message>
+        <source>acquired by previous Owner</source>
+        <translation>vom Vorbesitzer erworben</translation>
+    </message>
+    <message>
+        <source>in captivity since</source>
+        <translation>gehalten seit</translation>
+    </message>
+    <message>
+        <source>Adress of previous Owner</source>
+        <translation>Anschrift des Vorbesitzers</translation>
+    </message>
+    <message>
+        <source>remarks</source>
+        <translation>Vermerk</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>set today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Vorlage laden</translation>
+    </message>
+    <message>
+        <source>Preview PDF</source>
+        <translation>PDF-Vorschau</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF erstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Test Values</source>
+        <translation>Testwerte</translation>
+    </message>
+    <message>
+        <source>Clear Fields</source>
+        <translation>Felder leeren</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Name of the new owner</source>
+        <comment>screen reader</comment>
+        <translation>Name des neuen Halters</translation>
+    </message>
+    <message>
+        <source>Address of the new owner</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des neuen Halters</translation>
+    </message>
+    <message>
+        <source>Name of the previous owner</source>
+        <comment>screen reader</comment>
+        <translation>Name des bisherigen Halters</translation>
+    </message>
+    <message>
+        <source>Address of the previous owner</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des bisherigen Halters</translation>
+    </message>
+    <message>
+        <source>Scientific name</source>
+        <comment>screen reader</comment>
+        <translation>Wissenschaftlicher Name</translation>
+    </message>
+    <message>
+        <source>Common name</source>
+        <comment>screen reader</comment>
+        <translation>Deutscher Name</translation>
+    </message>
+    <message>
+        <source>more males</source>
+        <comment>screen reader</comment>
+        <translation>ein Männchen mehr</translation>
+    </message>
+    <message>
+        <source>fewer males</source>
+        <comment>screen reader</comment>
+        <translation>ein Männchen weniger</translation>
+    </message>
+    <message>
+        <source>more females</source>
+        <comment>screen reader</comment>
+        <translation>ein Weibchen mehr</translation>
+    </message>
+    <message>
+        <source>fewer females</source>
+        <comment>screen reader</comment>
+        <translation>ein Weibchen weniger</translation>
+    </message>
+    <message>
+        <source>more of unknown sex</source>
+        <comment>screen reader</comment>
+        <translation>ein Tier unbekannten Geschlechts mehr</translation>
+    </message>
+    <message>
+        <source>fewer of unknown sex</source>
+        <comment>screen reader</comment>
+        <translation>ein Tier unbekannten Geschlechts weniger</translation>
+    </message>
+    <message>
+        <source>males</source>
+        <comment>screen reader</comment>
+        <translation>Männchen</translation>
+    </message>
+    <message>
+        <source>females</source>
+        <comment>screen reader</comment>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>unknown sex</source>
+        <comment>screen reader</comment>
+        <translation>unbekanntes Geschlecht</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <comment>screen reader</comment>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>screen reader</comment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <comment>screen reader</comment>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Certificate No</source>
+        <comment>screen reader</comment>
+        <translation>Dokument-Nr.</translation>
+    </message>
+    <message>
+        <source>Stockbook No</source>
+        <comment>screen reader</comment>
+        <translation>Bestandsbuch-Nr.</translation>
+    </message>
+    <message>
+        <source>Developer menu</source>
+        <comment>screen reader</comment>
+        <translation>Entwicklermenü</translation>
+    </message>
+    <message>
+        <source>Marking method</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichnungsart</translation>
+    </message>
+    <message>
+        <source>Individual No</source>
+        <comment>screen reader</comment>
+        <translation>Einzeltier-Nr.</translation>
+    </message>
+    <message>
+        <source>Specific characteristics</source>
+        <comment>screen reader</comment>
+        <translation>Besondere Merkmale</translation>
+    </message>
+    <message>
+        <source>Origin of the animals</source>
+        <comment>screen reader</comment>
+        <translation>Herkunft der Tiere</translation>
+    </message>
+    <message>
+        <source>Marking of the parents not possible</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichnung der Elterntiere nicht möglich</translation>
+    </message>
+    <message>
+        <source>Stockbook No of the male parent</source>
+        <comment>screen reader</comment>
+        <translation>Bestandsbuch-Nr. des Vatertiers</translation>
+    </message>
+    <message>
+        <source>Markings of the male parent</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichen des Vatertiers</translation>
+    </message>
+    <message>
+        <source>Stockbook No of the female parent</source>
+        <comment>screen reader</comment>
+        <translation>Bestandsbuch-Nr. des Muttertiers</translation>
+    </message>
+    <message>
+        <source>Markings of the female parent</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichen des Muttertiers</translation>
+    </message>
+    <message>
+        <source>Address of the breeder</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des Züchters</translation>
+    </message>
+    <message>
+        <source>Date of acquisition</source>
+        <comment>screen reader</comment>
+        <translation>Erwerbsdatum</translation>
+    </message>
+    <message>
+        <source>Country of origin</source>
+        <comment>screen reader</comment>
+        <translation>Herkunftsland</translation>
+    </message>
+    <message>
+        <source>Source of the imported animals</source>
+        <comment>screen reader</comment>
+        <translation>Herkunft der eingeführten Tiere</translation>
+    </message>
+    <message>
+        <source>Permit No of import</source>
+        <comment>screen reader</comment>
+        <translation>Einfuhrgenehmigungs-Nr.</translation>
+    </message>
+    <message>
+        <source>Date of import</source>
+        <comment>screen reader</comment>
+        <translation>Einfuhrdatum</translation>
+    </message>
+    <message>
+        <source>Acquired before protection by</source>
+        <comment>screen reader</comment>
+        <translation>Vor der Unterschutzstellung erworben von</translation>
+    </message>
+    <message>
+        <source>In captivity since</source>
+        <comment>screen reader</comment>
+        <translation>In Menschenobhut gehalten seit</translation>
+    </message>
+    <message>
+        <source>Source of the animals kept before protection</source>
+        <comment>screen reader</comment>
+        <translation>Herkunft der Tiere aus Altbestand</translation>
+    </message>
+    <message>
+        <source>Address of the owner before protection</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des Vorbesitzers</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <comment>screen reader</comment>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <comment>screen reader</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>screen reader</comment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The template cannot be read. The form opens as usual.</source>
+        <translation>Die Vorlage kann nicht gelesen werden. Das Formular öffnet sich wie gewohnt.</translation>
+    </message>
+    <message>
+        <source>Issued Certificates…</source>
+        <translation>Ausgestellte Herkunftsnachweise…</translation>
+    </message>
+</context>
+<context>
+    <name>frmRegister</name>
+    <message>
+        <source>The certificate was saved, but the register of issued certificates could not be updated.</source>
+        <translation>Der Herkunftsnachweis wurde gespeichert, aber das Register der ausgestellten Nachweise konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Issued Certificates</source>
+        <translation>Ausgestellte Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>New owner, species, number or place</source>
+        <translation>Neuer Halter, Art, Nummer oder Ort</translation>
+    </message>
+    <message>
+        <source>Search the issued certificates</source>
+        <translation>Die ausgestellten Herkunftsnachweise durchsuchen</translation>
+    </message>
+    <message>
+        <source>Issued certificates</source>
+        <translation>Ausgestellte Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>PDF öffnen</translation>
+    </message>
+    <message>
+        <source>Load into Form</source>
+        <translation>Ins Formular laden</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The register cannot be used: %1
+File: %2</source>
+        <translation>Das Register kann nicht benutzt werden: %1
+Datei: %2</translation>
+    </message>
+    <message>
+        <source>1 certificate</source>
+        <translation>1 Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>%1 certificates</source>
+        <translation>%1 Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>1 certificate found</source>
+        <translation>1 Herkunftsnachweis gefunden</translation>
+    </message>
+    <message>
+        <source>%1 certificates found</source>
+        <translation>%1 Herkunftsnachweise gefunden</translation>
+    </message>
+    <message>
+        <source>The certificate is no longer where it was saved. It may have been moved or deleted.</source>
+        <translation>Der Herkunftsnachweis liegt nicht mehr dort, wo er gespeichert wurde. Vielleicht wurde er verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>No PDF viewer opened the certificate.</source>
+        <translation>Kein PDF-Betrachter hat den Herkunftsnachweis geöffnet.</translation>
+    </message>
+    <message>
+        <source>No program is set up to open PDF files. Open the file with a PDF viewer of your choice.</source>
+        <translation>Es ist kein Programm zum Öffnen von PDF-Dateien eingerichtet. Öffnen Sie die Datei mit einem PDF-Betrachter Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>The entry cannot be read from the register.</source>
+        <translation>Der Eintrag kann nicht aus dem Register gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It has been removed meanwhile.</source>
+        <translation>Er wurde inzwischen entfernt.</translation>
+    </message>
+    <message>
+        <source>the register entry of %1</source>
+        <translation>der Registereintrag für %1</translation>
+    </message>
+    <message>
+        <source>The entry&apos;s form cannot be read. The form is unchanged.</source>
+        <translation>Das Formular des Eintrags kann nicht gelesen werden. Das Formular bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The list cannot be read from the register.</source>
+        <translation>Die Liste kann nicht aus dem Register gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Issued Certificates %1.csv</source>
+        <translation>Ausgestellte Herkunftsnachweise %1.csv</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export the listed certificates</source>
+        <translation>Die aufgeführten Herkunftsnachweise exportieren</translation>
+    </message>
+    <message>
+        <source>CSV (comma-separated values)</source>
+        <translation>CSV (kommagetrennte Werte)</translation>
+    </message>
+    <message>
+        <source>The list could not be exported.</source>
+        <translation>Die Liste konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>no new owner</source>
+        <translation>kein neuer Halter</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the certificate of %1 for %2 from the register?</source>
+        <translation>Möchten Sie den Herkunftsnachweis vom %1 für %2 aus dem Register entfernen?</translation>
+    </message>
+    <message>
+        <source>The PDF file stays where it is.</source>
+        <translation>Die PDF-Datei bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>The entry could not be removed.</source>
+        <translation>Der Eintrag konnte nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSetting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmWorker</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>o. Titel</translation>
+    </message>
+</context>
+</TS>
