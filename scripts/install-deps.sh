@@ -17,7 +17,7 @@ run_packages=(
     libqt6sql6-sqlite
     libcairo2-dev libpango1.0-dev
     nlohmann-json3-dev
-    fonts-liberation2 fonts-dejavu-core fontconfig
+    fonts-croscore python3-fonttools fonts-dejavu-core fontconfig
 )
 
 # Making the Debian package: dpkg-shlibdeps (dpkg-dev) and file for the

@@ -20,7 +20,8 @@ struct PdfWord {
     QRectF box; // points, origin top left
 
     // poppler's box runs from the font's ascent to its descent; the baseline
-    // lies between in the proportion of Liberation Sans (ascent 0.905, descent 0.212).
+    // lies between in the proportion of the page's font, Tesselo Sans (Arimo):
+    // ascent 0.905, descent 0.212.
     double baseline() const;
 };
 

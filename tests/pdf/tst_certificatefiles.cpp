@@ -9,6 +9,7 @@
 #include "app/modGolbalVariables.h"
 #include "pdf/modPDF_Basics.h"
 #include "pdf/modPDF_Forms_A.h"
+#include "record/TemplateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +20,12 @@ using modGolbalVariables::ProgrammTempPath;
 using modGolbalVariables::Save_Path_Documents;
 
 namespace {
-// What a certificate may weigh: the page's fonts embedded as subsets of the
-// hinted system faces, each style once as a simple font and, for names
-// beyond Western European letters, once more as a composite font.
-constexpr qint64 CertificateSizeLimit = 42 * 1024;
+// What a certificate may weigh: the page's unhinted fonts embedded as
+// subsets, each style once as a simple font and, for names beyond Western
+// European letters, once more as a composite font, which costs about 1 KB of
+// font headers, widths and character maps more.
+constexpr qint64 CertificateSizeLimit = 20 * 1000;
+constexpr qint64 CertificateWithCompositeFontSizeLimit = 22 * 1000;
 
 const QDateTime Afternoon(QDate(2024, 3, 5), QTime(14, 7, 9));
 const QDateTime Night(QDate(2024, 3, 5), QTime(2, 7, 9));
@@ -384,10 +387,12 @@ void TestCertificateFiles::certificateWithCharactersAPdfCannotHoldIsMade() {
 void TestCertificateFiles::certificateIsSmallWithSubsetFonts_data() {
     QTest::addColumn<clsStructure>("record");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<qint64>("limit");
 
     QTest::newRow("test values") << TestValuesRecord()
                                  << QStringList{QStringLiteral("Maximilian"),
-                                                QStringLiteral("Mustermann")};
+                                                QStringLiteral("Mustermann")}
+                                 << CertificateSizeLimit;
     clsStructure imported = TestValuesRecord();
     imported.OwnerNewAddress.Name = QStringLiteral("Αικατερίνη Παπαδοπούλου");
     imported.OwnerPreviousAddress.Name = QStringLiteral("Jiří Dvořák");
@@ -395,12 +400,24 @@ void TestCertificateFiles::certificateIsSmallWithSubsetFonts_data() {
     QTest::newRow("Greek, Czech and Polish names")
         << imported
         << QStringList{QStringLiteral("Αικατερίνη"), QStringLiteral("Παπαδοπούλου"),
-                       QStringLiteral("Jiří"), QStringLiteral("Dvořák"), QStringLiteral("Łódź")};
+                       QStringLiteral("Jiří"), QStringLiteral("Dvořák"), QStringLiteral("Łódź")}
+        << CertificateWithCompositeFontSizeLimit;
+    // The certificate the benchmarks measure.
+    const TemplateLoadResult importCase = ReadTemplateFile(QStringLiteral(TESSELO_IMPORT_CASE));
+    QTest::newRow("import case") << importCase.record
+                                 << QStringList{QStringLiteral("Αικατερίνη"),
+                                                QStringLiteral("Ελλάδα"),
+                                                QStringLiteral("Dvořák"),
+                                                QStringLiteral("Vodičkova"),
+                                                QStringLiteral("Česko"),
+                                                QStringLiteral("PL/2023/0042-Ż")}
+                                 << CertificateWithCompositeFontSizeLimit;
 }
 
 void TestCertificateFiles::certificateIsSmallWithSubsetFonts() {
     QFETCH(clsStructure, record);
     QFETCH(QStringList, names);
+    QFETCH(qint64, limit);
 
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
@@ -408,7 +425,7 @@ void TestCertificateFiles::certificateIsSmallWithSubsetFonts() {
                  .status,
              PdfStatus::Saved);
     const qint64 size = QFileInfo(path).size();
-    QVERIFY2(size > 0 && size <= CertificateSizeLimit, qPrintable(QString::number(size)));
+    QVERIFY2(size > 0 && size <= limit, qPrintable(QString::number(size)));
 
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
@@ -416,6 +433,8 @@ void TestCertificateFiles::certificateIsSmallWithSubsetFonts() {
     QVERIFY(!fonts.isEmpty());
     for (const Poppler::FontInfo& font : fonts) {
         QVERIFY2(font.isEmbedded() && font.isSubset(), qPrintable(font.name()));
+        QVERIFY2(font.name().section(QLatin1Char('+'), 1).startsWith(QLatin1String("TesseloSans")),
+                 qPrintable(font.name()));
     }
     // The names come back as text: every subset maps its glyphs to Unicode.
     const auto words = wordsOf(*pdf->page(0));

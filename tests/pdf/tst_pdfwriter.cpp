@@ -41,6 +41,7 @@ class TestPdfWriter : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void textWidthUsesDesignMetrics();
     void textWidthScalesExactlyWithSize();
     void boldAndItalicAreWiderRealFaces();
@@ -57,10 +58,20 @@ private slots:
     void propertiesPageAndFonts();
     void namesInAnyScriptPrintAsWritten();
     void lettersThePageFontLacksComeFromAFallback();
+    void pageFontsSurviveAClearedCache();
     void streamsCompressedNoEncryption();
     void saveWritesAndReplaces();
     void failedSaveReportsWhyAndLeavesNoFile();
+
+private:
+    QTemporaryDir m_cache;
 };
+
+void TestPdfWriter::initTestCase() {
+    // The page's fonts are written to the user's cache; this one is the test's.
+    QVERIFY(m_cache.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+}
 
 void TestPdfWriter::textWidthUsesDesignMetrics() {
     Graphics g;
@@ -106,10 +117,9 @@ void TestPdfWriter::boldAndItalicAreWiderRealFaces() {
         faces << font.name().section(QLatin1Char('+'), 1);
     }
     faces.sort();
-    QCOMPARE(faces,
-             QStringList({QStringLiteral("LiberationSans"), QStringLiteral("LiberationSans-Bold"),
-                          QStringLiteral("LiberationSans-BoldItalic"),
-                          QStringLiteral("LiberationSans-Italic")}));
+    QCOMPARE(faces, QStringList({QStringLiteral("TesseloSans"), QStringLiteral("TesseloSans-Bold"),
+                                 QStringLiteral("TesseloSans-BoldItalic"),
+                                 QStringLiteral("TesseloSans-Italic")}));
 }
 
 void TestPdfWriter::shortening_data() {
@@ -397,28 +407,67 @@ void TestPdfWriter::namesInAnyScriptPrintAsWritten() {
 }
 
 void TestPdfWriter::lettersThePageFontLacksComeFromAFallback() {
-    // Liberation Sans has no snowman; the system's fallback font (DejaVu Sans)
-    // draws it, and the rest of the page keeps its own font, embedded once.
+    // Tesselo Sans has no snowman; a system font draws it, whichever the
+    // system offers, and every other letter keeps the page's own faces, each
+    // embedded once, whatever the system makes of "Arial".
+    Graphics plain;
+    plain.FontSize = 14;
+    const double summerWidth = plain.TextWidth(QStringLiteral("Summer"));
+
     PdfDocument document;
     Graphics& g = document.graphics();
     g.FontSize = 14;
     g.DrawText(QStringLiteral("Winter \u2603 Frost"), 70, 100);
-    g.DrawText(QStringLiteral("Summer"), 70, 200);
     QVERIFY(g.TextWidth(QStringLiteral("\u2603")) > 5);
+    QCOMPARE(g.TextWidth(QStringLiteral("Summer")), summerWidth);
+    g.DrawText(QStringLiteral("Summer"), 70, 200);
+    g.Bold = true;
+    g.DrawText(QStringLiteral("Autumn"), 70, 300);
     const auto pdf = loadPdf(rendered(document));
     QVERIFY(pdf);
-    QStringList faces;
+    QStringList pageFaces;
+    QStringList otherFaces;
     for (const Poppler::FontInfo& font : pdf->fonts()) {
-        faces << font.name().section(QLatin1Char('+'), 1);
+        const QString face = font.name().section(QLatin1Char('+'), 1);
+        (face.startsWith(QLatin1String("TesseloSans")) ? pageFaces : otherFaces) << face;
+        QVERIFY2(font.isEmbedded() && font.isSubset(), qPrintable(font.name()));
     }
-    faces.sort();
-    QCOMPARE(faces, QStringList({QStringLiteral("DejaVuSans"), QStringLiteral("LiberationSans")}));
+    pageFaces.sort();
+    QCOMPARE(pageFaces,
+             QStringList({QStringLiteral("TesseloSans"), QStringLiteral("TesseloSans-Bold")}));
+    QCOMPARE(otherFaces.size(), 1);
     QStringList read;
     for (const PdfWord& word : wordsOf(*pdf->page(0))) {
         read << word.text;
     }
     QCOMPARE(read, QStringList({QStringLiteral("Winter"), QStringLiteral("\u2603"),
-                                QStringLiteral("Frost"), QStringLiteral("Summer")}));
+                                QStringLiteral("Frost"), QStringLiteral("Summer"),
+                                QStringLiteral("Autumn")}));
+}
+
+void TestPdfWriter::pageFontsSurviveAClearedCache() {
+    Graphics before;
+    before.FontSize = 14;
+    const double width = before.TextWidth(QStringLiteral("Salamander"));
+    QVERIFY(!QDir(m_cache.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    QVERIFY(QDir(QDir(m_cache.path()).filePath(QStringLiteral("tesselo"))).removeRecursively());
+
+    // A size and a face not used before make the font libraries open the files again.
+    PdfDocument document;
+    Graphics& g = document.graphics();
+    g.FontSize = 14;
+    QCOMPARE(g.TextWidth(QStringLiteral("Salamander")), width);
+    g.FontSize = 37;
+    g.Bold = true;
+    g.Italic = true;
+    g.DrawText(QStringLiteral("Salamander"), 70, 100);
+    const auto pdf = loadPdf(rendered(document));
+    QVERIFY(pdf);
+    const auto fonts = pdf->fonts();
+    QCOMPARE(fonts.size(), 1);
+    QCOMPARE(fonts.first().name().section(QLatin1Char('+'), 1),
+             QStringLiteral("TesseloSans-BoldItalic"));
+    QVERIFY(findWord(wordsOf(*pdf->page(0)), QStringLiteral("Salamander")));
 }
 
 void TestPdfWriter::streamsCompressedNoEncryption() {

@@ -12,7 +12,8 @@ namespace platform {
 
 struct Graphics::TextMeasure {
     // Texts are laid out with the page's fonts alone until one needs a
-    // character they lack; from then on, with the system's fonts.
+    // character they lack; from then on, with the page's fonts and the
+    // system's fonts for the characters they lack.
     pdftext::GObjectPtr<PangoContext> context;
     bool systemFonts = false;
 
@@ -22,7 +23,7 @@ struct Graphics::TextMeasure {
             context.reset();
         }
         if (!context) {
-            context = pdftext::newTextContext(systemFonts ? pango_cairo_font_map_get_default()
+            context = pdftext::newTextContext(systemFonts ? pdftext::fallbackFontMap()
                                                           : pdftext::pageFontMap());
         }
         return context.get();

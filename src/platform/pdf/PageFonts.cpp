@@ -2,47 +2,122 @@
 
 #include "platform/pdf/PangoText.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHashFunctions>
+#include <QResource>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <fontconfig/fontconfig.h>
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace platform::pdftext {
 
 namespace {
 
-const char* const PageFamily = "Liberation Sans";
-// Regular, bold, italic and bold italic: without all four the page would
-// need the system's choice of a stand-in, so the default font map is used.
-constexpr int PageFaces = 4;
+const char* const PageFaceFiles[] = {"TesseloSans-Regular.ttf", "TesseloSans-Bold.ttf",
+                                     "TesseloSans-Italic.ttf", "TesseloSans-BoldItalic.ttf"};
+
+// The page asks for "Arial"; Tesselo Sans has its metrics. Ahead of whatever
+// the system's configuration makes of "Arial".
+const char* const ArialRule = "<?xml version=\"1.0\"?><fontconfig><alias binding=\"strong\">"
+                              "<family>Arial</family><prefer><family>Tesselo Sans</family>"
+                              "</prefer></alias></fontconfig>";
+
+bool writeOut(const QString& path, const QResource& resource) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(resource.data()), resource.size()) ==
+               resource.size() &&
+           file.commit();
+}
+
+// fontconfig reads fonts from files only. The faces are compiled in and
+// written to the user's cache, in a folder named after their bytes: a file
+// there is written whole or not at all, and another build's faces go to
+// another folder, so a program already reading them is never surprised. A
+// cache nobody can write to leaves a folder of this process.
+QStringList pageFaceFiles() {
+    std::vector<std::unique_ptr<QResource>> resources;
+    size_t id = 0;
+    for (const char* name : PageFaceFiles) {
+        resources.push_back(
+            std::make_unique<QResource>(QStringLiteral(":/tesselo/fonts/") + QLatin1String(name)));
+        const QResource& resource = *resources.back();
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+            qWarning() << "The page's font is missing from the program:" << name;
+            return {};
+        }
+        id = qHashBits(resource.data(), static_cast<size_t>(resource.size()), id);
+    }
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QStringList folders;
+    if (!cache.isEmpty()) {
+        folders << QDir(cache).filePath(
+            QStringLiteral("tesselo/fonts-%1").arg(id, 16, 16, QLatin1Char('0')));
+    }
+    static std::unique_ptr<QTemporaryDir> ownFolder;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt == 1) {
+            ownFolder = std::make_unique<QTemporaryDir>();
+            if (!ownFolder->isValid()) {
+                break;
+            }
+            folders = {ownFolder->path()};
+        }
+        if (folders.isEmpty() || !QDir().mkpath(folders.first())) {
+            continue;
+        }
+        QStringList files;
+        for (size_t i = 0; i < resources.size(); ++i) {
+            const QString path = QDir(folders.first()).filePath(QLatin1String(PageFaceFiles[i]));
+            if (QFileInfo(path).size() != resources[i]->size() && !writeOut(path, *resources[i])) {
+                break;
+            }
+            files << path;
+        }
+        if (files.size() == static_cast<int>(resources.size())) {
+            return files;
+        }
+    }
+    qWarning() << "The page's fonts could not be written for fontconfig";
+    return {};
+}
 
 struct PageFaceSet {
-    FcConfig* config = nullptr;    // just the page's faces; null when not all were found
+    QStringList files;
+    FcConfig* config = nullptr;    // just the page's faces; null when they could not be set up
     FcCharSet* coverage = nullptr; // the characters every one of them has
 };
 
 PageFaceSet findPageFaces() {
     PageFaceSet faces;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(PageFamily));
-    FcPatternAddString(pattern, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("TrueType"));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_CHARSET, nullptr);
-    FcFontSet* found = FcFontList(nullptr, pattern, objects);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    if (found == nullptr) {
+    faces.files = pageFaceFiles();
+    if (faces.files.isEmpty()) {
         return faces;
     }
     FcConfig* config = FcConfigCreate();
+    bool added = true;
+    for (const QString& file : std::as_const(faces.files)) {
+        added = added &&
+                FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(
+                                                   QFile::encodeName(file).constData())) == FcTrue;
+    }
     FcCharSet* coverage = nullptr;
-    int added = 0;
-    for (int i = 0; i < found->nfont; ++i) {
-        FcChar8* file = nullptr;
+    const FcFontSet* set = added ? FcConfigGetFonts(config, FcSetApplication) : nullptr;
+    for (int i = 0; set != nullptr && i < set->nfont; ++i) {
         FcCharSet* characters = nullptr;
-        if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) != FcResultMatch ||
-            FcPatternGetCharSet(found->fonts[i], FC_CHARSET, 0, &characters) != FcResultMatch ||
-            !FcConfigAppFontAddFile(config, file)) {
-            continue;
+        if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &characters) != FcResultMatch) {
+            added = false;
+            break;
         }
         FcCharSet* narrowed =
             coverage ? FcCharSetIntersect(coverage, characters) : FcCharSetCopy(characters);
@@ -50,19 +125,15 @@ PageFaceSet findPageFaces() {
             FcCharSetDestroy(coverage);
         }
         coverage = narrowed;
-        ++added;
     }
-    FcFontSetDestroy(found);
-    // The page asks for "Arial"; Liberation Sans has its metrics.
-    static const char* const alias = "<?xml version=\"1.0\"?><fontconfig><alias binding=\"same\">"
-                                     "<family>Arial</family><accept><family>Liberation Sans"
-                                     "</family></accept></alias></fontconfig>";
-    if (added < PageFaces || coverage == nullptr ||
-        !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(alias), FcFalse)) {
+    if (!added || coverage == nullptr ||
+        !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(ArialRule),
+                                        FcFalse)) {
         FcConfigDestroy(config);
         if (coverage) {
             FcCharSetDestroy(coverage);
         }
+        faces.files.clear();
         return faces;
     }
     // The files are fixed for the life of the process: never look for changes.
@@ -78,21 +149,80 @@ const PageFaceSet& pageFaces() {
     return faces;
 }
 
+// fontconfig, FreeType and HarfBuzz open the files again whenever they need a
+// face they do not hold, so a file removed with the cache while the program
+// runs is written again, to the same place, with the same bytes.
+void restoreRemovedFaceFiles() {
+    const PageFaceSet& faces = pageFaces();
+    for (qsizetype i = 0; i < faces.files.size(); ++i) {
+        const QString& path = faces.files.at(i);
+        if (QFileInfo::exists(path)) {
+            continue;
+        }
+        const QResource resource(QStringLiteral(":/tesselo/fonts/") +
+                                 QLatin1String(PageFaceFiles[i]));
+        if (!QDir().mkpath(QFileInfo(path).path()) || !writeOut(path, resource)) {
+            qWarning() << "The page's font could not be written again:" << path;
+        }
+    }
+}
+
+// The system's configuration, loaded afresh, plus the page's faces and the
+// rule that makes them "Arial". Null when that fails.
+FcConfig* fallbackConfig() {
+    static FcConfig* const config = []() -> FcConfig* {
+        const PageFaceSet& faces = pageFaces();
+        if (faces.config == nullptr) {
+            return nullptr;
+        }
+        FcConfig* created = FcInitLoadConfigAndFonts();
+        if (created == nullptr) {
+            return nullptr;
+        }
+        bool added = true;
+        for (const QString& file : faces.files) {
+            added = added && FcConfigAppFontAddFile(
+                                 created, reinterpret_cast<const FcChar8*>(
+                                              QFile::encodeName(file).constData())) == FcTrue;
+        }
+        if (!added || !FcConfigParseAndLoadFromMemory(
+                          created, reinterpret_cast<const FcChar8*>(ArialRule), FcFalse)) {
+            FcConfigDestroy(created);
+            return nullptr;
+        }
+        FcConfigSetRescanInterval(created, 0);
+        return created;
+    }();
+    return config;
+}
+
+GObjectPtr<PangoFontMap> newFontMap(FcConfig* config) {
+    GObjectPtr<PangoFontMap> created(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
+    if (created) {
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(created.get()), config);
+    }
+    return created;
+}
+
 } // namespace
 
 PangoFontMap* pageFontMap() {
     if (pageFaces().config == nullptr) {
         return nullptr;
     }
+    restoreRemovedFaceFiles();
     // Pango's font maps belong to one thread each.
-    thread_local const GObjectPtr<PangoFontMap> map = [] {
-        GObjectPtr<PangoFontMap> created(
-            pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
-        if (created) {
-            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(created.get()), pageFaces().config);
-        }
-        return created;
-    }();
+    thread_local const GObjectPtr<PangoFontMap> map = newFontMap(pageFaces().config);
+    return map.get();
+}
+
+PangoFontMap* fallbackFontMap() {
+    FcConfig* config = fallbackConfig();
+    if (config == nullptr) {
+        return pango_cairo_font_map_get_default();
+    }
+    restoreRemovedFaceFiles();
+    thread_local const GObjectPtr<PangoFontMap> map = newFontMap(config);
     return map.get();
 }
 

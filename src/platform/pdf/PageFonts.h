@@ -8,15 +8,23 @@
 
 namespace platform::pdftext {
 
-// The page's own font ("Arial", which is Liberation Sans) comes from a font
-// map that knows just the Liberation Sans faces, set up once per thread from
-// one fontconfig look-up, so that finding a font never sorts every font of
-// the system. Null when those faces are not all installed.
+// The page's own font ("Arial") is Tesselo Sans: Arimo, which has Arial's
+// metrics, without hinting, built with the program. Its four faces are
+// written once per user to a cache folder for fontconfig and set up once
+// per process.
+
+// A font map that knows just the page's faces, so that finding a font never
+// sorts every font of the system. Null when the faces could not be set up.
 PangoFontMap* pageFontMap();
+
+// A font map with the page's faces for the page's font and the system's
+// fonts for everything else, fallback included: for a page with letters the
+// page's faces lack. The system's choice for "Arial" does not matter here.
+PangoFontMap* fallbackFontMap();
 
 // Whether the page's font map can lay out text in family: the family is the
 // page's font and its faces have every character of text. Otherwise the
-// text needs the default font map, with the system's fallback fonts.
+// text needs the fallback font map.
 bool pageFontsCover(const QString& family, const QString& text);
 
 } // namespace platform::pdftext
