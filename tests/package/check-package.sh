@@ -77,7 +77,7 @@ done
 
 # Dependencies: the libraries from the programs, and the fonts.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-dejavu-core libqt6sql6-sqlite libqt6widgets6 libcairo2 libpango-1.0-0; do
+for needed in fonts-croscore fonts-dejavu-core libqt6sql6-sqlite qt6-translations-l10n libqt6widgets6 libcairo2 libpango-1.0-0; do
     echo "$depends" | grep -qE "(^|, )$needed( |,|$)" || fail "Depends lacks $needed: $depends"
 done
 
