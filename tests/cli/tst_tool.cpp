@@ -142,6 +142,10 @@ void CliTest::toolQuietInPlainEnvironment() {
     QProcessEnvironment plain;
     plain.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     plain.insert(QStringLiteral("HOME"), home.path());
+    // A sanitizer build keeps its leak suppressions: they are the test's, not the tool's.
+    if (qEnvironmentVariableIsSet("LSAN_OPTIONS")) {
+        plain.insert(QStringLiteral("LSAN_OPTIONS"), qEnvironmentVariable("LSAN_OPTIONS"));
+    }
     QProcess process;
     process.setProcessEnvironment(plain);
     process.setWorkingDirectory(work.path());
