@@ -69,6 +69,18 @@ const QString EntryColumns = QStringLiteral(
     "id, issued_at, file, new_owner, new_owner_address, species, common_name, quantity, males, "
     "females, unknown, origin, document_no, stockbook_no, individual_no, place, date, record");
 
+// Runs the query for the entries holding every word of a search, newest first.
+bool runSearch(QSqlQuery& query, const QString& columns, const QString& search) {
+    const QStringList words = searchWords(search);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM certificates") +
+                  whereClause(words) + NewestFirst);
+    for (const QString& word : words) {
+        query.addBindValue(word);
+    }
+    return query.exec();
+}
+
 // Every text column is NOT NULL: an unset text goes in as the empty text.
 QVariant text(const QString& value) {
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
@@ -301,16 +313,11 @@ RegisterRows CertificateRegister::Rows(const QString& search) const {
         return {{}, notReady()};
     }
     m_rowsVersion = dataVersion(m_db);
-    const QStringList words = searchWords(search);
     QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, issued_at, new_owner, species, common_name, "
-                                 "quantity, origin, file FROM certificates") +
-                  whereClause(words) + NewestFirst);
-    for (const QString& word : words) {
-        query.addBindValue(word);
-    }
-    if (!query.exec()) {
+    if (!runSearch(query,
+                   QStringLiteral(
+                       "id, issued_at, new_owner, species, common_name, quantity, origin, file"),
+                   search)) {
         return {{},
                 RegisterOutcome::Failure(
                     RegisterFailureReason(query.lastError(), QStringLiteral("list entries")))};
@@ -329,15 +336,8 @@ RegisterEntries CertificateRegister::Entries(const QString& search) const {
     if (!ready()) {
         return {{}, notReady()};
     }
-    const QStringList words = searchWords(search);
     QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT ") + EntryColumns + QStringLiteral(" FROM certificates") +
-                  whereClause(words) + NewestFirst);
-    for (const QString& word : words) {
-        query.addBindValue(word);
-    }
-    if (!query.exec()) {
+    if (!runSearch(query, EntryColumns, search)) {
         return {{},
                 RegisterOutcome::Failure(
                     RegisterFailureReason(query.lastError(), QStringLiteral("read entries")))};
