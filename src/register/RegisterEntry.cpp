@@ -7,12 +7,28 @@
 #include <QFileInfo>
 #include <QStringList>
 
+QString DirectionKey(Direction direction) {
+    return direction == Direction::Received ? QStringLiteral("received") : QStringLiteral("issued");
+}
+
+Direction DirectionOfKey(const QString& key) {
+    return key == QLatin1String("received") ? Direction::Received : Direction::Issued;
+}
+
+QString DirectionName(Direction direction) {
+    return direction == Direction::Received ? QCoreApplication::translate("Register", "received")
+                                            : QCoreApplication::translate("Register", "issued");
+}
+
 RegisterEntry EntryFor(const clsStructure& record, const QString& pdfFile,
-                       const QDateTime& issuedAt) {
+                       const QDateTime& issuedAt, const QString& certificateId) {
     const sAddress& owner = record.OwnerNewAddress;
     RegisterEntry entry;
     entry.issuedAt = issuedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    entry.direction = Direction::Issued;
+    entry.certificateId = certificateId;
     entry.file = QDir::cleanPath(QFileInfo(pdfFile).absoluteFilePath());
+    entry.sender = record.OwnerPreviousAddress.Name.text().trimmed();
     entry.newOwner = owner.Name.text().trimmed();
     // Four lines, one a line; empty lines at the end are left off.
     QStringList lines{owner.Address_1.text().trimmed(), owner.Address_2.text().trimmed(),
@@ -41,10 +57,17 @@ RegisterEntry EntryFor(const clsStructure& record, const QString& pdfFile,
     return entry;
 }
 
+RegisterEntry ArrivalEntryFor(const clsStructure& record, const QString& pdfFile,
+                              const QDateTime& receivedAt, const QString& certificateId) {
+    RegisterEntry entry = EntryFor(record, pdfFile, receivedAt, certificateId);
+    entry.direction = Direction::Received;
+    return entry;
+}
+
 QString SearchText(const RegisterEntry& entry) {
-    return QStringList{
-        entry.newOwner,   entry.newOwnerAddress, entry.species,      entry.commonName,
-        entry.documentNo, entry.stockbookNo,     entry.individualNo, entry.place}
+    return QStringList{entry.newOwner,    entry.newOwnerAddress, entry.sender,
+                       entry.species,     entry.commonName,      entry.documentNo,
+                       entry.stockbookNo, entry.individualNo,    entry.place}
         .join(QLatin1Char('\n'))
         .toCaseFolded();
 }

@@ -41,6 +41,8 @@ frmMainWindow::frmMainWindow(const QString& startTemplate, QWidget* parent)
     ConnectCommands();
     Opening(startTemplate);
     CentreOnScreen();
+    // A received certificate can be dropped on the window.
+    setAcceptDrops(true);
 }
 
 void frmMainWindow::Opening(const QString& startTemplate) {

@@ -4,6 +4,7 @@
 
 #include "app/modGolbalVariables.h"
 #include "pdf/modPDF_Forms_A.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "record/TemplateFiles.h"
 #include "ui/Rectangle.h"
@@ -115,9 +116,11 @@ void frmMainWindow::CreateMenuBar() {
     item(file, "SaveTemplate", tr("Save Template…"), QKeySequence::Save);
     item(file, "SaveAsDefault", tr("Save as Default"));
     file->addSeparator();
-    QAction* issued = item(file, "mnbRegister", tr("Issued Certificates…"));
-    issued->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(issued, &QAction::triggered, this, [this] { frmRegister::ShowRegister(this); });
+    QAction* receive = item(file, "mnbReceive", tr("Receive Certificate…"));
+    connect(receive, &QAction::triggered, this, [this] { AskReceiveCertificate(); });
+    QAction* stockBook = item(file, "mnbRegister", tr("Stock Book…"));
+    stockBook->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(stockBook, &QAction::triggered, this, [this] { frmRegister::ShowRegister(this); });
     file->addSeparator();
     QAction* quit = item(file, "mnbQuit", tr("Quit"), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
@@ -252,8 +255,10 @@ void frmMainWindow::CreatePdf(bool draft) {
     const QString folder =
         draft ? modGolbalVariables::ProgrammTempPath : modGolbalVariables::Save_Path_Documents;
     const clsStructure record = SetFields();
-    const PdfOutcome outcome =
-        modPDF_Forms_A::PDF_Form_COO_01(QStringLiteral("Test_PDF.pdf"), folder, record, draft);
+    // The id the certificate carries is also its entry's in the stock book.
+    const CertificateStamp stamp = NewCertificateStamp(platform::now(), draft);
+    const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01(QStringLiteral("Test_PDF.pdf"),
+                                                               folder, record, draft, stamp);
     if (outcome.status == PdfStatus::Failed) {
         ShowFileWarning(tr("The certificate could not be saved."), outcome.file, outcome.reason);
     } else if (outcome.status == PdfStatus::Saved && !outcome.opened) {
@@ -263,7 +268,7 @@ void frmMainWindow::CreatePdf(bool draft) {
                            "with a PDF viewer of your choice."));
     }
     if (outcome.status == PdfStatus::Saved && !draft) {
-        frmRegister::RecordIssued(record, outcome.file);
+        frmRegister::RecordIssued(record, outcome.file, stamp.id.toString(QUuid::WithoutBraces));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ui/WindowStyle.h"
 #include "ui/frmMainWindow.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ QPointer<frmRegister>& openRegister() {
     return window;
 }
 
-const QSize WindowSize(900, 540);
+const QSize WindowSize(1000, 540);
 
 } // namespace
 
@@ -52,13 +53,13 @@ void frmRegister::RegisterChanged() {
     }
 }
 
-void frmRegister::RecordIssued(const clsStructure& record, const QString& pdfFile) {
+void frmRegister::RecordIssued(const clsStructure& record, const QString& pdfFile,
+                               const QString& certificateId) {
     const QString file = RegisterFileIn(modGolbalVariables::ProgrammDataPath);
     const RegisterOutcome recorded =
-        RecordIssuedCertificate(file, record, pdfFile, platform::now());
+        RecordIssuedCertificate(file, record, pdfFile, platform::now(), certificateId);
     if (!recorded.done()) {
-        ShowFileWarning(tr("The certificate was saved, but the register of issued certificates "
-                           "could not be updated."),
+        ShowFileWarning(tr("The certificate was saved, but the stock book could not be updated."),
                         file.isEmpty() ? modGolbalVariables::ProgrammDataPath : file,
                         recorded.reason);
         return;
@@ -71,7 +72,7 @@ frmRegister::frmRegister(frmMainWindow* mainWindow, const QString& registerFile)
       m_model(new RegisterTableModel(registerFile, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmRegister"));
-    setWindowTitle(tr("Issued Certificates"));
+    setWindowTitle(tr("Stock Book"));
     setFont(ArialPixelFont(13, false));
     resize(WindowSize);
     setMinimumSize(640, 360);
@@ -90,12 +91,23 @@ void frmRegister::CreateControls() {
     auto* searchLabel = new QLabel(tr("Search:"), this);
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setPlaceholderText(tr("New owner, species, number or place"));
+    txtSearch->setPlaceholderText(tr("Owner, sender, species, number or place"));
     txtSearch->setClearButtonEnabled(true);
-    txtSearch->setAccessibleName(tr("Search the issued certificates"));
+    txtSearch->setAccessibleName(tr("Search the stock book"));
     searchLabel->setBuddy(txtSearch);
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(txtSearch, 1);
+    auto* directionLabel = new QLabel(tr("Show:"), this);
+    cmbDirection = new QComboBox(this);
+    cmbDirection->setObjectName(QStringLiteral("cmbDirection"));
+    cmbDirection->addItem(tr("All certificates"), int(DirectionFilter::All));
+    cmbDirection->addItem(tr("Received"), int(DirectionFilter::Received));
+    cmbDirection->addItem(tr("Issued"), int(DirectionFilter::Issued));
+    cmbDirection->setAccessibleName(tr("Which certificates to show"));
+    directionLabel->setBuddy(cmbDirection);
+    searchRow->addSpacing(12);
+    searchRow->addWidget(directionLabel);
+    searchRow->addWidget(cmbDirection);
     layout->addLayout(searchRow);
 
     lblProblem = new QLabel(this);
@@ -109,7 +121,7 @@ void frmRegister::CreateControls() {
     tblCertificates = new QTableView(this);
     tblCertificates->setObjectName(QStringLiteral("tblCertificates"));
     tblCertificates->setModel(m_model);
-    tblCertificates->setAccessibleName(tr("Issued certificates"));
+    tblCertificates->setAccessibleName(tr("Certificates received and issued"));
     tblCertificates->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblCertificates->setSelectionMode(QAbstractItemView::SingleSelection);
     tblCertificates->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -119,9 +131,11 @@ void frmRegister::CreateControls() {
     tblCertificates->verticalHeader()->setDefaultSectionSize(22);
     QHeaderView* header = tblCertificates->horizontalHeader();
     header->setStretchLastSection(true);
+    header->resizeSection(RegisterTableModel::DirectionColumn, 85);
     header->resizeSection(RegisterTableModel::DateColumn, 125);
-    header->resizeSection(RegisterTableModel::NewOwnerColumn, 170);
-    header->resizeSection(RegisterTableModel::SpeciesColumn, 200);
+    header->resizeSection(RegisterTableModel::SenderColumn, 140);
+    header->resizeSection(RegisterTableModel::NewOwnerColumn, 140);
+    header->resizeSection(RegisterTableModel::SpeciesColumn, 180);
     header->resizeSection(RegisterTableModel::QuantityColumn, 70);
     header->resizeSection(RegisterTableModel::OriginColumn, 150);
     tblCertificates->installEventFilter(this);
@@ -156,6 +170,12 @@ void frmRegister::CreateControls() {
         SelectEntry(selected);
         ShowState();
     });
+    connect(cmbDirection, &QComboBox::currentIndexChanged, this, [this] {
+        const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
+        (void)m_model->SetFilter(DirectionFilter(cmbDirection->currentData().toInt()));
+        SelectEntry(selected);
+        ShowState();
+    });
     connect(tblCertificates, &QAbstractItemView::doubleClicked, this, &frmRegister::OpenPdf);
     connect(tblCertificates->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmRegister::ShowState);
@@ -176,14 +196,14 @@ void frmRegister::ShowState() {
         lblProblem->hide();
     } else {
         lblProblem->setText(
-            tr("The register cannot be used: %1\nFile: %2")
+            tr("The stock book cannot be used: %1\nFile: %2")
                 .arg(certificates.problem(), QDir::toNativeSeparators(certificates.file())));
         lblProblem->show();
     }
     const int shown = m_model->rowCount();
     if (!certificates.ready()) {
         lblCount->clear();
-    } else if (m_model->search().trimmed().isEmpty()) {
+    } else if (m_model->search().trimmed().isEmpty() && m_model->filter() == DirectionFilter::All) {
         lblCount->setText(shown == 1 ? tr("1 certificate") : tr("%1 certificates").arg(shown));
     } else {
         lblCount->setText(shown == 1 ? tr("1 certificate found")
@@ -195,6 +215,7 @@ void frmRegister::ShowState() {
     btnRemove->setEnabled(selected);
     btnExport->setEnabled(shown > 0);
     txtSearch->setEnabled(certificates.ready());
+    cmbDirection->setEnabled(certificates.ready());
 }
 
 int frmRegister::SelectedRow() const {
@@ -262,7 +283,8 @@ void frmRegister::LoadIntoForm() {
 }
 
 void frmRegister::Export() {
-    const RegisterEntries read = m_model->certificates().Entries(m_model->search());
+    const RegisterEntries read =
+        m_model->certificates().Entries(m_model->search(), m_model->filter());
     if (!read.outcome.done()) {
         platform::showWarning(
             {tr("The list cannot be read from the register."), read.outcome.reason});
@@ -273,8 +295,7 @@ void frmRegister::Export() {
         folder = platform::desktopFolder();
     }
     const auto chosen = platform::askSaveFile(
-        {tr("Issued Certificates %1.csv")
-             .arg(platform::now().date().toString(QStringLiteral("yyyy-MM-dd"))),
+        {tr("Stock Book %1.csv").arg(platform::now().date().toString(QStringLiteral("yyyy-MM-dd"))),
          tr("Export"),
          tr("Export the listed certificates"),
          {tr("CSV (comma-separated values)"), QStringLiteral("csv")},

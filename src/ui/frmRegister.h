@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,9 +13,9 @@ class Rectangle;
 class RegisterTableModel;
 class frmMainWindow;
 
-// "Issued Certificates": the register's entries, newest first, with a search
-// and the commands to open a certificate, fill the form from it again, export
-// the list and remove an entry.
+// "Stock Book": the certificates issued and received, newest first, with a
+// search, a choice of direction and the commands to open a certificate, fill
+// the form from it again, export the list and remove an entry.
 class frmRegister : public QWidget {
     Q_OBJECT
 public:
@@ -24,9 +25,10 @@ public:
     static frmRegister* ShowRegister(frmMainWindow* mainWindow);
     // The open window, if any, reads the register again (an entry was added).
     static void RegisterChanged();
-    // Records the final certificate of record, saved as pdfFile, in the
-    // register; warns when the register could not be updated.
-    static void RecordIssued(const clsStructure& record, const QString& pdfFile);
+    // Records the final certificate of record, saved as pdfFile and carrying
+    // certificateId, in the register; warns when it could not be updated.
+    static void RecordIssued(const clsStructure& record, const QString& pdfFile,
+                             const QString& certificateId);
 
     RegisterTableModel* model() const { return m_model; }
 
@@ -39,6 +41,7 @@ public:
     void Reload();
 
     QLineEdit* txtSearch = nullptr;
+    QComboBox* cmbDirection = nullptr; // all, received, issued
     QLabel* lblProblem = nullptr;
     QTableView* tblCertificates = nullptr;
     QLabel* lblCount = nullptr;

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/modGolbalVariables.h"
+#include "receive/ReceivedCertificate.h"
 #include "record/TemplateFiles.h"
 #include "register/RegisterCsv.h"
 #include "register/RegisterTableModel.h"
@@ -124,6 +125,12 @@ void RegisterTest::windowEntries() {
     QCOMPARE(e.file, chosen);
     QCOMPARE(e.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
     QCOMPARE(e.record, TemplateText(w.SetFields()));
+    // The entry and the certificate carry the same id.
+    QCOMPARE(e.direction, Direction::Issued);
+    const CertificateRead carried = ReadReceivedCertificate(chosen);
+    QVERIFY2(carried.certificate, qPrintable(carried.reason));
+    QCOMPARE(e.certificateId, carried.certificate->stamp.id.toString(QUuid::WithoutBraces));
+    QCOMPARE(carried.certificate->stamp.issuedAt, Now);
     // Only the viewer's warning, none about the register.
     QCOMPARE(s.dialogs.warnings.size(), size_t(command == "no viewer" ? 1 : 0));
 }
@@ -143,7 +150,7 @@ void RegisterTest::windowWarnsWhenTheRegisterIsDamaged() {
     QCOMPARE(s.opened.files, QStringList{chosen});
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
     const platform::WarningRequest& warning = s.dialogs.warnings.front();
-    QVERIFY2(warning.message.contains("register"), qPrintable(warning.message));
+    QVERIFY2(warning.message.contains("stock book"), qPrintable(warning.message));
     QVERIFY2(warning.explanation.contains("damaged"), qPrintable(warning.explanation));
     QVERIFY2(warning.explanation.contains(s.registerFile()), qPrintable(warning.explanation));
     QCOMPARE(FileBytes(s.registerFile()), garbage);
@@ -154,12 +161,12 @@ void RegisterTest::registerWindowFromTheMenu() {
     frmMainWindow w;
     QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("mnbRegister"));
     QVERIFY(item);
-    QCOMPARE(item->text(), QStringLiteral("Issued Certificates…"));
+    QCOMPARE(item->text(), QStringLiteral("Stock Book…"));
     QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     item->trigger();
     QCOMPARE(registerWindows().size(), 1);
     frmRegister* window = registerWindows().front();
-    QCOMPARE(window->windowTitle(), QStringLiteral("Issued Certificates"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Stock Book"));
     // Styled as every window.
     QCOMPARE(window->palette().color(QPalette::Window).rgb() & 0xFFFFFF,
              QRgb(ColorWindowsBackground));
@@ -323,7 +330,7 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("csv"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
-             QStringLiteral("Issued Certificates 2024-03-05.csv"));
+             QStringLiteral("Stock Book 2024-03-05.csv"));
     QCOMPARE(s.dialogs.saveRequests.front().startFolder, Save_Path_Documents);
     CertificateRegister certificates(s.registerFile());
     const RegisterEntries shown = certificates.Entries(QStringLiteral("salamandra"));
@@ -331,7 +338,8 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(FileBytes(target), RegisterCsv(shown.entries));
     const QList<QStringList> lines = ParseCsv(QString::fromUtf8(FileBytes(target).mid(3)));
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.at(1).at(1), QStringLiteral("Dvořák Reptiles"));
+    QCOMPARE(lines.at(1).at(0), QStringLiteral("issued"));
+    QCOMPARE(lines.at(1).at(4), QStringLiteral("Dvořák Reptiles"));
 
     // Cancelled: nothing written. Failed: said, with the file.
     window->txtSearch->clear();
