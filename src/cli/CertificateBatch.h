@@ -3,8 +3,8 @@
 #include "cli/RunFileNames.h"
 #include "platform/pdf/PdfDocument.h"
 #include "record/CertificateEnvelope.h"
+#include "record/CertificateRecord.h"
 #include "record/TemplateFiles.h"
-#include "record/clsStructure.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,7 +14,7 @@
 // A certificate as the main window makes it from a template.
 struct TemplateCertificate {
     TemplateOutcome read;           // Done, or why the template could not be read
-    clsStructure record;            // the record "Create PDF" hands on
+    CertificateRecord record;       // the record "Create PDF" hands on
     CertificateStamp stamp;         // its id and time of issue
     platform::PdfDocument document; // its drawing
 };

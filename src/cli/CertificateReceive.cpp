@@ -47,10 +47,10 @@ int RunReceiveCertificates(const QStringList& pdfFiles, const QString& registerF
             ++failed;
             continue;
         }
-        const clsStructure& record = certificate.record;
+        const CertificateRecord& record = certificate.record;
         out << field(file) << '\t' << field(record.Species) << '\t'
-            << QuantityCode(record.Quantity_Males, record.Quantity_Females, record.Quantity_Unkown)
-            << '\t' << field(record.OwnerPreviousAddress.Name.text().trimmed()) << Qt::endl;
+            << QuantityCode(record.Males, record.Females, record.UnknownSex) << '\t'
+            << field(record.PreviousOwner.Name.text().trimmed()) << Qt::endl;
         if (arrival.status == ArrivalStatus::AlreadyRecorded) {
             told(err) << CertificateReceive::tr(
                              "the certificate \"%1\" was received before; the stock book "

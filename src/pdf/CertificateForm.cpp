@@ -1,10 +1,10 @@
+#include "pdf/Certificate.h"
 #include "pdf/CertificateParts.h"
 #include "pdf/CertificateTexts.h"
-#include "pdf/modPDF_Basics.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/DrawingHelpers.h"
 
+#include "app/Globals.h"
 #include "app/Maker.h"
-#include "app/modGolbalVariables.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 
@@ -12,14 +12,14 @@
 #include <QDir>
 #include <QStringList>
 
-namespace modPDF_Forms_A {
+namespace pdf {
 
 namespace {
 
 // The properties a viewer shows, and the record the certificate carries.
-platform::PdfDocument newDocument(const clsStructure& record, const CertificateStamp& stamp) {
+platform::PdfDocument newDocument(const CertificateRecord& record, const CertificateStamp& stamp) {
     const QString title = QStringLiteral("Certificate of Origin");
-    const QString owner = record.OwnerNewAddress.Name.text().trimmed();
+    const QString owner = record.NewOwner.Name.text().trimmed();
     const QString species = record.Species.trimmed();
     platform::PdfDocument document;
     document.Title = owner.isEmpty() ? title : title + QStringLiteral(" – ") + owner;
@@ -42,7 +42,7 @@ platform::PdfDocument newDocument(const clsStructure& record, const CertificateS
 }
 
 PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& time) {
-    const QString folder = modGolbalVariables::ProgrammTempPath;
+    const QString folder = globals::tempFolder;
     if (folder.isEmpty()) {
         const QString reason = QCoreApplication::translate(
             "CertificateForm", "There is no temporary folder for previews.");
@@ -52,29 +52,28 @@ PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& t
     // Another copy of Tesselo that quit may have removed the shared folder.
     // When it cannot be made, the save below fails and says why.
     QDir().mkpath(folder);
-    PdfOutcome outcome =
-        modPDF_Basics::PDF_SaveToFile(document, QDir(folder).filePath(PreviewName(time)));
+    PdfOutcome outcome = pdf::SavePdf(document, QDir(folder).filePath(PreviewName(time)));
     if (outcome.status == PdfStatus::Saved) {
-        outcome.opened = modPDF_Basics::PDF_OpenSaved(outcome.file);
+        outcome.opened = pdf::OpenSavedPdf(outcome.file);
     }
     return outcome;
 }
 
 } // namespace
 
-platform::PdfDocument CertificateDocument(const clsStructure& record, bool draft) {
+platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft) {
     return CertificateDocument(record, NewCertificateStamp(platform::now(), draft));
 }
 
-platform::PdfDocument CertificateDocument(const clsStructure& record,
+platform::PdfDocument CertificateDocument(const CertificateRecord& record,
                                           const CertificateStamp& stamp) {
     const bool draft = stamp.draft;
     platform::PdfDocument document = newDocument(record, stamp);
     platform::Graphics& g = document.graphics();
     g.FontName = QStringLiteral("Arial");
 
-    modPDF_Basics::PDF_InitVariables();
-    modPDF_Basics::PDF_MakeFoldingsMarks(g, false);
+    pdf::InitPageMargins();
+    pdf::DrawFoldingMarks(g, false);
     CertificateParts::drawFrame(g);
     CertificateParts::drawHeading(g, record);
     CertificateParts::drawAnimals(g, record);
@@ -83,21 +82,21 @@ platform::PdfDocument CertificateDocument(const clsStructure& record,
     CertificateParts::drawFooter(g);
     if (draft) {
         // Last, so that it lies over everything.
-        modPDF_Basics::PDF_Watermark(g);
+        pdf::DrawDraftWatermark(g);
     }
     return document;
 }
 
-PdfOutcome PDF_Form_COO_01(const QString& /*fileName*/, const QString& folder,
-                           const clsStructure& record, bool draft,
-                           const std::optional<CertificateStamp>& stamp) {
+PdfOutcome DrawAndSaveCertificate(const QString& /*fileName*/, const QString& folder,
+                                  const CertificateRecord& record, bool draft,
+                                  const std::optional<CertificateStamp>& stamp) {
     const CertificateStamp stamped = stamp ? *stamp : NewCertificateStamp(platform::now(), draft);
     const QDateTime time = stamped.issuedAt;
     const platform::PdfDocument document = CertificateDocument(record, stamped);
     if (draft) {
         return savePreview(document, time);
     }
-    return modPDF_Basics::PDF_SaveDocument(document, FinalCertificateName(record, time), folder);
+    return pdf::SaveWithDialog(document, FinalCertificateName(record, time), folder);
 }
 
-} // namespace modPDF_Forms_A
+} // namespace pdf

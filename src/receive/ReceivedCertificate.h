@@ -1,7 +1,7 @@
 #pragma once
 
 #include "record/CertificateEnvelope.h"
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 #include "register/CertificateRegister.h"
 
 #include <QByteArray>
@@ -13,7 +13,7 @@
 // A certificate received from another keeper: the record its PDF carries.
 struct ReceivedCertificate {
     QString file; // the PDF, as given
-    clsStructure record;
+    CertificateRecord record;
     CertificateStamp stamp;
     QString recordText; // the record as template text (what --record prints)
 };

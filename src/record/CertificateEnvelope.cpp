@@ -31,7 +31,7 @@ CertificateStamp NewCertificateStamp(const QDateTime& issuedAt, bool draft) {
     return {QUuid::createUuid(), issuedAt, draft};
 }
 
-QByteArray CertificateEnvelope(const clsStructure& record, const CertificateStamp& stamp) {
+QByteArray CertificateEnvelope(const CertificateRecord& record, const CertificateStamp& stamp) {
     nlohmann::ordered_json envelope = nlohmann::ordered_json::object();
     envelope["Format"] = FormatName;
     envelope["FormatVersion"] = FormatVersion;

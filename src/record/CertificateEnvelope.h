@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -32,11 +32,11 @@ struct CertificateStamp {
 CertificateStamp NewCertificateStamp(const QDateTime& issuedAt, bool draft);
 
 // The envelope's text (UTF-8 JSON) for record.
-QByteArray CertificateEnvelope(const clsStructure& record, const CertificateStamp& stamp);
+QByteArray CertificateEnvelope(const CertificateRecord& record, const CertificateStamp& stamp);
 
 struct [[nodiscard]] EnvelopeRead {
     bool ok = false;
-    clsStructure record; // through the template reader, as a .tslx file is read
+    CertificateRecord record; // through the template reader, as a .tslx file is read
     CertificateStamp stamp;
     QString recordText; // the record as template text, as it was embedded
     QString reason;     // why the envelope was refused, when not ok

@@ -459,15 +459,15 @@ RegisterEntryRead CertificateRegister::EntryOf(const QString& certificateId,
     return {entryFrom(query), {}};
 }
 
-RegisterOutcome RecordIssuedCertificate(const QString& registerFile, const clsStructure& record,
-                                        const QString& pdfFile, const QDateTime& issuedAt,
-                                        const QString& certificateId) {
+RegisterOutcome RecordIssuedCertificate(const QString& registerFile,
+                                        const CertificateRecord& record, const QString& pdfFile,
+                                        const QDateTime& issuedAt, const QString& certificateId) {
     CertificateRegister certificates(registerFile);
     RegisterEntry entry = EntryFor(record, pdfFile, issuedAt, certificateId);
     return certificates.Add(entry);
 }
 
-AddedOnce RecordReceivedCertificate(const QString& registerFile, const clsStructure& record,
+AddedOnce RecordReceivedCertificate(const QString& registerFile, const CertificateRecord& record,
                                     const QString& pdfFile, const QDateTime& receivedAt,
                                     const QString& certificateId) {
     CertificateRegister certificates(registerFile);

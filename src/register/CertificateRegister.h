@@ -126,12 +126,13 @@ QString RegisterFileIn(const QString& dataFolder);
 
 // Records the final certificate of record, saved as pdfFile at issuedAt and
 // carrying certificateId, in the register file registerFile.
-RegisterOutcome RecordIssuedCertificate(const QString& registerFile, const clsStructure& record,
-                                        const QString& pdfFile, const QDateTime& issuedAt,
+RegisterOutcome RecordIssuedCertificate(const QString& registerFile,
+                                        const CertificateRecord& record, const QString& pdfFile,
+                                        const QDateTime& issuedAt,
                                         const QString& certificateId = {});
 
 // Records a certificate received as pdfFile at receivedAt as an arrival,
 // unless it was received before.
-AddedOnce RecordReceivedCertificate(const QString& registerFile, const clsStructure& record,
+AddedOnce RecordReceivedCertificate(const QString& registerFile, const CertificateRecord& record,
                                     const QString& pdfFile, const QDateTime& receivedAt,
                                     const QString& certificateId);

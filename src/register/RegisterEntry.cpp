@@ -20,19 +20,19 @@ QString DirectionName(Direction direction) {
                                             : QCoreApplication::translate("Register", "issued");
 }
 
-RegisterEntry EntryFor(const clsStructure& record, const QString& pdfFile,
+RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
                        const QDateTime& issuedAt, const QString& certificateId) {
-    const sAddress& owner = record.OwnerNewAddress;
+    const NameAndAddress& owner = record.NewOwner;
     RegisterEntry entry;
     entry.issuedAt = issuedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     entry.direction = Direction::Issued;
     entry.certificateId = certificateId;
     entry.file = QDir::cleanPath(QFileInfo(pdfFile).absoluteFilePath());
-    entry.sender = record.OwnerPreviousAddress.Name.text().trimmed();
+    entry.sender = record.PreviousOwner.Name.text().trimmed();
     entry.newOwner = owner.Name.text().trimmed();
     // Four lines, one a line; empty lines at the end are left off.
-    QStringList lines{owner.Address_1.text().trimmed(), owner.Address_2.text().trimmed(),
-                      owner.Address_3.text().trimmed(), owner.Address_4.text().trimmed()};
+    QStringList lines{owner.Line1.text().trimmed(), owner.Line2.text().trimmed(),
+                      owner.Line3.text().trimmed(), owner.Line4.text().trimmed()};
     while (!lines.isEmpty() && lines.constLast().isEmpty()) {
         lines.removeLast();
     }
@@ -40,16 +40,15 @@ RegisterEntry EntryFor(const clsStructure& record, const QString& pdfFile,
     entry.species = record.Species;
     entry.commonName = record.CommonName;
     // A record straight from a template has no quantity code yet.
-    entry.quantity =
-        record.Quantity_Sex.isEmpty()
-            ? QuantityCode(record.Quantity_Males, record.Quantity_Females, record.Quantity_Unkown)
-            : record.Quantity_Sex;
-    entry.males = record.Quantity_Males;
-    entry.females = record.Quantity_Females;
-    entry.unknown = record.Quantity_Unkown;
-    entry.origin = record.OriginInt;
-    entry.documentNo = record.BescheinigungsNr;
-    entry.stockbookNo = record.BestandbuchNr;
+    entry.quantity = record.QuantityText.isEmpty()
+                         ? QuantityCode(record.Males, record.Females, record.UnknownSex)
+                         : record.QuantityText;
+    entry.males = record.Males;
+    entry.females = record.Females;
+    entry.unknown = record.UnknownSex;
+    entry.origin = record.OriginIndex;
+    entry.documentNo = record.CertificateNo;
+    entry.stockbookNo = record.StockbookNo;
     entry.individualNo = record.MarkingIndividualNo;
     entry.place = record.CertificatePlace;
     entry.date = record.CertificateDate;
@@ -57,7 +56,7 @@ RegisterEntry EntryFor(const clsStructure& record, const QString& pdfFile,
     return entry;
 }
 
-RegisterEntry ArrivalEntryFor(const clsStructure& record, const QString& pdfFile,
+RegisterEntry ArrivalEntryFor(const CertificateRecord& record, const QString& pdfFile,
                               const QDateTime& receivedAt, const QString& certificateId) {
     RegisterEntry entry = EntryFor(record, pdfFile, receivedAt, certificateId);
     entry.direction = Direction::Received;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QDateTime>
 #include <QString>
@@ -48,11 +48,11 @@ struct RegisterEntry {
 
 // The entry for the final certificate of record saved as pdfFile at issuedAt,
 // carrying certificateId (the register gives an entry without one a new id).
-RegisterEntry EntryFor(const clsStructure& record, const QString& pdfFile,
+RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
                        const QDateTime& issuedAt, const QString& certificateId = {});
 
 // The entry for a certificate received as pdfFile at receivedAt.
-RegisterEntry ArrivalEntryFor(const clsStructure& record, const QString& pdfFile,
+RegisterEntry ArrivalEntryFor(const CertificateRecord& record, const QString& pdfFile,
                               const QDateTime& receivedAt, const QString& certificateId);
 
 // What the search looks through: owner, address, sender, species, the three

@@ -1,11 +1,11 @@
 // The main window's side of received certificates: the start argument, the
 // menu item and a PDF dropped on the window all end in a receive window.
-#include "ui/frmMainWindow.h"
+#include "ui/MainWindow.h"
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "register/CertificateRegister.h"
 #include "ui/ReceiveWindow.h"
-#include "ui/frmRegister.h"
+#include "ui/RegisterWindow.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -31,37 +31,37 @@ QStringList droppedPdfs(const QMimeData* data) {
 
 } // namespace
 
-void frmMainWindow::ReceiveCertificate(const QString& pdfFile) {
+void MainWindow::ReceiveCertificate(const QString& pdfFile) {
     ReceiveWindow* window = ReceiveWindow::ShowCertificate(
-        this, pdfFile, RegisterFileIn(modGolbalVariables::ProgrammDataPath),
-        [this](const clsStructure& record) { return LoadReceivedRecord(record); });
+        this, pdfFile, RegisterFileIn(globals::dataFolder),
+        [this](const CertificateRecord& record) { return LoadReceivedRecord(record); });
     if (window) {
         connect(
-            window, &ReceiveWindow::stockBookChanged, this, [] { frmRegister::RegisterChanged(); },
-            Qt::UniqueConnection);
+            window, &ReceiveWindow::stockBookChanged, this,
+            [] { RegisterWindow::RegisterChanged(); }, Qt::UniqueConnection);
     }
 }
 
-void frmMainWindow::AskReceiveCertificate() {
+void MainWindow::AskReceiveCertificate() {
     static QString folder;
     ReceiveWindow* window = ReceiveWindow::AskAndShow(
-        this, folder, RegisterFileIn(modGolbalVariables::ProgrammDataPath),
-        [this](const clsStructure& record) { return LoadReceivedRecord(record); });
+        this, folder, RegisterFileIn(globals::dataFolder),
+        [this](const CertificateRecord& record) { return LoadReceivedRecord(record); });
     if (window) {
         connect(
-            window, &ReceiveWindow::stockBookChanged, this, [] { frmRegister::RegisterChanged(); },
-            Qt::UniqueConnection);
+            window, &ReceiveWindow::stockBookChanged, this,
+            [] { RegisterWindow::RegisterChanged(); }, Qt::UniqueConnection);
     }
 }
 
-bool frmMainWindow::LoadReceivedRecord(const clsStructure& record) {
+bool MainWindow::LoadReceivedRecord(const CertificateRecord& record) {
     // The place for the question whether typing not yet saved may go: the
     // form is filled as "Load Template" fills it.
     LoadFields(record);
     return true;
 }
 
-void frmMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (!droppedPdfs(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
         return;
@@ -69,7 +69,7 @@ void frmMainWindow::dragEnterEvent(QDragEnterEvent* event) {
     QMainWindow::dragEnterEvent(event);
 }
 
-void frmMainWindow::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const QStringList files = droppedPdfs(event->mimeData());
     if (files.isEmpty()) {
         QMainWindow::dropEvent(event);

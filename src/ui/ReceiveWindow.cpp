@@ -43,10 +43,9 @@ QString joined(const QStringList& parts, const QString& separator) {
     return present.join(separator);
 }
 
-QString addressText(const sAddress& address) {
-    return joined(
-        {address.Name, address.Address_1, address.Address_2, address.Address_3, address.Address_4},
-        QStringLiteral("\n"));
+QString addressText(const NameAndAddress& address) {
+    return joined({address.Name, address.Line1, address.Line2, address.Line3, address.Line4},
+                  QStringLiteral("\n"));
 }
 
 QLabel* valueLabel(QWidget* parent, const char* name) {
@@ -177,49 +176,45 @@ void ReceiveWindow::CreateControls() {
 }
 
 void ReceiveWindow::ShowCertificateTexts() {
-    const clsStructure& r = m_certificate.record;
+    const CertificateRecord& r = m_certificate.record;
     lblSpecies->setText(joined(
         {r.Species, r.CommonName.isEmpty() ? QString() : QStringLiteral("(%1)").arg(r.CommonName)},
         QStringLiteral(" ")));
-    lblAnimals->setText(
-        tr("%1 male(s), %2 female(s), %3 of unknown sex — quantity %4")
-            .arg(r.Quantity_Males)
-            .arg(r.Quantity_Females)
-            .arg(r.Quantity_Unkown)
-            .arg(QuantityCode(r.Quantity_Males, r.Quantity_Females, r.Quantity_Unkown)));
-    lblSender->setText(addressText(r.OwnerPreviousAddress));
-    lblNewOwner->setText(addressText(r.OwnerNewAddress));
+    lblAnimals->setText(tr("%1 male(s), %2 female(s), %3 of unknown sex — quantity %4")
+                            .arg(r.Males)
+                            .arg(r.Females)
+                            .arg(r.UnknownSex)
+                            .arg(QuantityCode(r.Males, r.Females, r.UnknownSex)));
+    lblSender->setText(addressText(r.PreviousOwner));
+    lblNewOwner->setText(addressText(r.NewOwner));
     lblDate->setText(joined({r.CertificatePlace, r.CertificateDate}, QStringLiteral(", ")));
 
-    QStringList origin{OriginName(r.OriginInt)};
-    switch (r.OriginInt) {
+    QStringList origin{OriginName(r.OriginIndex)};
+    switch (r.OriginIndex) {
     case 0:
-        origin << joined({r.ElternMännchenBestandsbuchNr.isEmpty()
-                              ? QString()
-                              : tr("father: %1").arg(r.ElternMännchenBestandsbuchNr),
-                          r.ElternWeibchenBestandsbuchNr.isEmpty()
-                              ? QString()
-                              : tr("mother: %1").arg(r.ElternWeibchenBestandsbuchNr)},
-                         QStringLiteral(", "));
-        break;
-    case 1:
         origin << joined(
-            {r.FremdNachzuchtAnschrift, r.FremdNachzuchtErwerbsdatum.isEmpty()
-                                            ? QString()
-                                            : tr("acquired %1").arg(r.FremdNachzuchtErwerbsdatum)},
+            {r.ParentMaleStockbookNo.isEmpty() ? QString()
+                                               : tr("father: %1").arg(r.ParentMaleStockbookNo),
+             r.ParentFemaleStockbookNo.isEmpty() ? QString()
+                                                 : tr("mother: %1").arg(r.ParentFemaleStockbookNo)},
             QStringLiteral(", "));
         break;
-    case 2:
-        origin << joined({r.Einfuhrland, r.EinfuhrDatum,
-                          r.EinfuhrGenehmigungsnummer.isEmpty()
-                              ? QString()
-                              : tr("permit %1").arg(r.EinfuhrGenehmigungsnummer)},
+    case 1:
+        origin << joined({r.BreederAddress, r.DateOfAcquisition.isEmpty()
+                                                ? QString()
+                                                : tr("acquired %1").arg(r.DateOfAcquisition)},
                          QStringLiteral(", "));
+        break;
+    case 2:
+        origin << joined(
+            {r.ImportCountry, r.ImportDate,
+             r.ImportPermitNo.isEmpty() ? QString() : tr("permit %1").arg(r.ImportPermitNo)},
+            QStringLiteral(", "));
         break;
     case 3:
         origin << joined(
-            {r.AltbesitzSeit.isEmpty() ? QString() : tr("held since %1").arg(r.AltbesitzSeit),
-             r.AltbesitzFremdAdresse},
+            {r.OldStockSince.isEmpty() ? QString() : tr("held since %1").arg(r.OldStockSince),
+             r.OldStockPreviousOwnerAddress},
             QStringLiteral(", "));
         break;
     default:
@@ -227,9 +222,8 @@ void ReceiveWindow::ShowCertificateTexts() {
     }
     lblOrigin->setText(joined(origin, QStringLiteral("\n")));
     lblNumbers->setText(joined(
-        {r.BescheinigungsNr.isEmpty() ? QString()
-                                      : tr("certificate no. %1").arg(r.BescheinigungsNr),
-         r.BestandbuchNr.isEmpty() ? QString() : tr("stock book no. %1").arg(r.BestandbuchNr),
+        {r.CertificateNo.isEmpty() ? QString() : tr("certificate no. %1").arg(r.CertificateNo),
+         r.StockbookNo.isEmpty() ? QString() : tr("stock book no. %1").arg(r.StockbookNo),
          r.MarkingIndividualNo.isEmpty() ? QString()
                                          : tr("individual no. %1").arg(r.MarkingIndividualNo)},
         QStringLiteral("\n")));

@@ -19,7 +19,7 @@ class ReceiveWindow : public QWidget {
 public:
     // Fills the form with a record; false when the keeper chose to keep the
     // form as it is.
-    using LoadIntoFormFunction = std::function<bool(const clsStructure&)>;
+    using LoadIntoFormFunction = std::function<bool(const CertificateRecord&)>;
 
     // Reads the certificate pdfFile and shows it in a window of its own, or
     // brings the window already showing it to the front. A file that cannot

@@ -37,16 +37,16 @@ void RegisterTest::csvField() {
 }
 
 void RegisterTest::csvDocumentReadsBack() {
-    clsStructure first = TestValuesRecord();
-    first.OwnerNewAddress.Name = QStringLiteral("Zoo \"Terra\", Łódź");
-    first.OwnerNewAddress.Address_3 = QString();
+    CertificateRecord first = TestValuesRecord();
+    first.NewOwner.Name = QStringLiteral("Zoo \"Terra\", Łódź");
+    first.NewOwner.Line3 = QString();
     first.CertificatePlace = QStringLiteral("Jerez de la Frontera, Spain");
-    clsStructure second = TestValuesRecord();
-    second.OwnerNewAddress.Name = QStringLiteral("Ελληνικά Ερπετά");
+    CertificateRecord second = TestValuesRecord();
+    second.NewOwner.Name = QStringLiteral("Ελληνικά Ερπετά");
     second.Species = QStringLiteral("Testudo graeca");
-    second.OriginInt = 2;
+    second.OriginIndex = 2;
     SetOriginFlags(second, 2);
-    second.OwnerPreviousAddress.Name = QStringLiteral("Jiří Dvořák");
+    second.PreviousOwner.Name = QStringLiteral("Jiří Dvořák");
     const QString firstId = QStringLiteral("0b7e2a5c-3f41-4d6e-9a1b-2c3d4e5f6a7b");
     const QString secondId = QStringLiteral("9f8e7d6c-5b4a-4321-8fed-cba987654321");
     std::vector<RegisterEntry> entries{

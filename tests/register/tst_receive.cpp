@@ -3,15 +3,15 @@
 
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "form/FormModel.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/Certificate.h"
 #include "receive/ReceivedCertificate.h"
 #include "register/RegisterCsv.h"
 #include "register/RegisterTableModel.h"
+#include "ui/MainWindow.h"
 #include "ui/ReceiveWindow.h"
-#include "ui/frmMainWindow.h"
-#include "ui/frmRegister.h"
+#include "ui/RegisterWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,7 @@
 #include <QTest>
 #include <QUrl>
 
-using namespace modGolbalVariables;
+using namespace globals;
 
 namespace {
 
@@ -34,7 +34,7 @@ const QDateTime Now(QDate(2024, 3, 5), QTime(14, 7, 9));
 
 struct Session {
     Session() : clock(Now) { App::Opening(QStringLiteral("Tesselo")); }
-    QString registerFile() const { return RegisterFileIn(ProgrammDataPath); }
+    QString registerFile() const { return RegisterFileIn(dataFolder); }
 
     TempHome home;
     FixedClock clock;
@@ -43,20 +43,19 @@ struct Session {
 };
 
 // A certificate another keeper issued: from Jiří Dvořák to the keeper.
-clsStructure receivedRecord() {
-    clsStructure r = TestValuesRecord();
-    r.OwnerPreviousAddress.Name = QStringLiteral("Jiří Dvořák");
-    r.OwnerPreviousAddress.Address_1 = QStringLiteral("301 00 Plzeň");
-    r.OwnerNewAddress.Name = QStringLiteral("Anna Müller");
+CertificateRecord receivedRecord() {
+    CertificateRecord r = TestValuesRecord();
+    r.PreviousOwner.Name = QStringLiteral("Jiří Dvořák");
+    r.PreviousOwner.Line1 = QStringLiteral("301 00 Plzeň");
+    r.NewOwner.Name = QStringLiteral("Anna Müller");
     r.Species = QStringLiteral("Testudo hermanni");
     r.CommonName = QStringLiteral("Hermann's tortoise");
     return r;
 }
 
-QString certificateIn(const QString& folder, const clsStructure& record, bool draft = false) {
+QString certificateIn(const QString& folder, const CertificateRecord& record, bool draft = false) {
     const QString file = QDir(folder).filePath(QStringLiteral("from Dvořák.pdf"));
-    const platform::WriteOutcome written =
-        modPDF_Forms_A::CertificateDocument(record, draft).save(file);
+    const platform::WriteOutcome written = pdf::CertificateDocument(record, draft).save(file);
     return written.written ? file : QString();
 }
 
@@ -76,8 +75,8 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     Session s;
     const QString pdf = certificateIn(s.home.path(), receivedRecord());
     QVERIFY(!pdf.isEmpty());
-    frmMainWindow w;
-    frmRegister* stockBook = frmRegister::ShowRegister(&w);
+    MainWindow w;
+    RegisterWindow* stockBook = RegisterWindow::ShowRegister(&w);
     w.ReceiveCertificate(pdf);
     QCOMPARE(receiveWindows().size(), 1);
     ReceiveWindow* window = receiveWindows().front();
@@ -123,13 +122,13 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     window->btnLoadIntoForm->click();
     form::FormModel form;
     form.Load(window->certificate().record);
-    QCOMPARE(w.SetFields(), form.Record());
+    QCOMPARE(w.RecordFromControls(), form.Record());
     QCOMPARE(w.txtAName->text(), QStringLiteral("Anna Müller"));
 }
 
 void RegisterTest::receiveWindowRefusesBadFiles() {
     Session s;
-    frmMainWindow w;
+    MainWindow w;
     const QString letter = s.home.file("letter.pdf");
     WriteBytes(letter, "Dear keeper, here are the animals.");
     w.ReceiveCertificate(letter);
@@ -153,7 +152,7 @@ void RegisterTest::receiveWindowRefusesBadFiles() {
 void RegisterTest::receiveFromMenuAndDrop() {
     Session s;
     const QString pdf = certificateIn(s.home.path(), receivedRecord());
-    frmMainWindow w;
+    MainWindow w;
     QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("mnbReceive"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Receive Certificate…"));
@@ -195,8 +194,8 @@ void RegisterTest::stockBookShowsBothDirections() {
                                   QDateTime(QDate(2024, 3, 2), QTime(9, 0, 0)),
                                   QUuid::createUuid().toString(QUuid::WithoutBraces));
     QVERIFY(arrival.outcome.done());
-    frmMainWindow w;
-    frmRegister* window = frmRegister::ShowRegister(&w);
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     auto directions = [window] {
         QStringList shown;
         for (int row = 0; row < window->model()->rowCount(); ++row) {

@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "cli/CertificateBatch.h"
 #include "form/FormModel.h"
-#include "pdf/modPDF_Basics.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/Certificate.h"
+#include "pdf/DrawingHelpers.h"
 #include "platform/pdf/PdfDocument.h"
 #include "receive/ReceivedCertificate.h"
 #include "record/CertificateEnvelope.h"
@@ -23,20 +23,20 @@ namespace {
 const QDateTime IssuedAt(QDate(2026, 3, 14), QTime(10, 30, 0));
 
 // The record as the form hands it to "Create PDF".
-clsStructure FormRecord(const clsStructure& typed) {
+CertificateRecord FormRecord(const CertificateRecord& typed) {
     form::FormModel form;
     form.Load(typed);
     return form.Record();
 }
 
-clsStructure Named(const QString& newOwner, const QStringList& newAddress,
-                   const QString& previousOwner, const QString& species) {
-    clsStructure record = TestValuesRecord();
-    record.OwnerNewAddress.Name = newOwner;
-    record.OwnerNewAddress.Address_1 = newAddress.value(0);
-    record.OwnerNewAddress.Address_2 = newAddress.value(1);
-    record.OwnerNewAddress.Address_3 = newAddress.value(2);
-    record.OwnerPreviousAddress.Name = previousOwner;
+CertificateRecord Named(const QString& newOwner, const QStringList& newAddress,
+                        const QString& previousOwner, const QString& species) {
+    CertificateRecord record = TestValuesRecord();
+    record.NewOwner.Name = newOwner;
+    record.NewOwner.Line1 = newAddress.value(0);
+    record.NewOwner.Line2 = newAddress.value(1);
+    record.NewOwner.Line3 = newAddress.value(2);
+    record.PreviousOwner.Name = previousOwner;
     record.Species = species;
     return record;
 }
@@ -105,7 +105,7 @@ private slots:
 };
 
 void TravelTest::embeddedRecordReadsBack_data() {
-    QTest::addColumn<clsStructure>("typed");
+    QTest::addColumn<CertificateRecord>("typed");
     QTest::addColumn<bool>("draft");
     QTest::newRow("test values") << TestValuesRecord() << false;
     QTest::newRow("test values, draft") << TestValuesRecord() << true;
@@ -129,22 +129,22 @@ void TravelTest::embeddedRecordReadsBack_data() {
                             << false;
     const TemplateLoadResult import = ReadTemplateFile(QStringLiteral(TESSELO_IMPORT_CASE));
     QTest::newRow("import case") << import.record << false;
-    clsStructure oldStock = TestValuesRecord();
-    oldStock.OriginInt = 3;
+    CertificateRecord oldStock = TestValuesRecord();
+    oldStock.OriginIndex = 3;
     SetOriginFlags(oldStock, 3);
-    oldStock.AltbesitzSeit = QStringLiteral("1.6.1997");
-    oldStock.AltbesitzFremdAdresse = QStringLiteral("Zoë Brontë, Kraków");
+    oldStock.OldStockSince = QStringLiteral("1.6.1997");
+    oldStock.OldStockPreviousOwnerAddress = QStringLiteral("Zoë Brontë, Kraków");
     QTest::newRow("old stock") << oldStock << false;
 }
 
 void TravelTest::embeddedRecordReadsBack() {
-    QFETCH(clsStructure, typed);
+    QFETCH(CertificateRecord, typed);
     QFETCH(bool, draft);
-    const clsStructure record = FormRecord(typed);
+    const CertificateRecord record = FormRecord(typed);
     const CertificateStamp stamp = NewCertificateStamp(IssuedAt, draft);
     QTemporaryDir folder;
-    const QString file = Save(modPDF_Forms_A::CertificateDocument(record, stamp),
-                              folder.filePath(QStringLiteral("c.pdf")));
+    const QString file =
+        Save(pdf::CertificateDocument(record, stamp), folder.filePath(QStringLiteral("c.pdf")));
     QVERIFY(!file.isEmpty());
 
     const CertificateRead read = ReadReceivedCertificate(file);
@@ -159,13 +159,13 @@ void TravelTest::embeddedRecordReadsBack() {
 }
 
 void TravelTest::otherReadersSeeRecordAndProperties() {
-    const clsStructure record =
+    const CertificateRecord record =
         FormRecord(Named(QStringLiteral("Jiří Dvořák"), {QStringLiteral("301 00 Plzeň")},
                          QStringLiteral("Łukasz Żółć"), QStringLiteral("Testudo hermanni")));
     QTemporaryDir folder;
     const CertificateStamp stamp = NewCertificateStamp(IssuedAt, false);
-    const QString file = Save(modPDF_Forms_A::CertificateDocument(record, stamp),
-                              folder.filePath(QStringLiteral("c.pdf")));
+    const QString file =
+        Save(pdf::CertificateDocument(record, stamp), folder.filePath(QStringLiteral("c.pdf")));
     QVERIFY(!file.isEmpty());
 
     const Run check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
@@ -266,7 +266,7 @@ void TravelTest::badPdfsAreRefused() {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     QTemporaryDir folder;
-    const QString good = Save(modPDF_Forms_A::CertificateDocument(TestValuesRecord(), false),
+    const QString good = Save(pdf::CertificateDocument(TestValuesRecord(), false),
                               folder.filePath(QStringLiteral("good.pdf")));
     QVERIFY(!good.isEmpty());
     const QString file = folder.filePath(QStringLiteral("bad.pdf"));
@@ -338,7 +338,7 @@ void TravelTest::issuedHereReceivedThere() {
     const QString keeperBook = QDir(second.path()).filePath(QStringLiteral("register.sqlite"));
     const QString templateFile = QDir(first.path()).filePath(QStringLiteral("clutch.tslx"));
     QString templateFolder = first.path();
-    const clsStructure typed =
+    const CertificateRecord typed =
         Named(QStringLiteral("Jiří Dvořák"), {QStringLiteral("301 00 Plzeň")},
               QStringLiteral("Νίκος Παπαδόπουλος"), QStringLiteral("Testudo graeca"));
     QCOMPARE(TemplateWriteFormA(typed, templateFolder, templateFile).status, TemplateStatus::Done);
@@ -390,7 +390,7 @@ void TravelTest::issuedHereReceivedThere() {
 
 void TravelTest::draftIsNoArrival() {
     QTemporaryDir folder;
-    const QString file = Save(modPDF_Forms_A::CertificateDocument(TestValuesRecord(), true),
+    const QString file = Save(pdf::CertificateDocument(TestValuesRecord(), true),
                               folder.filePath(QStringLiteral("draft.pdf")));
     const CertificateRead read = ReadReceivedCertificate(file);
     QVERIFY2(read.certificate, qPrintable(read.reason));
@@ -405,11 +405,11 @@ void TravelTest::draftIsNoArrival() {
 void TravelTest::toolReceives() {
     TempHome home;
     QTemporaryDir folder;
-    const clsStructure record =
+    const CertificateRecord record =
         FormRecord(Named(QStringLiteral("Łukasz Żółć"), {}, QStringLiteral("Jiří Dvořák"),
                          QStringLiteral("Emys orbicularis")));
-    const QString good = Save(modPDF_Forms_A::CertificateDocument(record, false),
-                              folder.filePath(QStringLiteral("good.pdf")));
+    const QString good =
+        Save(pdf::CertificateDocument(record, false), folder.filePath(QStringLiteral("good.pdf")));
     const QString bad = folder.filePath(QStringLiteral("letter.pdf"));
     {
         QFile letter(bad);
@@ -420,8 +420,7 @@ void TravelTest::toolReceives() {
     const Run run = RunProgram(tool, {QStringLiteral("--receive"), good, bad});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, good + QStringLiteral("\tEmys orbicularis\t") +
-                          QuantityCode(record.Quantity_Males, record.Quantity_Females,
-                                       record.Quantity_Unkown) +
+                          QuantityCode(record.Males, record.Females, record.UnknownSex) +
                           QStringLiteral("\tJiří Dvořák\n"));
     QVERIFY2(run.err.contains(bad) && !run.err.contains(good), qPrintable(run.err));
 
@@ -446,11 +445,11 @@ void TravelTest::toolReceives() {
 void TravelTest::toolPrintsTheRecord() {
     TempHome home;
     QTemporaryDir folder;
-    const clsStructure record = FormRecord(
+    const CertificateRecord record = FormRecord(
         Named(QStringLiteral("Γιώργος Οικονόμου"), {QStringLiteral("Αθήνα")},
               QStringLiteral("Małgorzata Wiśniewska"), QStringLiteral("Testudo marginata")));
-    const QString pdf = Save(modPDF_Forms_A::CertificateDocument(record, false),
-                             folder.filePath(QStringLiteral("c.pdf")));
+    const QString pdf =
+        Save(pdf::CertificateDocument(record, false), folder.filePath(QStringLiteral("c.pdf")));
     const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
     const Run run = RunProgram(tool, {QStringLiteral("--record"), pdf});
     QCOMPARE(run.status, 0);
