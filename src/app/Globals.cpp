@@ -1,33 +1,33 @@
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 
 #include "app/Version.h"
 
-namespace modGolbalVariables {
+namespace globals {
 
-QString ProgrammVersion = VersionText(BuildVersion, false);
-QString AppName;
-QString ConfigSaveFile = QStringLiteral("config.json");
-QString ProgrammDataPath;
-QString ProgrammTempPath;
-QString Save_Path_Templates;
-QString TempalteDefaultFile;
-QString Save_Path_Documents;
-bool BETA = false;
-bool Admin = false;
-bool DebugMode = false;
+QString programVersion = VersionText(BuildVersion, false);
+QString appName;
+QString settingsFileName = QStringLiteral("config.json");
+QString dataFolder;
+QString tempFolder;
+QString templatesFolder;
+QString defaultTemplateFile;
+QString documentsFolder;
+bool beta = false;
+bool adminMode = false;
+bool debugMode = false;
 
 void ResetToInitialValues() {
-    ProgrammVersion = VersionText(BuildVersion, false);
-    AppName.clear();
-    ConfigSaveFile = QStringLiteral("config.json");
-    ProgrammDataPath.clear();
-    ProgrammTempPath.clear();
-    Save_Path_Templates.clear();
-    TempalteDefaultFile.clear();
-    Save_Path_Documents.clear();
-    BETA = false;
-    Admin = false;
-    DebugMode = false;
+    programVersion = VersionText(BuildVersion, false);
+    appName.clear();
+    settingsFileName = QStringLiteral("config.json");
+    dataFolder.clear();
+    tempFolder.clear();
+    templatesFolder.clear();
+    defaultTemplateFile.clear();
+    documentsFolder.clear();
+    beta = false;
+    adminMode = false;
+    debugMode = false;
 }
 
-} // namespace modGolbalVariables
+} // namespace globals

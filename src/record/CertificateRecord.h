@@ -1,56 +1,56 @@
 #pragma once
 
-#include "record/sAddress.h"
+#include "record/NameAndAddress.h"
 
 #include <QString>
 
 // Everything one certificate of origin states. Plain data: a new record holds
 // the initial values below; the producers fill it, the consumers read it.
-class clsStructure {
+class CertificateRecord {
 public:
-    QString COO_DocumentNumber;
+    QString DocumentNumber;
     QString Species;
     QString CommonName;
     QString Age;
-    QString Size_Lenght;
-    QString Quantity_Sex;
+    QString SizeLength;
+    QString QuantityText;
     QString Weight;
-    QString BescheinigungsNr;
-    QString BestandbuchNr;
+    QString CertificateNo;
+    QString StockbookNo;
     QString MarkingIndividualNo;
     QString SpecificCharacteristics;
-    QString ElternMännchenBestandsbuchNr;
-    QString ElternWeibchenBestandsbuchNr;
-    bool ElternKennzeichen_nicht_moeglich = true;
-    QString ElternMännchenKennzeichen;
-    QString FremdNachzuchtAnschrift;
-    QString FremdNachzuchtErwerbsdatum;
-    QString Einfuhrland;
-    QString EinfuhrDatum;
-    QString EinfuhrGenehmigungsnummer;
-    QString EinfuhrSource = QStringLiteral("U");
-    bool EigernerAltbesitz = false;
-    QString AltbesitzFremdAdresse;
-    QString AltbesitzSeit;
-    QString AltbesitzSource = QStringLiteral("U");
-    QString Bemerkung;
-    QString ElternWeibchenKennzeichen;
-    bool TierHerkunftEigenzucht = true;
-    bool TierHerkunftFremdzucht = false;
-    bool TierHerkunftImport = false;
-    bool TierHerkunftAltbesitz = false;
+    QString ParentMaleStockbookNo;
+    QString ParentFemaleStockbookNo;
+    bool ParentMarkingNotPossible = true;
+    QString ParentMaleMarking;
+    QString BreederAddress;
+    QString DateOfAcquisition;
+    QString ImportCountry;
+    QString ImportDate;
+    QString ImportPermitNo;
+    QString ImportSource = QStringLiteral("U");
+    bool OldStockOwnHolding = false;
+    QString OldStockPreviousOwnerAddress;
+    QString OldStockSince;
+    QString OldStockSource = QStringLiteral("U");
+    QString Remark;
+    QString ParentFemaleMarking;
+    bool OriginOwnBreeding = true;
+    bool OriginOtherBreeder = false;
+    bool OriginImport = false;
+    bool OriginOldStock = false;
     QString CertificatePlace;
     QString CertificateDate;
-    qint64 Quantity_Males = 0;
-    qint64 Quantity_Females = 0;
-    qint64 Quantity_Unkown = 0;
-    sAddress OwnerNewAddress;
-    sAddress OwnerPreviousAddress;
+    qint64 Males = 0;
+    qint64 Females = 0;
+    qint64 UnknownSex = 0;
+    NameAndAddress NewOwner;
+    NameAndAddress PreviousOwner;
     QString MarkingMethodText;
     qint64 MarkingMethodIndex = 0;
-    qint64 OriginInt = 0;
+    qint64 OriginIndex = 0;
 
-    bool operator==(const clsStructure&) const = default;
+    bool operator==(const CertificateRecord&) const = default;
 };
 
 // The most animals one counter holds.
@@ -62,4 +62,4 @@ qint64 ClampCount(qint64 count);
 QString QuantityCode(qint64 males, qint64 females, qint64 unknown);
 
 // Sets the four origin flags from an origin number; outside 0..3 all are false.
-void SetOriginFlags(clsStructure& record, qint64 origin);
+void SetOriginFlags(CertificateRecord& record, qint64 origin);

@@ -4,12 +4,12 @@
 
 // A name and four address lines, held by value: copying an address copies
 // all five texts.
-struct sAddress {
+struct NameAndAddress {
     CappedText<200> Name;
-    CappedText<100> Address_1;
-    CappedText<100> Address_2;
-    CappedText<100> Address_3;
-    CappedText<100> Address_4;
+    CappedText<100> Line1;
+    CappedText<100> Line2;
+    CappedText<100> Line3;
+    CappedText<100> Line4;
 
-    bool operator==(const sAddress&) const = default;
+    bool operator==(const NameAndAddress&) const = default;
 };
