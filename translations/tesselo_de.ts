@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Tesselo is a free software programme. Anyone can use this software.</source>
+        <translation>Tesselo ist freie Software. Jeder darf dieses Programm benutzen.</translation>
+    </message>
+    <message>
+        <source>However, the creation of software and the maintenance of a website for the downlod is not free of charge.</source>
+        <translation>Die Entwicklung der Software und der Betrieb einer Website zum Herunterladen kosten jedoch Geld.</translation>
+    </message>
+    <message>
+        <source>If you use the programme regularly, I would be very happy to receive a small donation.</source>
+        <translation>Wenn Sie das Programm regelmäßig nutzen, freue ich mich sehr über eine kleine Spende.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Tesselo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CertificateBatch</name>
     <message>
         <source>the file does not exist</source>
@@ -45,6 +72,29 @@
     <message>
         <source>There is no temporary folder for previews.</source>
         <translation>Es gibt keinen temporären Ordner für Vorschauen.</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateReceive</name>
+    <message>
+        <source>no certificate given</source>
+        <translation>kein Herkunftsnachweis angegeben</translation>
+    </message>
+    <message>
+        <source>cannot read the certificate &quot;%1&quot;: %2</source>
+        <translation>der Herkunftsnachweis „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot record the certificate &quot;%1&quot;: %2</source>
+        <translation>der Herkunftsnachweis „%1“ kann nicht eingetragen werden: %2</translation>
+    </message>
+    <message>
+        <source>the certificate &quot;%1&quot; was received before; the stock book holds it once</source>
+        <translation>der Herkunftsnachweis „%1“ wurde schon früher empfangen; das Bestandsbuch führt ihn einmal</translation>
+    </message>
+    <message>
+        <source>%1 of %2 certificates were not recorded</source>
+        <translation>%1 von %2 Herkunftsnachweisen wurden nicht eingetragen</translation>
     </message>
 </context>
 <context>
@@ -101,6 +151,10 @@
         <translation>keine Vorlage angegeben</translation>
     </message>
     <message>
+        <source>Do not record the certificates in the register of issued certificates.</source>
+        <translation>Die Herkunftsnachweise nicht im Register der ausgestellten Nachweise vermerken.</translation>
+    </message>
+    <message>
         <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
 opening a window - handy when you hand over a whole clutch at once.
 
@@ -116,12 +170,20 @@ The name of every file written is printed, one a line. A template that cannot
 be read is named with the reason, the others are still written, and the tool
 ends with exit status 1. Wrong options end it with exit status 2.
 
-Every certificate (not the drafts) is recorded in the register of issued
-certificates that Tesselo shows under &quot;Issued Certificates&quot;, unless
---no-register is given. A certificate whose entry cannot be written is still
-saved; the tool says why and ends with exit status 1.
+Every certificate (not the drafts) is recorded in the stock book that Tesselo
+shows under &quot;Stock Book&quot;, unless --no-register is given. A certificate whose
+entry cannot be written is still saved; the tool says why and ends with exit
+status 1.
 
-Example: tesselo-certificate -o certificates clutch-*.tslx</source>
+Every certificate carries its record inside the PDF. With --receive, the
+certificates you name (received from the previous owner) are recorded in the
+stock book as arrivals, each once; a line per certificate gives the file,
+species, quantity and sender. With --record, the record of one certificate is
+printed as a template.
+
+Examples: tesselo-certificate -o certificates clutch-*.tslx
+          tesselo-certificate --receive received/*.pdf
+          tesselo-certificate --record certificate.pdf &gt; again.tslx</source>
         <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
 ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
 
@@ -138,17 +200,62 @@ die nicht gelesen werden kann, wird mit dem Grund genannt, die anderen werden
 trotzdem geschrieben, und das Programm endet mit dem Status 1. Falsche Optionen
 beenden es mit dem Status 2.
 
-Jeder Herkunftsnachweis (nicht die Entwürfe) wird im Register der ausgestellten
-Nachweise vermerkt, das Tesselo unter &quot;Ausgestellte Herkunftsnachweise&quot; zeigt,
-sofern nicht --no-register angegeben ist. Ein Nachweis, dessen Eintrag nicht
-geschrieben werden kann, wird trotzdem gespeichert; das Programm nennt den Grund
-und endet mit dem Status 1.
+Jeder Herkunftsnachweis (nicht die Entwürfe) wird im Bestandsbuch vermerkt, das
+Tesselo unter &quot;Bestandsbuch&quot; zeigt, sofern nicht --no-register angegeben ist.
+Ein Nachweis, dessen Eintrag nicht geschrieben werden kann, wird trotzdem
+gespeichert; das Programm nennt den Grund und endet mit dem Status 1.
 
-Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
+Jeder Nachweis trägt seine Daten im PDF. Mit --receive werden die genannten
+Nachweise (vom Vorbesitzer erhalten) als Zugänge ins Bestandsbuch eingetragen,
+jeder einmal; eine Zeile je Nachweis nennt Datei, Art, Anzahl und Absender. Mit
+--record werden die Daten eines Nachweises als Vorlage ausgegeben.
+
+Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
+           tesselo-certificate --receive erhalten/*.pdf
+           tesselo-certificate --record nachweis.pdf &gt; weiter.tslx</translation>
     </message>
     <message>
-        <source>Do not record the certificates in the register of issued certificates.</source>
-        <translation>Die Herkunftsnachweise nicht im Register der ausgestellten Nachweise vermerken.</translation>
+        <source>Record the certificates (PDF files received from the previous owner) in the stock book as arrivals.</source>
+        <translation>Die Herkunftsnachweise (vom Vorbesitzer erhaltene PDF-Dateien) als Zugänge ins Bestandsbuch eintragen.</translation>
+    </message>
+    <message>
+        <source>Print the record a certificate (PDF file) carries, as a template.</source>
+        <translation>Die Daten eines Herkunftsnachweises (PDF-Datei) als Vorlage ausgeben.</translation>
+    </message>
+    <message>
+        <source>--receive and --record go alone</source>
+        <translation>--receive und --record stehen allein</translation>
+    </message>
+    <message>
+        <source>--record reads one certificate</source>
+        <translation>--record liest einen einzigen Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>no certificate given</source>
+        <translation>kein Herkunftsnachweis angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperTestWindow</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>o. Titel</translation>
     </message>
 </context>
 <context>
@@ -172,6 +279,37 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
         <source>:/image</source>
         <comment>Resource name of the donation picture in this language</comment>
         <translation>:/image_de</translation>
+    </message>
+</context>
+<context>
+    <name>EnvelopeTexts</name>
+    <message>
+        <source>the embedded record is not valid JSON</source>
+        <translation>die eingebetteten Daten sind kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>the embedded file is not a Tesselo certificate record</source>
+        <translation>die eingebettete Datei enthält keine Daten eines Tesselo-Herkunftsnachweises</translation>
+    </message>
+    <message>
+        <source>the record&apos;s format version is missing</source>
+        <translation>die Formatversion der Daten fehlt</translation>
+    </message>
+    <message>
+        <source>the record was written by a newer version of Tesselo</source>
+        <translation>die Daten wurden von einer neueren Version von Tesselo geschrieben</translation>
+    </message>
+    <message>
+        <source>the record has no valid certificate id</source>
+        <translation>die Daten haben keine gültige Kennung des Nachweises</translation>
+    </message>
+    <message>
+        <source>the record has no valid date of issue</source>
+        <translation>die Daten haben kein gültiges Ausstellungsdatum</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s record is missing</source>
+        <translation>die Daten des Nachweises fehlen</translation>
     </message>
 </context>
 <context>
@@ -277,266 +415,6 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     <message>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
-    </message>
-</context>
-<context>
-    <name>PdfDocument</name>
-    <message>
-        <source>The PDF could not be made: %1</source>
-        <translation>Das PDF konnte nicht erstellt werden: %1</translation>
-    </message>
-</context>
-<context>
-    <name>PickLists</name>
-    <message>
-        <source>This/These animal(s) were bred and born in captivity by myself</source>
-        <translation>Diese(s) Tier(e) wurde(n) von mir in menschlicher Obhut gezüchtet</translation>
-    </message>
-    <message>
-        <source>This/These animal(s) were bred and born in captivity by following person</source>
-        <translation>Diese(s) Tier(e) wurde(n) von folgender Person gezüchtet</translation>
-    </message>
-    <message>
-        <source>This/These animal(s) were legal imported</source>
-        <translation>Diese(s) Tier(e) wurde(n) legal eingeführt</translation>
-    </message>
-    <message>
-        <source>This/These animal(s) were acquired before this species were protected</source>
-        <translation>Diese(s) Tier(e) wurde(n) erworben, bevor die Art geschützt war</translation>
-    </message>
-    <message>
-        <source>unkown</source>
-        <translation>unbekannt</translation>
-    </message>
-    <message>
-        <source>Captive Bred</source>
-        <translation>Nachzucht</translation>
-    </message>
-    <message>
-        <source>Farm Bred</source>
-        <translation>Farmzucht</translation>
-    </message>
-    <message>
-        <source>Wild Cought</source>
-        <translation>Wildfang</translation>
-    </message>
-    <message>
-        <source>marking not possible</source>
-        <translation>Kennzeichnung nicht möglich</translation>
-    </message>
-    <message>
-        <source>Photo Documentation</source>
-        <translation>Fotodokumentation</translation>
-    </message>
-    <message>
-        <source>Transponder</source>
-        <translation>Transponder</translation>
-    </message>
-    <message>
-        <source>Ring</source>
-        <translation>Ring</translation>
-    </message>
-</context>
-<context>
-    <name>Register</name>
-    <message>
-        <source>Bred by myself</source>
-        <translation>Eigene Nachzucht</translation>
-    </message>
-    <message>
-        <source>Bred by another person</source>
-        <translation>Fremde Nachzucht</translation>
-    </message>
-    <message>
-        <source>Legally imported</source>
-        <translation>Legal eingeführt</translation>
-    </message>
-    <message>
-        <source>Held before protection</source>
-        <translation>Altbestand</translation>
-    </message>
-</context>
-<context>
-    <name>RegisterTableModel</name>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>New owner</source>
-        <translation>Neuer Halter</translation>
-    </message>
-    <message>
-        <source>Species</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Anzahl</translation>
-    </message>
-    <message>
-        <source>Origin</source>
-        <translation>Herkunft</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-</context>
-<context>
-    <name>RegularFile</name>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>es ist ein Ordner, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a named pipe, not a regular file</source>
-        <translation>es ist eine benannte Pipe, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it is a device, not a regular file</source>
-        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a regular file</source>
-        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>es ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it is larger than %1, more than a Tesselo file can be</source>
-        <translation>sie ist größer als %1, mehr als eine Tesselo-Datei sein kann</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDocument</name>
-    <message>
-        <source>Save PDF</source>
-        <translation>PDF speichern</translation>
-    </message>
-    <message>
-        <source>Prompt Text</source>
-        <translation>Dateiname:</translation>
-    </message>
-</context>
-<context>
-    <name>StartupArguments</name>
-    <message>
-        <source>Usage: Tesselo [TEMPLATE.tslx]
-
-Fills in a certificate of origin for protected reptiles and amphibians and
-writes it as a PDF.
-
-With TEMPLATE.tslx the window opens with that template loaded instead of the
-default template. A template that cannot be read is named in a warning, and
-the window opens as it would without it.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-
-Certificates from many templates at once, without a window:
-tesselo-certificate --help</source>
-        <translation>Aufruf: Tesselo [VORLAGE.tslx]
-
-Füllt einen Herkunftsnachweis für geschützte Reptilien und Amphibien aus und
-schreibt ihn als PDF.
-
-Mit VORLAGE.tslx öffnet sich das Fenster mit dieser Vorlage statt der
-Standardvorlage. Eine Vorlage, die nicht gelesen werden kann, wird in einer
-Warnung genannt, und das Fenster öffnet sich wie ohne sie.
-
-Optionen:
-  -h, --help     Diese Hilfe zeigen und beenden.
-  -v, --version  Die Version zeigen und beenden.
-
-Herkunftsnachweise aus vielen Vorlagen auf einmal, ohne Fenster:
-tesselo-certificate --help</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateFiles</name>
-    <message>
-        <source>Select Template File</source>
-        <translation>Vorlage öffnen</translation>
-    </message>
-    <message>
-        <source>Select Files</source>
-        <translation>Vorlage auswählen</translation>
-    </message>
-    <message>
-        <source>Select one file</source>
-        <translation>Dateiname:</translation>
-    </message>
-    <message>
-        <source>Save Template</source>
-        <translation>Vorlage speichern</translation>
-    </message>
-    <message>
-        <source>Prompt Text</source>
-        <translation>Dateiname:</translation>
-    </message>
-    <message>
-        <source>Tesselo Type-A/tslx</source>
-        <translation>Tesselo-Vorlage Typ A/tslx</translation>
-    </message>
-    <message>
-        <source>the value of &quot;%1&quot; is not text</source>
-        <translation>der Wert von &quot;%1&quot; ist kein Text</translation>
-    </message>
-    <message>
-        <source>not a template file: </source>
-        <translation>keine Vorlagendatei: </translation>
-    </message>
-    <message>
-        <source>the file holds no JSON object</source>
-        <translation>die Datei enthält kein JSON-Objekt</translation>
-    </message>
-    <message>
-        <source>the text is not valid JSON</source>
-        <translation>der Text ist kein gültiges JSON</translation>
-    </message>
-    <message>
-        <source>the text holds no JSON object</source>
-        <translation>der Text enthält kein JSON-Objekt</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateWarning</name>
-    <message>
-        <source>File: %1
-Reason: %2</source>
-        <translation>Datei: %1
-Grund: %2</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Tesselo is a free software programme. Anyone can use this software.</source>
-        <translation>Tesselo ist freie Software. Jeder darf dieses Programm benutzen.</translation>
-    </message>
-    <message>
-        <source>However, the creation of software and the maintenance of a website for the downlod is not free of charge.</source>
-        <translation>Die Entwicklung der Software und der Betrieb einer Website zum Herunterladen kosten jedoch Geld.</translation>
-    </message>
-    <message>
-        <source>If you use the programme regularly, I would be very happy to receive a small donation.</source>
-        <translation>Wenn Sie das Programm regelmäßig nutzen, freue ich mich sehr über eine kleine Spende.</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über Tesselo</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1089,35 +967,309 @@ Grund: %2</translation>
         <translation>Die Vorlage kann nicht gelesen werden. Das Formular öffnet sich wie gewohnt.</translation>
     </message>
     <message>
-        <source>Issued Certificates…</source>
-        <translation>Ausgestellte Herkunftsnachweise…</translation>
+        <source>Receive Certificate…</source>
+        <translation>Herkunftsnachweis empfangen…</translation>
+    </message>
+    <message>
+        <source>Stock Book…</source>
+        <translation>Bestandsbuch…</translation>
+    </message>
+</context>
+<context>
+    <name>PdfDocument</name>
+    <message>
+        <source>The PDF could not be made: %1</source>
+        <translation>Das PDF konnte nicht erstellt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PickLists</name>
+    <message>
+        <source>This/These animal(s) were bred and born in captivity by myself</source>
+        <translation>Diese(s) Tier(e) wurde(n) von mir in menschlicher Obhut gezüchtet</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were bred and born in captivity by following person</source>
+        <translation>Diese(s) Tier(e) wurde(n) von folgender Person gezüchtet</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were legal imported</source>
+        <translation>Diese(s) Tier(e) wurde(n) legal eingeführt</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were acquired before this species were protected</source>
+        <translation>Diese(s) Tier(e) wurde(n) erworben, bevor die Art geschützt war</translation>
+    </message>
+    <message>
+        <source>unkown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Captive Bred</source>
+        <translation>Nachzucht</translation>
+    </message>
+    <message>
+        <source>Farm Bred</source>
+        <translation>Farmzucht</translation>
+    </message>
+    <message>
+        <source>Wild Cought</source>
+        <translation>Wildfang</translation>
+    </message>
+    <message>
+        <source>marking not possible</source>
+        <translation>Kennzeichnung nicht möglich</translation>
+    </message>
+    <message>
+        <source>Photo Documentation</source>
+        <translation>Fotodokumentation</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiveTexts</name>
+    <message>
+        <source>the file is damaged or is no PDF</source>
+        <translation>die Datei ist beschädigt oder kein PDF</translation>
+    </message>
+    <message>
+        <source>the PDF is encrypted; a certificate from Tesselo never is</source>
+        <translation>das PDF ist verschlüsselt; ein Nachweis von Tesselo ist es nie</translation>
+    </message>
+    <message>
+        <source>the PDF holds no Tesselo certificate record</source>
+        <translation>das PDF enthält keine Daten eines Tesselo-Herkunftsnachweises</translation>
+    </message>
+    <message>
+        <source>the record in the PDF is larger than 1 MiB</source>
+        <translation>die Daten im PDF sind größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s record cannot be read: %1</source>
+        <translation>die Daten des Nachweises können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file is larger than 20 MiB</source>
+        <translation>die Datei ist größer als 20 MiB</translation>
+    </message>
+    <message>
+        <source>it is a draft preview, not an issued certificate; ask the previous owner for the final certificate</source>
+        <translation>es ist eine Entwurfsvorschau, kein ausgestellter Nachweis; bitten Sie den Vorbesitzer um den endgültigen Nachweis</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiveWindow</name>
+    <message>
+        <source>The certificate cannot be read. Nothing was recorded.</source>
+        <translation>Der Herkunftsnachweis kann nicht gelesen werden. Nichts wurde eingetragen.</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Receive Certificate</source>
+        <translation>Herkunftsnachweis empfangen</translation>
+    </message>
+    <message>
+        <source>Choose the certificate you received with the animals</source>
+        <translation>Wählen Sie den Herkunftsnachweis, den Sie mit den Tieren erhalten haben</translation>
+    </message>
+    <message>
+        <source>Certificate of origin (PDF)</source>
+        <translation>Herkunftsnachweis (PDF)</translation>
+    </message>
+    <message>
+        <source>Received Certificate</source>
+        <translation>Empfangener Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>Species:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Animals:</source>
+        <translation>Tiere:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Origin:</source>
+        <translation>Herkunft:</translation>
+    </message>
+    <message>
+        <source>Numbers:</source>
+        <translation>Nummern:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Add to Stock Book</source>
+        <translation>Ins Bestandsbuch</translation>
+    </message>
+    <message>
+        <source>Load into Form</source>
+        <translation>Ins Formular laden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 male(s), %2 female(s), %3 of unknown sex — quantity %4</source>
+        <translation>%1 Männchen, %2 Weibchen, %3 unbekannten Geschlechts — Anzahl %4</translation>
+    </message>
+    <message>
+        <source>father: %1</source>
+        <translation>Vater: %1</translation>
+    </message>
+    <message>
+        <source>mother: %1</source>
+        <translation>Mutter: %1</translation>
+    </message>
+    <message>
+        <source>acquired %1</source>
+        <translation>erworben %1</translation>
+    </message>
+    <message>
+        <source>permit %1</source>
+        <translation>Genehmigung %1</translation>
+    </message>
+    <message>
+        <source>held since %1</source>
+        <translation>gehalten seit %1</translation>
+    </message>
+    <message>
+        <source>certificate no. %1</source>
+        <translation>Dokument-Nr. %1</translation>
+    </message>
+    <message>
+        <source>stock book no. %1</source>
+        <translation>Bestandsbuch-Nr. %1</translation>
+    </message>
+    <message>
+        <source>individual no. %1</source>
+        <translation>Kennzeichen-Nr. %1</translation>
+    </message>
+    <message>
+        <source>Certificate id: %1</source>
+        <translation>Kennung des Nachweises: %1</translation>
+    </message>
+    <message>
+        <source>This is a draft preview, not an issued certificate. It cannot be added to the stock book.</source>
+        <translation>Dies ist eine Entwurfsvorschau, kein ausgestellter Nachweis. Er kann nicht ins Bestandsbuch eingetragen werden.</translation>
+    </message>
+    <message>
+        <source>This certificate is in the stock book: received %1.</source>
+        <translation>Dieser Nachweis steht im Bestandsbuch: empfangen %1.</translation>
+    </message>
+    <message>
+        <source>This certificate is not in the stock book yet.</source>
+        <translation>Dieser Nachweis steht noch nicht im Bestandsbuch.</translation>
+    </message>
+    <message>
+        <source>The stock book cannot be used: %1</source>
+        <translation>Das Bestandsbuch kann nicht benutzt werden: %1</translation>
+    </message>
+    <message>
+        <source>This certificate was received before. The stock book holds it once.</source>
+        <translation>Dieser Nachweis wurde schon früher empfangen. Das Bestandsbuch führt ihn einmal.</translation>
+    </message>
+    <message>
+        <source>The certificate could not be added to the stock book.</source>
+        <translation>Der Herkunftsnachweis konnte nicht ins Bestandsbuch eingetragen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Register</name>
+    <message>
+        <source>Bred by myself</source>
+        <translation>Eigene Nachzucht</translation>
+    </message>
+    <message>
+        <source>Bred by another person</source>
+        <translation>Fremde Nachzucht</translation>
+    </message>
+    <message>
+        <source>Legally imported</source>
+        <translation>Legal eingeführt</translation>
+    </message>
+    <message>
+        <source>Held before protection</source>
+        <translation>Altbestand</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>empfangen</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>ausgestellt</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterTableModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>New owner</source>
+        <translation>Neuer Halter</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
     </message>
 </context>
 <context>
     <name>RegisterWindow</name>
     <message>
-        <source>The certificate was saved, but the register of issued certificates could not be updated.</source>
-        <translation>Der Herkunftsnachweis wurde gespeichert, aber das Register der ausgestellten Nachweise konnte nicht aktualisiert werden.</translation>
-    </message>
-    <message>
-        <source>Issued Certificates</source>
-        <translation>Ausgestellte Herkunftsnachweise</translation>
-    </message>
-    <message>
         <source>Search:</source>
         <translation>Suchen:</translation>
-    </message>
-    <message>
-        <source>New owner, species, number or place</source>
-        <translation>Neuer Halter, Art, Nummer oder Ort</translation>
-    </message>
-    <message>
-        <source>Search the issued certificates</source>
-        <translation>Die ausgestellten Herkunftsnachweise durchsuchen</translation>
-    </message>
-    <message>
-        <source>Issued certificates</source>
-        <translation>Ausgestellte Herkunftsnachweise</translation>
     </message>
     <message>
         <source>Open PDF</source>
@@ -1138,12 +1290,6 @@ Grund: %2</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>The register cannot be used: %1
-File: %2</source>
-        <translation>Das Register kann nicht benutzt werden: %1
-Datei: %2</translation>
     </message>
     <message>
         <source>1 certificate</source>
@@ -1198,10 +1344,6 @@ Datei: %2</translation>
         <translation>Die Liste kann nicht aus dem Register gelesen werden.</translation>
     </message>
     <message>
-        <source>Issued Certificates %1.csv</source>
-        <translation>Ausgestellte Herkunftsnachweise %1.csv</translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
@@ -1233,6 +1375,94 @@ Datei: %2</translation>
         <source>The entry could not be removed.</source>
         <translation>Der Eintrag konnte nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>The certificate was saved, but the stock book could not be updated.</source>
+        <translation>Der Herkunftsnachweis wurde gespeichert, aber das Bestandsbuch konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Stock Book</source>
+        <translation>Bestandsbuch</translation>
+    </message>
+    <message>
+        <source>Owner, sender, species, number or place</source>
+        <translation>Halter, Absender, Art, Nummer oder Ort</translation>
+    </message>
+    <message>
+        <source>Search the stock book</source>
+        <translation>Das Bestandsbuch durchsuchen</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Zeigen:</translation>
+    </message>
+    <message>
+        <source>All certificates</source>
+        <translation>Alle Nachweise</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Empfangene</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Ausgestellte</translation>
+    </message>
+    <message>
+        <source>Which certificates to show</source>
+        <translation>Welche Nachweise gezeigt werden</translation>
+    </message>
+    <message>
+        <source>Certificates received and issued</source>
+        <translation>Empfangene und ausgestellte Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>The stock book cannot be used: %1
+File: %2</source>
+        <translation>Das Bestandsbuch kann nicht benutzt werden: %1
+Datei: %2</translation>
+    </message>
+    <message>
+        <source>Stock Book %1.csv</source>
+        <translation>Bestandsbuch %1.csv</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>es ist eine benannte Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, more than a Tesselo file can be</source>
+        <translation>sie ist größer als %1, mehr als eine Tesselo-Datei sein kann</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDocument</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Prompt Text</source>
+        <translation>Dateiname:</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1246,26 +1476,102 @@ Datei: %2</translation>
     </message>
 </context>
 <context>
-    <name>DeveloperTestWindow</name>
+    <name>StartupArguments</name>
     <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
+        <source>Usage: Tesselo [TEMPLATE.tslx | CERTIFICATE.pdf]
+
+Fills in a certificate of origin for protected reptiles and amphibians and
+writes it as a PDF.
+
+With TEMPLATE.tslx the window opens with that template loaded instead of the
+default template. A template that cannot be read is named in a warning, and
+the window opens as it would without it.
+
+With CERTIFICATE.pdf (a certificate received from the previous owner) the
+window opens and shows what the certificate holds, to add it to the stock
+book or load it into the form.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+
+Certificates from many templates at once, without a window:
+tesselo-certificate --help</source>
+        <translation>Aufruf: Tesselo [VORLAGE.tslx | NACHWEIS.pdf]
+
+Füllt einen Herkunftsnachweis für geschützte Reptilien und Amphibien aus und
+schreibt ihn als PDF.
+
+Mit VORLAGE.tslx öffnet sich das Fenster mit dieser Vorlage statt der
+Standardvorlage. Eine Vorlage, die nicht gelesen werden kann, wird in einer
+Warnung genannt, und das Fenster öffnet sich wie ohne sie.
+
+Mit NACHWEIS.pdf (einem Herkunftsnachweis vom Vorbesitzer) öffnet sich das
+Fenster und zeigt, was der Nachweis enthält, um ihn ins Bestandsbuch
+einzutragen oder ins Formular zu laden.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+
+Herkunftsnachweise aus vielen Vorlagen auf einmal, ohne Fenster:
+tesselo-certificate --help</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFiles</name>
+    <message>
+        <source>Select Template File</source>
+        <translation>Vorlage öffnen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Select Files</source>
+        <translation>Vorlage auswählen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Select one file</source>
+        <translation>Dateiname:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
     </message>
     <message>
-        <source>untitled</source>
-        <translation>o. Titel</translation>
+        <source>Prompt Text</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Tesselo Type-A/tslx</source>
+        <translation>Tesselo-Vorlage Typ A/tslx</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is not text</source>
+        <translation>der Wert von &quot;%1&quot; ist kein Text</translation>
+    </message>
+    <message>
+        <source>not a template file: </source>
+        <translation>keine Vorlagendatei: </translation>
+    </message>
+    <message>
+        <source>the file holds no JSON object</source>
+        <translation>die Datei enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the text is not valid JSON</source>
+        <translation>der Text ist kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>the text holds no JSON object</source>
+        <translation>der Text enthält kein JSON-Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateWarning</name>
+    <message>
+        <source>File: %1
+Reason: %2</source>
+        <translation>Datei: %1
+Grund: %2</translation>
     </message>
 </context>
 </TS>

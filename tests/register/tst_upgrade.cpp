@@ -81,7 +81,7 @@ void RegisterTest::versionOneUpgrades() {
         const TemplateLoadResult record =
             ReadTemplateText(now.value("record").toString(), QStringLiteral("entry"));
         QCOMPARE(record.outcome.status, TemplateStatus::Done);
-        QCOMPARE(now.value("sender").toString(), record.record.PreviousOwner.Name);
+        QCOMPARE(now.value("sender").toString(), record.record.PreviousOwner.Name.text());
     }
     QCOMPARE(ids.size(), before.size());
 
