@@ -322,9 +322,14 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
 
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
-    QCOMPARE(pdf->info(QStringLiteral("Title")), QStringLiteral("Certificate of Origin"));
-    QCOMPARE(pdf->info(QStringLiteral("Subject")), QStringLiteral("PDF - Certificate of Origin"));
-    QCOMPARE(pdf->info(QStringLiteral("Keywords")), QStringLiteral("Scalebook"));
+    // The new owner in the title, the species as subject.
+    QCOMPARE(pdf->info(QStringLiteral("Title")),
+             QStringLiteral("Certificate of Origin – Maximilian Mustermann"));
+    QCOMPARE(pdf->info(QStringLiteral("Subject")),
+             QStringLiteral("Salamandra salamandra longirostris"));
+    QCOMPARE(pdf->info(QStringLiteral("Keywords")),
+             QStringLiteral("Certificate of Origin; Salamandra salamandra longirostris; "
+                            "Long-Snouted Salamander"));
     QCOMPARE(pdf->info(QStringLiteral("Creator")), QStringLiteral("Tesselo"));
     QCOMPARE(pdf->info(QStringLiteral("Author")), Maker::Name);
     QVERIFY(!pdf->isEncrypted());

@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -76,14 +78,20 @@ platform::PdfDocument CarrierOf(const QByteArray& text) {
     return document;
 }
 
-QByteArray EnvelopeWith(const char* key, const QByteArray& value) {
-    QByteArray envelope =
-        CertificateEnvelope(TestValuesRecord(), {QUuid::createUuid(), IssuedAt, false});
-    const QByteArray pattern = QByteArray("\"") + key + "\": ";
-    const qsizetype at = envelope.indexOf(pattern);
-    const qsizetype end = envelope.indexOf('\n', at);
-    envelope.replace(at + pattern.size(), end - at - pattern.size(), value);
-    return envelope;
+// An envelope with one value changed: a key of the envelope, or else of its record.
+QByteArray EnvelopeWith(const QString& key, const QJsonValue& value) {
+    QJsonObject envelope =
+        QJsonDocument::fromJson(
+            CertificateEnvelope(TestValuesRecord(), {QUuid::createUuid(), IssuedAt, false}))
+            .object();
+    if (envelope.contains(key)) {
+        envelope.insert(key, value);
+    } else {
+        QJsonObject record = envelope.value(QStringLiteral("Record")).toObject();
+        record.insert(key, value);
+        envelope.insert(QStringLiteral("Record"), record);
+    }
+    return QJsonDocument(envelope).toJson();
 }
 
 } // namespace
@@ -294,13 +302,13 @@ void TravelTest::badPdfsAreRefused() {
         plain.graphics().DrawText(QStringLiteral("just a page"), 100, 100);
         QVERIFY(!Save(plain, file).isEmpty());
     } else if (kind == QLatin1String("foreign")) {
-        QVERIFY(!Save(CarrierOf(EnvelopeWith("Format", "\"Invoice\",")), file).isEmpty());
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("Format", "Invoice")), file).isEmpty());
     } else if (kind == QLatin1String("newer")) {
-        QVERIFY(!Save(CarrierOf(EnvelopeWith("FormatVersion", "2,")), file).isEmpty());
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("FormatVersion", 2)), file).isEmpty());
     } else if (kind == QLatin1String("no-id")) {
-        QVERIFY(!Save(CarrierOf(EnvelopeWith("CertificateId", "\"12345\",")), file).isEmpty());
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("CertificateId", "12345")), file).isEmpty());
     } else if (kind == QLatin1String("bad-record")) {
-        QVERIFY(!Save(CarrierOf(EnvelopeWith("QuantityMales", "\"two\",")), file).isEmpty());
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("QuantityMales", "two")), file).isEmpty());
     } else if (kind == QLatin1String("large-record")) {
         // Compresses to a few kilobytes, inflates past the limit.
         QVERIFY(!Save(CarrierOf(QByteArray(1024 * 1024 + 1, ' ')), file).isEmpty());
