@@ -103,6 +103,7 @@ private slots:
 
     void embeddedRecordReadsBack_data();
     void embeddedRecordReadsBack();
+    void earlierCertificatesStillRead();
     void otherReadersSeeRecordAndProperties();
     void badPdfsAreRefused_data();
     void badPdfsAreRefused();
@@ -164,6 +165,24 @@ void TravelTest::embeddedRecordReadsBack() {
     const TemplateLoadResult saved = ReadTemplateText(TemplateText(record), QStringLiteral("form"));
     QCOMPARE(FormRecord(read.certificate->record), FormRecord(saved.record));
     QCOMPARE(TemplateText(FormRecord(read.certificate->record)), TemplateText(record));
+}
+
+void TravelTest::earlierCertificatesStillRead() {
+    // Certificates kept under tests/data, as Tesselo 1.0 wrote them.
+    const QString folder = QStringLiteral(TESSELO_TEST_DATA "/../data/certificates/");
+    const CertificateRead read = ReadReceivedCertificate(folder + "import-case.pdf");
+    QVERIFY2(read.certificate, qPrintable(read.reason));
+    const TemplateLoadResult typed = ReadTemplateFile(QStringLiteral(TESSELO_IMPORT_CASE));
+    QCOMPARE(FormRecord(read.certificate->record), FormRecord(typed.record));
+    QVERIFY(!read.certificate->stamp.draft);
+    const CertificateRead draft = ReadReceivedCertificate(folder + "own-breeding-draft.pdf");
+    QVERIFY2(draft.certificate, qPrintable(draft.reason));
+    QVERIFY(draft.certificate->stamp.draft);
+    const CertificateRead plain = ReadReceivedCertificate(folder + "old-stock-plain.pdf");
+    QVERIFY2(plain.certificate, qPrintable(plain.reason));
+    QCOMPARE(plain.certificate->record,
+             ReadReceivedCertificate(folder + "old-stock.pdf").certificate->record);
+    QVERIFY(!ReadReceivedCertificate(folder + "broken-cut.pdf").certificate);
 }
 
 void TravelTest::otherReadersSeeRecordAndProperties() {
