@@ -183,6 +183,17 @@ void TravelTest::earlierCertificatesStillRead() {
     QCOMPARE(plain.certificate->record,
              ReadReceivedCertificate(folder + "old-stock.pdf").certificate->record);
     QVERIFY(!ReadReceivedCertificate(folder + "broken-cut.pdf").certificate);
+
+    // Found by fuzz_receive: a record holding fields of an origin it does not
+    // have reads, and writing it again keeps what a template holds.
+    const CertificateRead odd =
+        ReadReceivedCertificate(folder + "fuzz-found-other-origin-fields.pdf");
+    QVERIFY2(odd.certificate, qPrintable(odd.reason));
+    const EnvelopeRead again = ReadCertificateEnvelope(
+        CertificateEnvelope(odd.certificate->record, odd.certificate->stamp));
+    QVERIFY2(again.ok, qPrintable(again.reason));
+    QCOMPARE(TemplateText(again.record), TemplateText(odd.certificate->record));
+    QCOMPARE(again.stamp, odd.certificate->stamp);
 }
 
 void TravelTest::otherReadersSeeRecordAndProperties() {
