@@ -85,6 +85,8 @@ public:
             {},
             {},
             {},
+            {},
+            {},
         });
         m_open = platform::setOpenHandlers({[note](const QString&) {
                                                 note();

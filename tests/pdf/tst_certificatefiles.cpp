@@ -241,8 +241,8 @@ void TestCertificateFiles::finalSavedThroughTheDialog() {
     QCOMPARE(request.suggestedName,
              QStringLiteral("Certificate_of_Origin – 2024-03-05 – Reptile House.pdf"));
     QCOMPARE(request.title, QStringLiteral("Save PDF"));
-    QCOMPARE(request.promptText, QStringLiteral("Prompt Text"));
-    QCOMPARE(request.filter.displayName, QStringLiteral("document/pdf"));
+    QCOMPARE(request.promptText, QString()); // the dialog's usual label
+    QCOMPARE(request.filter.displayName, QStringLiteral("PDF document"));
     QCOMPARE(request.filter.extension, QStringLiteral("pdf"));
     QCOMPARE(request.startFolder, home.documents());
 
