@@ -15,7 +15,7 @@ QStringList TemplateWarnings(const QString& templateFile, const form::FormModel&
     using form::Field;
     QStringList warnings;
     for (const Field field : loaded.cutFields()) {
-        if (form::SpecOf(field).entry == form::Entry::Address) {
+        if (form::RuleOf(field).entry == form::Entry::Address) {
             warnings << TemplateWarningTexts::tr(
                             "warning: \"%1\": %2 is longer than four lines of %3 characters; the "
                             "certificate has what fits")
@@ -25,7 +25,7 @@ QStringList TemplateWarnings(const QString& templateFile, const form::FormModel&
             warnings << TemplateWarningTexts::tr("warning: \"%1\": %2 is longer than %3 "
                                                  "characters; the certificate has the first %3")
                             .arg(templateFile, form::FieldName(field))
-                            .arg(form::SpecOf(field).maxLength);
+                            .arg(form::RuleOf(field).maxLength);
         }
     }
     if (loaded.text(Field::NewOwnerName).trimmed().isEmpty()) {

@@ -15,7 +15,7 @@ QString RecoveryFile(const QString& dataFolder) {
                                 : QDir(dataFolder).filePath(QStringLiteral("recovery.tslx"));
 }
 
-bool Keep(const clsStructure& record, const QString& dataFolder) {
+bool Keep(const CertificateRecord& record, const QString& dataFolder) {
     const QString file = RecoveryFile(dataFolder);
     if (file.isEmpty()) {
         return false;
@@ -29,7 +29,7 @@ bool Keep(const clsStructure& record, const QString& dataFolder) {
     return written.written;
 }
 
-std::optional<clsStructure> Take(const QString& dataFolder) {
+std::optional<CertificateRecord> Take(const QString& dataFolder) {
     const QString file = RecoveryFile(dataFolder);
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         return std::nullopt;

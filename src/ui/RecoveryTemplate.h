@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QString>
 
@@ -14,10 +14,10 @@ namespace recovery {
 QString RecoveryFile(const QString& dataFolder);
 
 // Writes record as the recovery template; false (and a debug-log line) when it fails.
-bool Keep(const clsStructure& record, const QString& dataFolder);
+bool Keep(const CertificateRecord& record, const QString& dataFolder);
 
 // The kept form, if there is one that can be read. The file is removed
 // either way: it is offered once.
-std::optional<clsStructure> Take(const QString& dataFolder);
+std::optional<CertificateRecord> Take(const QString& dataFolder);
 
 } // namespace recovery

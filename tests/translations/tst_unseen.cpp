@@ -18,10 +18,10 @@
 #include "register/RegisterEntry.h"
 #include "register/RegisterErrors.h"
 #include "ui/HelpWindow.h"
-#include "ui/frmAbout.h"
-#include "ui/frmMainWindow.h"
-#include "ui/frmRegister.h"
-#include "ui/frmSetting.h"
+#include "ui/AboutWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/RegisterWindow.h"
+#include "ui/SettingsWindow.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -75,14 +75,14 @@ void TranslationsTest::noTextUnseenByTheTranslation() {
     App::InstallTranslations(QStringLiteral("de"));
 
     {
-        frmMainWindow window;
+        MainWindow window;
         for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
             (void)action->text();
         }
-        closeAndDelete(frmAbout::ShowAbout(&window));
-        closeAndDelete(frmSetting::ShowSetting(&window));
+        closeAndDelete(AboutWindow::ShowAbout(&window));
+        closeAndDelete(SettingsWindow::ShowSetting(&window));
         closeAndDelete(HelpWindow::ShowHelp(&window));
-        closeAndDelete(frmRegister::ShowRegister(&window));
+        closeAndDelete(RegisterWindow::ShowRegister(&window));
     }
     // The register's words: its columns, origins and every problem it reports.
     (void)RegisterColumnCaptions();
