@@ -129,9 +129,14 @@ void FormModel::Load(const CertificateRecord& record) {
     }
 
     setText(Field::ParentMaleStockbookNo, record.ParentMaleStockbookNo);
-    setText(Field::ParentMaleMarking, record.ParentMaleMarking);
+    // The words a record holds for parents that cannot be marked are the
+    // certificate's (English); the form shows its own words for them instead.
+    const auto marking = [&record](const QString& text) {
+        return record.ParentMarkingNotPossible && text == MarkingNotPossible ? QString() : text;
+    };
+    setText(Field::ParentMaleMarking, marking(record.ParentMaleMarking));
     setText(Field::ParentFemaleStockbookNo, record.ParentFemaleStockbookNo);
-    setText(Field::ParentFemaleMarking, record.ParentFemaleMarking);
+    setText(Field::ParentFemaleMarking, marking(record.ParentFemaleMarking));
     setParentsMarkingNotPossible(record.ParentMarkingNotPossible);
 
     setText(Field::BreederAddress, record.BreederAddress);

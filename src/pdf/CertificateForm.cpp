@@ -15,11 +15,18 @@ namespace pdf {
 
 namespace {
 
-platform::PdfDocument newDocument() {
+// Keywords: what a search for the file would name, the species first.
+QString keywordsOf(const CertificateRecord& record) {
+    const QString species = record.Species.trimmed();
+    return species.isEmpty() ? QStringLiteral("Certificate of Origin")
+                             : species + QStringLiteral(", Certificate of Origin");
+}
+
+platform::PdfDocument newDocument(const CertificateRecord& record) {
     platform::PdfDocument document;
     document.Title = QStringLiteral("Certificate of Origin");
     document.Subject = QStringLiteral("PDF - Certificate of Origin");
-    document.Keywords = QStringLiteral("Scalebook");
+    document.Keywords = keywordsOf(record);
     document.Creator = CertificateTexts::ProductName;
     document.Author = Maker::Name;
     return document;
@@ -46,7 +53,7 @@ PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& t
 } // namespace
 
 platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft) {
-    platform::PdfDocument document = newDocument();
+    platform::PdfDocument document = newDocument(record);
     platform::Graphics& g = document.graphics();
     g.FontName = QStringLiteral("Arial");
 

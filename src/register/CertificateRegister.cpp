@@ -221,6 +221,7 @@ void CertificateRegister::Open() {
         platform::debugLog(QStringLiteral("Register: no write-ahead log for %1: %2")
                                .arg(m_file, journal.lastError().databaseText()));
     }
+    journal.finish(); // a statement still stepping would hold up the refolding's commit
     KeepSearchTextsFolded();
 }
 

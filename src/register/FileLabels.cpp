@@ -22,7 +22,8 @@ qsizetype CommonPrefixLength(const QStringList& names) {
 
 // The prefix ends after a separator, so no word is cut in two.
 qsizetype WordPrefixLength(const QString& name, qsizetype common) {
-    static const QString separators = QStringLiteral(" _-\u2013");
+    // Not "-": it joins the parts of a date ("2024-06-16").
+    static const QString separators = QStringLiteral(" _\u2013");
     while (common > 0 && !separators.contains(name.at(common - 1))) {
         --common;
     }

@@ -107,6 +107,8 @@ QString RefoldSearchTexts(QSqlDatabase& db) {
             return reason;
         }
     }
+    update.finish();
+    begin.finish();
     QSqlQuery commit(db);
     if (!commit.exec(QStringLiteral("COMMIT"))) {
         const QString reason =

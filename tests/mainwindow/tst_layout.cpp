@@ -247,7 +247,7 @@ void MainWindowTest::alignment_data() {
     QTest::newRow("males") << "lblMales" << int(Qt::AlignRight);
     QTest::newRow("females:") << "Label14" << int(Qt::AlignRight);
     QTest::newRow("females") << "lblFemales" << int(Qt::AlignRight);
-    QTest::newRow("unkown:") << "Label12" << int(Qt::AlignRight);
+    QTest::newRow("unknown:") << "Label12" << int(Qt::AlignRight);
     QTest::newRow("unknown") << "lblUnkownSex" << int(Qt::AlignRight);
     QTest::newRow("quantity code") << "lblSexDisplayed" << int(Qt::AlignLeft);
     QTest::newRow("Individual No") << "Label53" << int(Qt::AlignLeft);

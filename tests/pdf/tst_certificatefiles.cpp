@@ -324,7 +324,8 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
     QVERIFY(pdf);
     QCOMPARE(pdf->info(QStringLiteral("Title")), QStringLiteral("Certificate of Origin"));
     QCOMPARE(pdf->info(QStringLiteral("Subject")), QStringLiteral("PDF - Certificate of Origin"));
-    QCOMPARE(pdf->info(QStringLiteral("Keywords")), QStringLiteral("Scalebook"));
+    QCOMPARE(pdf->info(QStringLiteral("Keywords")),
+             QStringLiteral("Salamandra salamandra longirostris, Certificate of Origin"));
     QCOMPARE(pdf->info(QStringLiteral("Creator")), QStringLiteral("Tesselo"));
     QCOMPARE(pdf->info(QStringLiteral("Author")), Maker::Name);
     QVERIFY(!pdf->isEncrypted());

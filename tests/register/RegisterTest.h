@@ -56,6 +56,7 @@ private slots:
     void registerWindowLoadsIntoForm_data();
     void registerWindowLoadsIntoForm();
     void registerWindowExports();
+    void windowRecordsAsSettingsSay();
     void registerWindowRemoves_data();
     void registerWindowRemoves();
     void registerWindowSaysWhatIsWrong();

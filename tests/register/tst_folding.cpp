@@ -53,8 +53,8 @@ void RegisterTest::foldedSearch() {
 void RegisterTest::foldingIsStable() {
     // Folding an older search text (case-folded only) gives the new one, and
     // folding twice changes nothing: what the refolding of old registers needs.
-    for (const QString text : {QStringLiteral("Jiří Šťastný\nŻółciński\nHauptstraße"),
-                               QStringLiteral("ẞ Ελληνικά Ερπετά İstanbul Þór Đorđe")}) {
+    for (const QString& text : {QStringLiteral("Jiří Šťastný\nŻółciński\nHauptstraße"),
+                                QStringLiteral("ẞ Ελληνικά Ερπετά İstanbul Þór Đorđe")}) {
         const QString folded = register_search::Folded(text);
         QCOMPARE(register_search::Folded(text.toCaseFolded()), folded);
         QCOMPARE(register_search::Folded(folded), folded);

@@ -23,6 +23,31 @@ struct Cell {
 };
 using Sheet = QList<QList<Cell>>;
 
+// The text of a paragraph, its line breaks, spaces and tabs written out.
+QString ParagraphText(QXmlStreamReader& xml, const QString& text) {
+    QString paragraph;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            paragraph += xml.text();
+        } else if (xml.isStartElement()) {
+            ++depth;
+            if (xml.namespaceUri() == text && xml.name() == QLatin1String("line-break")) {
+                paragraph += QLatin1Char('\n');
+            } else if (xml.namespaceUri() == text && xml.name() == QLatin1String("tab")) {
+                paragraph += QLatin1Char('\t');
+            } else if (xml.namespaceUri() == text && xml.name() == QLatin1String("s")) {
+                const int count = qMax(1, xml.attributes().value(text, "c").toInt());
+                paragraph += QString(count, QLatin1Char(' '));
+            }
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    return paragraph;
+}
+
 // The first table of a flat OpenDocument spreadsheet, repeated cells and
 // rows written out.
 Sheet ReadFlatSpreadsheet(const QByteArray& bytes) {
@@ -51,7 +76,7 @@ Sheet ReadFlatSpreadsheet(const QByteArray& bytes) {
             }
         } else if (xml.isStartElement() && xml.namespaceUri() == text &&
                    xml.name() == QLatin1String("p")) {
-            paragraphs << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            paragraphs << ParagraphText(xml, text);
         } else if (xml.isEndElement() && xml.namespaceUri() == table) {
             if (xml.name() == QLatin1String("table-cell") ||
                 xml.name() == QLatin1String("covered-table-cell")) {
