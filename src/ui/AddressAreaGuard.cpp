@@ -40,6 +40,9 @@ QString AddressAreaGuard::NoteText() {
 }
 
 void AddressAreaGuard::Remembered(int position, int removed, int added) {
+    if (m_restoring) {
+        return; // our own replacement, not the keeper's change
+    }
     // A typed character: nothing removed, one character (two code units
     // outside the basic plane) added. A paste or a new text is anything else.
     m_typed = removed == 0 && added >= 1 && added <= 2;
@@ -58,11 +61,12 @@ void AddressAreaGuard::Changed() {
         return;
     }
     const bool refuse = m_typed && !form::ProvedAddress(m_accepted);
+    const int typedAt = m_typedAt;
     m_restoring = true;
     if (refuse) {
         m_area->setPlainText(m_accepted);
         QTextCursor cursor = m_area->textCursor();
-        cursor.setPosition(std::min<int>(m_typedAt, m_accepted.size()));
+        cursor.setPosition(std::min<int>(typedAt, m_accepted.size()));
         m_area->setTextCursor(cursor);
     } else {
         m_area->setPlainText(*proved);

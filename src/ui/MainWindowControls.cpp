@@ -287,13 +287,12 @@ void MainWindow::CreateMenuPanel(QWidget* content) {
     // Hidden and outside the visible area until the "Menu" button shows it.
     recMenue = Place(new Rectangle(content), "recMenue", -219, 457, 174, 188);
     recMenue->hide();
-    btnTestWerte = AddButton(recMenue, "btnTestWerte", tr("Test Val&ues"), 11, 7, 150, 25);
-    btnClearFields = AddButton(recMenue, "btnClearFields", tr("Clear F&ields"), 11, 44, 150, 25);
-    btnSetting = AddButton(recMenue, "btnSetting", tr("Setti&ngs"), 11, 81, 150, 25);
+    btnTestWerte = AddButton(recMenue, "btnTestWerte", tr("Test Val&ues"), 9, 7, 156, 25);
+    btnClearFields = AddButton(recMenue, "btnClearFields", tr("Clear F&ields"), 9, 44, 156, 25);
+    btnSetting = AddButton(recMenue, "btnSetting", tr("Setti&ngs"), 9, 81, 156, 25);
     btnSaveAsDefault =
-        AddButton(recMenue, "btnSaveAsDefault", tr("Save as &Default"), 11, 118, 150, 25);
-    btnSaveTemplate =
-        AddButton(recMenue, "btnSaveTemplate", tr("&Save Template"), 11, 155, 150, 25);
+        AddButton(recMenue, "btnSaveAsDefault", tr("Save as &Default"), 9, 118, 156, 25);
+    btnSaveTemplate = AddButton(recMenue, "btnSaveTemplate", tr("&Save Template"), 9, 155, 156, 25);
 }
 
 void MainWindow::FillPickLists() {

@@ -62,8 +62,10 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow) : QWidget(mainWindow, Second
                                 "certificates"),
                              this),
                QStringLiteral("chbRecordInRegister"), QRect(20, 185, 560, 22));
-    connect(chbRecordInRegister, &QCheckBox::toggled, this,
-            [](bool on) { globals::recordInRegister = on; });
+    connect(chbRecordInRegister, &QCheckBox::toggled, this, [this](bool on) {
+        globals::recordInRegister = on;
+        m_changed = true;
+    });
 
     lblLanguage = Placed(new QLabel(tr("&Language of the window:"), this),
                          QStringLiteral("lblLanguage"), QRect(20, 230, 200, 20));
@@ -78,6 +80,7 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow) : QWidget(mainWindow, Second
                QStringLiteral("lblLanguageNote"), QRect(230, 255, 350, 20));
     connect(cmbLanguage, &QComboBox::currentIndexChanged, this, [this](int row) {
         globals::interfaceLanguage = cmbLanguage->itemData(row).toString();
+        m_changed = true;
     });
 
     btnClose = Placed(new QPushButton(tr("&Close"), this), QStringLiteral("btnClose"),
@@ -89,6 +92,7 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow) : QWidget(mainWindow, Second
         label->setFont(SystemPixelFont(14));
     }
     ShowSettings();
+    m_changed = false; // showing the settings changed none
     CentreOnMainScreen(this);
     ApplyWindowStyle(this);
 }
@@ -105,12 +109,15 @@ void SettingsWindow::ChooseFolder() {
         platform::askFolder({tr("Folder for certificates"), globals::documentsFolder});
     if (folder) {
         globals::documentsFolder = *folder;
+        m_changed = true;
         txtDocumentsFolder->setText(QDir::toNativeSeparators(*folder));
     }
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
-    // Kept at once, not only at the next quit.
-    [[maybe_unused]] const bool written = settings::WriteSettings();
+    // A change is kept at once, not only at the next quit.
+    if (m_changed) {
+        [[maybe_unused]] const bool written = settings::WriteSettings();
+    }
     QWidget::closeEvent(event);
 }

@@ -40,4 +40,5 @@ private:
     QComboBox* cmbLanguage;
     QLabel* lblLanguageNote;
     QPushButton* btnClose;
+    bool m_changed = false; // a setting changed since the window opened
 };

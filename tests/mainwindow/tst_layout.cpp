@@ -195,7 +195,8 @@ void MainWindowTest::developerControls() {
     MainWindow window;
     QCOMPARE(window.btnTest->isVisibleTo(window.ContentArea()), admin);
     QCOMPARE(window.bvbMenue->isVisibleTo(window.ContentArea()), admin);
-    QCOMPARE(window.btnSetting->isEnabled(), admin);
+    // Settings holds what a keeper sets: enabled for everyone.
+    QVERIFY(window.btnSetting->isEnabled());
 }
 
 void MainWindowTest::fonts_data() {

@@ -74,7 +74,7 @@ void MainWindowTest::openingState_data() {
     QTest::newRow("menu panel") << "recMenue" << true << false;
     QTest::newRow("test button") << "btnTest" << true << false;
     QTest::newRow("bevel button") << "bvbMenue" << true << false;
-    QTest::newRow("setting") << "btnSetting" << false << false;
+    QTest::newRow("setting") << "btnSetting" << true << false;
     QTest::newRow("specific characteristics") << "txtSpecificCharacteristic" << true << true;
 }
 

@@ -128,10 +128,9 @@ void MainWindowTest::addressRule_data() {
     const QString forty = QStringLiteral("0123456789").repeated(4);
     // A typed character that breaks the rule is refused; the insertion point
     // stays where it went (tst_keeper.cpp: the note that says why).
-    QTest::newRow("41st character on the second line")
-        << "txtAAddress"
-        << "Line one\n" + forty << "x"
-        << "Line one\n" + forty << -1;
+    QTest::newRow("41st character on the second line") << "txtAAddress"
+                                                       << "Line one\n" + forty << "x"
+                                                       << "Line one\n" + forty << -1;
     QTest::newRow("41st character on a single line") << "txtBAddress"
                                                      << "" << forty + "y" << forty << -1;
     QTest::newRow("fifth line") << "txtAAddress"

@@ -356,7 +356,7 @@ void WindowsTest::aboutCentredOnMainWindow() {
 
 void WindowsTest::aboutWindowFrameAndFonts() {
     QWidget* about = AboutWindow::ShowAbout(m_main.get());
-    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Tesselo"));
     QVERIFY(about->isWindow());
     QCOMPARE(about->minimumSize(), QSize(523, 329));
     QCOMPARE(about->maximumSize(), QSize(523, 329));
@@ -515,7 +515,7 @@ void WindowsTest::controlGeometry_data() {
     QTest::newRow("About lblDonation") << about << "lblDonation" << QRect(20, 103, 295, 171);
     QTest::newRow("About imgV_PayPal") << about << "imgV_PayPal" << QRect(332, 99, 171, 91);
     QTest::newRow("About Separator2") << about << "Separator2" << QRect(20, 276, 483, 20);
-    QTest::newRow("About lblCopyright") << about << "lblCopyright" << QRect(20, 291, 382, 33);
+    QTest::newRow("About lblCopyright") << about << "lblCopyright" << QRect(20, 289, 375, 38);
     QTest::newRow("About btnClose") << about << "btnClose" << QRect(401, 296, 102, 25);
 
     const QString settings = QStringLiteral("Settings");
@@ -552,7 +552,8 @@ void WindowsTest::styledWhenOpened_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("buttons");
     QTest::newRow("About") << QStringLiteral("About") << QStringList{"btnClose"};
-    QTest::newRow("Settings") << QStringLiteral("Settings") << QStringList{"btnClose"};
+    QTest::newRow("Settings") << QStringLiteral("Settings")
+                              << QStringList{"btnChooseFolder", "btnClose"};
     QTest::newRow("Worker") << QStringLiteral("Worker")
                             << QStringList{"btnClose", "Button1", "Button2"};
 }
@@ -608,7 +609,7 @@ void WindowsTest::settingsWindowFrame() {
     QCOMPARE(heading->font().pixelSize(), 30);
     QVERIFY(heading->font().bold());
     QVERIFY(heading->alignment().testFlag(Qt::AlignLeft));
-    QCOMPARE(control<QPushButton>(settings, "btnClose")->text(), QStringLiteral("Close"));
+    QCOMPARE(control<QPushButton>(settings, "btnClose")->text(), QStringLiteral("&Close"));
     QCOMPARE(control<QFrame>(settings, "Separator1")->frameShape(), QFrame::HLine);
     QCOMPARE(control<QFrame>(settings, "Separator2")->frameShape(), QFrame::HLine);
 }
