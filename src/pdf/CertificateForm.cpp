@@ -17,7 +17,14 @@ namespace {
 
 // Keywords: what a search for the file would name, the species first.
 QString keywordsOf(const CertificateRecord& record) {
-    const QString species = record.Species.trimmed();
+    // Only what a document property can hold: no control characters, no
+    // halves of a character.
+    QString species;
+    for (const char32_t c : record.Species.trimmed().toUcs4()) {
+        if (QChar::isPrint(c) && !QChar::isSurrogate(c)) {
+            species += QString::fromUcs4(&c, 1);
+        }
+    }
     return species.isEmpty() ? QStringLiteral("Certificate of Origin")
                              : species + QStringLiteral(", Certificate of Origin");
 }

@@ -21,9 +21,13 @@ AddressAreaGuard::AddressAreaGuard(QPlainTextEdit* area, QWidget* noteParent)
     m_note->setText(NoteText());
     m_note->setFont(ArialPixelFont(13, false));
     m_note->setTextFormat(Qt::PlainText);
-    // Styled as a tooltip: it lies over the panel below for a moment.
-    m_note->setStyleSheet(QStringLiteral("QLabel { background: #FFFFDC; color: #000000; "
-                                         "border: 1px solid #7F7F7F; padding: 2px 5px; }"));
+    // In the colours of a tooltip (the fixed palette's): it lies over the
+    // panel below for a moment.
+    m_note->setBackgroundRole(QPalette::ToolTipBase);
+    m_note->setForegroundRole(QPalette::ToolTipText);
+    m_note->setAutoFillBackground(true);
+    m_note->setFrameShape(QFrame::Box);
+    m_note->setMargin(3);
     m_note->setAccessibleName(NoteText());
     m_note->adjustSize();
     m_note->hide();

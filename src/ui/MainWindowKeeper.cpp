@@ -41,6 +41,9 @@ void MainWindow::ConnectKeeperAids() {
          {btnTestWerte, btnClearFields, btnSetting, btnSaveAsDefault, btnSaveTemplate}) {
         setTabOrder(previous, button);
         previous = button;
+        // A click does not take the focus: the pointer alone decides for
+        // the mouse when the panel goes.
+        button->setFocusPolicy(Qt::TabFocus);
     }
     setTabOrder(previous, btnLoadTemplate);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), recMenue);

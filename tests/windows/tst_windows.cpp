@@ -378,7 +378,7 @@ void WindowsTest::aboutWindowFrameAndFonts() {
     QCOMPARE(control<QLabel>(about, "lblDonation")->font().pixelSize(), 14);
     QVERIFY(control<QLabel>(about, "lblDonation")->wordWrap());
     QCOMPARE(control<QLabel>(about, "lblCopyright")->font().pixelSize(), 14);
-    QCOMPARE(control<QPushButton>(about, "btnClose")->text(), QStringLiteral("Close"));
+    QCOMPARE(control<QPushButton>(about, "btnClose")->text(), QStringLiteral("&Close"));
     for (const char* name : {"Label1", "lblProgrammVersion", "lblDonation", "lblCopyright"}) {
         const Qt::TextInteractionFlags interaction =
             control<QLabel>(about, name)->textInteractionFlags();
