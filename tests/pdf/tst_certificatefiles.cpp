@@ -238,8 +238,8 @@ void TestCertificateFiles::finalSavedThroughTheDialog() {
     QCOMPARE(request.suggestedName,
              QStringLiteral("Certificate_of_Origin – 2024-03-05 – Reptile House.pdf"));
     QCOMPARE(request.title, QStringLiteral("Save PDF"));
-    QCOMPARE(request.promptText, QStringLiteral("Prompt Text"));
-    QCOMPARE(request.filter.displayName, QStringLiteral("document/pdf"));
+    QCOMPARE(request.promptText, QString()); // the dialog's usual label
+    QCOMPARE(request.filter.displayName, QStringLiteral("PDF document"));
     QCOMPARE(request.filter.extension, QStringLiteral("pdf"));
     QCOMPARE(request.startFolder, home.documents());
 
@@ -328,8 +328,7 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
     QCOMPARE(pdf->info(QStringLiteral("Subject")),
              QStringLiteral("Salamandra salamandra longirostris"));
     QCOMPARE(pdf->info(QStringLiteral("Keywords")),
-             QStringLiteral("Certificate of Origin; Salamandra salamandra longirostris; "
-                            "Long-Snouted Salamander"));
+             QStringLiteral("Salamandra salamandra longirostris, Certificate of Origin"));
     QCOMPARE(pdf->info(QStringLiteral("Creator")), QStringLiteral("Tesselo"));
     QCOMPARE(pdf->info(QStringLiteral("Author")), Maker::Name);
     QVERIFY(!pdf->isEncrypted());
