@@ -120,8 +120,15 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     QVERIFY(s.dialogs.messages.front().contains("received before"));
     QCOMPARE(CertificateRegister(s.registerFile()).Rows({}).rows.size(), size_t(1));
 
-    // "Load into Form" fills the form to pass the animals on.
+    // "Load into Form" fills the form to pass the animals on; typing not yet
+    // saved is kept when the keeper cancels the question.
+    w.txtSpecies->setText(QStringLiteral("typed, not saved"));
+    s.dialogs.saveChangesAnswers = {platform::SaveChoice::Cancel, platform::SaveChoice::Discard};
     window->btnLoadIntoForm->click();
+    QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(1));
+    QCOMPARE(w.txtSpecies->text(), QStringLiteral("typed, not saved"));
+    window->btnLoadIntoForm->click();
+    QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(2));
     form::FormModel form;
     form.Load(window->certificate().record);
     QCOMPARE(w.RecordFromControls(), form.Record());
@@ -216,7 +223,7 @@ void RegisterTest::stockBookShowsBothDirections() {
     // The export carries what is shown, with its direction.
     const QString target = s.home.file("arrivals.csv");
     s.dialogs.saveAnswers = {target};
-    window->btnExport->click();
+    window->btnExportCsv->click();
     const QList<QStringList> lines = ParseCsv(QString::fromUtf8(FileBytes(target).mid(3)));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(1).at(0), QStringLiteral("received"));

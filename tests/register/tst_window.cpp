@@ -381,7 +381,7 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("fods"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
-             QStringLiteral("Issued Certificates 2024-03-05.fods"));
+             QStringLiteral("Stock Book 2024-03-05.fods"));
     QCOMPARE(FileBytes(sheet), RegisterSpreadsheet(shown.entries));
 }
 

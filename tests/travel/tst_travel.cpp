@@ -235,8 +235,7 @@ void TravelTest::otherReadersSeeRecordAndProperties() {
     };
     QCOMPARE(property("Title"), QStringLiteral("Certificate of Origin – Jiří Dvořák"));
     QCOMPARE(property("Subject"), QStringLiteral("Testudo hermanni"));
-    QCOMPARE(property("Keywords"),
-             QStringLiteral("Certificate of Origin; Testudo hermanni; Long-Snouted Salamander"));
+    QCOMPARE(property("Keywords"), QStringLiteral("Testudo hermanni, Certificate of Origin"));
     QCOMPARE(property("Creator"), QStringLiteral("Tesselo"));
     QVERIFY2(property("CreationDate")
                  .startsWith(IssuedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))),
