@@ -10,7 +10,7 @@
 #include "BenchRecords.h"
 
 #include "app/App.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/Certificate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "usage: tesselo_page_operations OUTPUT_FILE\n";
         return 2;
     }
-    const platform::PdfDocument document =
-        modPDF_Forms_A::CertificateDocument(ImportCaseRecord(), false);
+    const platform::PdfDocument document = pdf::CertificateDocument(ImportCaseRecord(), false);
     QFile file(arguments.at(1));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         QTextStream(stderr) << file.errorString() << '\n';
