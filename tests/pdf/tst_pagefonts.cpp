@@ -4,6 +4,7 @@
 #include "PdfReadBack.h"
 
 #include "platform/pdf/PageFonts.h"
+#include "platform/pdf/PangoText.h"
 #include "platform/pdf/PdfDocument.h"
 
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <fontconfig/fontconfig.h>
+
+#include <thread>
 
 using platform::PdfDocument;
 
@@ -65,6 +68,7 @@ private slots:
     // In this order: the first page must be the first thing the process draws.
     void namesOfTheRegionNeverLoadTheSystemConfiguration();
     void aLetterThePageFacesLackStillPrints();
+    void aTextIsLaidOutOncePerThread();
 
 private:
     QTemporaryDir m_cache;
@@ -118,6 +122,65 @@ void TestPageFonts::aLetterThePageFacesLackStillPrints() {
     again.graphics().DrawText(QStringLiteral("\u2603"), 70, 100);
     QCOMPARE(readBack(again).words, QStringList({QStringLiteral("\u2603")}));
     QCOMPARE(platform::pdftext::systemConfigurationLoads(), 1);
+}
+
+namespace {
+// The layout a page draws for its only text.
+PangoLayout* layoutOfText(const PdfDocument& document) {
+    for (const platform::GraphicsOperation& op : document.graphics().operations()) {
+        if (op.kind == platform::GraphicsOperation::Kind::Text) {
+            return document.graphics().shapedForPage(op)->layout();
+        }
+    }
+    return nullptr;
+}
+
+PdfDocument pageWith(const QString& text, double size, double width = 0.0) {
+    PdfDocument document;
+    document.graphics().FontSize = size;
+    document.graphics().DrawText(text, 70, 100, width, width > 0.0);
+    return document;
+}
+} // namespace
+
+void TestPageFonts::aTextIsLaidOutOncePerThread() {
+    const QString caption = QStringLiteral("Scientific Name");
+    const PdfDocument first = pageWith(caption, 6);
+    const PdfDocument second = pageWith(caption, 6);
+    const PdfDocument larger = pageWith(caption, 7);
+    QVERIFY(layoutOfText(first) != nullptr);
+    QCOMPARE(layoutOfText(second), layoutOfText(first));
+    QVERIFY(layoutOfText(larger) != layoutOfText(first));
+    QCOMPARE(pango_layout_get_text(layoutOfText(larger)), "Scientific Name");
+
+    // Another thread lays it out in its own font map.
+    PangoLayout* elsewhere = nullptr;
+    double widthElsewhere = 0.0;
+    QStringList wordsElsewhere;
+    std::thread([&] {
+        const PdfDocument page = pageWith(caption, 6);
+        elsewhere = layoutOfText(page);
+        widthElsewhere = page.graphics().operations().front().textWidth;
+        wordsElsewhere = readBack(page).words;
+    }).join();
+    QVERIFY(elsewhere != nullptr && elsewhere != layoutOfText(first));
+    QCOMPARE(widthElsewhere, first.graphics().operations().front().textWidth);
+    QCOMPARE(wordsElsewhere, QStringList({QStringLiteral("Scientific"), QStringLiteral("Name")}));
+
+    // A long text is shortened the same each time.
+    const QString longText = QString(QStringLiteral("Salamandra ")).repeated(40);
+    const PdfDocument longFirst = pageWith(longText, 12, 300);
+    const PdfDocument longSecond = pageWith(longText, 12, 300);
+    const platform::GraphicsOperation& shortened = longSecond.graphics().operations().front();
+    QCOMPARE(shortened.text, longFirst.graphics().operations().front().text);
+    QVERIFY(shortened.text.endsWith(QChar(0x2026)) && shortened.textWidth <= 300);
+    QVERIFY(shortened.textWidth > 280);
+
+    // Pages that share layouts still show their texts.
+    QCOMPARE(readBack(second).words,
+             QStringList({QStringLiteral("Scientific"), QStringLiteral("Name")}));
+    QCOMPARE(readBack(first).words,
+             QStringList({QStringLiteral("Scientific"), QStringLiteral("Name")}));
 }
 
 QTEST_GUILESS_MAIN(TestPageFonts)
