@@ -38,10 +38,14 @@ operations=$scratch/import-case.ops
 "$build/bench/tesselo_page_operations" "$operations"
 reference=("$build/bench/page_reference" "$operations" "$scratch/reference.pdf")
 one=("$tool" --no-register -o "$scratch/one" "$template")
-cpu_ms() { # median CPU milliseconds of 11 runs of a command
+cpu_ms() { # median CPU milliseconds of 11 runs of a command (perf's task clock when it works)
     for _ in $(seq 1 11); do
-        /usr/bin/time -f '%U %S' -o "$scratch/cpu.txt" "$@" >/dev/null 2>&1
-        awk '{ print ($1 + $2) * 1000 }' "$scratch/cpu.txt"
+        if perf stat -x, -e task-clock -o "$scratch/cpu.txt" "$@" >/dev/null 2>&1; then
+            awk -F, '/task-clock/ { print $1 }' "$scratch/cpu.txt"
+        else
+            /usr/bin/time -f '%U %S' -o "$scratch/cpu.txt" "$@" >/dev/null 2>&1
+            awk '{ print ($1 + $2) * 1000 }' "$scratch/cpu.txt"
+        fi
     done | median
 }
 instructions() { # instructions of one run, all threads
@@ -56,7 +60,7 @@ if command -v valgrind >/dev/null; then
     ti=$(instructions "${one[@]}"); ri=$(instructions "${reference[@]}")
 fi
 tc=$(cpu_ms "${one[@]}"); rc=$(cpu_ms "${reference[@]}")
-printf '%-28s %14s %8s\n' tesselo-certificate "$ti" "$tc" "reference (cairo + Pango)" "$ri" "$rc"
+printf '%-28s %14s %8.1f\n' tesselo-certificate "$ti" "$tc" "reference (cairo + Pango)" "$ri" "$rc"
 awk -v ti="$ti" -v ri="$ri" -v tc="$tc" -v rc="$rc" 'BEGIN {
     if (ri > 0) printf "ratio: %.2f in instructions, ", ti / ri
     printf "%.2f in CPU time\n", tc / rc }'
