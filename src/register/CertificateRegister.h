@@ -75,7 +75,8 @@ public:
     RegisterOutcome Remove(qint64 id);
 
     // Entries whose owner, address, species, numbers or place hold every word
-    // of search (any letter case), newest first; all of them for an empty search.
+    // of search (any letter case, with or without accents), newest first; all
+    // of them for an empty search.
     RegisterRows Rows(const QString& search) const;
     RegisterEntries Entries(const QString& search) const;
     RegisterEntryRead Entry(qint64 id) const;
@@ -85,6 +86,7 @@ public:
 
 private:
     void Open();
+    void KeepSearchTextsFolded();
     RegisterOutcome Insert(RegisterEntry& entry);
     RegisterOutcome notReady() const;
 
