@@ -24,6 +24,7 @@ struct PreparedCertificate {
     TemplateOutcome read;                // Done, or why the template could not be read
     CertificateRecord record;            // the record "Create PDF" hands on
     platform::PdfDocument::Rendered pdf; // the file, or why it could not be made
+    QStringList warnings;                // what the form cut or misses (cli/TemplateWarnings.h)
 };
 
 // Certificates from templates without a display. The form model does the

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,6 +142,10 @@ void CliTest::parallelBatchEqualsSerial() {
         QDir(work.path()).filePath(QStringLiteral("missing.tslx")),
         jiri,
         write("anna3.tslx", QStringLiteral("Anna Adler"), "Boa constrictor"),
+        // Told on stderr, in its place among the other messages.
+        WriteTemplate(work.path(), QStringLiteral("no species.tslx"),
+                      TemplateJson(RecordFor(QStringLiteral("Carla Cruz"), "Boa constrictor"),
+                                   QJsonObject{{"Species", "  "}})),
         write("blocked2.tslx", QStringLiteral("Blocked"), "Boa imperator"),
         jiri,
         anna,
@@ -154,13 +159,15 @@ void CliTest::parallelBatchEqualsSerial() {
     // What the serial batch makes of these templates. Draft previews made in
     // one second share a name too, and never go where the blocked owner's
     // certificate would.
-    const qsizetype written = draft ? 8 : 6;
+    const qsizetype written = draft ? 9 : 7;
     QCOMPARE(serial.run.status, ExitFailed);
     QCOMPARE(serial.run.out.size(), written);
     QCOMPARE(serial.files.size(), written);
-    QCOMPARE(serial.entries.size(), draft ? 0U : 6U);
-    QVERIFY(serial.run.out.last().endsWith(draft ? QStringLiteral(" (8).pdf")
+    QCOMPARE(serial.entries.size(), draft ? 0U : 7U);
+    QVERIFY(serial.run.out.last().endsWith(draft ? QStringLiteral(" (9).pdf")
                                                  : QStringLiteral("Anna Adler (4).pdf")));
+    QVERIFY2(serial.run.err.contains(QStringLiteral("no species.tslx")),
+             qPrintable(serial.run.err));
 
     QCOMPARE(parallel.run.status, serial.run.status);
     QCOMPARE(parallel.run.out, serial.run.out);
