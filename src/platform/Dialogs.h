@@ -28,6 +28,12 @@ struct OpenFileRequest {
     FileType filter;
 };
 
+// A folder to write into.
+struct FolderRequest {
+    QString title;
+    QString startFolder;
+};
+
 // A modal question with a caution icon, an action button and a cancel button.
 struct ConfirmRequest {
     QString actionCaption;
@@ -51,6 +57,7 @@ struct DialogHandlers {
     std::function<bool(const ConfirmRequest&)> confirm;
     std::function<void(const WarningRequest&)> warn;
     std::function<void(const QString&)> inform;
+    std::function<std::optional<QString>(const FolderRequest&)> chooseFolder;
 };
 
 // Installs handlers; returns the ones installed before.
@@ -62,6 +69,8 @@ DialogHandlers setDialogHandlers(DialogHandlers handlers);
 // the name as typed), and a refusal opens the dialog again.
 std::optional<QString> askSaveFile(const SaveFileRequest& request);
 std::optional<QString> askOpenFile(const OpenFileRequest& request);
+// Absolute path of the chosen folder, or nothing when cancelled.
+std::optional<QString> askFolder(const FolderRequest& request);
 bool askConfirmation(const ConfirmRequest& request);
 void showWarning(const WarningRequest& request);
 void showMessage(const QString& text);

@@ -1,6 +1,7 @@
 #include "register/CertificateRegister.h"
 
 #include "platform/DebugLog.h"
+#include "register/CertificateStockEntry.h"
 #include "register/RegisterErrors.h"
 #include "register/RegisterSchema.h"
 
@@ -225,7 +226,7 @@ RegisterOutcome CertificateRegister::notReady() const {
     return RegisterOutcome::Failure(m_problem);
 }
 
-RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry) {
+RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry, StockBookStore::Read& book) {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral(
         "INSERT INTO certificates (issued_at, file, new_owner, new_owner_address, species, "
@@ -245,14 +246,17 @@ RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry) {
             RegisterFailureReason(query.lastError(), QStringLiteral("add an entry")));
     }
     entry.id = query.lastInsertId().toLongLong();
+    if (const QString failed = RecordInStockBook(m_db, entry, book); !failed.isEmpty()) {
+        return RegisterOutcome::Failure(failed);
+    }
     return {};
 }
 
 RegisterOutcome CertificateRegister::Add(RegisterEntry& entry) {
-    if (!ready()) {
-        return notReady();
-    }
-    return Insert(entry);
+    std::vector<RegisterEntry> one{entry};
+    const RegisterOutcome added = AddAll(one);
+    entry.id = one.front().id;
+    return added;
 }
 
 RegisterOutcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries) {
@@ -264,8 +268,14 @@ RegisterOutcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries)
         return RegisterOutcome::Failure(
             RegisterFailureReason(begin.lastError(), QStringLiteral("begin adding entries")));
     }
+    // The book is read once: each certificate's entry follows the one before.
+    StockBookStore::Read book = StockBookStore::ReadAll(m_db);
+    if (!book.error.isEmpty()) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return RegisterOutcome::Failure(book.error);
+    }
     for (RegisterEntry& entry : entries) {
-        if (RegisterOutcome added = Insert(entry); !added.done()) {
+        if (RegisterOutcome added = Insert(entry, book); !added.done()) {
             QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
             return added;
         }

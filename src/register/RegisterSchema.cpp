@@ -1,6 +1,8 @@
 #include "register/RegisterSchema.h"
 
+#include "register/CertificateStockEntry.h"
 #include "register/RegisterErrors.h"
+#include "register/StockBookStore.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -39,8 +41,56 @@ const std::vector<QStringList>& Steps() {
                            " record TEXT NOT NULL)"),
             QStringLiteral("CREATE INDEX certificates_by_issue ON certificates (issued_at, id)"),
         },
+        // The stock book; importCertificates() fills it.
+        StockBookStore::CreateStatements(),
     };
     return steps;
+}
+
+// The version that brought the stock book.
+constexpr qint64 StockBookVersion = 2;
+
+// Writes every certificate of the register in the new stock book, in the
+// order they were issued.
+bool importCertificates(QSqlDatabase& db, QString& reason) {
+    QSqlQuery rows(db);
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral(
+            "SELECT id, issued_at, new_owner, new_owner_address, species, common_name, males, "
+            "females, unknown, document_no, individual_no, date FROM certificates "
+            "ORDER BY issued_at, id"))) {
+        reason = RegisterFailureReason(rows.lastError(), QStringLiteral("read certificates"));
+        return false;
+    }
+    std::vector<RegisterEntry> certificates;
+    while (rows.next()) {
+        RegisterEntry entry;
+        entry.id = rows.value(0).toLongLong();
+        entry.issuedAt = rows.value(1).toString();
+        entry.newOwner = rows.value(2).toString();
+        entry.newOwnerAddress = rows.value(3).toString();
+        entry.species = rows.value(4).toString();
+        entry.commonName = rows.value(5).toString();
+        entry.males = rows.value(6).toLongLong();
+        entry.females = rows.value(7).toLongLong();
+        entry.unknown = rows.value(8).toLongLong();
+        entry.documentNo = rows.value(9).toString();
+        entry.individualNo = rows.value(10).toString();
+        entry.date = rows.value(11).toString();
+        certificates.push_back(std::move(entry));
+    }
+    StockBookStore::Read book = StockBookStore::ReadAll(db);
+    if (!book.error.isEmpty()) {
+        reason = book.error;
+        return false;
+    }
+    for (const RegisterEntry& certificate : certificates) {
+        if (const QString failed = RecordInStockBook(db, certificate, book); !failed.isEmpty()) {
+            reason = failed;
+            return false;
+        }
+    }
+    return true;
 }
 
 struct Scalar {
@@ -137,6 +187,9 @@ QString Prepare(QSqlDatabase& db) {
                 return rollBack(reason);
             }
         }
+    }
+    if (from < StockBookVersion && !importCertificates(db, reason)) {
+        return rollBack(reason);
     }
     if (!exec(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId), reason) ||
         !exec(db, QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion), reason) ||

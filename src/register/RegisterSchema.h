@@ -9,7 +9,7 @@
 namespace RegisterSchema {
 
 inline constexpr qint64 ApplicationId = 0x54534C4F; // "TSLO"
-inline constexpr qint64 CurrentVersion = 1;
+inline constexpr qint64 CurrentVersion = 2;
 
 // What an open database holds.
 enum class Kind {

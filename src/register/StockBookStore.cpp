@@ -136,7 +136,7 @@ QString Append(QSqlDatabase& db, const Read& book, StockEntry& entry, qint64 cer
     insert.addBindValue(text(entry.remark));
     insert.addBindValue(text(entry.certificateId));
     insert.addBindValue(entry.cancels);
-    insert.addBindValue(TakesText(entry.takes));
+    insert.addBindValue(text(TakesText(entry.takes)));
     insert.addBindValue(QString::fromLatin1(entry.hash));
     insert.addBindValue(certificate == 0 ? QVariant() : QVariant(certificate));
     if (!insert.exec()) {

@@ -7,10 +7,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("StockBook", text);
-}
-
 QString joinedAddress(const StockEntry& entry) {
     QStringList parts{entry.partyName.trimmed()};
     for (const QString& line : entry.partyAddress.split(QLatin1Char('\n'))) {
@@ -37,15 +33,19 @@ QStringList animalLines(const StockEntry& entry) {
                      ? entry.species.trimmed()
                      : entry.species.trimmed() + QStringLiteral(" – ") +
                            entry.commonName.trimmed());
-    lines.append(tr("Number (m,f,u): %1").arg(entry.count.code()));
+    lines.append(
+        QCoreApplication::translate("StockBook", "Number (m,f,u): %1").arg(entry.count.code()));
     if (!entry.marking.trimmed().isEmpty()) {
-        lines.append(tr("Marking: %1").arg(entry.marking.trimmed()));
+        lines.append(
+            QCoreApplication::translate("StockBook", "Marking: %1").arg(entry.marking.trimmed()));
     }
     if (!entry.papers.trimmed().isEmpty()) {
-        lines.append(tr("Papers: %1").arg(entry.papers.trimmed()));
+        lines.append(
+            QCoreApplication::translate("StockBook", "Papers: %1").arg(entry.papers.trimmed()));
     }
     if (!entry.remark.trimmed().isEmpty()) {
-        lines.append(tr("Remark: %1").arg(entry.remark.trimmed()));
+        lines.append(
+            QCoreApplication::translate("StockBook", "Remark: %1").arg(entry.remark.trimmed()));
     }
     return lines;
 }
@@ -56,16 +56,19 @@ BookRow rowOf(const StockLedger& ledger, const StockEntry& entry) {
     row.kind = entry.kind;
     row.cancelledBy = ledger.CancelledBy(entry.number);
     if (entry.isCancellation()) {
-        row.animals.append(tr("Cancels entry %1").arg(entry.cancels));
+        row.animals.append(
+            QCoreApplication::translate("StockBook", "Cancels entry %1").arg(entry.cancels));
         row.animals.append(entry.species.trimmed());
         if (!entry.remark.trimmed().isEmpty()) {
-            row.animals.append(tr("Remark: %1").arg(entry.remark.trimmed()));
+            row.animals.append(
+                QCoreApplication::translate("StockBook", "Remark: %1").arg(entry.remark.trimmed()));
         }
         return row;
     }
     row.animals = animalLines(entry);
     if (row.cancelledBy != 0) {
-        row.animals.prepend(tr("Cancelled by entry %1").arg(row.cancelledBy));
+        row.animals.prepend(
+            QCoreApplication::translate("StockBook", "Cancelled by entry %1").arg(row.cancelledBy));
     }
     if (entry.isArrival()) {
         row.arrivalDay = DayText(entry.day);
@@ -79,7 +82,8 @@ BookRow rowOf(const StockLedger& ledger, const StockEntry& entry) {
             }
         }
         if (!entry.parents.trimmed().isEmpty()) {
-            row.source.append(tr("Parents: %1").arg(entry.parents.trimmed()));
+            row.source.append(QCoreApplication::translate("StockBook", "Parents: %1")
+                                  .arg(entry.parents.trimmed()));
         }
         for (const Departed& departed : ledger.DeparturesOf(entry.number)) {
             const StockEntry* departure = ledger.Find(departed.departure);
@@ -89,8 +93,10 @@ BookRow rowOf(const StockLedger& ledger, const StockEntry& entry) {
             row.departureDays.append(DayText(departure->day));
             // All animals of the row left at once: the departure alone;
             // otherwise the number that left with it.
-            const QString where = destination(*departure) + QStringLiteral(" (") +
-                                  tr("entry %1").arg(departure->number) + QLatin1Char(')');
+            const QString where =
+                destination(*departure) + QStringLiteral(" (") +
+                QCoreApplication::translate("StockBook", "entry %1").arg(departure->number) +
+                QLatin1Char(')');
             row.recipients.append(departed.count == entry.count
                                       ? where
                                       : departed.count.code() + QStringLiteral(": ") + where);
@@ -100,11 +106,14 @@ BookRow rowOf(const StockLedger& ledger, const StockEntry& entry) {
     // A departure.
     SexCount tied;
     for (const Take& take : entry.takes) {
-        row.source.append(tr("From entry %1: %2").arg(take.arrival).arg(take.count.code()));
+        row.source.append(QCoreApplication::translate("StockBook", "From entry %1: %2")
+                              .arg(take.arrival)
+                              .arg(take.count.code()));
         tied += take.count;
     }
     if (tied != entry.count) {
-        row.source.append(tr("Not tied to an arrival: %1").arg((entry.count - tied).code()));
+        row.source.append(QCoreApplication::translate("StockBook", "Not tied to an arrival: %1")
+                              .arg((entry.count - tied).code()));
     }
     row.departureDays.append(DayText(entry.day));
     row.recipients.append(HasRecipient(entry.kind) && !joinedAddress(entry).isEmpty()
@@ -168,12 +177,13 @@ std::vector<BookSection> BookSections(const StockLedger& ledger, const BookPerio
 
 QStringList BookColumnHeadings() {
     return {
-        tr("No."),
-        tr("Day of arrival"),
-        tr("Animals: species, number by sex, marking, papers"),
-        tr("Supplier or other source"),
-        tr("Day of departure"),
-        tr("Recipient or kind of departure"),
-        tr("Stock"),
+        QCoreApplication::translate("StockBook", "No."),
+        QCoreApplication::translate("StockBook", "Day of arrival"),
+        QCoreApplication::translate("StockBook",
+                                    "Animals: species, number by sex, marking, papers"),
+        QCoreApplication::translate("StockBook", "Supplier or other source"),
+        QCoreApplication::translate("StockBook", "Day of departure"),
+        QCoreApplication::translate("StockBook", "Recipient or kind of departure"),
+        QCoreApplication::translate("StockBook", "Stock"),
     };
 }

@@ -13,10 +13,6 @@ namespace {
 using platform::Graphics;
 using platform::PagedPdfDocument;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("StockBook", text);
-}
-
 constexpr double PageWidth = PagedPdfDocument::A4Long;
 constexpr double PageHeight = PagedPdfDocument::A4Short;
 constexpr double Margin = 36.0;
@@ -168,7 +164,10 @@ public:
         m_pages.assign(1, {});
         m_y = firstTop;
         if (sections.empty()) {
-            place(Note{tr("The book holds no entries in this period."), false}, LineHeight);
+            place(Note{QCoreApplication::translate("StockBook",
+                                                   "The book holds no entries in this period."),
+                       false},
+                  LineHeight);
         }
         for (const BookSection& section : sections) {
             startSection(section);
@@ -183,7 +182,9 @@ public:
                 }
                 place(std::move(placed), height);
             }
-            place(Note{tr("Stock at the end: %1").arg(section.closing.code()), true},
+            place(Note{QCoreApplication::translate("StockBook", "Stock at the end: %1")
+                           .arg(section.closing.code()),
+                       true},
                   LineHeight + 8.0);
         }
         return std::move(m_pages);
@@ -197,7 +198,9 @@ private:
         }
         place(SectionHeading{&section, false}, 16.0);
         if (m_print.period.from.isValid()) {
-            place(Note{tr("Stock at the start: %1").arg(section.opening.code()), false},
+            place(Note{QCoreApplication::translate("StockBook", "Stock at the start: %1")
+                           .arg(section.opening.code()),
+                       false},
                   LineHeight + 2.0);
         }
         place(m_headings, m_headingsHeight);
@@ -252,7 +255,7 @@ double drawFirstPageHead(Graphics& g, const StockBookPrint& print) {
     double y = Margin + 14.0;
     g.DrawingColor = Black;
     setFont(g, 16.0, true);
-    g.DrawText(tr("Stock Book"), Margin, y);
+    g.DrawText(QCoreApplication::translate("StockBook", "Stock Book"), Margin, y);
     y += 20.0;
     setFont(g, 10.0, true);
     g.DrawText(print.keeperName, Margin, y);
@@ -267,24 +270,26 @@ double drawFirstPageHead(Graphics& g, const StockBookPrint& print) {
     const double right = Margin + 380.0;
     double ry = Margin + 34.0;
     setFont(g, 10.0, false);
-    g.DrawText(tr("Period: %1").arg(print.period.text()), right, ry);
+    g.DrawText(QCoreApplication::translate("StockBook", "Period: %1").arg(print.period.text()),
+               right, ry);
     ry += 12.0;
     g.DrawingColor = print.check.intact() ? Black : Red;
-    g.DrawText(tr("Chain check: %1").arg(print.check.text()), right, ry, PageWidth - Margin - right,
-               true);
+    g.DrawText(QCoreApplication::translate("StockBook", "Chain check: %1").arg(print.check.text()),
+               right, ry, PageWidth - Margin - right, true);
     g.DrawingColor = Black;
     ry += 12.0;
     setFont(g, 8.0, false);
-    g.DrawText(tr("Last hash (SHA-256): %1").arg(QString::fromLatin1(print.check.lastHash)), right,
-               ry);
+    g.DrawText(QCoreApplication::translate("StockBook", "Last hash (SHA-256): %1")
+                   .arg(QString::fromLatin1(print.check.lastHash)),
+               right, ry);
     return std::max(y, ry) + 18.0;
 }
 
 void drawPageHead(Graphics& g, const StockBookPrint& print) {
     setFont(g, 8.0, false);
     g.DrawingColor = Grey;
-    g.DrawText(tr("Stock Book") + QStringLiteral(" · ") + print.keeperName + QStringLiteral(" · ") +
-                   print.period.text(),
+    g.DrawText(QCoreApplication::translate("StockBook", "Stock Book") + QStringLiteral(" · ") +
+                   print.keeperName + QStringLiteral(" · ") + print.period.text(),
                Margin, Margin + 8.0, PageWidth - 2 * Margin, true);
 }
 
@@ -292,8 +297,11 @@ void drawFooter(Graphics& g, const StockBookPrint& print, int page, int pages) {
     setFont(g, 8.0, false);
     g.DrawingColor = Grey;
     const double y = PageHeight - Margin;
-    g.DrawText(tr("Printed on %1").arg(DayText(print.printedOn)), Margin, y);
-    const QString number = tr("Page %1 of %2").arg(page).arg(pages);
+    g.DrawText(
+        QCoreApplication::translate("StockBook", "Printed on %1").arg(DayText(print.printedOn)),
+        Margin, y);
+    const QString number =
+        QCoreApplication::translate("StockBook", "Page %1 of %2").arg(page).arg(pages);
     g.DrawText(number, PageWidth - Margin - g.TextWidth(number), y);
 }
 
@@ -306,7 +314,7 @@ void drawBlock(Graphics& g, const PlacedBlock& placed) {
             text += QStringLiteral(" – ") + heading->section->commonName;
         }
         if (heading->continued) {
-            text += QStringLiteral(" ") + tr("(continued)");
+            text += QStringLiteral(" ") + QCoreApplication::translate("StockBook", "(continued)");
         }
         g.DrawText(text, Margin, placed.top + 11.0, PageWidth - 2 * Margin, true);
     } else if (const auto* headings = std::get_if<Headings>(&placed.block)) {
@@ -326,7 +334,8 @@ void drawBlock(Graphics& g, const PlacedBlock& placed) {
 
 PagedPdfDocument DrawStockBook(const StockLedger& ledger, const StockBookPrint& print) {
     PagedPdfDocument document(PageWidth, PageHeight);
-    document.Title = tr("Stock Book") + QStringLiteral(" – ") + print.keeperName;
+    document.Title = QCoreApplication::translate("StockBook", "Stock Book") +
+                     QStringLiteral(" – ") + print.keeperName;
     document.Subject = print.period.text();
     document.Creator = QStringLiteral("Tesselo");
     Graphics& g = document.graphics();
@@ -349,7 +358,8 @@ PagedPdfDocument DrawStockBook(const StockLedger& ledger, const StockBookPrint& 
 }
 
 QString StockBookFileName(const BookPeriod& period) {
-    QString name = tr("Stock_Book") + QStringLiteral(" – ") + period.text();
+    QString name = QCoreApplication::translate("StockBook", "Stock_Book") + QStringLiteral(" – ") +
+                   period.text();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     return name + QStringLiteral(".pdf");
 }

@@ -102,9 +102,12 @@ Check Verify(const std::vector<StockEntry>& entries, qint64 headCount, const QBy
 QString Check::text() const {
     switch (result) {
     case Result::Intact:
+        if (entries == 0) {
+            return QCoreApplication::translate("StockBook", "Intact: no entries yet.");
+        }
         return QCoreApplication::translate("StockBook",
-                                           "Intact: %n entries, none changed or removed.", "",
-                                           static_cast<int>(entries));
+                                           "Intact: entries 1 to %1, none changed or removed.")
+            .arg(entries);
     case Result::Changed:
         return QCoreApplication::translate("StockBook", "Entry %1 was changed outside Tesselo.")
             .arg(entry);

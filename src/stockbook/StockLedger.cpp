@@ -7,10 +7,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("StockBook", text);
-}
-
 bool earlier(const StockEntry& a, const StockEntry& b) {
     return a.day != b.day ? a.day < b.day : a.number < b.number;
 }
@@ -107,30 +103,38 @@ QString StockLedger::CheckNew(const StockEntry& entry) const {
     if (entry.isCancellation()) {
         const StockEntry* cancelled = Find(entry.cancels);
         if (cancelled == nullptr) {
-            return tr("There is no entry %1.").arg(entry.cancels);
+            return QCoreApplication::translate("StockBook", "There is no entry %1.")
+                .arg(entry.cancels);
         }
         if (cancelled->isCancellation()) {
-            return tr("Entry %1 is a cancellation itself; a cancellation is never taken back.")
+            return QCoreApplication::translate(
+                       "StockBook",
+                       "Entry %1 is a cancellation itself; a cancellation is never taken back.")
                 .arg(entry.cancels);
         }
         if (const qint64 by = CancelledBy(entry.cancels); by != 0) {
-            return tr("Entry %1 is already cancelled by entry %2.").arg(entry.cancels).arg(by);
+            return QCoreApplication::translate("StockBook",
+                                               "Entry %1 is already cancelled by entry %2.")
+                .arg(entry.cancels)
+                .arg(by);
         }
         if (cancelled->isArrival() && !DeparturesOf(entry.cancels).empty()) {
-            return tr("Animals of entry %1 have left with entry %2: cancel that departure first.")
+            return QCoreApplication::translate(
+                       "StockBook",
+                       "Animals of entry %1 have left with entry %2: cancel that departure first.")
                 .arg(entry.cancels)
                 .arg(DeparturesOf(entry.cancels).front().departure);
         }
         return {};
     }
     if (!entry.day.isValid()) {
-        return tr("The entry has no valid day.");
+        return QCoreApplication::translate("StockBook", "The entry has no valid day.");
     }
     if (entry.species.trimmed().isEmpty()) {
-        return tr("The entry names no species.");
+        return QCoreApplication::translate("StockBook", "The entry names no species.");
     }
     if (!validCount(entry.count)) {
-        return tr("The entry holds no animals.");
+        return QCoreApplication::translate("StockBook", "The entry holds no animals.");
     }
     if (!entry.isDeparture()) {
         return {};
@@ -139,29 +143,34 @@ QString StockLedger::CheckNew(const StockEntry& entry) const {
     for (const Take& take : entry.takes) {
         const StockEntry* arrival = Find(take.arrival);
         if (arrival == nullptr || !arrival->isArrival()) {
-            return tr("Entry %1 is no arrival.").arg(take.arrival);
+            return QCoreApplication::translate("StockBook", "Entry %1 is no arrival.")
+                .arg(take.arrival);
         }
         if (!Counts(*arrival)) {
-            return tr("Entry %1 is cancelled.").arg(take.arrival);
+            return QCoreApplication::translate("StockBook", "Entry %1 is cancelled.")
+                .arg(take.arrival);
         }
         if (SpeciesKey(arrival->species) != SpeciesKey(entry.species)) {
-            return tr("Entry %1 holds %2, not %3.")
+            return QCoreApplication::translate("StockBook", "Entry %1 holds %2, not %3.")
                 .arg(take.arrival)
                 .arg(arrival->species, entry.species);
         }
         if (arrival->day > entry.day) {
-            return tr("The animals of entry %1 arrived only after this day.").arg(take.arrival);
+            return QCoreApplication::translate(
+                       "StockBook", "The animals of entry %1 arrived only after this day.")
+                .arg(take.arrival);
         }
         if (take.count.anyNegative() || take.count.isZero() ||
             Smaller(take.count, Remaining(take.arrival)) != take.count) {
-            return tr("Entry %1 holds %2 only.")
+            return QCoreApplication::translate("StockBook", "Entry %1 holds %2 only.")
                 .arg(take.arrival)
                 .arg(Remaining(take.arrival).code());
         }
         taken += take.count;
     }
     if (Smaller(taken, entry.count) != taken) {
-        return tr("More animals are taken from arrivals than leave.");
+        return QCoreApplication::translate("StockBook",
+                                           "More animals are taken from arrivals than leave.");
     }
     return {};
 }

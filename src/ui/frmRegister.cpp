@@ -12,6 +12,7 @@
 #include "ui/PlacedControls.h"
 #include "ui/Rectangle.h"
 #include "ui/SingleWindow.h"
+#include "ui/StockBookPanel.h"
 #include "ui/TemplateWarning.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -82,9 +84,18 @@ frmRegister::frmRegister(frmMainWindow* mainWindow, const QString& registerFile)
 }
 
 void frmRegister::CreateControls() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 12, 12, 12);
+    tabPages = new QTabWidget(this);
+    tabPages->setObjectName(QStringLiteral("tabPages"));
+    outer->addWidget(tabPages, 1);
+    auto* certificatesPage = new QWidget(tabPages);
+    auto* layout = new QVBoxLayout(certificatesPage);
+    layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(8);
+    tabPages->addTab(certificatesPage, tr("Certificates"));
+    stockBook = new StockBookPanel(m_model->certificates().file(), tabPages);
+    tabPages->addTab(stockBook, tr("Entries and Stock"));
 
     auto* searchRow = new QHBoxLayout;
     auto* searchLabel = new QLabel(tr("Search:"), this);
@@ -145,7 +156,7 @@ void frmRegister::CreateControls() {
     btnOpenPdf = button("btnOpenPdf", tr("Open PDF"));
     btnLoadIntoForm = button("btnLoadIntoForm", tr("Load into Form"));
     btnExport = button("btnExport", tr("Export…"));
-    btnRemove = button("btnRemove", tr("Remove"));
+    btnCancelEntry = button("btnCancelEntry", tr("Cancel Entry…"));
     buttons->addStretch(1);
     btnClose = button("btnClose", tr("Close"));
     layout->addWidget(recButtons);
@@ -162,7 +173,9 @@ void frmRegister::CreateControls() {
     connect(btnOpenPdf, &QPushButton::clicked, this, &frmRegister::OpenPdf);
     connect(btnLoadIntoForm, &QPushButton::clicked, this, &frmRegister::LoadIntoForm);
     connect(btnExport, &QPushButton::clicked, this, &frmRegister::Export);
-    connect(btnRemove, &QPushButton::clicked, this, &frmRegister::Remove);
+    connect(btnCancelEntry, &QPushButton::clicked, this, &frmRegister::CancelEntry);
+    // An entry written on one page shows on the other.
+    connect(stockBook, &StockBookPanel::bookChanged, this, &frmRegister::Reload);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 
     if (m_model->rowCount() > 0) {
@@ -192,7 +205,7 @@ void frmRegister::ShowState() {
     const bool selected = SelectedRow() >= 0;
     btnOpenPdf->setEnabled(selected);
     btnLoadIntoForm->setEnabled(selected);
-    btnRemove->setEnabled(selected);
+    btnCancelEntry->setEnabled(selected);
     btnExport->setEnabled(shown > 0);
     txtSearch->setEnabled(certificates.ready());
 }
@@ -212,6 +225,9 @@ void frmRegister::SelectEntry(qint64 id) {
 }
 
 void frmRegister::Reload() {
+    if (stockBook != nullptr && sender() != stockBook) {
+        stockBook->Reload();
+    }
     const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
     (void)m_model->Reload(); // a failure shows in ShowState
     SelectEntry(selected);
@@ -289,25 +305,20 @@ void frmRegister::Export() {
     }
 }
 
-void frmRegister::Remove() {
+void frmRegister::CancelEntry() {
     const int row = SelectedRow();
     if (row < 0) {
         return;
     }
-    const RegisterRow entry = m_model->Row(row);
-    const QString owner = entry.newOwner.isEmpty() ? tr("no new owner") : entry.newOwner;
-    if (!platform::askConfirmation(
-            {tr("Remove"),
-             tr("Do you want to remove the certificate of %1 for %2 from the register?")
-                 .arg(entry.issuedAt.left(10), owner),
-             tr("The PDF file stays where it is.")})) {
+    // The book is never changed afterwards: the certificate's entry is
+    // taken back by a cancellation, and the certificate stays listed.
+    stockBook->Reload();
+    const qint64 number = m_model->certificates().StockEntryOf(m_model->Row(row).id);
+    if (number == 0) {
+        platform::showWarning({tr("The certificate has no entry in the stock book."), QString()});
         return;
     }
-    const RegisterOutcome removed = m_model->certificates().Remove(entry.id);
-    if (!removed.done()) {
-        platform::showWarning({tr("The entry could not be removed."), removed.reason});
-    }
-    Reload();
+    stockBook->CancelEntryNumber(number);
 }
 
 bool frmRegister::eventFilter(QObject* watched, QEvent* event) {
@@ -320,7 +331,7 @@ bool frmRegister::eventFilter(QObject* watched, QEvent* event) {
                 OpenPdf();
                 return true;
             case Qt::Key_Delete:
-                Remove();
+                CancelEntry();
                 return true;
             default:
                 break;
@@ -336,6 +347,7 @@ void frmRegister::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
         if (m_model->ReloadIfChanged()) {
+            stockBook->Reload();
             SelectEntry(selected);
             ShowState();
         }

@@ -9,7 +9,9 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class Rectangle;
+class QTabWidget;
 class RegisterTableModel;
+class StockBookPanel;
 class frmMainWindow;
 
 // "Issued Certificates": the register's entries, newest first, with a search
@@ -34,10 +36,13 @@ public:
     void OpenPdf();
     void LoadIntoForm();
     void Export();
-    void Remove();
+    // Cancels the selected certificate's stock-book entry, after a question.
+    void CancelEntry();
     // Reads the register again, keeping the selected entry.
     void Reload();
 
+    QTabWidget* tabPages = nullptr;
+    StockBookPanel* stockBook = nullptr; // the book's entries, the second page
     QLineEdit* txtSearch = nullptr;
     QLabel* lblProblem = nullptr;
     QTableView* tblCertificates = nullptr;
@@ -46,7 +51,7 @@ public:
     QPushButton* btnOpenPdf = nullptr;
     QPushButton* btnLoadIntoForm = nullptr;
     QPushButton* btnExport = nullptr;
-    QPushButton* btnRemove = nullptr;
+    QPushButton* btnCancelEntry = nullptr;
     QPushButton* btnClose = nullptr;
 
 protected:

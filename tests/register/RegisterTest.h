@@ -32,6 +32,8 @@ private slots:
     void toolEntries_data();
     void toolEntries();
     void toolKeepsADamagedRegister();
+    void toolWritesTheStockBook_data();
+    void toolWritesTheStockBook();
 
     // tst_window.cpp: the window's entries and "Issued Certificates"
     void windowEntries_data();
@@ -44,7 +46,18 @@ private slots:
     void registerWindowLoadsIntoForm_data();
     void registerWindowLoadsIntoForm();
     void registerWindowExports();
-    void registerWindowRemoves_data();
-    void registerWindowRemoves();
+    void registerWindowCancels_data();
+    void registerWindowCancels();
     void registerWindowSaysWhatIsWrong();
+
+    // tst_stockbook.cpp: the stock book
+    void stockBookHoldsCertificatesAndHandEntries();
+    void stockBookRefusesWhatTheBookDoesNotAllow();
+    void stockBookEntriesCannotBeChangedBySql();
+    void stockBookCheckFindsSqlChanges_data();
+    void stockBookCheckFindsSqlChanges();
+    void stockBookFromAnOlderRegister();
+    void stockBookWindowWritesEntries();
+    void stockBookWindowShowsStockBelowZero();
+    void stockBookWindowPrintsAndExports();
 };

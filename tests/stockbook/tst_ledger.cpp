@@ -239,7 +239,7 @@ void LedgerTest::chainShowsChanges() {
     QCOMPARE(check.lastHash, entries.back().hash);
     QVERIFY(!check.text().isEmpty());
     if (check.intact()) {
-        QCOMPARE(check.text(), QStringLiteral("Intact: 4 entries, none changed or removed."));
+        QCOMPARE(check.text(), QStringLiteral("Intact: entries 1 to 4, none changed or removed."));
     } else {
         QVERIFY2(check.text().contains(QStringLiteral("Entry %1 ").arg(entry)),
                  qPrintable(check.text()));

@@ -175,7 +175,7 @@ void PrintedBookTest::periodAndChainOnTheFirstPage() {
     QVERIFY(first.contains(QStringLiteral("12345 Musterstadt")));
     QVERIFY(first.contains(QStringLiteral("Period: From 2026-03-01 to 2026-03-31")));
     QVERIFY(first.contains(
-        QStringLiteral("Chain check: Intact: 46 entries, none changed or removed.")));
+        QStringLiteral("Chain check: Intact: entries 1 to 46, none changed or removed.")));
     QVERIFY(first.contains(QString::fromLatin1(entries.back().hash)));
     // Only the tortoises have entries in March; their stock before it.
     QVERIFY(!first.contains(QStringLiteral("Python regius")));

@@ -91,6 +91,10 @@ ScriptedDialogs::ScriptedDialogs() {
         warnings.push_back(request);
     };
     handlers.inform = [this](const QString& text) { messages << text; };
+    handlers.chooseFolder = [this](const platform::FolderRequest& request) {
+        folderRequests.push_back(request);
+        return takeFirst(folderAnswers);
+    };
     m_previous = platform::setDialogHandlers(std::move(handlers));
 }
 

@@ -50,10 +50,12 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> openAnswers;
     std::deque<bool> confirmAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
 
     std::vector<platform::SaveFileRequest> saveRequests;
     std::vector<platform::OpenFileRequest> openRequests;
     std::vector<platform::ConfirmRequest> confirmRequests;
+    std::vector<platform::FolderRequest> folderRequests;
     std::vector<platform::WarningRequest> warnings;
     QStringList messages;
 

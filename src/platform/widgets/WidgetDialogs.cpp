@@ -48,6 +48,15 @@ std::optional<QString> runOpenDialog(const OpenFileRequest& request) {
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> runFolderDialog(const FolderRequest& request) {
+    const QString folder =
+        QFileDialog::getExistingDirectory(dialogParent(), request.title, request.startFolder);
+    if (folder.isEmpty()) {
+        return std::nullopt;
+    }
+    return folder;
+}
+
 bool runConfirmation(const ConfirmRequest& request) {
     QMessageBox box(dialogParent());
     box.setIcon(QMessageBox::Warning);
@@ -80,7 +89,8 @@ void runMessage(const QString& text) {
 } // namespace
 
 void installWidgetDialogs() {
-    setDialogHandlers({runSaveDialog, runOpenDialog, runConfirmation, runWarning, runMessage});
+    setDialogHandlers(
+        {runSaveDialog, runOpenDialog, runConfirmation, runWarning, runMessage, runFolderDialog});
 }
 
 } // namespace platform
