@@ -28,11 +28,11 @@ void keeperOf(const CertificateRegister& book, StockBookPrint& print) {
         if (loaded.outcome.status != TemplateStatus::Done) {
             continue;
         }
-        const sAddress& keeper = loaded.record.OwnerPreviousAddress;
+        const NameAndAddress& keeper = loaded.record.PreviousOwner;
         print.keeperName = keeper.Name.text().trimmed();
         QStringList lines;
-        for (const QString& line : {keeper.Address_1.text(), keeper.Address_2.text(),
-                                    keeper.Address_3.text(), keeper.Address_4.text()}) {
+        for (const QString& line :
+             {keeper.Line1.text(), keeper.Line2.text(), keeper.Line3.text(), keeper.Line4.text()}) {
             if (!line.trimmed().isEmpty()) {
                 lines.append(line.trimmed());
             }

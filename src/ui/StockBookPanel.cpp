@@ -1,6 +1,6 @@
 #include "ui/StockBookPanel.h"
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/DefaultApplication.h"
@@ -27,7 +27,7 @@
 namespace {
 
 QString documentsFolder() {
-    const QString folder = modGolbalVariables::Save_Path_Documents;
+    const QString folder = globals::documentsFolder;
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : platform::desktopFolder();
 }
 
@@ -36,7 +36,7 @@ QString documentsFolder() {
 void KeeperFromDefaultTemplate(QString& name, QString& address) {
     name.clear();
     address.clear();
-    const QString file = modGolbalVariables::TempalteDefaultFile;
+    const QString file = globals::defaultTemplateFile;
     if (file.isEmpty() || !QFileInfo::exists(file)) {
         return;
     }
@@ -44,11 +44,11 @@ void KeeperFromDefaultTemplate(QString& name, QString& address) {
     if (loaded.outcome.status != TemplateStatus::Done) {
         return;
     }
-    const sAddress& keeper = loaded.record.OwnerPreviousAddress;
+    const NameAndAddress& keeper = loaded.record.PreviousOwner;
     name = keeper.Name.text().trimmed();
     QStringList lines;
-    for (const QString& line : {keeper.Address_1.text(), keeper.Address_2.text(),
-                                keeper.Address_3.text(), keeper.Address_4.text()}) {
+    for (const QString& line :
+         {keeper.Line1.text(), keeper.Line2.text(), keeper.Line3.text(), keeper.Line4.text()}) {
         if (!line.trimmed().isEmpty()) {
             lines.append(line.trimmed());
         }

@@ -6,15 +6,15 @@
 
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "register/RegisterSchema.h"
 #include "stockbook/StockLedger.h"
+#include "ui/MainWindow.h"
+#include "ui/RegisterWindow.h"
 #include "ui/StockBookPanel.h"
 #include "ui/StockDialogs.h"
 #include "ui/StockEntryDialog.h"
 #include "ui/StockEntryTableModel.h"
-#include "ui/frmMainWindow.h"
-#include "ui/frmRegister.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -231,7 +231,7 @@ struct WindowSession {
     WindowSession() : clock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))) {
         App::Opening(QStringLiteral("Tesselo"));
     }
-    QString registerFile() const { return RegisterFileIn(modGolbalVariables::ProgrammDataPath); }
+    QString registerFile() const { return RegisterFileIn(globals::dataFolder); }
 
     TempHome home;
     FixedClock clock;
@@ -261,8 +261,8 @@ void RegisterTest::stockBookWindowWritesEntries() {
     WindowSession s;
     AddEntries(s.registerFile(), {{"Anna Müller", "Python regius", "D-1", "", "", "Hamburg",
                                    QDateTime(QDate(2024, 3, 4), QTime(9, 0))}});
-    frmMainWindow w;
-    frmRegister* window = frmRegister::ShowRegister(&w);
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     StockBookPanel* panel = window->stockBook;
     QCOMPARE(panel->model()->rowCount(), 1);
 
@@ -337,8 +337,8 @@ void RegisterTest::stockBookWindowShowsStockBelowZero() {
     CertificateRegister book(s.registerFile());
     StockEntry in = arrival(QStringLiteral("Boa constrictor"), {9, 9, 9}, QDate(2024, 3, 1));
     QVERIFY(book.AddStockEntry(in).done());
-    frmMainWindow w;
-    frmRegister* window = frmRegister::ShowRegister(&w);
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     window->stockBook->btnStock->click();
     auto* stock = openDialog<StockDialog>(window->stockBook);
     QCOMPARE(stock->tblStock->rowCount(), 2);
@@ -362,8 +362,8 @@ void RegisterTest::stockBookWindowPrintsAndExports() {
                  QDateTime(QDate(2025, 1, 4), QTime(9, 0))}},
                documents);
     WriteBytes(QDir(documents).filePath("Anna Müller.pdf"), "%PDF-1.5\nA\n");
-    frmMainWindow w;
-    frmRegister* window = frmRegister::ShowRegister(&w);
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     StockBookPanel* panel = window->stockBook;
 
     // Print: the keeper and the year chosen, the file saved and shown.
