@@ -29,7 +29,7 @@ seconds="$1"
 shift
 harnesses=("$@")
 if [[ ${#harnesses[@]} -eq 0 ]]; then
-    harnesses=(fuzz_template fuzz_settings fuzz_certificate)
+    harnesses=(fuzz_template fuzz_settings fuzz_certificate fuzz_receive)
 fi
 
 cmake --build "$build" --target "${harnesses[@]}" >/dev/null
@@ -47,6 +47,7 @@ run_one() {
     case "$harness" in
         fuzz_template) pattern='*.tslx' ;;
         fuzz_settings) pattern='*.json' ;;
+        fuzz_receive) pattern='*.pdf' ;;
         *) pattern='*' ;;
     esac
     find tests/data -type f -name "$pattern" -exec cp -n {} "$corpus/" \;

@@ -15,7 +15,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6sql6-sqlite
-    libcairo2-dev libpango1.0-dev
+    libcairo2-dev libpango1.0-dev libqpdf-dev
     nlohmann-json3-dev
     fonts-croscore python3-fonttools fonts-dejavu-core fontconfig
 )
@@ -29,7 +29,7 @@ package_packages=(
 # The tests: reading certificates back, the window under a virtual display,
 # the benchmarks, and checking the package and its desktop files.
 test_packages=(
-    poppler-utils libpoppler-qt6-dev
+    poppler-utils qpdf libpoppler-qt6-dev
     libbenchmark-dev time
     xvfb xauth
     lintian desktop-file-utils appstream shared-mime-info bash-completion

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Tesselo is a free software programme. Anyone can use this software.</source>
+        <translation>Tesselo ist freie Software. Jeder darf dieses Programm benutzen.</translation>
+    </message>
+    <message>
+        <source>However, the creation of software and the maintenance of a website for the downlod is not free of charge.</source>
+        <translation>Die Entwicklung der Software und der Betrieb einer Website zum Herunterladen kosten jedoch Geld.</translation>
+    </message>
+    <message>
+        <source>If you use the programme regularly, I would be very happy to receive a small donation.</source>
+        <translation>Wenn Sie das Programm regelmäßig nutzen, freue ich mich sehr über eine kleine Spende.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Tesselo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CertificateBatch</name>
     <message>
         <source>the file does not exist</source>
@@ -45,6 +72,29 @@
     <message>
         <source>There is no temporary folder for previews.</source>
         <translation>Es gibt keinen temporären Ordner für Vorschauen.</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateReceive</name>
+    <message>
+        <source>no certificate given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the certificate &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot record the certificate &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the certificate &quot;%1&quot; was received before; the stock book holds it once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 certificates were not recorded</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -101,66 +151,6 @@
         <translation>Die Herkunftsnachweise nicht im Register der ausgestellten Nachweise vermerken.</translation>
     </message>
     <message>
-        <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
-opening a window - handy when you hand over a whole clutch at once.
-
-Each certificate is exactly the one you get by loading the template in Tesselo
-and pressing &quot;Create PDF&quot;. It is named the same way,
-&quot;Certificate_of_Origin – &lt;date&gt; – &lt;new owner&gt;.pdf&quot;, and saved in the current
-folder, or in the folder given with -o. A file of that name is replaced. When
-two templates of one run give the same name (the same new owner on the same
-day), the later certificate is named &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; and so on,
-so no certificate of the run replaces another.
-
-The name of every file written is printed, one a line. A template that cannot
-be read is named with the reason, the others are still written, and the tool
-ends with exit status 1. Wrong options end it with exit status 2.
-
-Every certificate (not the drafts) is recorded in the register of issued
-certificates that Tesselo shows under &quot;Issued Certificates&quot;, unless
---no-register is given. A certificate whose entry cannot be written is still
-saved; the tool says why and ends with exit status 1.
-
-With --stock-book the tool writes the stock book instead: every arrival and
-departure of the register in the official model&apos;s columns, one section per
-species, as the window&apos;s &quot;Print Stock Book&quot; does, into the file given with -o.
---from and --to (yyyy-MM-dd) choose the days. The tool ends with exit status 1
-when the book&apos;s chain check finds an entry changed or removed.
-
-Example: tesselo-certificate -o certificates clutch-*.tslx
-Example: tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o book-2025.pdf</source>
-        <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
-ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
-
-Jeder Nachweis ist genau der, den Sie erhalten, wenn Sie die Vorlage in Tesselo
-laden und &quot;PDF erstellen&quot; drücken. Er wird genauso benannt,
-&quot;Certificate_of_Origin – &lt;Datum&gt; – &lt;neuer Halter&gt;.pdf&quot;, und im aktuellen Ordner
-gespeichert oder in dem mit -o angegebenen Ordner. Eine gleichnamige Datei wird
-ersetzt. Ergeben zwei Vorlagen eines Laufs denselben Namen (derselbe neue Halter
-am selben Tag), heißt der spätere Nachweis &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; usw.,
-sodass kein Nachweis des Laufs einen anderen ersetzt.
-
-Der Name jeder geschriebenen Datei wird ausgegeben, einer pro Zeile. Eine Vorlage,
-die nicht gelesen werden kann, wird mit dem Grund genannt, die anderen werden
-trotzdem geschrieben, und das Programm endet mit dem Status 1. Falsche Optionen
-beenden es mit dem Status 2.
-
-Jeder Herkunftsnachweis (nicht die Entwürfe) wird im Register der ausgestellten
-Nachweise vermerkt, das Tesselo unter &quot;Ausgestellte Herkunftsnachweise&quot; zeigt,
-sofern nicht --no-register angegeben ist. Ein Nachweis, dessen Eintrag nicht
-geschrieben werden kann, wird trotzdem gespeichert; das Programm nennt den Grund
-und endet mit dem Status 1.
-
-Mit --stock-book schreibt das Programm stattdessen das Bestandsbuch: jeden Zu- und
-Abgang des Registers in den Spalten des amtlichen Musters, einen Abschnitt je Art,
-wie &quot;Bestandsbuch drucken&quot; im Fenster, in die mit -o angegebene Datei.
---from und --to (JJJJ-MM-TT) wählen die Tage. Das Programm endet mit dem Status 1,
-wenn die Prüfung der Hash-Kette einen geänderten oder entfernten Eintrag findet.
-
-Beispiel: tesselo-certificate -o nachweise gelege-*.tslx
-Beispiel: tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o bestandsbuch-2025.pdf</translation>
-    </message>
-    <message>
         <source>Save the certificates in &lt;folder&gt; (made when missing). Without it, in the current folder. With --stock-book: the PDF file to write.</source>
         <translation>Die Nachweise in &lt;Ordner&gt; speichern (wird bei Bedarf angelegt). Ohne diese Option im aktuellen Ordner. Mit --stock-book: die zu schreibende PDF-Datei.</translation>
     </message>
@@ -199,6 +189,123 @@ Beispiel: tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o 
     <message>
         <source>--to is before --from</source>
         <translation>--to liegt vor --from</translation>
+    </message>
+    <message>
+        <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
+opening a window - handy when you hand over a whole clutch at once.
+
+Each certificate is exactly the one you get by loading the template in Tesselo
+and pressing &quot;Create PDF&quot;. It is named the same way,
+&quot;Certificate_of_Origin – &lt;date&gt; – &lt;new owner&gt;.pdf&quot;, and saved in the current
+folder, or in the folder given with -o. A file of that name is replaced. When
+two templates of one run give the same name (the same new owner on the same
+day), the later certificate is named &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; and so on,
+so no certificate of the run replaces another.
+
+The name of every file written is printed, one a line. A template that cannot
+be read is named with the reason, the others are still written, and the tool
+ends with exit status 1. Wrong options end it with exit status 2.
+
+Every certificate (not the drafts) is recorded in the stock book that Tesselo
+shows under &quot;Stock Book&quot;, unless --no-register is given. A certificate whose
+entry cannot be written is still saved; the tool says why and ends with exit
+status 1.
+
+Every certificate carries its record inside the PDF. With --receive, the
+certificates you name (received from the previous owner) are recorded in the
+stock book as arrivals, each once; a line per certificate gives the file,
+species, quantity and sender. With --record, the record of one certificate is
+printed as a template.
+
+With --stock-book the tool writes the stock book instead: every arrival and
+departure of the register in the official model&apos;s columns, one section per
+species, as the window&apos;s &quot;Print Stock Book&quot; does, into the file given with -o.
+--from and --to (yyyy-MM-dd) choose the days. The tool ends with exit status 1
+when the book&apos;s chain check finds an entry changed or removed.
+
+Examples: tesselo-certificate -o certificates clutch-*.tslx
+          tesselo-certificate --receive received/*.pdf
+          tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o book.pdf
+          tesselo-certificate --record certificate.pdf &gt; again.tslx</source>
+        <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
+ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
+
+Jeder Nachweis ist genau der, den Sie erhalten, wenn Sie die Vorlage in Tesselo
+laden und &quot;PDF erstellen&quot; drücken. Er wird genauso benannt,
+&quot;Certificate_of_Origin – &lt;Datum&gt; – &lt;neuer Halter&gt;.pdf&quot;, und im aktuellen Ordner
+gespeichert oder in dem mit -o angegebenen Ordner. Eine gleichnamige Datei wird
+ersetzt. Ergeben zwei Vorlagen eines Laufs denselben Namen (derselbe neue Halter
+am selben Tag), heißt der spätere Nachweis &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; usw.,
+sodass kein Nachweis des Laufs einen anderen ersetzt.
+
+Der Name jeder geschriebenen Datei wird ausgegeben, einer pro Zeile. Eine Vorlage,
+die nicht gelesen werden kann, wird mit dem Grund genannt, die anderen werden
+trotzdem geschrieben, und das Programm endet mit dem Status 1. Falsche Optionen
+beenden es mit dem Status 2.
+
+Jeder Herkunftsnachweis (nicht die Entwürfe) wird im Bestandsbuch vermerkt, das
+Tesselo unter &quot;Bestandsbuch&quot; zeigt, sofern nicht --no-register angegeben ist.
+Ein Nachweis, dessen Eintrag nicht geschrieben werden kann, wird trotzdem
+gespeichert; das Programm nennt den Grund und endet mit dem Status 1.
+
+Jeder Herkunftsnachweis trägt seinen Datensatz im PDF. Mit --receive werden die
+genannten Nachweise (vom vorigen Halter erhalten) im Bestandsbuch als Zugänge
+vermerkt, jeder einmal; eine Zeile je Nachweis nennt Datei, Art, Anzahl und
+Absender. Mit --record wird der Datensatz eines Nachweises als Vorlage ausgegeben.
+
+Mit --stock-book schreibt das Programm stattdessen das Bestandsbuch: jeden Zu- und
+Abgang des Registers in den Spalten des amtlichen Musters, einen Abschnitt je Art,
+wie &quot;Bestandsbuch drucken&quot; im Fenster, in die mit -o angegebene Datei.
+--from und --to (JJJJ-MM-TT) wählen die Tage. Das Programm endet mit dem Status 1,
+wenn die Prüfung der Hash-Kette einen geänderten oder entfernten Eintrag findet.
+
+Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
+           tesselo-certificate --receive erhalten/*.pdf
+           tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o buch.pdf
+           tesselo-certificate --record nachweis.pdf &gt; wieder.tslx</translation>
+    </message>
+    <message>
+        <source>Record the certificates (PDF files received from the previous owner) in the stock book as arrivals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the record a certificate (PDF file) carries, as a template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--receive and --record go alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--record reads one certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no certificate given</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperTestWindow</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>o. Titel</translation>
     </message>
 </context>
 <context>
@@ -330,6 +437,564 @@ Beispiel: tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o 
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>The default template cannot be read. The form starts empty.</source>
+        <translation>Die Standardvorlage kann nicht gelesen werden. Das Formular beginnt leer.</translation>
+    </message>
+    <message>
+        <source>You current values will be lost.</source>
+        <translation>Ihre aktuellen Eingaben gehen verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Load Template…</source>
+        <translation>Vorlage laden…</translation>
+    </message>
+    <message>
+        <source>Save Template…</source>
+        <translation>Vorlage speichern…</translation>
+    </message>
+    <message>
+        <source>Save as Default</source>
+        <translation>Als Standard sichern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>About Tesselo</source>
+        <translation>Über Tesselo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Test 1</source>
+        <translation>Test 1</translation>
+    </message>
+    <message>
+        <source>Test 2</source>
+        <translation>Test 2</translation>
+    </message>
+    <message>
+        <source>Test 3</source>
+        <translation>Test 3</translation>
+    </message>
+    <message>
+        <source>SubMenu</source>
+        <translation>Untermenü</translation>
+    </message>
+    <message>
+        <source>SubMenu Test 1</source>
+        <translation>Untermenü Test 1</translation>
+    </message>
+    <message>
+        <source>SubMenu Test 2</source>
+        <translation>Untermenü Test 2</translation>
+    </message>
+    <message>
+        <source>SubMenu Test 3</source>
+        <translation>Untermenü Test 3</translation>
+    </message>
+    <message>
+        <source>The template cannot be read. The form is unchanged.</source>
+        <translation>Die Vorlage kann nicht gelesen werden. Das Formular bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The template could not be saved.</source>
+        <translation>Die Vorlage konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved.</source>
+        <translation>Der Herkunftsnachweis konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The certificate was saved, but no PDF viewer opened it.</source>
+        <translation>Der Herkunftsnachweis wurde gespeichert, aber kein PDF-Betrachter hat ihn geöffnet.</translation>
+    </message>
+    <message>
+        <source>No program is set up to open PDF files. Open the file with a PDF viewer of your choice.</source>
+        <translation>Es ist kein Programm zum Öffnen von PDF-Dateien eingerichtet. Öffnen Sie die Datei mit einem PDF-Betrachter Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>Clear all fields</source>
+        <translation>Alle Felder leeren</translation>
+    </message>
+    <message>
+        <source>Do you want to clear all fields?</source>
+        <translation>Möchten Sie alle Felder leeren?</translation>
+    </message>
+    <message>
+        <source>Load Test Values</source>
+        <translation>Testwerte laden</translation>
+    </message>
+    <message>
+        <source>Do you want to load the Test Values?</source>
+        <translation>Möchten Sie die Testwerte laden?</translation>
+    </message>
+    <message>
+        <source>Address of new Owner</source>
+        <translation>Anschrift des neuen Halters</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Anschrift</translation>
+    </message>
+    <message>
+        <source>Address of previous Owner</source>
+        <translation>Anschrift des bisherigen Halters</translation>
+    </message>
+    <message>
+        <source>Scientific Name</source>
+        <translation>Wiss. Name</translation>
+    </message>
+    <message>
+        <source>Common Name</source>
+        <translation>Trivialname</translation>
+    </message>
+    <message>
+        <source>Quantity/Sex:</source>
+        <translation>Anz./Geschl.:</translation>
+    </message>
+    <message>
+        <source>Test Button</source>
+        <translation>Testknopf</translation>
+    </message>
+    <message>
+        <source>males:</source>
+        <translation>männl.</translation>
+    </message>
+    <message>
+        <source>females:</source>
+        <translation>weibl.</translation>
+    </message>
+    <message>
+        <source>unkown:</source>
+        <translation>unbek.</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Certificate No</source>
+        <translation>Dokument-Nr.</translation>
+    </message>
+    <message>
+        <source>Stockbook No</source>
+        <translation>Bestands-Nr.</translation>
+    </message>
+    <message>
+        <source>Marking</source>
+        <translation>Kennzeichnung</translation>
+    </message>
+    <message>
+        <source>Menue</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Marking method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Individual No</source>
+        <translation>Einzeltier-Nr.</translation>
+    </message>
+    <message>
+        <source>specific characteristics</source>
+        <translation>Besondere Merkmale</translation>
+    </message>
+    <message>
+        <source>Parents</source>
+        <translation>Elterntiere</translation>
+    </message>
+    <message>
+        <source>stockbook No</source>
+        <translation>Bestands-Nr.</translation>
+    </message>
+    <message>
+        <source>markings</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>not possible</source>
+        <translation>nicht möglich</translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation>Männchen</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Adress of Breeder</source>
+        <translation>Anschrift Züchter</translation>
+    </message>
+    <message>
+        <source>Date of acquisition</source>
+        <translation>Erworben am</translation>
+    </message>
+    <message>
+        <source>Country of Origin</source>
+        <translation>Herkunftsland</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Permit No of Import</source>
+        <translation>Genehmigungs-Nr.</translation>
+    </message>
+    <message>
+        <source>Date of Import</source>
+        <translation>Einfuhrdatum</translation>
+    </message>
+    <message>
+        <source>acquired by myself</source>
+        <translation>von mir selbst erworben</translation>
+    </message>
+    <message>
+        <source>acquired by previous Owner</source>
+        <translation>vom Vorbesitzer erworben</translation>
+    </message>
+    <message>
+        <source>in captivity since</source>
+        <translation>gehalten seit</translation>
+    </message>
+    <message>
+        <source>Adress of previous Owner</source>
+        <translation>Anschrift des Vorbesitzers</translation>
+    </message>
+    <message>
+        <source>remarks</source>
+        <translation>Vermerk</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>set today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Vorlage laden</translation>
+    </message>
+    <message>
+        <source>Preview PDF</source>
+        <translation>PDF-Vorschau</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF erstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Test Values</source>
+        <translation>Testwerte</translation>
+    </message>
+    <message>
+        <source>Clear Fields</source>
+        <translation>Felder leeren</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Name of the new owner</source>
+        <comment>screen reader</comment>
+        <translation>Name des neuen Halters</translation>
+    </message>
+    <message>
+        <source>Address of the new owner</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des neuen Halters</translation>
+    </message>
+    <message>
+        <source>Name of the previous owner</source>
+        <comment>screen reader</comment>
+        <translation>Name des bisherigen Halters</translation>
+    </message>
+    <message>
+        <source>Address of the previous owner</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des bisherigen Halters</translation>
+    </message>
+    <message>
+        <source>Scientific name</source>
+        <comment>screen reader</comment>
+        <translation>Wissenschaftlicher Name</translation>
+    </message>
+    <message>
+        <source>Common name</source>
+        <comment>screen reader</comment>
+        <translation>Deutscher Name</translation>
+    </message>
+    <message>
+        <source>more males</source>
+        <comment>screen reader</comment>
+        <translation>ein Männchen mehr</translation>
+    </message>
+    <message>
+        <source>fewer males</source>
+        <comment>screen reader</comment>
+        <translation>ein Männchen weniger</translation>
+    </message>
+    <message>
+        <source>more females</source>
+        <comment>screen reader</comment>
+        <translation>ein Weibchen mehr</translation>
+    </message>
+    <message>
+        <source>fewer females</source>
+        <comment>screen reader</comment>
+        <translation>ein Weibchen weniger</translation>
+    </message>
+    <message>
+        <source>more of unknown sex</source>
+        <comment>screen reader</comment>
+        <translation>ein Tier unbekannten Geschlechts mehr</translation>
+    </message>
+    <message>
+        <source>fewer of unknown sex</source>
+        <comment>screen reader</comment>
+        <translation>ein Tier unbekannten Geschlechts weniger</translation>
+    </message>
+    <message>
+        <source>males</source>
+        <comment>screen reader</comment>
+        <translation>Männchen</translation>
+    </message>
+    <message>
+        <source>females</source>
+        <comment>screen reader</comment>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>unknown sex</source>
+        <comment>screen reader</comment>
+        <translation>unbekanntes Geschlecht</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <comment>screen reader</comment>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>screen reader</comment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <comment>screen reader</comment>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Certificate No</source>
+        <comment>screen reader</comment>
+        <translation>Dokument-Nr.</translation>
+    </message>
+    <message>
+        <source>Stockbook No</source>
+        <comment>screen reader</comment>
+        <translation>Bestandsbuch-Nr.</translation>
+    </message>
+    <message>
+        <source>Developer menu</source>
+        <comment>screen reader</comment>
+        <translation>Entwicklermenü</translation>
+    </message>
+    <message>
+        <source>Marking method</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichnungsart</translation>
+    </message>
+    <message>
+        <source>Individual No</source>
+        <comment>screen reader</comment>
+        <translation>Einzeltier-Nr.</translation>
+    </message>
+    <message>
+        <source>Specific characteristics</source>
+        <comment>screen reader</comment>
+        <translation>Besondere Merkmale</translation>
+    </message>
+    <message>
+        <source>Origin of the animals</source>
+        <comment>screen reader</comment>
+        <translation>Herkunft der Tiere</translation>
+    </message>
+    <message>
+        <source>Marking of the parents not possible</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichnung der Elterntiere nicht möglich</translation>
+    </message>
+    <message>
+        <source>Stockbook No of the male parent</source>
+        <comment>screen reader</comment>
+        <translation>Bestandsbuch-Nr. des Vatertiers</translation>
+    </message>
+    <message>
+        <source>Markings of the male parent</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichen des Vatertiers</translation>
+    </message>
+    <message>
+        <source>Stockbook No of the female parent</source>
+        <comment>screen reader</comment>
+        <translation>Bestandsbuch-Nr. des Muttertiers</translation>
+    </message>
+    <message>
+        <source>Markings of the female parent</source>
+        <comment>screen reader</comment>
+        <translation>Kennzeichen des Muttertiers</translation>
+    </message>
+    <message>
+        <source>Address of the breeder</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des Züchters</translation>
+    </message>
+    <message>
+        <source>Date of acquisition</source>
+        <comment>screen reader</comment>
+        <translation>Erwerbsdatum</translation>
+    </message>
+    <message>
+        <source>Country of origin</source>
+        <comment>screen reader</comment>
+        <translation>Herkunftsland</translation>
+    </message>
+    <message>
+        <source>Source of the imported animals</source>
+        <comment>screen reader</comment>
+        <translation>Herkunft der eingeführten Tiere</translation>
+    </message>
+    <message>
+        <source>Permit No of import</source>
+        <comment>screen reader</comment>
+        <translation>Einfuhrgenehmigungs-Nr.</translation>
+    </message>
+    <message>
+        <source>Date of import</source>
+        <comment>screen reader</comment>
+        <translation>Einfuhrdatum</translation>
+    </message>
+    <message>
+        <source>Acquired before protection by</source>
+        <comment>screen reader</comment>
+        <translation>Vor der Unterschutzstellung erworben von</translation>
+    </message>
+    <message>
+        <source>In captivity since</source>
+        <comment>screen reader</comment>
+        <translation>In Menschenobhut gehalten seit</translation>
+    </message>
+    <message>
+        <source>Source of the animals kept before protection</source>
+        <comment>screen reader</comment>
+        <translation>Herkunft der Tiere aus Altbestand</translation>
+    </message>
+    <message>
+        <source>Address of the owner before protection</source>
+        <comment>screen reader</comment>
+        <translation>Anschrift des Vorbesitzers</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <comment>screen reader</comment>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <comment>screen reader</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>screen reader</comment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The template cannot be read. The form opens as usual.</source>
+        <translation>Die Vorlage kann nicht gelesen werden. Das Formular öffnet sich wie gewohnt.</translation>
+    </message>
+    <message>
+        <source>Receive Certificate…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock Book…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PdfDocument</name>
     <message>
         <source>The PDF could not be made: %1</source>
@@ -431,6 +1096,141 @@ Beispiel: tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o 
     </message>
 </context>
 <context>
+    <name>ReceiveWindow</name>
+    <message>
+        <source>The certificate cannot be read. Nothing was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the certificate you received with the animals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate of origin (PDF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Species:</source>
+        <translation type="unfinished">Art:</translation>
+    </message>
+    <message>
+        <source>Animals:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Stock Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load into Form</source>
+        <translation type="unfinished">Ins Formular laden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 male(s), %2 female(s), %3 of unknown sex — quantity %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>father: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mother: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acquired %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held since %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>certificate no. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stock book no. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>individual no. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate id: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a draft preview, not an issued certificate. It cannot be added to the stock book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This certificate is in the stock book: received %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This certificate is not in the stock book yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stock book cannot be used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This certificate was received before. The stock book holds it once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate could not be added to the stock book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Register</name>
     <message>
         <source>Bred by myself</source>
@@ -447,6 +1247,14 @@ Beispiel: tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o 
     <message>
         <source>Held before protection</source>
         <translation>Altbestand</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -474,6 +1282,170 @@ Beispiel: tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o 
     <message>
         <source>File</source>
         <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished">Vom</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterWindow</name>
+    <message>
+        <source>Search:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>PDF öffnen</translation>
+    </message>
+    <message>
+        <source>Load into Form</source>
+        <translation>Ins Formular laden</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>1 certificate</source>
+        <translation>1 Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>%1 certificates</source>
+        <translation>%1 Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>1 certificate found</source>
+        <translation>1 Herkunftsnachweis gefunden</translation>
+    </message>
+    <message>
+        <source>%1 certificates found</source>
+        <translation>%1 Herkunftsnachweise gefunden</translation>
+    </message>
+    <message>
+        <source>The certificate is no longer where it was saved. It may have been moved or deleted.</source>
+        <translation>Der Herkunftsnachweis liegt nicht mehr dort, wo er gespeichert wurde. Vielleicht wurde er verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>No PDF viewer opened the certificate.</source>
+        <translation>Kein PDF-Betrachter hat den Herkunftsnachweis geöffnet.</translation>
+    </message>
+    <message>
+        <source>No program is set up to open PDF files. Open the file with a PDF viewer of your choice.</source>
+        <translation>Es ist kein Programm zum Öffnen von PDF-Dateien eingerichtet. Öffnen Sie die Datei mit einem PDF-Betrachter Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>The entry cannot be read from the register.</source>
+        <translation>Der Eintrag kann nicht aus dem Register gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It has been removed meanwhile.</source>
+        <translation>Er wurde inzwischen entfernt.</translation>
+    </message>
+    <message>
+        <source>the register entry of %1</source>
+        <translation>der Registereintrag für %1</translation>
+    </message>
+    <message>
+        <source>The entry&apos;s form cannot be read. The form is unchanged.</source>
+        <translation>Das Formular des Eintrags kann nicht gelesen werden. Das Formular bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The list cannot be read from the register.</source>
+        <translation>Die Liste kann nicht aus dem Register gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export the listed certificates</source>
+        <translation>Die aufgeführten Herkunftsnachweise exportieren</translation>
+    </message>
+    <message>
+        <source>CSV (comma-separated values)</source>
+        <translation>CSV (kommagetrennte Werte)</translation>
+    </message>
+    <message>
+        <source>The list could not be exported.</source>
+        <translation>Die Liste konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Certificates</source>
+        <translation>Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>Entries and Stock</source>
+        <translation>Einträge und Bestand</translation>
+    </message>
+    <message>
+        <source>Cancel Entry…</source>
+        <translation>Eintrag stornieren…</translation>
+    </message>
+    <message>
+        <source>The certificate has no entry in the stock book.</source>
+        <translation>Der Herkunftsnachweis hat keinen Eintrag im Bestandsbuch.</translation>
+    </message>
+    <message>
+        <source>The certificate was saved, but the stock book could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock Book</source>
+        <translation type="unfinished">Bestandsbuch</translation>
+    </message>
+    <message>
+        <source>Owner, sender, species, number or place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the stock book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which certificates to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificates received and issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stock book cannot be used: %1
+File: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock Book %1.csv</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -515,9 +1487,20 @@ Beispiel: tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o 
     </message>
 </context>
 <context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>StartupArguments</name>
     <message>
-        <source>Usage: Tesselo [TEMPLATE.tslx]
+        <source>Usage: Tesselo [TEMPLATE.tslx | CERTIFICATE.pdf]
 
 Fills in a certificate of origin for protected reptiles and amphibians and
 writes it as a PDF.
@@ -526,27 +1509,17 @@ With TEMPLATE.tslx the window opens with that template loaded instead of the
 default template. A template that cannot be read is named in a warning, and
 the window opens as it would without it.
 
+With CERTIFICATE.pdf (a certificate received from the previous owner) the
+window opens and shows what the certificate holds, to add it to the stock
+book or load it into the form.
+
 Options:
   -h, --help     Show this help and end.
   -v, --version  Show the version and end.
 
 Certificates from many templates at once, without a window:
 tesselo-certificate --help</source>
-        <translation>Aufruf: Tesselo [VORLAGE.tslx]
-
-Füllt einen Herkunftsnachweis für geschützte Reptilien und Amphibien aus und
-schreibt ihn als PDF.
-
-Mit VORLAGE.tslx öffnet sich das Fenster mit dieser Vorlage statt der
-Standardvorlage. Eine Vorlage, die nicht gelesen werden kann, wird in einer
-Warnung genannt, und das Fenster öffnet sich wie ohne sie.
-
-Optionen:
-  -h, --help     Diese Hilfe zeigen und beenden.
-  -v, --version  Die Version zeigen und beenden.
-
-Herkunftsnachweise aus vielen Vorlagen auf einmal, ohne Fenster:
-tesselo-certificate --help</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1178,758 +2151,6 @@ tesselo-certificate --help</translation>
 Reason: %2</source>
         <translation>Datei: %1
 Grund: %2</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Tesselo is a free software programme. Anyone can use this software.</source>
-        <translation>Tesselo ist freie Software. Jeder darf dieses Programm benutzen.</translation>
-    </message>
-    <message>
-        <source>However, the creation of software and the maintenance of a website for the downlod is not free of charge.</source>
-        <translation>Die Entwicklung der Software und der Betrieb einer Website zum Herunterladen kosten jedoch Geld.</translation>
-    </message>
-    <message>
-        <source>If you use the programme regularly, I would be very happy to receive a small donation.</source>
-        <translation>Wenn Sie das Programm regelmäßig nutzen, freue ich mich sehr über eine kleine Spende.</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über Tesselo</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>The default template cannot be read. The form starts empty.</source>
-        <translation>Die Standardvorlage kann nicht gelesen werden. Das Formular beginnt leer.</translation>
-    </message>
-    <message>
-        <source>You current values will be lost.</source>
-        <translation>Ihre aktuellen Eingaben gehen verloren.</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Load Template…</source>
-        <translation>Vorlage laden…</translation>
-    </message>
-    <message>
-        <source>Save Template…</source>
-        <translation>Vorlage speichern…</translation>
-    </message>
-    <message>
-        <source>Save as Default</source>
-        <translation>Als Standard sichern</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Einstellungen…</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>About Tesselo</source>
-        <translation>Über Tesselo</translation>
-    </message>
-    <message>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Test 1</source>
-        <translation>Test 1</translation>
-    </message>
-    <message>
-        <source>Test 2</source>
-        <translation>Test 2</translation>
-    </message>
-    <message>
-        <source>Test 3</source>
-        <translation>Test 3</translation>
-    </message>
-    <message>
-        <source>SubMenu</source>
-        <translation>Untermenü</translation>
-    </message>
-    <message>
-        <source>SubMenu Test 1</source>
-        <translation>Untermenü Test 1</translation>
-    </message>
-    <message>
-        <source>SubMenu Test 2</source>
-        <translation>Untermenü Test 2</translation>
-    </message>
-    <message>
-        <source>SubMenu Test 3</source>
-        <translation>Untermenü Test 3</translation>
-    </message>
-    <message>
-        <source>The template cannot be read. The form is unchanged.</source>
-        <translation>Die Vorlage kann nicht gelesen werden. Das Formular bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>The template could not be saved.</source>
-        <translation>Die Vorlage konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The certificate could not be saved.</source>
-        <translation>Der Herkunftsnachweis konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The certificate was saved, but no PDF viewer opened it.</source>
-        <translation>Der Herkunftsnachweis wurde gespeichert, aber kein PDF-Betrachter hat ihn geöffnet.</translation>
-    </message>
-    <message>
-        <source>No program is set up to open PDF files. Open the file with a PDF viewer of your choice.</source>
-        <translation>Es ist kein Programm zum Öffnen von PDF-Dateien eingerichtet. Öffnen Sie die Datei mit einem PDF-Betrachter Ihrer Wahl.</translation>
-    </message>
-    <message>
-        <source>Clear all fields</source>
-        <translation>Alle Felder leeren</translation>
-    </message>
-    <message>
-        <source>Do you want to clear all fields?</source>
-        <translation>Möchten Sie alle Felder leeren?</translation>
-    </message>
-    <message>
-        <source>Load Test Values</source>
-        <translation>Testwerte laden</translation>
-    </message>
-    <message>
-        <source>Do you want to load the Test Values?</source>
-        <translation>Möchten Sie die Testwerte laden?</translation>
-    </message>
-    <message>
-        <source>Address of new Owner</source>
-        <translation>Anschrift des neuen Halters</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Anschrift</translation>
-    </message>
-    <message>
-        <source>Address of previous Owner</source>
-        <translation>Anschrift des bisherigen Halters</translation>
-    </message>
-    <message>
-        <source>Scientific Name</source>
-        <translation>Wiss. Name</translation>
-    </message>
-    <message>
-        <source>Common Name</source>
-        <translation>Trivialname</translation>
-    </message>
-    <message>
-        <source>Quantity/Sex:</source>
-        <translation>Anz./Geschl.:</translation>
-    </message>
-    <message>
-        <source>Test Button</source>
-        <translation>Testknopf</translation>
-    </message>
-    <message>
-        <source>males:</source>
-        <translation>männl.</translation>
-    </message>
-    <message>
-        <source>females:</source>
-        <translation>weibl.</translation>
-    </message>
-    <message>
-        <source>unkown:</source>
-        <translation>unbek.</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <translation>Alter</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Weight</source>
-        <translation>Gewicht</translation>
-    </message>
-    <message>
-        <source>Certificate No</source>
-        <translation>Dokument-Nr.</translation>
-    </message>
-    <message>
-        <source>Stockbook No</source>
-        <translation>Bestands-Nr.</translation>
-    </message>
-    <message>
-        <source>Marking</source>
-        <translation>Kennzeichnung</translation>
-    </message>
-    <message>
-        <source>Menue</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
-        <source>Marking method</source>
-        <translation>Methode</translation>
-    </message>
-    <message>
-        <source>Individual No</source>
-        <translation>Einzeltier-Nr.</translation>
-    </message>
-    <message>
-        <source>specific characteristics</source>
-        <translation>Besondere Merkmale</translation>
-    </message>
-    <message>
-        <source>Parents</source>
-        <translation>Elterntiere</translation>
-    </message>
-    <message>
-        <source>stockbook No</source>
-        <translation>Bestands-Nr.</translation>
-    </message>
-    <message>
-        <source>markings</source>
-        <translation>Kennzeichen</translation>
-    </message>
-    <message>
-        <source>not possible</source>
-        <translation>nicht möglich</translation>
-    </message>
-    <message>
-        <source>male</source>
-        <translation>Männchen</translation>
-    </message>
-    <message>
-        <source>female</source>
-        <translation>Weibchen</translation>
-    </message>
-    <message>
-        <source>Adress of Breeder</source>
-        <translation>Anschrift Züchter</translation>
-    </message>
-    <message>
-        <source>Date of acquisition</source>
-        <translation>Erworben am</translation>
-    </message>
-    <message>
-        <source>Country of Origin</source>
-        <translation>Herkunftsland</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Herkunft</translation>
-    </message>
-    <message>
-        <source>Permit No of Import</source>
-        <translation>Genehmigungs-Nr.</translation>
-    </message>
-    <message>
-        <source>Date of Import</source>
-        <translation>Einfuhrdatum</translation>
-    </message>
-    <message>
-        <source>acquired by myself</source>
-        <translation>von mir selbst erworben</translation>
-    </message>
-    <message>
-        <source>acquired by previous Owner</source>
-        <translation>vom Vorbesitzer erworben</translation>
-    </message>
-    <message>
-        <source>in captivity since</source>
-        <translation>gehalten seit</translation>
-    </message>
-    <message>
-        <source>Adress of previous Owner</source>
-        <translation>Anschrift des Vorbesitzers</translation>
-    </message>
-    <message>
-        <source>remarks</source>
-        <translation>Vermerk</translation>
-    </message>
-    <message>
-        <source>Place</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>set today</source>
-        <translation>heute</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Load Template</source>
-        <translation>Vorlage laden</translation>
-    </message>
-    <message>
-        <source>Preview PDF</source>
-        <translation>PDF-Vorschau</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>PDF erstellen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Test Values</source>
-        <translation>Testwerte</translation>
-    </message>
-    <message>
-        <source>Clear Fields</source>
-        <translation>Felder leeren</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Save Template</source>
-        <translation>Vorlage speichern</translation>
-    </message>
-    <message>
-        <source>Name of the new owner</source>
-        <comment>screen reader</comment>
-        <translation>Name des neuen Halters</translation>
-    </message>
-    <message>
-        <source>Address of the new owner</source>
-        <comment>screen reader</comment>
-        <translation>Anschrift des neuen Halters</translation>
-    </message>
-    <message>
-        <source>Name of the previous owner</source>
-        <comment>screen reader</comment>
-        <translation>Name des bisherigen Halters</translation>
-    </message>
-    <message>
-        <source>Address of the previous owner</source>
-        <comment>screen reader</comment>
-        <translation>Anschrift des bisherigen Halters</translation>
-    </message>
-    <message>
-        <source>Scientific name</source>
-        <comment>screen reader</comment>
-        <translation>Wissenschaftlicher Name</translation>
-    </message>
-    <message>
-        <source>Common name</source>
-        <comment>screen reader</comment>
-        <translation>Deutscher Name</translation>
-    </message>
-    <message>
-        <source>more males</source>
-        <comment>screen reader</comment>
-        <translation>ein Männchen mehr</translation>
-    </message>
-    <message>
-        <source>fewer males</source>
-        <comment>screen reader</comment>
-        <translation>ein Männchen weniger</translation>
-    </message>
-    <message>
-        <source>more females</source>
-        <comment>screen reader</comment>
-        <translation>ein Weibchen mehr</translation>
-    </message>
-    <message>
-        <source>fewer females</source>
-        <comment>screen reader</comment>
-        <translation>ein Weibchen weniger</translation>
-    </message>
-    <message>
-        <source>more of unknown sex</source>
-        <comment>screen reader</comment>
-        <translation>ein Tier unbekannten Geschlechts mehr</translation>
-    </message>
-    <message>
-        <source>fewer of unknown sex</source>
-        <comment>screen reader</comment>
-        <translation>ein Tier unbekannten Geschlechts weniger</translation>
-    </message>
-    <message>
-        <source>males</source>
-        <comment>screen reader</comment>
-        <translation>Männchen</translation>
-    </message>
-    <message>
-        <source>females</source>
-        <comment>screen reader</comment>
-        <translation>Weibchen</translation>
-    </message>
-    <message>
-        <source>unknown sex</source>
-        <comment>screen reader</comment>
-        <translation>unbekanntes Geschlecht</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <comment>screen reader</comment>
-        <translation>Alter</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <comment>screen reader</comment>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Weight</source>
-        <comment>screen reader</comment>
-        <translation>Gewicht</translation>
-    </message>
-    <message>
-        <source>Certificate No</source>
-        <comment>screen reader</comment>
-        <translation>Dokument-Nr.</translation>
-    </message>
-    <message>
-        <source>Stockbook No</source>
-        <comment>screen reader</comment>
-        <translation>Bestandsbuch-Nr.</translation>
-    </message>
-    <message>
-        <source>Developer menu</source>
-        <comment>screen reader</comment>
-        <translation>Entwicklermenü</translation>
-    </message>
-    <message>
-        <source>Marking method</source>
-        <comment>screen reader</comment>
-        <translation>Kennzeichnungsart</translation>
-    </message>
-    <message>
-        <source>Individual No</source>
-        <comment>screen reader</comment>
-        <translation>Einzeltier-Nr.</translation>
-    </message>
-    <message>
-        <source>Specific characteristics</source>
-        <comment>screen reader</comment>
-        <translation>Besondere Merkmale</translation>
-    </message>
-    <message>
-        <source>Origin of the animals</source>
-        <comment>screen reader</comment>
-        <translation>Herkunft der Tiere</translation>
-    </message>
-    <message>
-        <source>Marking of the parents not possible</source>
-        <comment>screen reader</comment>
-        <translation>Kennzeichnung der Elterntiere nicht möglich</translation>
-    </message>
-    <message>
-        <source>Stockbook No of the male parent</source>
-        <comment>screen reader</comment>
-        <translation>Bestandsbuch-Nr. des Vatertiers</translation>
-    </message>
-    <message>
-        <source>Markings of the male parent</source>
-        <comment>screen reader</comment>
-        <translation>Kennzeichen des Vatertiers</translation>
-    </message>
-    <message>
-        <source>Stockbook No of the female parent</source>
-        <comment>screen reader</comment>
-        <translation>Bestandsbuch-Nr. des Muttertiers</translation>
-    </message>
-    <message>
-        <source>Markings of the female parent</source>
-        <comment>screen reader</comment>
-        <translation>Kennzeichen des Muttertiers</translation>
-    </message>
-    <message>
-        <source>Address of the breeder</source>
-        <comment>screen reader</comment>
-        <translation>Anschrift des Züchters</translation>
-    </message>
-    <message>
-        <source>Date of acquisition</source>
-        <comment>screen reader</comment>
-        <translation>Erwerbsdatum</translation>
-    </message>
-    <message>
-        <source>Country of origin</source>
-        <comment>screen reader</comment>
-        <translation>Herkunftsland</translation>
-    </message>
-    <message>
-        <source>Source of the imported animals</source>
-        <comment>screen reader</comment>
-        <translation>Herkunft der eingeführten Tiere</translation>
-    </message>
-    <message>
-        <source>Permit No of import</source>
-        <comment>screen reader</comment>
-        <translation>Einfuhrgenehmigungs-Nr.</translation>
-    </message>
-    <message>
-        <source>Date of import</source>
-        <comment>screen reader</comment>
-        <translation>Einfuhrdatum</translation>
-    </message>
-    <message>
-        <source>Acquired before protection by</source>
-        <comment>screen reader</comment>
-        <translation>Vor der Unterschutzstellung erworben von</translation>
-    </message>
-    <message>
-        <source>In captivity since</source>
-        <comment>screen reader</comment>
-        <translation>In Menschenobhut gehalten seit</translation>
-    </message>
-    <message>
-        <source>Source of the animals kept before protection</source>
-        <comment>screen reader</comment>
-        <translation>Herkunft der Tiere aus Altbestand</translation>
-    </message>
-    <message>
-        <source>Address of the owner before protection</source>
-        <comment>screen reader</comment>
-        <translation>Anschrift des Vorbesitzers</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <comment>screen reader</comment>
-        <translation>Bemerkungen</translation>
-    </message>
-    <message>
-        <source>Place</source>
-        <comment>screen reader</comment>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <comment>screen reader</comment>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>The file does not exist.</source>
-        <translation>Die Datei existiert nicht.</translation>
-    </message>
-    <message>
-        <source>The template cannot be read. The form opens as usual.</source>
-        <translation>Die Vorlage kann nicht gelesen werden. Das Formular öffnet sich wie gewohnt.</translation>
-    </message>
-    <message>
-        <source>Issued Certificates…</source>
-        <translation>Ausgestellte Herkunftsnachweise…</translation>
-    </message>
-</context>
-<context>
-    <name>RegisterWindow</name>
-    <message>
-        <source>The certificate was saved, but the register of issued certificates could not be updated.</source>
-        <translation>Der Herkunftsnachweis wurde gespeichert, aber das Register der ausgestellten Nachweise konnte nicht aktualisiert werden.</translation>
-    </message>
-    <message>
-        <source>Issued Certificates</source>
-        <translation>Ausgestellte Herkunftsnachweise</translation>
-    </message>
-    <message>
-        <source>Search:</source>
-        <translation>Suchen:</translation>
-    </message>
-    <message>
-        <source>New owner, species, number or place</source>
-        <translation>Neuer Halter, Art, Nummer oder Ort</translation>
-    </message>
-    <message>
-        <source>Search the issued certificates</source>
-        <translation>Die ausgestellten Herkunftsnachweise durchsuchen</translation>
-    </message>
-    <message>
-        <source>Issued certificates</source>
-        <translation>Ausgestellte Herkunftsnachweise</translation>
-    </message>
-    <message>
-        <source>Open PDF</source>
-        <translation>PDF öffnen</translation>
-    </message>
-    <message>
-        <source>Load into Form</source>
-        <translation>Ins Formular laden</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportieren…</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>The register cannot be used: %1
-File: %2</source>
-        <translation>Das Register kann nicht benutzt werden: %1
-Datei: %2</translation>
-    </message>
-    <message>
-        <source>1 certificate</source>
-        <translation>1 Herkunftsnachweis</translation>
-    </message>
-    <message>
-        <source>%1 certificates</source>
-        <translation>%1 Herkunftsnachweise</translation>
-    </message>
-    <message>
-        <source>1 certificate found</source>
-        <translation>1 Herkunftsnachweis gefunden</translation>
-    </message>
-    <message>
-        <source>%1 certificates found</source>
-        <translation>%1 Herkunftsnachweise gefunden</translation>
-    </message>
-    <message>
-        <source>The certificate is no longer where it was saved. It may have been moved or deleted.</source>
-        <translation>Der Herkunftsnachweis liegt nicht mehr dort, wo er gespeichert wurde. Vielleicht wurde er verschoben oder gelöscht.</translation>
-    </message>
-    <message>
-        <source>the file does not exist</source>
-        <translation>die Datei existiert nicht</translation>
-    </message>
-    <message>
-        <source>No PDF viewer opened the certificate.</source>
-        <translation>Kein PDF-Betrachter hat den Herkunftsnachweis geöffnet.</translation>
-    </message>
-    <message>
-        <source>No program is set up to open PDF files. Open the file with a PDF viewer of your choice.</source>
-        <translation>Es ist kein Programm zum Öffnen von PDF-Dateien eingerichtet. Öffnen Sie die Datei mit einem PDF-Betrachter Ihrer Wahl.</translation>
-    </message>
-    <message>
-        <source>The entry cannot be read from the register.</source>
-        <translation>Der Eintrag kann nicht aus dem Register gelesen werden.</translation>
-    </message>
-    <message>
-        <source>It has been removed meanwhile.</source>
-        <translation>Er wurde inzwischen entfernt.</translation>
-    </message>
-    <message>
-        <source>the register entry of %1</source>
-        <translation>der Registereintrag für %1</translation>
-    </message>
-    <message>
-        <source>The entry&apos;s form cannot be read. The form is unchanged.</source>
-        <translation>Das Formular des Eintrags kann nicht gelesen werden. Das Formular bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>The list cannot be read from the register.</source>
-        <translation>Die Liste kann nicht aus dem Register gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Issued Certificates %1.csv</source>
-        <translation>Ausgestellte Herkunftsnachweise %1.csv</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Export the listed certificates</source>
-        <translation>Die aufgeführten Herkunftsnachweise exportieren</translation>
-    </message>
-    <message>
-        <source>CSV (comma-separated values)</source>
-        <translation>CSV (kommagetrennte Werte)</translation>
-    </message>
-    <message>
-        <source>The list could not be exported.</source>
-        <translation>Die Liste konnte nicht exportiert werden.</translation>
-    </message>
-    <message>
-        <source>Certificates</source>
-        <translation>Herkunftsnachweise</translation>
-    </message>
-    <message>
-        <source>Entries and Stock</source>
-        <translation>Einträge und Bestand</translation>
-    </message>
-    <message>
-        <source>Cancel Entry…</source>
-        <translation>Eintrag stornieren…</translation>
-    </message>
-    <message>
-        <source>The certificate has no entry in the stock book.</source>
-        <translation>Der Herkunftsnachweis hat keinen Eintrag im Bestandsbuch.</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsWindow</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>DeveloperTestWindow</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>untitled</source>
-        <translation>o. Titel</translation>
     </message>
 </context>
 </TS>

@@ -61,13 +61,14 @@ CertificateBatch::CertificateBatch(const QString& outputFolder, bool draft, QTex
 TemplateCertificate CertificateBatch::Draw(const QString& templateFile) {
     const TemplateLoadResult read = ReadTemplateFile(templateFile);
     if (read.outcome.status != TemplateStatus::Done) {
-        return {read.outcome, {}, {}};
+        return {read.outcome, {}, {}, {}};
     }
     form::FormModel form;
     form.Load(read.record);
     CertificateRecord record = form.Record();
-    platform::PdfDocument document = pdf::CertificateDocument(record, m_draft);
-    return {read.outcome, std::move(record), std::move(document)};
+    const CertificateStamp stamp = NewCertificateStamp(platform::now(), m_draft);
+    platform::PdfDocument document = pdf::CertificateDocument(record, stamp);
+    return {read.outcome, std::move(record), stamp, std::move(document)};
 }
 
 bool CertificateBatch::Issue(const QString& templateFile) {
@@ -79,7 +80,7 @@ bool CertificateBatch::Issue(const QString& templateFile) {
         return false;
     }
 
-    const QDateTime time = platform::now();
+    const QDateTime time = certificate.stamp.issuedAt;
     const QString name =
         m_draft ? pdf::PreviewName(time) : pdf::FinalCertificateName(certificate.record, time);
     const QString path = QDir::cleanPath(m_names.FreePath(m_outputFolder, name));
@@ -96,7 +97,8 @@ bool CertificateBatch::Issue(const QString& templateFile) {
         // The data folder may not exist yet when the window never ran.
         QDir().mkpath(QFileInfo(m_registerFile).absolutePath());
         const RegisterOutcome recorded =
-            RecordIssuedCertificate(m_registerFile, certificate.record, path, time);
+            RecordIssuedCertificate(m_registerFile, certificate.record, path, time,
+                                    certificate.stamp.id.toString(QUuid::WithoutBraces));
         if (!recorded.done()) {
             ++m_registerFailures;
             told(m_err) << tr("the certificate \"%1\" was saved, but the register "

@@ -2,6 +2,7 @@
 
 #include "cli/RunFileNames.h"
 #include "platform/pdf/PdfDocument.h"
+#include "record/CertificateEnvelope.h"
 #include "record/CertificateRecord.h"
 #include "record/TemplateFiles.h"
 
@@ -14,6 +15,7 @@
 struct TemplateCertificate {
     TemplateOutcome read;           // Done, or why the template could not be read
     CertificateRecord record;       // the record "Create PDF" hands on
+    CertificateStamp stamp;         // its id and time of issue
     platform::PdfDocument document; // its drawing
 };
 

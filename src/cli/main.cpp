@@ -4,6 +4,7 @@
 #include "app/Version.h"
 #include "cli/CertificateBatch.h"
 #include "cli/StockBookTool.h"
+#include "cli/CertificateReceive.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -35,10 +36,16 @@ QString Description() {
         "be read is named with the reason, the others are still written, and the tool\n"
         "ends with exit status 1. Wrong options end it with exit status 2.\n"
         "\n"
-        "Every certificate (not the drafts) is recorded in the register of issued\n"
-        "certificates that Tesselo shows under \"Issued Certificates\", unless\n"
-        "--no-register is given. A certificate whose entry cannot be written is still\n"
-        "saved; the tool says why and ends with exit status 1.\n"
+        "Every certificate (not the drafts) is recorded in the stock book that Tesselo\n"
+        "shows under \"Stock Book\", unless --no-register is given. A certificate whose\n"
+        "entry cannot be written is still saved; the tool says why and ends with exit\n"
+        "status 1.\n"
+        "\n"
+        "Every certificate carries its record inside the PDF. With --receive, the\n"
+        "certificates you name (received from the previous owner) are recorded in the\n"
+        "stock book as arrivals, each once; a line per certificate gives the file,\n"
+        "species, quantity and sender. With --record, the record of one certificate is\n"
+        "printed as a template.\n"
         "\n"
         "With --stock-book the tool writes the stock book instead: every arrival and\n"
         "departure of the register in the official model's columns, one section per\n"
@@ -46,9 +53,10 @@ QString Description() {
         "--from and --to (yyyy-MM-dd) choose the days. The tool ends with exit status 1\n"
         "when the book's chain check finds an entry changed or removed.\n"
         "\n"
-        "Example: tesselo-certificate -o certificates clutch-*.tslx\n"
-        "Example: tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o "
-        "book-2025.pdf");
+        "Examples: tesselo-certificate -o certificates clutch-*.tslx\n"
+        "          tesselo-certificate --receive received/*.pdf\n"
+        "          tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o book.pdf\n"
+        "          tesselo-certificate --record certificate.pdf > again.tslx");
 }
 
 } // namespace
@@ -96,12 +104,21 @@ int main(int argc, char* argv[]) {
         QStringLiteral("to"),
         CertificateTool::tr("With --stock-book: the last day of the book (yyyy-MM-dd)."),
         CertificateTool::tr("date"));
+    const QCommandLineOption receive(
+        QStringLiteral("receive"),
+        CertificateTool::tr("Record the certificates (PDF files received from the previous "
+                            "owner) in the stock book as arrivals."));
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        CertificateTool::tr("Print the record a certificate (PDF file) carries, as a template."));
     parser.addOption(draft);
     parser.addOption(stockBook);
     parser.addOption(from);
     parser.addOption(to);
     parser.addOption(output);
     parser.addOption(noRegister);
+    parser.addOption(receive);
+    parser.addOption(record);
     parser.addPositionalArgument(CertificateTool::tr("templates"),
                                  CertificateTool::tr("The template files saved with Tesselo."),
                                  CertificateTool::tr("TEMPLATE.tslx..."));
@@ -161,6 +178,23 @@ int main(int argc, char* argv[]) {
         return RunStockBook(ToolRegisterFile(), days[0], days[1], parser.value(output), out, err);
     }
     const QStringList templates = parser.positionalArguments();
+    if (parser.isSet(receive) || parser.isSet(record)) {
+        const bool withOthers = parser.isSet(draft) || parser.isSet(output) ||
+                                parser.isSet(noRegister) ||
+                                (parser.isSet(receive) && parser.isSet(record));
+        if (withOthers || templates.isEmpty() || (parser.isSet(record) && templates.size() != 1)) {
+            err << told
+                << (withOthers             ? CertificateTool::tr("--receive and --record go alone")
+                    : parser.isSet(record) ? CertificateTool::tr("--record reads one certificate")
+                                           : CertificateTool::tr("no certificate given"))
+                << Qt::endl
+                << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
+            return ExitUsage;
+        }
+        return parser.isSet(record)
+                   ? RunPrintRecord(templates.constFirst(), out, err)
+                   : RunReceiveCertificates(templates, ToolRegisterFile(), out, err);
+    }
     if (templates.isEmpty()) {
         err << told << CertificateTool::tr("no template given") << Qt::endl
             << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;

@@ -10,18 +10,34 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 
 namespace pdf {
 
 namespace {
 
-platform::PdfDocument newDocument() {
+// The properties a viewer shows, and the record the certificate carries.
+platform::PdfDocument newDocument(const CertificateRecord& record, const CertificateStamp& stamp) {
+    const QString title = QStringLiteral("Certificate of Origin");
+    const QString owner = record.NewOwner.Name.text().trimmed();
+    const QString species = record.Species.trimmed();
     platform::PdfDocument document;
-    document.Title = QStringLiteral("Certificate of Origin");
-    document.Subject = QStringLiteral("PDF - Certificate of Origin");
-    document.Keywords = QStringLiteral("Scalebook");
+    document.Title = owner.isEmpty() ? title : title + QStringLiteral(" – ") + owner;
+    document.Subject = species.isEmpty() ? title : species;
+    QStringList keywords{title};
+    for (const QString& word : {species, record.CommonName.trimmed()}) {
+        if (!word.isEmpty()) {
+            keywords << word;
+        }
+    }
+    document.Keywords = keywords.join(QStringLiteral("; "));
     document.Creator = CertificateTexts::ProductName;
     document.Author = Maker::Name;
+    document.CreationDate = stamp.issuedAt;
+    document.Attachment =
+        platform::PdfAttachment{CertificateRecordFileName, CertificateRecordMimeType,
+                                QStringLiteral("The certificate's record, readable by Tesselo"),
+                                CertificateEnvelope(record, stamp), stamp.issuedAt};
     return document;
 }
 
@@ -46,7 +62,13 @@ PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& t
 } // namespace
 
 platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft) {
-    platform::PdfDocument document = newDocument();
+    return CertificateDocument(record, NewCertificateStamp(platform::now(), draft));
+}
+
+platform::PdfDocument CertificateDocument(const CertificateRecord& record,
+                                          const CertificateStamp& stamp) {
+    const bool draft = stamp.draft;
+    platform::PdfDocument document = newDocument(record, stamp);
     platform::Graphics& g = document.graphics();
     g.FontName = QStringLiteral("Arial");
 
@@ -66,9 +88,11 @@ platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool 
 }
 
 PdfOutcome DrawAndSaveCertificate(const QString& /*fileName*/, const QString& folder,
-                                  const CertificateRecord& record, bool draft) {
-    const platform::PdfDocument document = CertificateDocument(record, draft);
-    const QDateTime time = platform::now();
+                                  const CertificateRecord& record, bool draft,
+                                  const std::optional<CertificateStamp>& stamp) {
+    const CertificateStamp stamped = stamp ? *stamp : NewCertificateStamp(platform::now(), draft);
+    const QDateTime time = stamped.issuedAt;
+    const platform::PdfDocument document = CertificateDocument(record, stamped);
     if (draft) {
         return savePreview(document, time);
     }

@@ -1,5 +1,6 @@
 #include "register/CertificateStockEntry.h"
 
+#include "record/TemplateFiles.h"
 #include "stockbook/StockLedger.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,29 @@ StockEntry StockEntryFor(const RegisterEntry& certificate) {
                       .arg(certificate.date.trimmed().isEmpty() ? certificate.issuedAt.left(10)
                                                                 : certificate.date.trimmed()));
     entry.papers = papers.join(QStringLiteral("; "));
+    entry.certificateId = certificate.certificateId;
+    if (certificate.direction == Direction::Received) {
+        // An arrival from the certificate's previous owner, whose address the
+        // record holds.
+        entry.kind = EntryKind::CertificateReceived;
+        entry.partyName = certificate.sender;
+        const TemplateLoadResult read = ReadTemplateText(certificate.record, certificate.file);
+        if (read.outcome.status == TemplateStatus::Done) {
+            const NameAndAddress& sender = read.record.PreviousOwner;
+            if (entry.partyName.trimmed().isEmpty()) {
+                entry.partyName = sender.Name.text().trimmed();
+            }
+            QStringList lines;
+            for (const QString& line : {sender.Line1.text(), sender.Line2.text(),
+                                        sender.Line3.text(), sender.Line4.text()}) {
+                if (!line.trimmed().isEmpty()) {
+                    lines.append(line.trimmed());
+                }
+            }
+            entry.partyAddress = lines.join(QLatin1Char('\n'));
+        }
+        return entry;
+    }
     entry.partyName = certificate.newOwner;
     entry.partyAddress = certificate.newOwnerAddress;
     return entry;

@@ -41,6 +41,8 @@ MainWindow::MainWindow(const QString& startTemplate, QWidget* parent)
     ConnectCommands();
     Opening(startTemplate);
     CentreOnScreen();
+    // A received certificate can be dropped on the window.
+    setAcceptDrops(true);
 }
 
 void MainWindow::Opening(const QString& startTemplate) {

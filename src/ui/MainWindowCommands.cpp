@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "pdf/Certificate.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "record/TemplateFiles.h"
 #include "ui/AboutWindow.h"
@@ -114,9 +115,11 @@ void MainWindow::CreateMenuBar() {
     item(file, "SaveTemplate", tr("Save Template…"), QKeySequence::Save);
     item(file, "SaveAsDefault", tr("Save as Default"));
     file->addSeparator();
-    QAction* issued = item(file, "mnbRegister", tr("Issued Certificates…"));
-    issued->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(issued, &QAction::triggered, this, [this] { RegisterWindow::ShowRegister(this); });
+    QAction* receive = item(file, "mnbReceive", tr("Receive Certificate…"));
+    connect(receive, &QAction::triggered, this, [this] { AskReceiveCertificate(); });
+    QAction* stockBook = item(file, "mnbRegister", tr("Stock Book…"));
+    stockBook->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(stockBook, &QAction::triggered, this, [this] { RegisterWindow::ShowRegister(this); });
     file->addSeparator();
     QAction* quit = item(file, "mnbQuit", tr("Quit"), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
@@ -250,8 +253,10 @@ void MainWindow::SaveTemplate(bool asDefault) {
 void MainWindow::CreatePdf(bool draft) {
     const QString folder = draft ? globals::tempFolder : globals::documentsFolder;
     const CertificateRecord record = RecordFromControls();
+    // The id the certificate carries is also its entry's in the stock book.
+    const CertificateStamp stamp = NewCertificateStamp(platform::now(), draft);
     const PdfOutcome outcome =
-        pdf::DrawAndSaveCertificate(QStringLiteral("Test_PDF.pdf"), folder, record, draft);
+        pdf::DrawAndSaveCertificate(QStringLiteral("Test_PDF.pdf"), folder, record, draft, stamp);
     if (outcome.status == PdfStatus::Failed) {
         ShowFileWarning(tr("The certificate could not be saved."), outcome.file, outcome.reason);
     } else if (outcome.status == PdfStatus::Saved && !outcome.opened) {
@@ -261,7 +266,7 @@ void MainWindow::CreatePdf(bool draft) {
                            "with a PDF viewer of your choice."));
     }
     if (outcome.status == PdfStatus::Saved && !draft) {
-        RegisterWindow::RecordIssued(record, outcome.file);
+        RegisterWindow::RecordIssued(record, outcome.file, stamp.id.toString(QUuid::WithoutBraces));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,9 +15,9 @@ class RegisterTableModel;
 class StockBookPanel;
 class MainWindow;
 
-// "Issued Certificates": the register's entries, newest first, with a search
-// and the commands to open a certificate, fill the form from it again, export
-// the list and remove an entry.
+// "Stock Book": the certificates issued and received, newest first, with a
+// search, a choice of direction and the commands to open a certificate, fill
+// the form from it again, export the list and remove an entry.
 class RegisterWindow : public QWidget {
     Q_OBJECT
 public:
@@ -26,9 +27,10 @@ public:
     static RegisterWindow* ShowRegister(MainWindow* mainWindow);
     // The open window, if any, reads the register again (an entry was added).
     static void RegisterChanged();
-    // Records the final certificate of record, saved as pdfFile, in the
-    // register; warns when the register could not be updated.
-    static void RecordIssued(const CertificateRecord& record, const QString& pdfFile);
+    // Records the final certificate of record, saved as pdfFile and carrying
+    // certificateId, in the register; warns when it could not be updated.
+    static void RecordIssued(const CertificateRecord& record, const QString& pdfFile,
+                             const QString& certificateId);
 
     RegisterTableModel* model() const { return m_model; }
 
@@ -44,6 +46,7 @@ public:
     QTabWidget* tabPages = nullptr;
     StockBookPanel* stockBook = nullptr; // the book's entries, the second page
     QLineEdit* txtSearch = nullptr;
+    QComboBox* cmbDirection = nullptr; // all, received, issued
     QLabel* lblProblem = nullptr;
     QTableView* tblCertificates = nullptr;
     QLabel* lblCount = nullptr;

@@ -19,6 +19,10 @@ private slots:
     void unusableFileIsNeverWritten();
     void emptyFileBecomesARegister();
 
+    // tst_upgrade.cpp: a register of version 1 becomes a stock book
+    void versionOneUpgrades();
+    void failedUpgradeLeavesVersionOne();
+
     // tst_csv.cpp: the export
     void csvField_data();
     void csvField();
@@ -60,4 +64,9 @@ private slots:
     void stockBookWindowWritesEntries();
     void stockBookWindowShowsStockBelowZero();
     void stockBookWindowPrintsAndExports();
+    // tst_receive.cpp: certificates received, and both directions in the stock book
+    void receiveWindowShowsAndRecords();
+    void receiveWindowRefusesBadFiles();
+    void receiveFromMenuAndDrop();
+    void stockBookShowsBothDirections();
 };

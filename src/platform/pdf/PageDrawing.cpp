@@ -16,12 +16,6 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
     return CAIRO_STATUS_SUCCESS;
 }
 
-void setMetadata(cairo_surface_t* surface, cairo_pdf_metadata_t key, const QString& value) {
-    if (!value.isEmpty()) {
-        cairo_pdf_surface_set_metadata(surface, key, value.toUtf8().constData());
-    }
-}
-
 void applyPaint(cairo_t* cr, const GraphicsState& state) {
     const double opacity = std::clamp(1.0 - state.Transparency / 100.0, 0.0, 1.0);
     cairo_set_source_rgba(cr, state.DrawingColor.redF(), state.DrawingColor.greenF(),
@@ -46,14 +40,6 @@ void drawText(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op
 
 SurfacePtr newPdfSurface(QByteArray& bytes, double width, double height) {
     return SurfacePtr(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height));
-}
-
-void setProperties(cairo_surface_t* surface, const Properties& properties) {
-    setMetadata(surface, CAIRO_PDF_METADATA_TITLE, properties.title);
-    setMetadata(surface, CAIRO_PDF_METADATA_SUBJECT, properties.subject);
-    setMetadata(surface, CAIRO_PDF_METADATA_KEYWORDS, properties.keywords);
-    setMetadata(surface, CAIRO_PDF_METADATA_CREATOR, properties.creator);
-    setMetadata(surface, CAIRO_PDF_METADATA_AUTHOR, properties.author);
 }
 
 void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op) {

@@ -26,11 +26,6 @@ using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
 // A PDF surface of the given page size writing into bytes.
 SurfacePtr newPdfSurface(QByteArray& bytes, double width, double height);
 
-struct Properties {
-    QString title, subject, keywords, creator, author;
-};
-void setProperties(cairo_surface_t* surface, const Properties& properties);
-
 // Draws op, one of graphics' operations.
 void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op);
 

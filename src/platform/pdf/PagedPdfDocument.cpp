@@ -27,7 +27,6 @@ PdfDocument::Rendered PagedPdfDocument::render() const {
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         return {{}, cairoError(cairo_surface_status(surface.get()))};
     }
-    setProperties(surface.get(), {Title, Subject, Keywords, Creator, Author});
     {
         const CairoPtr cr(cairo_create(surface.get()));
         const std::vector<GraphicsOperation>& operations = m_graphics.operations();
@@ -47,7 +46,10 @@ PdfDocument::Rendered PagedPdfDocument::render() const {
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         return {{}, cairoError(cairo_surface_status(surface.get()))};
     }
-    return {bytes, {}};
+    // The properties (also as XMP) and the compact layout, as for a certificate.
+    const FinishedPdf finished =
+        FinishPdf(bytes, {Title, Subject, Keywords, Creator, Author, QDateTime()}, std::nullopt);
+    return {finished.bytes, finished.error};
 }
 
 WriteOutcome PagedPdfDocument::save(const QString& path) const {

@@ -13,7 +13,6 @@ PdfDocument::Rendered PdfDocument::render() const {
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         return {{}, cairoError(cairo_surface_status(surface.get()))};
     }
-    setProperties(surface.get(), {Title, Subject, Keywords, Creator, Author});
     {
         const CairoPtr cr(cairo_create(surface.get()));
         for (const GraphicsOperation& op : m_graphics.operations()) {
@@ -28,7 +27,11 @@ PdfDocument::Rendered PdfDocument::render() const {
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         return {{}, cairoError(cairo_surface_status(surface.get()))};
     }
-    return {bytes, {}};
+    // cairo draws the page; the properties, the attachment and the compact
+    // layout of the file are added by the finishing step.
+    const FinishedPdf finished =
+        FinishPdf(bytes, {Title, Subject, Keywords, Creator, Author, CreationDate}, Attachment);
+    return {finished.bytes, finished.error};
 }
 
 WriteOutcome PdfDocument::save(const QString& path) const {
