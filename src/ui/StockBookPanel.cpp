@@ -78,8 +78,8 @@ StockBookPanel::StockBookPanel(const QString& registerFile, QWidget* parent)
     header->setStretchLastSection(true);
     header->resizeSection(StockEntryTableModel::NumberColumn, 50);
     header->resizeSection(StockEntryTableModel::DayColumn, 90);
-    header->resizeSection(StockEntryTableModel::KindColumn, 170);
-    header->resizeSection(StockEntryTableModel::SpeciesColumn, 180);
+    header->resizeSection(StockEntryTableModel::KindColumn, 215);
+    header->resizeSection(StockEntryTableModel::SpeciesColumn, 190);
     header->resizeSection(StockEntryTableModel::QuantityColumn, 60);
     header->resizeSection(StockEntryTableModel::PartyColumn, 160);
     layout->addWidget(tblEntries, 1);

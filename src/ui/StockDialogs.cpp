@@ -1,6 +1,7 @@
 #include "ui/StockDialogs.h"
 
 #include "stockbook/BookPeriod.h"
+#include "ui/PlacedControls.h"
 #include "ui/WindowStyle.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ const QColor ErrorColour(0xA0, 0x00, 0x00);
 StockDialog::StockDialog(const StockLedger& ledger, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("StockDialog"));
     setWindowTitle(tr("Stock"));
+    setFont(ArialPixelFont(13, false));
     auto* layout = new QVBoxLayout(this);
     const std::vector<SpeciesStock> stock = ledger.Stock();
     tblStock = new QTableWidget(static_cast<int>(stock.size()), ColumnCount, this);
@@ -80,6 +82,7 @@ PrintStockBookDialog::PrintStockBookDialog(const QString& keeperName, const QStr
     : QDialog(parent) {
     setObjectName(QStringLiteral("PrintStockBookDialog"));
     setWindowTitle(tr("Print Stock Book"));
+    setFont(ArialPixelFont(13, false));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);

@@ -1,6 +1,7 @@
 #include "ui/StockEntryDialog.h"
 
 #include "stockbook/BookPeriod.h"
+#include "ui/PlacedControls.h"
 #include "ui/WindowStyle.h"
 
 #include <QComboBox>
@@ -47,6 +48,7 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
     setObjectName(mode == Mode::Arrival ? QStringLiteral("StockArrivalDialog")
                                         : QStringLiteral("StockDepartureDialog"));
     setWindowTitle(mode == Mode::Arrival ? tr("New Arrival") : tr("New Departure"));
+    setFont(ArialPixelFont(13, false));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);

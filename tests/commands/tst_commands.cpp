@@ -85,6 +85,10 @@ public:
             {},
             {},
             {},
+            [note](const platform::FolderRequest&) -> std::optional<QString> {
+                note();
+                return std::nullopt;
+            },
         });
         m_open = platform::setOpenHandlers({[note](const QString&) {
                                                 note();
