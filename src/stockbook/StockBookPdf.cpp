@@ -58,7 +58,10 @@ qsizetype fittingLength(const Graphics& g, const QString& word, double width) {
 // text broken into lines of at most width in the current font: between
 // words, and inside a word only when the word alone is wider.
 QStringList wrapped(const Graphics& g, const QString& text, double width) {
-    if (text.isEmpty() || g.TextWidth(text) <= width) {
+    // No character of the page's font is wider than its size: a text that
+    // short fits without being laid out to measure it.
+    if (text.isEmpty() || static_cast<double>(text.size()) * g.FontSize <= width ||
+        g.TextWidth(text) <= width) {
         return {text};
     }
     QStringList lines;
