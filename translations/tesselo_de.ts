@@ -78,23 +78,23 @@
     <name>CertificateReceive</name>
     <message>
         <source>no certificate given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Herkunftsnachweis angegeben</translation>
     </message>
     <message>
         <source>cannot read the certificate &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Herkunftsnachweis „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>cannot record the certificate &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Herkunftsnachweis „%1“ kann nicht eingetragen werden: %2</translation>
     </message>
     <message>
         <source>the certificate &quot;%1&quot; was received before; the stock book holds it once</source>
-        <translation type="unfinished"></translation>
+        <translation>der Herkunftsnachweis „%1“ wurde schon früher empfangen; das Bestandsbuch führt ihn einmal</translation>
     </message>
     <message>
         <source>%1 of %2 certificates were not recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Herkunftsnachweisen wurden nicht eingetragen</translation>
     </message>
 </context>
 <context>
@@ -151,44 +151,24 @@
         <translation>Die Herkunftsnachweise nicht im Register der ausgestellten Nachweise vermerken.</translation>
     </message>
     <message>
-        <source>Save the certificates in &lt;folder&gt; (made when missing). Without it, in the current folder. With --stock-book: the PDF file to write.</source>
-        <translation>Die Nachweise in &lt;Ordner&gt; speichern (wird bei Bedarf angelegt). Ohne diese Option im aktuellen Ordner. Mit --stock-book: die zu schreibende PDF-Datei.</translation>
+        <source>Record the certificates (PDF files received from the previous owner) in the stock book as arrivals.</source>
+        <translation>Die Herkunftsnachweise (vom Vorbesitzer erhaltene PDF-Dateien) als Zugänge ins Bestandsbuch eintragen.</translation>
     </message>
     <message>
-        <source>Write the stock book (PDF) into the file given with -o.</source>
-        <translation>Das Bestandsbuch (PDF) in die mit -o angegebene Datei schreiben.</translation>
+        <source>Print the record a certificate (PDF file) carries, as a template.</source>
+        <translation>Die Daten eines Herkunftsnachweises (PDF-Datei) als Vorlage ausgeben.</translation>
     </message>
     <message>
-        <source>With --stock-book: the first day of the book (yyyy-MM-dd).</source>
-        <translation>Mit --stock-book: der erste Tag des Buchs (JJJJ-MM-TT).</translation>
+        <source>--receive and --record go alone</source>
+        <translation>--receive und --record stehen allein</translation>
     </message>
     <message>
-        <source>date</source>
-        <translation>Datum</translation>
+        <source>--record reads one certificate</source>
+        <translation>--record liest einen einzigen Herkunftsnachweis</translation>
     </message>
     <message>
-        <source>With --stock-book: the last day of the book (yyyy-MM-dd).</source>
-        <translation>Mit --stock-book: der letzte Tag des Buchs (JJJJ-MM-TT).</translation>
-    </message>
-    <message>
-        <source>--from and --to go with --stock-book</source>
-        <translation>--from und --to gehören zu --stock-book</translation>
-    </message>
-    <message>
-        <source>--stock-book takes no templates</source>
-        <translation>--stock-book nimmt keine Vorlagen</translation>
-    </message>
-    <message>
-        <source>--stock-book needs the file to write: -o FILE.pdf</source>
-        <translation>--stock-book braucht die zu schreibende Datei: -o DATEI.pdf</translation>
-    </message>
-    <message>
-        <source>not a day (yyyy-MM-dd): %1</source>
-        <translation>kein Tag (JJJJ-MM-TT): %1</translation>
-    </message>
-    <message>
-        <source>--to is before --from</source>
-        <translation>--to liegt vor --from</translation>
+        <source>no certificate given</source>
+        <translation>kein Herkunftsnachweis angegeben</translation>
     </message>
     <message>
         <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
@@ -265,24 +245,44 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
            tesselo-certificate --record nachweis.pdf &gt; wieder.tslx</translation>
     </message>
     <message>
-        <source>Record the certificates (PDF files received from the previous owner) in the stock book as arrivals.</source>
-        <translation type="unfinished"></translation>
+        <source>Save the certificates in &lt;folder&gt; (made when missing). Without it, in the current folder. With --stock-book: the PDF file to write.</source>
+        <translation>Die Nachweise in &lt;Ordner&gt; speichern (wird bei Bedarf angelegt). Ohne diese Option im aktuellen Ordner. Mit --stock-book: die zu schreibende PDF-Datei.</translation>
     </message>
     <message>
-        <source>Print the record a certificate (PDF file) carries, as a template.</source>
-        <translation type="unfinished"></translation>
+        <source>Write the stock book (PDF) into the file given with -o.</source>
+        <translation>Das Bestandsbuch (PDF) in die mit -o angegebene Datei schreiben.</translation>
     </message>
     <message>
-        <source>--receive and --record go alone</source>
-        <translation type="unfinished"></translation>
+        <source>With --stock-book: the first day of the book (yyyy-MM-dd).</source>
+        <translation>Mit --stock-book: der erste Tag des Buchs (JJJJ-MM-TT).</translation>
     </message>
     <message>
-        <source>--record reads one certificate</source>
-        <translation type="unfinished"></translation>
+        <source>date</source>
+        <translation>Datum</translation>
     </message>
     <message>
-        <source>no certificate given</source>
-        <translation type="unfinished"></translation>
+        <source>With --stock-book: the last day of the book (yyyy-MM-dd).</source>
+        <translation>Mit --stock-book: der letzte Tag des Buchs (JJJJ-MM-TT).</translation>
+    </message>
+    <message>
+        <source>--from and --to go with --stock-book</source>
+        <translation>--from und --to gehören zu --stock-book</translation>
+    </message>
+    <message>
+        <source>--stock-book takes no templates</source>
+        <translation>--stock-book nimmt keine Vorlagen</translation>
+    </message>
+    <message>
+        <source>--stock-book needs the file to write: -o FILE.pdf</source>
+        <translation>--stock-book braucht die zu schreibende Datei: -o DATEI.pdf</translation>
+    </message>
+    <message>
+        <source>not a day (yyyy-MM-dd): %1</source>
+        <translation>kein Tag (JJJJ-MM-TT): %1</translation>
+    </message>
+    <message>
+        <source>--to is before --from</source>
+        <translation>--to liegt vor --from</translation>
     </message>
 </context>
 <context>
@@ -329,6 +329,37 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <source>:/image</source>
         <comment>Resource name of the donation picture in this language</comment>
         <translation>:/image_de</translation>
+    </message>
+</context>
+<context>
+    <name>EnvelopeTexts</name>
+    <message>
+        <source>the embedded record is not valid JSON</source>
+        <translation>die eingebetteten Daten sind kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>the embedded file is not a Tesselo certificate record</source>
+        <translation>die eingebettete Datei enthält keine Daten eines Tesselo-Herkunftsnachweises</translation>
+    </message>
+    <message>
+        <source>the record&apos;s format version is missing</source>
+        <translation>die Formatversion der Daten fehlt</translation>
+    </message>
+    <message>
+        <source>the record was written by a newer version of Tesselo</source>
+        <translation>die Daten wurden von einer neueren Version von Tesselo geschrieben</translation>
+    </message>
+    <message>
+        <source>the record has no valid certificate id</source>
+        <translation>die Daten haben keine gültige Kennung des Nachweises</translation>
+    </message>
+    <message>
+        <source>the record has no valid date of issue</source>
+        <translation>die Daten haben kein gültiges Ausstellungsdatum</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s record is missing</source>
+        <translation>die Daten des Nachweises fehlen</translation>
     </message>
 </context>
 <context>
@@ -987,11 +1018,11 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     </message>
     <message>
         <source>Receive Certificate…</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunftsnachweis empfangen…</translation>
     </message>
     <message>
         <source>Stock Book…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsbuch…</translation>
     </message>
 </context>
 <context>
@@ -1096,138 +1127,173 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     </message>
 </context>
 <context>
+    <name>ReceiveTexts</name>
+    <message>
+        <source>the file is damaged or is no PDF</source>
+        <translation>die Datei ist beschädigt oder kein PDF</translation>
+    </message>
+    <message>
+        <source>the PDF is encrypted; a certificate from Tesselo never is</source>
+        <translation>das PDF ist verschlüsselt; ein Nachweis von Tesselo ist es nie</translation>
+    </message>
+    <message>
+        <source>the PDF holds no Tesselo certificate record</source>
+        <translation>das PDF enthält keine Daten eines Tesselo-Herkunftsnachweises</translation>
+    </message>
+    <message>
+        <source>the record in the PDF is larger than 1 MiB</source>
+        <translation>die Daten im PDF sind größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s record cannot be read: %1</source>
+        <translation>die Daten des Nachweises können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file is larger than 20 MiB</source>
+        <translation>die Datei ist größer als 20 MiB</translation>
+    </message>
+    <message>
+        <source>it is a draft preview, not an issued certificate; ask the previous owner for the final certificate</source>
+        <translation>es ist eine Entwurfsvorschau, kein ausgestellter Nachweis; bitten Sie den Vorbesitzer um den endgültigen Nachweis</translation>
+    </message>
+</context>
+<context>
     <name>ReceiveWindow</name>
     <message>
         <source>The certificate cannot be read. Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Herkunftsnachweis kann nicht gelesen werden. Nichts wurde eingetragen.</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Receive Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunftsnachweis empfangen</translation>
     </message>
     <message>
         <source>Choose the certificate you received with the animals</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Herkunftsnachweis, den Sie mit den Tieren erhalten haben</translation>
     </message>
     <message>
         <source>Certificate of origin (PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunftsnachweis (PDF)</translation>
     </message>
     <message>
         <source>Received Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangener Herkunftsnachweis</translation>
     </message>
     <message>
         <source>Species:</source>
-        <translation type="unfinished">Art:</translation>
+        <translation>Art:</translation>
     </message>
     <message>
         <source>Animals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiere:</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>An:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Origin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummern:</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>Add to Stock Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Bestandsbuch</translation>
     </message>
     <message>
         <source>Load into Form</source>
-        <translation type="unfinished">Ins Formular laden</translation>
+        <translation>Ins Formular laden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>%1 male(s), %2 female(s), %3 of unknown sex — quantity %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Männchen, %2 Weibchen, %3 unbekannten Geschlechts — Anzahl %4</translation>
     </message>
     <message>
         <source>father: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vater: %1</translation>
     </message>
     <message>
         <source>mother: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mutter: %1</translation>
     </message>
     <message>
         <source>acquired %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erworben %1</translation>
     </message>
     <message>
         <source>permit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Genehmigung %1</translation>
     </message>
     <message>
         <source>held since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gehalten seit %1</translation>
     </message>
     <message>
         <source>certificate no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument-Nr. %1</translation>
     </message>
     <message>
         <source>stock book no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsbuch-Nr. %1</translation>
     </message>
     <message>
         <source>individual no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen-Nr. %1</translation>
     </message>
     <message>
         <source>Certificate id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung des Nachweises: %1</translation>
     </message>
     <message>
         <source>This is a draft preview, not an issued certificate. It cannot be added to the stock book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine Entwurfsvorschau, kein ausgestellter Nachweis. Er kann nicht ins Bestandsbuch eingetragen werden.</translation>
     </message>
     <message>
         <source>This certificate is in the stock book: received %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Nachweis steht im Bestandsbuch: empfangen %1.</translation>
     </message>
     <message>
         <source>This certificate is not in the stock book yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Nachweis steht noch nicht im Bestandsbuch.</translation>
     </message>
     <message>
         <source>The stock book cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bestandsbuch kann nicht benutzt werden: %1</translation>
     </message>
     <message>
         <source>This certificate was received before. The stock book holds it once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Nachweis wurde schon früher empfangen. Das Bestandsbuch führt ihn einmal.</translation>
     </message>
     <message>
         <source>The certificate could not be added to the stock book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Herkunftsnachweis konnte nicht ins Bestandsbuch eingetragen werden.</translation>
     </message>
 </context>
 <context>
@@ -1250,11 +1316,11 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     </message>
     <message>
         <source>received</source>
-        <translation type="unfinished"></translation>
+        <translation>empfangen</translation>
     </message>
     <message>
         <source>issued</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgestellt</translation>
     </message>
 </context>
 <context>
@@ -1285,11 +1351,11 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished">Vom</translation>
+        <translation>Von</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1449,56 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <translation>Die Liste konnte nicht exportiert werden.</translation>
     </message>
     <message>
+        <source>The certificate was saved, but the stock book could not be updated.</source>
+        <translation>Der Herkunftsnachweis wurde gespeichert, aber das Bestandsbuch konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Stock Book</source>
+        <translation>Bestandsbuch</translation>
+    </message>
+    <message>
+        <source>Owner, sender, species, number or place</source>
+        <translation>Halter, Absender, Art, Nummer oder Ort</translation>
+    </message>
+    <message>
+        <source>Search the stock book</source>
+        <translation>Das Bestandsbuch durchsuchen</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Zeigen:</translation>
+    </message>
+    <message>
+        <source>All certificates</source>
+        <translation>Alle Nachweise</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Empfangene</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Ausgestellte</translation>
+    </message>
+    <message>
+        <source>Which certificates to show</source>
+        <translation>Welche Nachweise gezeigt werden</translation>
+    </message>
+    <message>
+        <source>Certificates received and issued</source>
+        <translation>Empfangene und ausgestellte Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>The stock book cannot be used: %1
+File: %2</source>
+        <translation>Das Bestandsbuch kann nicht benutzt werden: %1
+Datei: %2</translation>
+    </message>
+    <message>
+        <source>Stock Book %1.csv</source>
+        <translation>Bestandsbuch %1.csv</translation>
+    </message>
+    <message>
         <source>Certificates</source>
         <translation>Herkunftsnachweise</translation>
     </message>
@@ -1397,55 +1513,6 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     <message>
         <source>The certificate has no entry in the stock book.</source>
         <translation>Der Herkunftsnachweis hat keinen Eintrag im Bestandsbuch.</translation>
-    </message>
-    <message>
-        <source>The certificate was saved, but the stock book could not be updated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stock Book</source>
-        <translation type="unfinished">Bestandsbuch</translation>
-    </message>
-    <message>
-        <source>Owner, sender, species, number or place</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search the stock book</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All certificates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Issued</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Which certificates to show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Certificates received and issued</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stock book cannot be used: %1
-File: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stock Book %1.csv</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1519,7 +1586,25 @@ Options:
 
 Certificates from many templates at once, without a window:
 tesselo-certificate --help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: Tesselo [VORLAGE.tslx | NACHWEIS.pdf]
+
+Füllt einen Herkunftsnachweis für geschützte Reptilien und Amphibien aus und
+schreibt ihn als PDF.
+
+Mit VORLAGE.tslx öffnet sich das Fenster mit dieser Vorlage statt der
+Standardvorlage. Eine Vorlage, die nicht gelesen werden kann, wird in einer
+Warnung genannt, und das Fenster öffnet sich wie ohne sie.
+
+Mit NACHWEIS.pdf (einem Herkunftsnachweis vom Vorbesitzer) öffnet sich das
+Fenster und zeigt, was der Nachweis enthält, um ihn ins Bestandsbuch
+einzutragen oder ins Formular zu laden.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+
+Herkunftsnachweise aus vielen Vorlagen auf einmal, ohne Fenster:
+tesselo-certificate --help</translation>
     </message>
 </context>
 <context>
@@ -1552,62 +1637,6 @@ tesselo-certificate --help</source>
         <source>yyyy-MM-dd</source>
         <extracomment>The form of a day in the stock book (Qt date format).</extracomment>
         <translation>dd.MM.yyyy</translation>
-    </message>
-    <message>
-        <source>Intact: no entries yet.</source>
-        <translation>Unverändert: noch keine Einträge.</translation>
-    </message>
-    <message>
-        <source>Intact: entries 1 to %1, none changed or removed.</source>
-        <translation>Unverändert: Einträge 1 bis %1, keiner geändert oder entfernt.</translation>
-    </message>
-    <message>
-        <source>Entry %1 was changed outside Tesselo.</source>
-        <translation>Eintrag %1 wurde außerhalb von Tesselo geändert.</translation>
-    </message>
-    <message>
-        <source>Entry %1 was removed outside Tesselo.</source>
-        <translation>Eintrag %1 wurde außerhalb von Tesselo entfernt.</translation>
-    </message>
-    <message>
-        <source>Own breeding</source>
-        <translation>Eigene Nachzucht</translation>
-    </message>
-    <message>
-        <source>Bought or received with papers</source>
-        <translation>Gekauft oder erhalten mit Papieren</translation>
-    </message>
-    <message>
-        <source>Held since before protection</source>
-        <translation>Gehalten seit vor der Unterschutzstellung</translation>
-    </message>
-    <message>
-        <source>Received with certificate</source>
-        <translation>Erhalten mit Herkunftsnachweis</translation>
-    </message>
-    <message>
-        <source>Given away</source>
-        <translation>Abgegeben</translation>
-    </message>
-    <message>
-        <source>Sold</source>
-        <translation>Verkauft</translation>
-    </message>
-    <message>
-        <source>Died</source>
-        <translation>Verstorben</translation>
-    </message>
-    <message>
-        <source>Escaped or stolen</source>
-        <translation>Entwichen oder gestohlen</translation>
-    </message>
-    <message>
-        <source>Passed on with certificate</source>
-        <translation>Abgegeben mit Herkunftsnachweis</translation>
-    </message>
-    <message>
-        <source>Cancellation</source>
-        <translation>Storno</translation>
     </message>
     <message>
         <source>Number (m,f,u): %1</source>
@@ -1720,6 +1749,62 @@ tesselo-certificate --help</source>
     <message>
         <source>Stock_Book</source>
         <translation>Bestandsbuch</translation>
+    </message>
+    <message>
+        <source>Intact: no entries yet.</source>
+        <translation>Unverändert: noch keine Einträge.</translation>
+    </message>
+    <message>
+        <source>Intact: entries 1 to %1, none changed or removed.</source>
+        <translation>Unverändert: Einträge 1 bis %1, keiner geändert oder entfernt.</translation>
+    </message>
+    <message>
+        <source>Entry %1 was changed outside Tesselo.</source>
+        <translation>Eintrag %1 wurde außerhalb von Tesselo geändert.</translation>
+    </message>
+    <message>
+        <source>Entry %1 was removed outside Tesselo.</source>
+        <translation>Eintrag %1 wurde außerhalb von Tesselo entfernt.</translation>
+    </message>
+    <message>
+        <source>Own breeding</source>
+        <translation>Eigene Nachzucht</translation>
+    </message>
+    <message>
+        <source>Bought or received with papers</source>
+        <translation>Gekauft oder erhalten mit Papieren</translation>
+    </message>
+    <message>
+        <source>Held since before protection</source>
+        <translation>Gehalten seit vor der Unterschutzstellung</translation>
+    </message>
+    <message>
+        <source>Received with certificate</source>
+        <translation>Erhalten mit Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <translation>Abgegeben</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>Died</source>
+        <translation>Verstorben</translation>
+    </message>
+    <message>
+        <source>Escaped or stolen</source>
+        <translation>Entwichen oder gestohlen</translation>
+    </message>
+    <message>
+        <source>Passed on with certificate</source>
+        <translation>Abgegeben mit Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>Cancellation</source>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>There is no entry %1.</source>

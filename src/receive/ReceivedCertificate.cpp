@@ -10,9 +10,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ReceivedCertificate", text);
-}
+// The texts a keeper reads, for the translations.
+struct ReceiveTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReceiveTexts)
+};
 
 CertificateRead refused(const QString& file, const QString& reason, const QString& detail = {}) {
     platform::debugLog(
@@ -30,19 +31,21 @@ CertificateRead ReadReceivedCertificatePdf(const QByteArray& pdf, const QString&
     case platform::EmbeddedFileProblem::None:
         break;
     case platform::EmbeddedFileProblem::Damaged:
-        return refused(file, tr("the file is damaged or is no PDF"), embedded.detail);
+        return refused(file, ReceiveTexts::tr("the file is damaged or is no PDF"), embedded.detail);
     case platform::EmbeddedFileProblem::Encrypted:
-        return refused(file, tr("the PDF is encrypted; a certificate from Tesselo never is"),
-                       embedded.detail);
+        return refused(
+            file, ReceiveTexts::tr("the PDF is encrypted; a certificate from Tesselo never is"),
+            embedded.detail);
     case platform::EmbeddedFileProblem::Missing:
-        return refused(file, tr("the PDF holds no Tesselo certificate record"));
+        return refused(file, ReceiveTexts::tr("the PDF holds no Tesselo certificate record"));
     case platform::EmbeddedFileProblem::TooLarge:
-        return refused(file, tr("the record in the PDF is larger than 1 MiB"));
+        return refused(file, ReceiveTexts::tr("the record in the PDF is larger than 1 MiB"));
     }
     EnvelopeRead envelope = ReadCertificateEnvelope(embedded.data);
     if (!envelope.ok) {
-        return refused(file,
-                       tr("the certificate's record cannot be read: %1").arg(envelope.reason));
+        return refused(
+            file,
+            ReceiveTexts::tr("the certificate's record cannot be read: %1").arg(envelope.reason));
     }
     return {ReceivedCertificate{file, std::move(envelope.record), envelope.stamp,
                                 std::move(envelope.recordText)},
@@ -53,10 +56,10 @@ CertificateRead ReadReceivedCertificatePdf(const QByteArray& pdf, const QString&
 CertificateRead ReadReceivedCertificate(const QString& file) {
     const QFileInfo info(file);
     if (!info.exists()) {
-        return refused(file, tr("the file does not exist"));
+        return refused(file, ReceiveTexts::tr("the file does not exist"));
     }
     if (info.isFile() && info.size() > MaxCertificatePdfBytes) {
-        return refused(file, tr("the file is larger than 20 MiB"));
+        return refused(file, ReceiveTexts::tr("the file is larger than 20 MiB"));
     }
     // Refuses folders, pipes and devices, and a file grown past the limit.
     const platform::FileReadOutcome read = platform::ReadRegularFile(file, MaxCertificatePdfBytes);
@@ -70,8 +73,9 @@ ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertific
                              const QDateTime& receivedAt) {
     if (certificate.stamp.draft) {
         return {ArrivalStatus::Refused,
-                tr("it is a draft preview, not an issued certificate; ask the previous owner "
-                   "for the final certificate"),
+                ReceiveTexts::tr(
+                    "it is a draft preview, not an issued certificate; ask the previous owner "
+                    "for the final certificate"),
                 0};
     }
     // The data folder may not exist yet when the window never ran.

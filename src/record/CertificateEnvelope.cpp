@@ -11,9 +11,10 @@ namespace {
 const char* const FormatName = "Tesselo certificate record";
 constexpr int FormatVersion = 1;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CertificateEnvelope", text);
-}
+// The texts a keeper reads, for the translations.
+struct EnvelopeTexts {
+    Q_DECLARE_TR_FUNCTIONS(EnvelopeTexts)
+};
 
 EnvelopeRead refused(const QString& reason) {
     EnvelopeRead read;
@@ -47,19 +48,19 @@ EnvelopeRead ReadCertificateEnvelope(const QByteArray& json) {
     const nlohmann::ordered_json envelope =
         nlohmann::ordered_json::parse(json.constBegin(), json.constEnd(), nullptr, false);
     if (envelope.is_discarded() || !envelope.is_object()) {
-        return refused(tr("the embedded record is not valid JSON"));
+        return refused(EnvelopeTexts::tr("the embedded record is not valid JSON"));
     }
     const auto format = envelope.find("Format");
     if (format == envelope.end() || !format->is_string() ||
         format->get<std::string>() != FormatName) {
-        return refused(tr("the embedded file is not a Tesselo certificate record"));
+        return refused(EnvelopeTexts::tr("the embedded file is not a Tesselo certificate record"));
     }
     const auto version = envelope.find("FormatVersion");
     if (version == envelope.end() || !version->is_number_integer()) {
-        return refused(tr("the record's format version is missing"));
+        return refused(EnvelopeTexts::tr("the record's format version is missing"));
     }
     if (version->get<qint64>() > FormatVersion || version->get<qint64>() < 1) {
-        return refused(tr("the record was written by a newer version of Tesselo"));
+        return refused(EnvelopeTexts::tr("the record was written by a newer version of Tesselo"));
     }
     EnvelopeRead read;
     const auto id = envelope.find("CertificateId");
@@ -67,7 +68,7 @@ EnvelopeRead ReadCertificateEnvelope(const QByteArray& json) {
         read.stamp.id = QUuid::fromString(QString::fromStdString(id->get<std::string>()));
     }
     if (read.stamp.id.isNull()) {
-        return refused(tr("the record has no valid certificate id"));
+        return refused(EnvelopeTexts::tr("the record has no valid certificate id"));
     }
     const auto issued = envelope.find("Issued");
     if (issued != envelope.end() && issued->is_string()) {
@@ -75,13 +76,13 @@ EnvelopeRead ReadCertificateEnvelope(const QByteArray& json) {
             QDateTime::fromString(QString::fromStdString(issued->get<std::string>()), Qt::ISODate);
     }
     if (!read.stamp.issuedAt.isValid()) {
-        return refused(tr("the record has no valid date of issue"));
+        return refused(EnvelopeTexts::tr("the record has no valid date of issue"));
     }
     const auto draft = envelope.find("Draft");
     read.stamp.draft = draft != envelope.end() && draft->is_boolean() && draft->get<bool>();
     const auto record = envelope.find("Record");
     if (record == envelope.end() || !record->is_object()) {
-        return refused(tr("the certificate's record is missing"));
+        return refused(EnvelopeTexts::tr("the certificate's record is missing"));
     }
     read.recordText = QString::fromStdString(dumped(*record));
     const TemplateLoadResult loaded =

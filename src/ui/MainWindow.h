@@ -66,8 +66,10 @@ public:
     // Shows what the certificate pdfFile holds in a window of its own, or
     // names the file and the reason in a warning.
     void ReceiveCertificate(const QString& pdfFile);
-    // File › "Receive Certificate…": asks for the PDF first.
+    // File › "Receive Certificate…": asks for the PDF first, starting in the
+    // folder of the last one received.
     void AskReceiveCertificate();
+    QString receiveFolder;
     // "Load into Form" of a received certificate; false when the keeper
     // kept the form as it was.
     bool LoadReceivedRecord(const CertificateRecord& record);

@@ -5,7 +5,6 @@
 #include "app/Globals.h"
 #include "register/CertificateRegister.h"
 #include "ui/ReceiveWindow.h"
-#include "ui/RegisterWindow.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -32,26 +31,15 @@ QStringList droppedPdfs(const QMimeData* data) {
 } // namespace
 
 void MainWindow::ReceiveCertificate(const QString& pdfFile) {
-    ReceiveWindow* window = ReceiveWindow::ShowCertificate(
+    ReceiveWindow::ShowCertificate(
         this, pdfFile, RegisterFileIn(globals::dataFolder),
         [this](const CertificateRecord& record) { return LoadReceivedRecord(record); });
-    if (window) {
-        connect(
-            window, &ReceiveWindow::stockBookChanged, this,
-            [] { RegisterWindow::RegisterChanged(); }, Qt::UniqueConnection);
-    }
 }
 
 void MainWindow::AskReceiveCertificate() {
-    static QString folder;
-    ReceiveWindow* window = ReceiveWindow::AskAndShow(
-        this, folder, RegisterFileIn(globals::dataFolder),
+    ReceiveWindow::AskAndShow(
+        this, receiveFolder, RegisterFileIn(globals::dataFolder),
         [this](const CertificateRecord& record) { return LoadReceivedRecord(record); });
-    if (window) {
-        connect(
-            window, &ReceiveWindow::stockBookChanged, this,
-            [] { RegisterWindow::RegisterChanged(); }, Qt::UniqueConnection);
-    }
 }
 
 bool MainWindow::LoadReceivedRecord(const CertificateRecord& record) {

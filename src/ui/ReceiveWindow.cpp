@@ -6,6 +6,7 @@
 #include "register/RegisterEntry.h"
 #include "ui/PlacedControls.h"
 #include "ui/Rectangle.h"
+#include "ui/RegisterWindow.h"
 #include "ui/SingleWindow.h"
 #include "ui/TemplateWarning.h"
 #include "ui/WindowPlacement.h"
@@ -259,6 +260,8 @@ void ReceiveWindow::AddToStockBook() {
     const ArrivalOutcome added = RecordArrival(m_registerFile, m_certificate, platform::now());
     switch (added.status) {
     case ArrivalStatus::Recorded:
+        // An open stock book shows the arrival at once.
+        RegisterWindow::RegisterChanged();
         emit stockBookChanged();
         break;
     case ArrivalStatus::AlreadyRecorded:

@@ -47,6 +47,8 @@ CertificateRecord receivedRecord() {
     CertificateRecord r = TestValuesRecord();
     r.PreviousOwner.Name = QStringLiteral("Jiří Dvořák");
     r.PreviousOwner.Line1 = QStringLiteral("301 00 Plzeň");
+    r.PreviousOwner.Line2 = QString();
+    r.PreviousOwner.Line3 = QString();
     r.NewOwner.Name = QStringLiteral("Anna Müller");
     r.Species = QStringLiteral("Testudo hermanni");
     r.CommonName = QStringLiteral("Hermann's tortoise");
@@ -224,6 +226,6 @@ void RegisterTest::stockBookShowsBothDirections() {
     QCOMPARE(directions(), QStringList{"issued"});
     // Search and direction together.
     window->cmbDirection->setCurrentIndex(0);
-    QTest::keyClicks(window->txtSearch, QStringLiteral("dvořák"));
+    window->txtSearch->setText(QStringLiteral("dvořák"));
     QCOMPARE(directions(), QStringList{"received"});
 }
