@@ -1,6 +1,7 @@
 // The reading side of a received certificate on any bytes: PDF -> embedded
 // record -> envelope -> template reader. A record it accepts is written into
-// an envelope again, which reads back to the very same record and stamp.
+// an envelope again, which reads back to the same stamp and to a record a
+// template holds the same (a template keeps only the chosen origin's fields).
 #include "FuzzSupport.h"
 
 #include "receive/ReceivedCertificate.h"
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const EnvelopeRead rewritten =
         ReadCertificateEnvelope(CertificateEnvelope(certificate.record, certificate.stamp));
-    if (!rewritten.ok || !(rewritten.record == certificate.record) ||
+    if (!rewritten.ok || TemplateText(rewritten.record) != TemplateText(certificate.record) ||
         !(rewritten.stamp == certificate.stamp)) {
         FuzzFailure("an accepted record does not survive being written again");
     }

@@ -17,6 +17,7 @@ struct TemplateCertificate {
     CertificateRecord record;       // the record "Create PDF" hands on
     CertificateStamp stamp;         // its id and time of issue
     platform::PdfDocument document; // its drawing
+    QStringList warnings;           // what the form cut or misses (cli/TemplateWarnings.h)
 };
 
 // Certificates from templates without a display. The form model does the

@@ -16,21 +16,35 @@ namespace pdf {
 
 namespace {
 
-// The properties a viewer shows, and the record the certificate carries.
+// Only what a document property can hold: no control characters, no halves
+// of a character.
+QString printable(const QString& text) {
+    QString kept;
+    for (const char32_t c : text.trimmed().toUcs4()) {
+        if (QChar::isPrint(c) && !QChar::isSurrogate(c)) {
+            kept += QString::fromUcs4(&c, 1);
+        }
+    }
+    return kept;
+}
+
+// Keywords: what a search for the file would name, the species first.
+QString keywordsOf(const CertificateRecord& record) {
+    const QString species = printable(record.Species);
+    return species.isEmpty() ? QStringLiteral("Certificate of Origin")
+                             : species + QStringLiteral(", Certificate of Origin");
+}
+
+// The properties a viewer shows (the new owner in the title, the species as
+// subject), and the record the certificate carries.
 platform::PdfDocument newDocument(const CertificateRecord& record, const CertificateStamp& stamp) {
     const QString title = QStringLiteral("Certificate of Origin");
-    const QString owner = record.NewOwner.Name.text().trimmed();
-    const QString species = record.Species.trimmed();
+    const QString owner = printable(record.NewOwner.Name.text());
+    const QString species = printable(record.Species);
     platform::PdfDocument document;
     document.Title = owner.isEmpty() ? title : title + QStringLiteral(" – ") + owner;
     document.Subject = species.isEmpty() ? title : species;
-    QStringList keywords{title};
-    for (const QString& word : {species, record.CommonName.trimmed()}) {
-        if (!word.isEmpty()) {
-            keywords << word;
-        }
-    }
-    document.Keywords = keywords.join(QStringLiteral("; "));
+    document.Keywords = keywordsOf(record);
     document.Creator = CertificateTexts::ProductName;
     document.Author = Maker::Name;
     document.CreationDate = stamp.issuedAt;

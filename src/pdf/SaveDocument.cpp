@@ -40,8 +40,9 @@ PdfOutcome SaveWithDialog(const platform::PdfDocument& document, const QString& 
     const auto chosen =
         platform::askSaveFile({suggestedName,
                                QCoreApplication::translate("SaveDocument", "Save PDF"),
-                               QCoreApplication::translate("SaveDocument", "Prompt Text"),
-                               {QStringLiteral("document/pdf"), QStringLiteral("pdf")},
+                               QString(), // the dialog's usual "File name:" label
+                               {QCoreApplication::translate("SaveDocument", "PDF document"),
+                                QStringLiteral("pdf")},
                                startFolder});
     if (!chosen) {
         return {PdfStatus::Cancelled, {}, {}};

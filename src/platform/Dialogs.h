@@ -28,17 +28,25 @@ struct OpenFileRequest {
     FileType filter;
 };
 
-// A folder to write into.
-struct FolderRequest {
-    QString title;
-    QString startFolder;
-};
-
 // A modal question with a caution icon, an action button and a cancel button.
 struct ConfirmRequest {
     QString actionCaption;
     QString message;
     QString explanation;
+};
+
+// A question before something is lost: "Save the form as a template first?"
+// answered with the desktop's three buttons.
+struct SaveChangesRequest {
+    QString message;
+    QString explanation;
+};
+enum class SaveChoice { Save, Discard, Cancel };
+
+// A folder to choose (the folder for certificates).
+struct FolderRequest {
+    QString title;
+    QString startFolder;
 };
 
 // A failure the user must know about.
@@ -57,6 +65,7 @@ struct DialogHandlers {
     std::function<bool(const ConfirmRequest&)> confirm;
     std::function<void(const WarningRequest&)> warn;
     std::function<void(const QString&)> inform;
+    std::function<SaveChoice(const SaveChangesRequest&)> saveChanges;
     std::function<std::optional<QString>(const FolderRequest&)> chooseFolder;
 };
 
@@ -69,9 +78,11 @@ DialogHandlers setDialogHandlers(DialogHandlers handlers);
 // the name as typed), and a refusal opens the dialog again.
 std::optional<QString> askSaveFile(const SaveFileRequest& request);
 std::optional<QString> askOpenFile(const OpenFileRequest& request);
-// Absolute path of the chosen folder, or nothing when cancelled.
-std::optional<QString> askFolder(const FolderRequest& request);
 bool askConfirmation(const ConfirmRequest& request);
+// Cancel when nothing is installed: nothing is lost without an answer.
+SaveChoice askSaveChanges(const SaveChangesRequest& request);
+// The chosen folder's absolute path, or nothing when cancelled.
+std::optional<QString> askFolder(const FolderRequest& request);
 void showWarning(const WarningRequest& request);
 void showMessage(const QString& text);
 

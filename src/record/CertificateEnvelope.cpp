@@ -37,11 +37,16 @@ QByteArray CertificateEnvelope(const CertificateRecord& record, const Certificat
     envelope["Format"] = FormatName;
     envelope["FormatVersion"] = FormatVersion;
     envelope["CertificateId"] = stamp.id.toString(QUuid::WithoutBraces).toStdString();
-    envelope["Issued"] = stamp.issuedAt.toString(Qt::ISODateWithMs).toStdString();
+    // With its offset from UTC: the receiver may live in another time zone.
+    envelope["Issued"] = stamp.issuedAt.toOffsetFromUtc(stamp.issuedAt.offsetFromUtc())
+                             .toString(Qt::ISODateWithMs)
+                             .toStdString();
     envelope["Draft"] = stamp.draft;
     // The template writer's own text, so that the record is the template's.
     envelope["Record"] = nlohmann::ordered_json::parse(TemplateText(record).toStdString());
-    return QByteArray::fromStdString(dumped(envelope));
+    // Compact: it travels inside every certificate.
+    return QByteArray::fromStdString(
+        envelope.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 EnvelopeRead ReadCertificateEnvelope(const QByteArray& json) {

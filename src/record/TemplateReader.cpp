@@ -37,7 +37,8 @@ qint64 wholeNumber(const QString& text, const char* key) {
     bool ok = false;
     const qint64 number = text.toLongLong(&ok);
     if (!ok) {
-        throw Unreadable{QStringLiteral("\"%1\" holds \"%2\", which is no whole number")
+        throw Unreadable{QCoreApplication::translate(
+                             "TemplateFiles", "\"%1\" holds \"%2\", which is no whole number")
                              .arg(QLatin1String(key), text)};
     }
     return number;

@@ -111,8 +111,8 @@ public:
     RegisterOutcome Remove(qint64 id);
 
     // Entries of the filter's direction whose owner, address, sender,
-    // species, numbers or place hold every word of search (any letter case),
-    // newest first; all of them for an empty search.
+    // species, numbers or place hold every word of search (any letter case,
+    // with or without accents), newest first; all of them for an empty search.
     RegisterRows Rows(const QString& search, DirectionFilter filter = DirectionFilter::All) const;
     RegisterEntries Entries(const QString& search,
                             DirectionFilter filter = DirectionFilter::All) const;
@@ -141,6 +141,7 @@ public:
 
 private:
     void Open();
+    void KeepSearchTextsFolded();
     // Adds entry and its stock-book entry; book is the stock book as read
     // at the start of the write transaction, and grows by the new entry.
     RegisterOutcome Insert(RegisterEntry& entry, StockBookStore::Read& book);

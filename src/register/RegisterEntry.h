@@ -56,7 +56,8 @@ RegisterEntry ArrivalEntryFor(const CertificateRecord& record, const QString& pd
                               const QDateTime& receivedAt, const QString& certificateId);
 
 // What the search looks through: owner, address, sender, species, the three
-// numbers and place, case-folded so that "müller" finds "Müller".
+// numbers and place, folded (register/SearchFolding.h) so that "muller" finds
+// "Müller".
 QString SearchText(const RegisterEntry& entry);
 
 // The short English name of an origin (0 to 3) for lists and exports.

@@ -111,7 +111,6 @@ const std::vector<QStringList>& Steps() {
     };
     return steps;
 }
-
 // The version that brought the stock book's own entries.
 constexpr qint64 StockBookVersion = 3;
 
@@ -160,6 +159,21 @@ bool importCertificates(QSqlDatabase& db, QString& reason) {
         }
     }
     return true;
+}
+
+
+struct Scalar {
+    bool ok = false;
+    qint64 value = 0;
+    QSqlError error;
+};
+
+Scalar scalar(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery query(db);
+    if (!query.exec(sql) || !query.next()) {
+        return {false, 0, query.lastError()};
+    }
+    return {true, query.value(0).toLongLong(), {}};
 }
 
 bool exec(QSqlDatabase& db, const QString& sql, QString& reason) {
@@ -211,34 +225,50 @@ bool refreshSearchTexts(QSqlDatabase& db, QString& reason) {
 
 } // namespace
 
+Identified IdentifyInside(QSqlDatabase& db);
+
 Identified Identify(QSqlDatabase& db) {
-    // One statement, so one snapshot: read one by one, the three values could
-    // come from before and after another program's creating the register,
-    // which looks like a database of some other program.
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral(
-            "SELECT (SELECT application_id FROM pragma_application_id), "
-            "(SELECT user_version FROM pragma_user_version), "
-            "(SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\')")) ||
-        !query.next()) {
+    // One read transaction, so that the three answers come from one state of
+    // the file: another program creating the register meanwhile must not
+    // make it look like another program's database. Inside Prepare's own
+    // transaction this BEGIN fails harmlessly.
+    const bool ownTransaction = QSqlQuery(db).exec(QStringLiteral("BEGIN"));
+    const Identified found = IdentifyInside(db);
+    if (ownTransaction) {
+        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+    }
+    return found;
+}
+
+Identified IdentifyInside(QSqlDatabase& db) {
+    const Scalar applicationId = scalar(db, QStringLiteral("PRAGMA application_id"));
+    if (!applicationId.ok) {
         return {false,
                 {},
-                RegisterFailureReason(query.lastError(), QStringLiteral("identify")),
-                SqliteResultCode(query.lastError())};
+                RegisterFailureReason(applicationId.error, QStringLiteral("identify")),
+                SqliteResultCode(applicationId.error)};
     }
-    const qint64 applicationId = query.value(0).toLongLong();
-    const qint64 version = query.value(1).toLongLong();
-    const qint64 objects = query.value(2).toLongLong();
-    Identity identity{Kind::Foreign, version};
-    if (applicationId == ApplicationId) {
-        if (version == CurrentVersion) {
+    const Scalar version = scalar(db, QStringLiteral("PRAGMA user_version"));
+    const Scalar objects = scalar(
+        db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' "
+                           "ESCAPE '\\'"));
+    if (!version.ok || !objects.ok) {
+        const QSqlError& error = version.ok ? objects.error : version.error;
+        return {false,
+                {},
+                RegisterFailureReason(error, QStringLiteral("identify")),
+                SqliteResultCode(error)};
+    }
+    Identity identity{Kind::Foreign, version.value};
+    if (applicationId.value == ApplicationId) {
+        if (version.value == CurrentVersion) {
             identity.kind = Kind::Current;
-        } else if (version > CurrentVersion) {
+        } else if (version.value > CurrentVersion) {
             identity.kind = Kind::Newer;
         } else {
             identity.kind = Kind::Older;
         }
-    } else if (applicationId == 0 && version == 0 && objects == 0) {
+    } else if (applicationId.value == 0 && version.value == 0 && objects.value == 0) {
         identity.kind = Kind::Empty;
     }
     return {true, identity, {}, 0};

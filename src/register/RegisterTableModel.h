@@ -63,4 +63,5 @@ private:
     QString m_search;
     DirectionFilter m_filter = DirectionFilter::All;
     std::vector<RegisterRow> m_rows;
+    QStringList m_fileLabels; // what the file column shows, one per row
 };

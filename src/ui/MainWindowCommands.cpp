@@ -45,7 +45,7 @@ private:
     QWidget* m_target;
 };
 
-const char* const LostValues = QT_TRANSLATE_NOOP("MainWindow", "You current values will be lost.");
+const char* const LostValues = QT_TRANSLATE_NOOP("MainWindow", "Your current values will be lost.");
 
 // Periods of the menu panel's timer.
 constexpr int MenuShownMs = 1500;
@@ -65,8 +65,8 @@ void MainWindow::ConnectCommands() {
     connect(btnMenue, &QPushButton::clicked, this, &MainWindow::ShowMenuPanel);
     withWaitPointer(btnLoadTemplate, [this] { LoadTemplate(); });
     withWaitPointer(btnCreatePDFpreview, [this] { CreatePdf(true); });
-    withWaitPointer(btnCreatePDF, [this] { CreatePdf(false); });
-    connect(btnClose, &QPushButton::clicked, this, &MainWindow::QuitRequested);
+    withWaitPointer(btnCreatePDF, [this] { CreateFinalPdf(); });
+    connect(btnClose, &QPushButton::clicked, this, &MainWindow::Quit);
 
     auto fromPanel = [this](QPushButton* button, std::function<void()> command) {
         connect(button, &QPushButton::clicked, this,
@@ -92,7 +92,12 @@ void MainWindow::ConnectCommands() {
         menuPanelTimer->setInterval(MenuLeftMs);
         menuPanelTimer->start();
     });
-    connect(menuPanelTimer, &QTimer::timeout, recMenue, &QWidget::hide);
+    connect(menuPanelTimer, &QTimer::timeout, this, [this] {
+        // The panel stays while it holds the keyboard focus.
+        if (!MenuPanelHasFocus()) {
+            recMenue->hide();
+        }
+    });
 
     CreateDeveloperMenus();
     AddMenuHandlers();
@@ -115,6 +120,19 @@ void MainWindow::CreateMenuBar() {
     item(file, "SaveTemplate", tr("Save Template…"), QKeySequence::Save);
     item(file, "SaveAsDefault", tr("Save as Default"));
     file->addSeparator();
+    QAction* preview = item(file, "mnbPreviewPdf", tr("Preview PDF"));
+    preview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(preview, &QAction::triggered, this, [this] {
+        WaitPointer wait(this);
+        CreatePdf(true);
+    });
+    QAction* create = item(file, "mnbCreatePdf", tr("Create PDF…"));
+    create->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(create, &QAction::triggered, this, [this] {
+        WaitPointer wait(this);
+        CreateFinalPdf();
+    });
+    file->addSeparator();
     QAction* receive = item(file, "mnbReceive", tr("Receive Certificate…"));
     connect(receive, &QAction::triggered, this, [this] { AskReceiveCertificate(); });
     QAction* stockBook = item(file, "mnbRegister", tr("Stock Book…"));
@@ -123,13 +141,15 @@ void MainWindow::CreateMenuBar() {
     file->addSeparator();
     QAction* quit = item(file, "mnbQuit", tr("Quit"), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, &MainWindow::QuitRequested);
+    connect(quit, &QAction::triggered, this, &MainWindow::Quit);
 
     QMenu* edit = bar->addMenu(tr("&Edit"));
     item(edit, "mnbSetting", tr("Settings…"), QKeySequence::Preferences)
         ->setMenuRole(QAction::PreferencesRole);
 
     QMenu* help = bar->addMenu(tr("&Help"));
+    QAction* guide = item(help, "mnbHelp", tr("Tesselo Help"), QKeySequence::HelpContents);
+    connect(guide, &QAction::triggered, this, &MainWindow::ShowHelp);
     item(help, "mnbAbout", tr("About Tesselo"))->setMenuRole(QAction::AboutRole);
 }
 
@@ -185,19 +205,20 @@ void MainWindow::CreateDeveloperMenus() {
         addTestItem(sub, tr(caption));
     }
     aboutContextMenu->addSeparator();
-    btnAbout->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Shown only in developer mode (ApplyDeveloperMode sets the policy).
     connect(btnAbout, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { aboutContextMenu->popup(btnAbout->mapToGlobal(at)); });
 }
 
 void MainWindow::ShowMenuPanel() {
-    // Just above "Menue", left edges aligned.
+    // Just above "Menu", left edges aligned.
     const QPoint button = btnMenue->mapTo(ContentArea(), QPoint(0, 0));
     recMenue->move(button.x(), button.y() - recMenue->height() - 5);
     recMenue->show();
     recMenue->raise();
     menuPanelTimer->setInterval(MenuShownMs);
     menuPanelTimer->start();
+    FocusMenuPanelIfByKeyboard();
 }
 
 void MainWindow::RunFromMenuPanel(const std::function<void()>& command) {
@@ -226,10 +247,13 @@ bool MainWindow::PointerOnMenuPanel() const {
 }
 
 void MainWindow::LoadTemplate() {
+    if (!MayReplaceForm()) {
+        return;
+    }
     const TemplateLoadResult loaded = TemplateLoadFormA(globals::templatesFolder, false);
     switch (loaded.outcome.status) {
     case TemplateStatus::Done:
-        LoadFields(loaded.record);
+        LoadForm(loaded.record);
         break;
     case TemplateStatus::Failed:
         ShowTemplateWarning(tr("The template cannot be read. The form is unchanged."),
@@ -240,7 +264,7 @@ void MainWindow::LoadTemplate() {
     }
 }
 
-void MainWindow::SaveTemplate(bool asDefault) {
+bool MainWindow::SaveTemplate(bool asDefault) {
     const std::optional<QString> file =
         asDefault ? std::optional(globals::defaultTemplateFile) : std::nullopt;
     const TemplateOutcome outcome =
@@ -248,9 +272,13 @@ void MainWindow::SaveTemplate(bool asDefault) {
     if (outcome.status == TemplateStatus::Failed) {
         ShowTemplateWarning(tr("The template could not be saved."), outcome);
     }
+    if (outcome.status == TemplateStatus::Done) {
+        MarkFormUnchanged();
+    }
+    return outcome.status == TemplateStatus::Done;
 }
 
-void MainWindow::CreatePdf(bool draft) {
+bool MainWindow::CreatePdf(bool draft) {
     const QString folder = draft ? globals::tempFolder : globals::documentsFolder;
     const CertificateRecord record = RecordFromControls();
     // The id the certificate carries is also its entry's in the stock book.
@@ -268,12 +296,14 @@ void MainWindow::CreatePdf(bool draft) {
     if (outcome.status == PdfStatus::Saved && !draft) {
         RegisterWindow::RecordIssued(record, outcome.file, stamp.id.toString(QUuid::WithoutBraces));
     }
+    return outcome.status == PdfStatus::Saved;
 }
 
 void MainWindow::ConfirmClearFields() {
     if (platform::askConfirmation(
             {tr("Clear all fields"), tr("Do you want to clear all fields?"), tr(LostValues)})) {
         ClearFields();
+        MarkFormUnchanged();
     }
 }
 
@@ -320,7 +350,12 @@ void MainWindow::SetTestValues() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program, whichever other windows are open.
+    // Closing the main window ends the program, whichever other windows are
+    // open, once the keeper has had the chance to save a changed form.
+    if (!MayReplaceForm()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit QuitRequested();
 }

@@ -43,9 +43,11 @@ void MainWindow::AskReceiveCertificate() {
 }
 
 bool MainWindow::LoadReceivedRecord(const CertificateRecord& record) {
-    // The place for the question whether typing not yet saved may go: the
-    // form is filled as "Load Template" fills it.
-    LoadFields(record);
+    // Typing not yet saved is not lost without a question.
+    if (!MayReplaceForm()) {
+        return false;
+    }
+    LoadForm(record);
     return true;
 }
 

@@ -53,7 +53,9 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    // Lines break where the certificate's texts break, never in between:
+    // a wrapped label in a form layout would be cut off.
+    label->setWordWrap(false);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -152,6 +154,7 @@ void ReceiveWindow::CreateControls() {
     layout->addStretch(1);
 
     lblState = valueLabel(this, "lblState");
+    lblState->setWordWrap(true); // a line of its own, in the window's width
     layout->addWidget(lblState);
 
     recButtons = new Rectangle(this);
@@ -228,9 +231,10 @@ void ReceiveWindow::ShowCertificateTexts() {
          r.MarkingIndividualNo.isEmpty() ? QString()
                                          : tr("individual no. %1").arg(r.MarkingIndividualNo)},
         QStringLiteral("\n")));
-    lblFile->setText(QDir::toNativeSeparators(m_certificate.file));
-    lblFile->setToolTip(
-        tr("Certificate id: %1").arg(m_certificate.stamp.id.toString(QUuid::WithoutBraces)));
+    lblFile->setText(QFileInfo(m_certificate.file).fileName());
+    lblFile->setToolTip(QDir::toNativeSeparators(m_certificate.file) + QLatin1Char('\n') +
+                        tr("Certificate id: %1")
+                            .arg(m_certificate.stamp.id.toString(QUuid::WithoutBraces)));
 }
 
 void ReceiveWindow::ShowState() {

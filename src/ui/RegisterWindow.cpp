@@ -7,8 +7,11 @@
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
 #include "record/TemplateFiles.h"
+#include "register/IssueDates.h"
 #include "register/RegisterCsv.h"
+#include "register/RegisterSpreadsheet.h"
 #include "register/RegisterTableModel.h"
+#include "ui/EscapeCloses.h"
 #include "ui/MainWindow.h"
 #include "ui/PlacedControls.h"
 #include "ui/Rectangle.h"
@@ -57,6 +60,9 @@ void RegisterWindow::RegisterChanged() {
 
 void RegisterWindow::RecordIssued(const CertificateRecord& record, const QString& pdfFile,
                                   const QString& certificateId) {
+    if (!globals::recordInRegister) {
+        return; // the keeper keeps no register (Settings)
+    }
     const QString file = RegisterFileIn(globals::dataFolder);
     const RegisterOutcome recorded =
         RecordIssuedCertificate(file, record, pdfFile, platform::now(), certificateId);
@@ -81,6 +87,7 @@ RegisterWindow::RegisterWindow(MainWindow* mainWindow, const QString& registerFi
     ShowState();
     CentreOnWindow(this, mainWindow);
     ApplyWindowStyle(this);
+    CloseOnEscape(this);
 }
 
 void RegisterWindow::CreateControls() {
@@ -98,7 +105,7 @@ void RegisterWindow::CreateControls() {
     tabPages->addTab(stockBook, tr("Entries and Stock"));
 
     auto* searchRow = new QHBoxLayout;
-    auto* searchLabel = new QLabel(tr("Search:"), this);
+    auto* searchLabel = new QLabel(tr("&Search:"), this);
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setPlaceholderText(tr("Owner, sender, species, number or place"));
@@ -166,12 +173,13 @@ void RegisterWindow::CreateControls() {
         buttons->addWidget(b);
         return b;
     };
-    btnOpenPdf = button("btnOpenPdf", tr("Open PDF"));
-    btnLoadIntoForm = button("btnLoadIntoForm", tr("Load into Form"));
-    btnExport = button("btnExport", tr("Export…"));
-    btnCancelEntry = button("btnCancelEntry", tr("Cancel Entry…"));
+    btnOpenPdf = button("btnOpenPdf", tr("&Open PDF"));
+    btnLoadIntoForm = button("btnLoadIntoForm", tr("&Load into Form"));
+    btnExport = button("btnExport", tr("Export Spread&sheet…"));
+    btnExportCsv = button("btnExportCsv", tr("Export &CSV…"));
+    btnCancelEntry = button("btnCancelEntry", tr("Cancel Entr&y…"));
     buttons->addStretch(1);
-    btnClose = button("btnClose", tr("Close"));
+    btnClose = button("btnClose", tr("Clos&e"));
     layout->addWidget(recButtons);
 
     connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -192,6 +200,9 @@ void RegisterWindow::CreateControls() {
     connect(btnOpenPdf, &QPushButton::clicked, this, &RegisterWindow::OpenPdf);
     connect(btnLoadIntoForm, &QPushButton::clicked, this, &RegisterWindow::LoadIntoForm);
     connect(btnExport, &QPushButton::clicked, this, &RegisterWindow::Export);
+    connect(btnExportCsv, &QPushButton::clicked, this, &RegisterWindow::ExportCsv);
+    // Return in the search opens the entry it found (the selected one).
+    connect(txtSearch, &QLineEdit::returnPressed, this, &RegisterWindow::OpenPdf);
     connect(btnCancelEntry, &QPushButton::clicked, this, &RegisterWindow::CancelEntry);
     // An entry written on one page shows on the other.
     connect(stockBook, &StockBookPanel::bookChanged, this, &RegisterWindow::Reload);
@@ -226,6 +237,7 @@ void RegisterWindow::ShowState() {
     btnLoadIntoForm->setEnabled(selected);
     btnCancelEntry->setEnabled(selected);
     btnExport->setEnabled(shown > 0);
+    btnExportCsv->setEnabled(shown > 0);
     txtSearch->setEnabled(certificates.ready());
     cmbDirection->setEnabled(certificates.ready());
 }
@@ -293,11 +305,23 @@ void RegisterWindow::LoadIntoForm() {
                             loaded.outcome);
         return;
     }
-    m_mainWindow->LoadFields(loaded.record);
+    // Typed data in the form is not replaced without a question.
+    if (!m_mainWindow->MayReplaceForm()) {
+        return;
+    }
+    m_mainWindow->LoadForm(loaded.record);
     BringToFront(m_mainWindow);
 }
 
 void RegisterWindow::Export() {
+    ExportAs(ExportKind::Spreadsheet);
+}
+
+void RegisterWindow::ExportCsv() {
+    ExportAs(ExportKind::Csv);
+}
+
+void RegisterWindow::ExportAs(ExportKind kind) {
     const RegisterEntries read =
         m_model->certificates().Entries(m_model->search(), m_model->filter());
     if (!read.outcome.done()) {
@@ -309,17 +333,21 @@ void RegisterWindow::Export() {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = platform::desktopFolder();
     }
+    const bool spreadsheet = kind == ExportKind::Spreadsheet;
+    const QString extension = spreadsheet ? QStringLiteral("fods") : QStringLiteral("csv");
+    const QString today = platform::now().date().toString(QStringLiteral("yyyy-MM-dd"));
     const auto chosen = platform::askSaveFile(
-        {tr("Stock Book %1.csv").arg(platform::now().date().toString(QStringLiteral("yyyy-MM-dd"))),
+        {tr("Stock Book %1").arg(today) + QLatin1Char('.') + extension,
          tr("Export"),
-         tr("Export the listed certificates"),
-         {tr("CSV (comma-separated values)"), QStringLiteral("csv")},
+         QString(),
+         {spreadsheet ? tr("OpenDocument spreadsheet") : tr("CSV (comma-separated values)"),
+          extension},
          folder});
     if (!chosen) {
         return;
     }
-    const platform::WriteOutcome written =
-        platform::WriteFileAtomically(*chosen, RegisterCsv(read.entries));
+    const platform::WriteOutcome written = platform::WriteFileAtomically(
+        *chosen, spreadsheet ? RegisterSpreadsheet(read.entries) : RegisterCsv(read.entries));
     if (!written.written) {
         ShowFileWarning(tr("The list could not be exported."), *chosen, written.reason);
     }

@@ -37,7 +37,9 @@ public:
     // The commands, for the buttons, the keys and the tests.
     void OpenPdf();
     void LoadIntoForm();
+    // The listed entries as a spreadsheet (.fods) or as CSV.
     void Export();
+    void ExportCsv();
     // Cancels the selected certificate's stock-book entry, after a question.
     void CancelEntry();
     // Reads the register again, keeping the selected entry.
@@ -54,6 +56,7 @@ public:
     QPushButton* btnOpenPdf = nullptr;
     QPushButton* btnLoadIntoForm = nullptr;
     QPushButton* btnExport = nullptr;
+    QPushButton* btnExportCsv = nullptr;
     QPushButton* btnCancelEntry = nullptr;
     QPushButton* btnClose = nullptr;
 
@@ -67,6 +70,8 @@ private:
     void ShowState();
     int SelectedRow() const;
     void SelectEntry(qint64 id);
+    enum class ExportKind { Spreadsheet, Csv };
+    void ExportAs(ExportKind kind);
 
     MainWindow* m_mainWindow;
     RegisterTableModel* m_model;

@@ -23,6 +23,18 @@ private slots:
     void versionOneUpgrades();
     void failedUpgradeLeavesVersionOne();
 
+    // tst_folding.cpp: the folded search, file labels and dates
+    void foldedSearch_data();
+    void foldedSearch();
+    void foldingIsStable();
+    void olderSearchTextsAreRefolded();
+    void fileLabels_data();
+    void fileLabels();
+    void issueDatesFollowTheLanguage();
+
+    // tst_spreadsheet.cpp: the export as LibreOffice reads it
+    void spreadsheetKeepsEveryCell();
+
     // tst_csv.cpp: the export
     void csvField_data();
     void csvField();
@@ -50,6 +62,7 @@ private slots:
     void registerWindowLoadsIntoForm_data();
     void registerWindowLoadsIntoForm();
     void registerWindowExports();
+    void windowRecordsAsSettingsSay();
     void registerWindowCancels_data();
     void registerWindowCancels();
     void registerWindowSaysWhatIsWrong();

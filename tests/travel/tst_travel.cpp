@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -76,14 +78,20 @@ platform::PdfDocument CarrierOf(const QByteArray& text) {
     return document;
 }
 
-QByteArray EnvelopeWith(const char* key, const QByteArray& value) {
-    QByteArray envelope =
-        CertificateEnvelope(TestValuesRecord(), {QUuid::createUuid(), IssuedAt, false});
-    const QByteArray pattern = QByteArray("\"") + key + "\": ";
-    const qsizetype at = envelope.indexOf(pattern);
-    const qsizetype end = envelope.indexOf('\n', at);
-    envelope.replace(at + pattern.size(), end - at - pattern.size(), value);
-    return envelope;
+// An envelope with one value changed: a key of the envelope, or else of its record.
+QByteArray EnvelopeWith(const QString& key, const QJsonValue& value) {
+    QJsonObject envelope =
+        QJsonDocument::fromJson(
+            CertificateEnvelope(TestValuesRecord(), {QUuid::createUuid(), IssuedAt, false}))
+            .object();
+    if (envelope.contains(key)) {
+        envelope.insert(key, value);
+    } else {
+        QJsonObject record = envelope.value(QStringLiteral("Record")).toObject();
+        record.insert(key, value);
+        envelope.insert(QStringLiteral("Record"), record);
+    }
+    return QJsonDocument(envelope).toJson();
 }
 
 } // namespace
@@ -95,6 +103,7 @@ private slots:
 
     void embeddedRecordReadsBack_data();
     void embeddedRecordReadsBack();
+    void earlierCertificatesStillRead();
     void otherReadersSeeRecordAndProperties();
     void badPdfsAreRefused_data();
     void badPdfsAreRefused();
@@ -156,6 +165,35 @@ void TravelTest::embeddedRecordReadsBack() {
     const TemplateLoadResult saved = ReadTemplateText(TemplateText(record), QStringLiteral("form"));
     QCOMPARE(FormRecord(read.certificate->record), FormRecord(saved.record));
     QCOMPARE(TemplateText(FormRecord(read.certificate->record)), TemplateText(record));
+}
+
+void TravelTest::earlierCertificatesStillRead() {
+    // Certificates kept under tests/data, as Tesselo 1.0 wrote them.
+    const QString folder = QStringLiteral(TESSELO_TEST_DATA "/../data/certificates/");
+    const CertificateRead read = ReadReceivedCertificate(folder + "import-case.pdf");
+    QVERIFY2(read.certificate, qPrintable(read.reason));
+    const TemplateLoadResult typed = ReadTemplateFile(QStringLiteral(TESSELO_IMPORT_CASE));
+    QCOMPARE(FormRecord(read.certificate->record), FormRecord(typed.record));
+    QVERIFY(!read.certificate->stamp.draft);
+    const CertificateRead draft = ReadReceivedCertificate(folder + "own-breeding-draft.pdf");
+    QVERIFY2(draft.certificate, qPrintable(draft.reason));
+    QVERIFY(draft.certificate->stamp.draft);
+    const CertificateRead plain = ReadReceivedCertificate(folder + "old-stock-plain.pdf");
+    QVERIFY2(plain.certificate, qPrintable(plain.reason));
+    QCOMPARE(plain.certificate->record,
+             ReadReceivedCertificate(folder + "old-stock.pdf").certificate->record);
+    QVERIFY(!ReadReceivedCertificate(folder + "broken-cut.pdf").certificate);
+
+    // Found by fuzz_receive: a record holding fields of an origin it does not
+    // have reads, and writing it again keeps what a template holds.
+    const CertificateRead odd =
+        ReadReceivedCertificate(folder + "fuzz-found-other-origin-fields.pdf");
+    QVERIFY2(odd.certificate, qPrintable(odd.reason));
+    const EnvelopeRead again = ReadCertificateEnvelope(
+        CertificateEnvelope(odd.certificate->record, odd.certificate->stamp));
+    QVERIFY2(again.ok, qPrintable(again.reason));
+    QCOMPARE(TemplateText(again.record), TemplateText(odd.certificate->record));
+    QCOMPARE(again.stamp, odd.certificate->stamp);
 }
 
 void TravelTest::otherReadersSeeRecordAndProperties() {
@@ -294,13 +332,13 @@ void TravelTest::badPdfsAreRefused() {
         plain.graphics().DrawText(QStringLiteral("just a page"), 100, 100);
         QVERIFY(!Save(plain, file).isEmpty());
     } else if (kind == QLatin1String("foreign")) {
-        QVERIFY(!Save(CarrierOf(EnvelopeWith("Format", "\"Invoice\",")), file).isEmpty());
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("Format", "Invoice")), file).isEmpty());
     } else if (kind == QLatin1String("newer")) {
-        QVERIFY(!Save(CarrierOf(EnvelopeWith("FormatVersion", "2,")), file).isEmpty());
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("FormatVersion", 2)), file).isEmpty());
     } else if (kind == QLatin1String("no-id")) {
-        QVERIFY(!Save(CarrierOf(EnvelopeWith("CertificateId", "\"12345\",")), file).isEmpty());
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("CertificateId", "12345")), file).isEmpty());
     } else if (kind == QLatin1String("bad-record")) {
-        QVERIFY(!Save(CarrierOf(EnvelopeWith("QuantityMales", "\"two\",")), file).isEmpty());
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("QuantityMales", "two")), file).isEmpty());
     } else if (kind == QLatin1String("large-record")) {
         // Compresses to a few kilobytes, inflates past the limit.
         QVERIFY(!Save(CarrierOf(QByteArray(1024 * 1024 + 1, ' ')), file).isEmpty());

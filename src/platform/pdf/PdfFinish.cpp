@@ -60,19 +60,17 @@ void writeProperties(QPDF& pdf, const PdfProperties& properties) {
     setInfo(info, "/Keywords", properties.Keywords);
     setInfo(info, "/Creator", properties.Creator);
     setInfo(info, "/Author", properties.Author);
-    const std::string date = PdfDate(properties.CreationDate).toStdString();
-    info.replaceKey("/CreationDate", QPDFObjectHandle::newString(date));
-    info.replaceKey("/ModDate", QPDFObjectHandle::newString(date));
-    const QString producer = info.getKey("/Producer").isString()
-                                 ? QString::fromStdString(info.getKey("/Producer").getUTF8Value())
-                                 : QString();
+    info.replaceKey("/CreationDate",
+                    QPDFObjectHandle::newString(PdfDate(properties.CreationDate).toStdString()));
+    info.removeKey("/ModDate");
 
-    // Compressed like every other stream: qpdf leaves metadata as it finds it
-    // when it decodes nothing (see FinishPdf).
+    // Compressed like every other stream; qpdf would write metadata plain
+    // unless told to leave the stream as it is.
     QPDFObjectHandle metadata = pdf.newStream();
-    metadata.replaceStreamData(deflated(XmpPacket(properties, producer)),
+    metadata.replaceStreamData(deflated(XmpPacket(properties)),
                                QPDFObjectHandle::newName("/FlateDecode"),
                                QPDFObjectHandle::newNull());
+    metadata.setFilterOnWrite(false);
     metadata.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/Metadata"));
     metadata.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
     pdf.getRoot().replaceKey("/Metadata", metadata);
@@ -83,9 +81,9 @@ void attach(QPDF& pdf, const PdfAttachment& attachment) {
                            static_cast<size_t>(attachment.Data.size()));
     QPDFEFStreamObjectHelper stream = QPDFEFStreamObjectHelper::createEFStream(pdf, data);
     stream.setSubtype(utf8(attachment.MimeType));
-    const std::string modified = PdfDate(attachment.Modified).toStdString();
-    stream.setCreationDate(modified);
-    stream.setModDate(modified);
+    // Size and checksum are optional and the file is small: the certificate
+    // stays as small as it can be.
+    stream.getObjectHandle().getDict().removeKey("/Params");
 
     QPDFFileSpecObjectHelper spec =
         QPDFFileSpecObjectHelper::createFileSpec(pdf, utf8(attachment.Name), stream);
@@ -132,9 +130,6 @@ FinishedPdf FinishPdf(const QByteArray& drawn, const PdfProperties& properties,
         writer.setObjectStreamMode(qpdf_o_generate);
         writer.setCompressStreams(true);
         writer.setStreamDataMode(qpdf_s_compress);
-        // cairo's streams and ours are compressed already; decoding nothing
-        // keeps them so (qpdf would otherwise write the metadata plain).
-        writer.setDecodeLevel(qpdf_dl_none);
         // The same document gives the same file: the /ID follows from the content.
         writer.setDeterministicID(true);
         writer.write();

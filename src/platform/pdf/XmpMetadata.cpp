@@ -37,7 +37,12 @@ QByteArray PdfDate(const QDateTime& time) {
         .toLatin1();
 }
 
-QByteArray XmpPacket(const PdfProperties& properties, const QString& producer) {
+QString XmpDate(const QDateTime& time) {
+    // With its offset from UTC, as the document information's date has it.
+    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+QByteArray XmpPacket(const PdfProperties& properties) {
     QByteArray xmlText;
     QXmlStreamWriter xml(&xmlText);
     xml.writeProcessingInstruction(QStringLiteral("xpacket"),
@@ -47,12 +52,12 @@ QByteArray XmpPacket(const PdfProperties& properties, const QString& producer) {
     xml.writeNamespace(DcNs, QStringLiteral("dc"));
     xml.writeNamespace(XmpNs, QStringLiteral("xmp"));
     xml.writeNamespace(PdfNs, QStringLiteral("pdf"));
+    xml.writeNamespace(QStringLiteral("adobe:ns:meta/"), QStringLiteral("x"));
     xml.writeStartElement(QStringLiteral("adobe:ns:meta/"), QStringLiteral("xmpmeta"));
     xml.writeStartElement(RdfNs, QStringLiteral("RDF"));
     xml.writeStartElement(RdfNs, QStringLiteral("Description"));
     xml.writeAttribute(RdfNs, QStringLiteral("about"), QString());
 
-    xml.writeTextElement(DcNs, QStringLiteral("format"), QStringLiteral("application/pdf"));
     if (!properties.Title.isEmpty()) {
         writeAlternative(xml, QStringLiteral("title"), properties.Title);
     }
@@ -69,16 +74,10 @@ QByteArray XmpPacket(const PdfProperties& properties, const QString& producer) {
     if (!properties.Keywords.isEmpty()) {
         xml.writeTextElement(PdfNs, QStringLiteral("Keywords"), properties.Keywords);
     }
-    if (!producer.isEmpty()) {
-        xml.writeTextElement(PdfNs, QStringLiteral("Producer"), producer);
-    }
     if (!properties.Creator.isEmpty()) {
         xml.writeTextElement(XmpNs, QStringLiteral("CreatorTool"), properties.Creator);
     }
-    const QString created = properties.CreationDate.toString(Qt::ISODate);
-    xml.writeTextElement(XmpNs, QStringLiteral("CreateDate"), created);
-    xml.writeTextElement(XmpNs, QStringLiteral("ModifyDate"), created);
-    xml.writeTextElement(XmpNs, QStringLiteral("MetadataDate"), created);
+    xml.writeTextElement(XmpNs, QStringLiteral("CreateDate"), XmpDate(properties.CreationDate));
     xml.writeEndElement(); // Description
     xml.writeEndElement(); // RDF
     xml.writeEndElement(); // xmpmeta
