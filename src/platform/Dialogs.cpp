@@ -73,17 +73,6 @@ std::optional<QString> askOpenFile(const OpenFileRequest& request) {
     return QFileInfo(*chosen).absoluteFilePath();
 }
 
-std::optional<QString> askFolder(const FolderRequest& request) {
-    if (!handlers().chooseFolder) {
-        return std::nullopt;
-    }
-    auto chosen = handlers().chooseFolder(request);
-    if (!chosen || chosen->isEmpty()) {
-        return std::nullopt;
-    }
-    return QFileInfo(*chosen).absoluteFilePath();
-}
-
 bool askConfirmation(const ConfirmRequest& request) {
     return handlers().confirm ? handlers().confirm(request) : false;
 }
