@@ -35,6 +35,12 @@ private slots:
     void badTemplateFile();
     void certificateOntoFullDisk();
 
+    // tst_parallel.cpp: a batch on several threads is the batch on one
+    void parallelBatchEqualsSerial_data();
+    void parallelBatchEqualsSerial();
+    void preparationThreads_data();
+    void preparationThreads();
+
     // tst_tool.cpp: the built executable
     void tool_data();
     void tool();
