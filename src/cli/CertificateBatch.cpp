@@ -78,10 +78,10 @@ TemplateCertificate CertificateBatch::Draw(const QString& templateFile) const {
 PreparedCertificate CertificateBatch::Prepare(const QString& templateFile) const {
     TemplateCertificate drawn = Draw(templateFile);
     if (drawn.read.status != TemplateStatus::Done) {
-        return {std::move(drawn.read), {}, {}, {}};
+        return {std::move(drawn.read), {}, {}, {}, {}};
     }
     platform::PdfDocument::Rendered rendered = drawn.document.render();
-    return {std::move(drawn.read), std::move(drawn.record), std::move(rendered),
+    return {std::move(drawn.read), std::move(drawn.record), drawn.stamp, std::move(rendered),
             std::move(drawn.warnings)};
 }
 

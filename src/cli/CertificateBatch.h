@@ -25,6 +25,7 @@ struct TemplateCertificate {
 struct PreparedCertificate {
     TemplateOutcome read;                // Done, or why the template could not be read
     CertificateRecord record;            // the record "Create PDF" hands on
+    CertificateStamp stamp;              // its id and time of issue
     platform::PdfDocument::Rendered pdf; // the file, or why it could not be made
     QStringList warnings;                // what the form cut or misses (cli/TemplateWarnings.h)
 };
