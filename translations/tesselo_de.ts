@@ -115,10 +115,6 @@
         <translation>Stattdessen Entwürfe schreiben: &quot;draft&quot; quer über der Seite, benannt tmp&lt;Datum und Uhrzeit&gt;.pdf.</translation>
     </message>
     <message>
-        <source>Save the certificates in &lt;folder&gt; (made when missing). Without it, in the current folder.</source>
-        <translation>Die Nachweise in &lt;Ordner&gt; speichern (wird bei Bedarf angelegt). Ohne diese Option im aktuellen Ordner.</translation>
-    </message>
-    <message>
         <source>folder</source>
         <translation>Ordner</translation>
     </message>
@@ -147,6 +143,26 @@
         <translation>Die Herkunftsnachweise nicht im Register der ausgestellten Nachweise vermerken.</translation>
     </message>
     <message>
+        <source>Record the certificates (PDF files received from the previous owner) in the stock book as arrivals.</source>
+        <translation>Die Herkunftsnachweise (vom Vorbesitzer erhaltene PDF-Dateien) als Zugänge ins Bestandsbuch eintragen.</translation>
+    </message>
+    <message>
+        <source>Print the record a certificate (PDF file) carries, as a template.</source>
+        <translation>Die Daten eines Herkunftsnachweises (PDF-Datei) als Vorlage ausgeben.</translation>
+    </message>
+    <message>
+        <source>--receive and --record go alone</source>
+        <translation>--receive und --record stehen allein</translation>
+    </message>
+    <message>
+        <source>--record reads one certificate</source>
+        <translation>--record liest einen einzigen Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>no certificate given</source>
+        <translation>kein Herkunftsnachweis angegeben</translation>
+    </message>
+    <message>
         <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
 opening a window - handy when you hand over a whole clutch at once.
 
@@ -173,8 +189,15 @@ stock book as arrivals, each once; a line per certificate gives the file,
 species, quantity and sender. With --record, the record of one certificate is
 printed as a template.
 
+With --stock-book the tool writes the stock book instead: every arrival and
+departure of the register in the official model&apos;s columns, one section per
+species, as the window&apos;s &quot;Print Stock Book&quot; does, into the file given with -o.
+--from and --to (yyyy-MM-dd) choose the days. The tool ends with exit status 1
+when the book&apos;s chain check finds an entry changed or removed.
+
 Examples: tesselo-certificate -o certificates clutch-*.tslx
           tesselo-certificate --receive received/*.pdf
+          tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o book.pdf
           tesselo-certificate --record certificate.pdf &gt; again.tslx</source>
         <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
 ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
@@ -197,34 +220,61 @@ Tesselo unter &quot;Bestandsbuch&quot; zeigt, sofern nicht --no-register angegeb
 Ein Nachweis, dessen Eintrag nicht geschrieben werden kann, wird trotzdem
 gespeichert; das Programm nennt den Grund und endet mit dem Status 1.
 
-Jeder Nachweis trägt seine Daten im PDF. Mit --receive werden die genannten
-Nachweise (vom Vorbesitzer erhalten) als Zugänge ins Bestandsbuch eingetragen,
-jeder einmal; eine Zeile je Nachweis nennt Datei, Art, Anzahl und Absender. Mit
---record werden die Daten eines Nachweises als Vorlage ausgegeben.
+Jeder Herkunftsnachweis trägt seinen Datensatz im PDF. Mit --receive werden die
+genannten Nachweise (vom vorigen Halter erhalten) im Bestandsbuch als Zugänge
+vermerkt, jeder einmal; eine Zeile je Nachweis nennt Datei, Art, Anzahl und
+Absender. Mit --record wird der Datensatz eines Nachweises als Vorlage ausgegeben.
+
+Mit --stock-book schreibt das Programm stattdessen das Bestandsbuch: jeden Zu- und
+Abgang des Registers in den Spalten des amtlichen Musters, einen Abschnitt je Art,
+wie &quot;Bestandsbuch drucken&quot; im Fenster, in die mit -o angegebene Datei.
+--from und --to (JJJJ-MM-TT) wählen die Tage. Das Programm endet mit dem Status 1,
+wenn die Prüfung der Hash-Kette einen geänderten oder entfernten Eintrag findet.
 
 Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
            tesselo-certificate --receive erhalten/*.pdf
-           tesselo-certificate --record nachweis.pdf &gt; weiter.tslx</translation>
+           tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o buch.pdf
+           tesselo-certificate --record nachweis.pdf &gt; wieder.tslx</translation>
     </message>
     <message>
-        <source>Record the certificates (PDF files received from the previous owner) in the stock book as arrivals.</source>
-        <translation>Die Herkunftsnachweise (vom Vorbesitzer erhaltene PDF-Dateien) als Zugänge ins Bestandsbuch eintragen.</translation>
+        <source>Save the certificates in &lt;folder&gt; (made when missing). Without it, in the current folder. With --stock-book: the PDF file to write.</source>
+        <translation>Die Nachweise in &lt;Ordner&gt; speichern (wird bei Bedarf angelegt). Ohne diese Option im aktuellen Ordner. Mit --stock-book: die zu schreibende PDF-Datei.</translation>
     </message>
     <message>
-        <source>Print the record a certificate (PDF file) carries, as a template.</source>
-        <translation>Die Daten eines Herkunftsnachweises (PDF-Datei) als Vorlage ausgeben.</translation>
+        <source>Write the stock book (PDF) into the file given with -o.</source>
+        <translation>Das Bestandsbuch (PDF) in die mit -o angegebene Datei schreiben.</translation>
     </message>
     <message>
-        <source>--receive and --record go alone</source>
-        <translation>--receive und --record stehen allein</translation>
+        <source>With --stock-book: the first day of the book (yyyy-MM-dd).</source>
+        <translation>Mit --stock-book: der erste Tag des Buchs (JJJJ-MM-TT).</translation>
     </message>
     <message>
-        <source>--record reads one certificate</source>
-        <translation>--record liest einen einzigen Herkunftsnachweis</translation>
+        <source>date</source>
+        <translation>Datum</translation>
     </message>
     <message>
-        <source>no certificate given</source>
-        <translation>kein Herkunftsnachweis angegeben</translation>
+        <source>With --stock-book: the last day of the book (yyyy-MM-dd).</source>
+        <translation>Mit --stock-book: der letzte Tag des Buchs (JJJJ-MM-TT).</translation>
+    </message>
+    <message>
+        <source>--from and --to go with --stock-book</source>
+        <translation>--from und --to gehören zu --stock-book</translation>
+    </message>
+    <message>
+        <source>--stock-book takes no templates</source>
+        <translation>--stock-book nimmt keine Vorlagen</translation>
+    </message>
+    <message>
+        <source>--stock-book needs the file to write: -o FILE.pdf</source>
+        <translation>--stock-book braucht die zu schreibende Datei: -o DATEI.pdf</translation>
+    </message>
+    <message>
+        <source>not a day (yyyy-MM-dd): %1</source>
+        <translation>kein Tag (JJJJ-MM-TT): %1</translation>
+    </message>
+    <message>
+        <source>--to is before --from</source>
+        <translation>--to liegt vor --from</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1263,49 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     </message>
 </context>
 <context>
+    <name>PrintStockBookDialog</name>
+    <message>
+        <source>Print Stock Book</source>
+        <translation>Bestandsbuch drucken</translation>
+    </message>
+    <message>
+        <source>Keeper:</source>
+        <translation>Halter:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Anschrift:</translation>
+    </message>
+    <message>
+        <source>All entries</source>
+        <translation>Alle Einträge</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Vom</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ReceiveTexts</name>
     <message>
         <source>the file is damaged or is no PDF</source>
@@ -1583,10 +1676,6 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
 <context>
     <name>RegisterWindow</name>
     <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
         <source>1 certificate</source>
         <translation>1 Herkunftsnachweis</translation>
     </message>
@@ -1651,22 +1740,6 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <translation>Die Liste konnte nicht exportiert werden.</translation>
     </message>
     <message>
-        <source>no new owner</source>
-        <translation>kein neuer Halter</translation>
-    </message>
-    <message>
-        <source>Do you want to remove the certificate of %1 for %2 from the register?</source>
-        <translation>Möchten Sie den Herkunftsnachweis vom %1 für %2 aus dem Register entfernen?</translation>
-    </message>
-    <message>
-        <source>The PDF file stays where it is.</source>
-        <translation>Die PDF-Datei bleibt, wo sie ist.</translation>
-    </message>
-    <message>
-        <source>The entry could not be removed.</source>
-        <translation>Der Eintrag konnte nicht entfernt werden.</translation>
-    </message>
-    <message>
         <source>&amp;Search:</source>
         <translation>&amp;Suchen:</translation>
     </message>
@@ -1685,10 +1758,6 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     <message>
         <source>Export &amp;CSV…</source>
         <translation>Als &amp;CSV exportieren…</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Clos&amp;e</source>
@@ -1747,6 +1816,22 @@ Datei: %2</translation>
     <message>
         <source>Stock Book %1</source>
         <translation>Bestandsbuch %1</translation>
+    </message>
+    <message>
+        <source>Certificates</source>
+        <translation>Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>Entries and Stock</source>
+        <translation>Einträge und Bestand</translation>
+    </message>
+    <message>
+        <source>Cancel Entr&amp;y…</source>
+        <translation>Eintrag stornie&amp;ren…</translation>
+    </message>
+    <message>
+        <source>The certificate has no entry in the stock book.</source>
+        <translation>Der Herkunftsnachweis hat keinen Eintrag im Bestandsbuch.</translation>
     </message>
 </context>
 <context>
@@ -1872,6 +1957,581 @@ Optionen:
 
 Herkunftsnachweise aus vielen Vorlagen auf einmal, ohne Fenster:
 tesselo-certificate --help</translation>
+    </message>
+</context>
+<context>
+    <name>StockBook</name>
+    <message>
+        <source>Certificate of origin of %1</source>
+        <translation>Herkunftsnachweis vom %1</translation>
+    </message>
+    <message>
+        <source>All entries</source>
+        <translation>Alle Einträge</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Jahr %1</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <translation>Bis %1</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <translation>Ab %1</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>Vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <extracomment>The form of a day in the stock book (Qt date format).</extracomment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Number (m,f,u): %1</source>
+        <translation>Anzahl (m,w,u): %1</translation>
+    </message>
+    <message>
+        <source>Marking: %1</source>
+        <translation>Kennzeichen: %1</translation>
+    </message>
+    <message>
+        <source>Papers: %1</source>
+        <translation>Papiere: %1</translation>
+    </message>
+    <message>
+        <source>Remark: %1</source>
+        <translation>Bemerkung: %1</translation>
+    </message>
+    <message>
+        <source>Cancels entry %1</source>
+        <translation>Storniert Eintrag %1</translation>
+    </message>
+    <message>
+        <source>Cancelled by entry %1</source>
+        <translation>Storniert durch Eintrag %1</translation>
+    </message>
+    <message>
+        <source>Parents: %1</source>
+        <translation>Elterntiere: %1</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>From entry %1: %2</source>
+        <translation>Aus Eintrag %1: %2</translation>
+    </message>
+    <message>
+        <source>Not tied to an arrival: %1</source>
+        <translation>Keinem Zugang zugeordnet: %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Lfd. Nr.</translation>
+    </message>
+    <message>
+        <source>Day of arrival</source>
+        <translation>Tag des Zugangs</translation>
+    </message>
+    <message>
+        <source>Animals: species, number by sex, marking, papers</source>
+        <translation>Tiere: Art, Anzahl nach Geschlecht, Kennzeichen, Papiere</translation>
+    </message>
+    <message>
+        <source>Supplier or other source</source>
+        <translation>Lieferant oder sonstige Herkunft</translation>
+    </message>
+    <message>
+        <source>Day of departure</source>
+        <translation>Tag des Abgangs</translation>
+    </message>
+    <message>
+        <source>Recipient or kind of departure</source>
+        <translation>Empfänger oder Art des sonstigen Abgangs</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>The book holds no entries in this period.</source>
+        <translation>Das Buch enthält in diesem Zeitraum keine Einträge.</translation>
+    </message>
+    <message>
+        <source>Stock at the end: %1</source>
+        <translation>Bestand am Ende: %1</translation>
+    </message>
+    <message>
+        <source>Stock at the start: %1</source>
+        <translation>Bestand zu Beginn: %1</translation>
+    </message>
+    <message>
+        <source>Stock Book</source>
+        <translation>Bestandsbuch</translation>
+    </message>
+    <message>
+        <source>Period: %1</source>
+        <translation>Zeitraum: %1</translation>
+    </message>
+    <message>
+        <source>Chain check: %1</source>
+        <translation>Prüfung der Kette: %1</translation>
+    </message>
+    <message>
+        <source>Last hash (SHA-256): %1</source>
+        <translation>Letzter Hash (SHA-256): %1</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>(continued)</source>
+        <translation>(Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Stock_Book</source>
+        <translation>Bestandsbuch</translation>
+    </message>
+    <message>
+        <source>Intact: no entries yet.</source>
+        <translation>Unverändert: noch keine Einträge.</translation>
+    </message>
+    <message>
+        <source>Intact: entries 1 to %1, none changed or removed.</source>
+        <translation>Unverändert: Einträge 1 bis %1, keiner geändert oder entfernt.</translation>
+    </message>
+    <message>
+        <source>Entry %1 was changed outside Tesselo.</source>
+        <translation>Eintrag %1 wurde außerhalb von Tesselo geändert.</translation>
+    </message>
+    <message>
+        <source>Entry %1 was removed outside Tesselo.</source>
+        <translation>Eintrag %1 wurde außerhalb von Tesselo entfernt.</translation>
+    </message>
+    <message>
+        <source>Own breeding</source>
+        <translation>Eigene Nachzucht</translation>
+    </message>
+    <message>
+        <source>Bought or received with papers</source>
+        <translation>Gekauft oder erhalten mit Papieren</translation>
+    </message>
+    <message>
+        <source>Held since before protection</source>
+        <translation>Gehalten seit vor der Unterschutzstellung</translation>
+    </message>
+    <message>
+        <source>Received with certificate</source>
+        <translation>Erhalten mit Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <translation>Abgegeben</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <translation>Verkauft</translation>
+    </message>
+    <message>
+        <source>Died</source>
+        <translation>Verstorben</translation>
+    </message>
+    <message>
+        <source>Escaped or stolen</source>
+        <translation>Entwichen oder gestohlen</translation>
+    </message>
+    <message>
+        <source>Passed on with certificate</source>
+        <translation>Abgegeben mit Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>Cancellation</source>
+        <translation>Storno</translation>
+    </message>
+    <message>
+        <source>There is no entry %1.</source>
+        <translation>Es gibt keinen Eintrag %1.</translation>
+    </message>
+    <message>
+        <source>Entry %1 is a cancellation itself; a cancellation is never taken back.</source>
+        <translation>Eintrag %1 ist selbst ein Storno; ein Storno wird nie zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>Entry %1 is already cancelled by entry %2.</source>
+        <translation>Eintrag %1 ist bereits durch Eintrag %2 storniert.</translation>
+    </message>
+    <message>
+        <source>Animals of entry %1 have left with entry %2: cancel that departure first.</source>
+        <translation>Tiere aus Eintrag %1 sind mit Eintrag %2 abgegangen: Stornieren Sie zuerst diesen Abgang.</translation>
+    </message>
+    <message>
+        <source>The entry has no valid day.</source>
+        <translation>Der Eintrag hat keinen gültigen Tag.</translation>
+    </message>
+    <message>
+        <source>The entry names no species.</source>
+        <translation>Der Eintrag nennt keine Art.</translation>
+    </message>
+    <message>
+        <source>The entry holds no animals.</source>
+        <translation>Der Eintrag enthält keine Tiere.</translation>
+    </message>
+    <message>
+        <source>Entry %1 is no arrival.</source>
+        <translation>Eintrag %1 ist kein Zugang.</translation>
+    </message>
+    <message>
+        <source>Entry %1 is cancelled.</source>
+        <translation>Eintrag %1 ist storniert.</translation>
+    </message>
+    <message>
+        <source>Entry %1 holds %2, not %3.</source>
+        <translation>Eintrag %1 enthält %2, nicht %3.</translation>
+    </message>
+    <message>
+        <source>The animals of entry %1 arrived only after this day.</source>
+        <translation>Die Tiere aus Eintrag %1 kamen erst nach diesem Tag an.</translation>
+    </message>
+    <message>
+        <source>Entry %1 holds %2 only.</source>
+        <translation>Eintrag %1 enthält nur %2.</translation>
+    </message>
+    <message>
+        <source>More animals are taken from arrivals than leave.</source>
+        <translation>Es werden mehr Tiere Zugängen entnommen, als abgehen.</translation>
+    </message>
+</context>
+<context>
+    <name>StockBookPanel</name>
+    <message>
+        <source>Stock book entries</source>
+        <translation>Einträge des Bestandsbuchs</translation>
+    </message>
+    <message>
+        <source>New Arrival…</source>
+        <translation>Neuer Zugang…</translation>
+    </message>
+    <message>
+        <source>New Departure…</source>
+        <translation>Neuer Abgang…</translation>
+    </message>
+    <message>
+        <source>Cancel Entry…</source>
+        <translation>Eintrag stornieren…</translation>
+    </message>
+    <message>
+        <source>Stock…</source>
+        <translation>Bestand…</translation>
+    </message>
+    <message>
+        <source>Check Stock Book</source>
+        <translation>Bestandsbuch prüfen</translation>
+    </message>
+    <message>
+        <source>Print Stock Book…</source>
+        <translation>Bestandsbuch drucken…</translation>
+    </message>
+    <message>
+        <source>Export Papers…</source>
+        <translation>Papiere exportieren…</translation>
+    </message>
+    <message>
+        <source>The stock book cannot be read: %1</source>
+        <translation>Das Bestandsbuch kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Entries: %1.</source>
+        <translation>Einträge: %1.</translation>
+    </message>
+    <message>
+        <source>Entry %1 cannot be cancelled.</source>
+        <translation>Eintrag %1 kann nicht storniert werden.</translation>
+    </message>
+    <message>
+        <source>Cancel Entry</source>
+        <translation>Eintrag stornieren</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel entry %1 (%2)?</source>
+        <translation>Möchten Sie Eintrag %1 (%2) stornieren?</translation>
+    </message>
+    <message>
+        <source>The entry stays in the book, marked as cancelled by a new entry. Record the right entry afterwards.</source>
+        <translation>Der Eintrag bleibt im Buch, durch einen neuen Eintrag als storniert vermerkt. Erfassen Sie danach den richtigen Eintrag.</translation>
+    </message>
+    <message>
+        <source>Entry %1 could not be cancelled.</source>
+        <translation>Eintrag %1 konnte nicht storniert werden.</translation>
+    </message>
+    <message>
+        <source>The stock book cannot be read.</source>
+        <translation>Das Bestandsbuch kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Last hash (SHA-256): %1</source>
+        <translation>Letzter Hash (SHA-256): %1</translation>
+    </message>
+    <message>
+        <source>The stock book is intact.</source>
+        <translation>Das Bestandsbuch ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The stock book was changed outside Tesselo.</source>
+        <translation>Das Bestandsbuch wurde außerhalb von Tesselo geändert.</translation>
+    </message>
+    <message>
+        <source>Print Stock Book</source>
+        <translation>Bestandsbuch drucken</translation>
+    </message>
+    <message>
+        <source>Save the stock book as</source>
+        <translation>Das Bestandsbuch speichern als</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>The stock book could not be saved.</source>
+        <translation>Das Bestandsbuch konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>No PDF viewer opened the stock book.</source>
+        <translation>Kein PDF-Betrachter hat das Bestandsbuch geöffnet.</translation>
+    </message>
+    <message>
+        <source>No program is set up to open PDF files. Open the file with a PDF viewer of your choice.</source>
+        <translation>Es ist kein Programm zum Öffnen von PDF-Dateien eingerichtet. Öffnen Sie die Datei mit einem PDF-Betrachter Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>The stock book holds no certificates to export.</source>
+        <translation>Das Bestandsbuch enthält keine Herkunftsnachweise zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Export Papers</source>
+        <translation>Papiere exportieren</translation>
+    </message>
+    <message>
+        <source>The papers could not all be exported.</source>
+        <translation>Die Papiere konnten nicht alle exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Papers exported: %1.</source>
+        <translation>Exportierte Papiere: %1.</translation>
+    </message>
+    <message>
+        <source>Papers exported: %1. The certificates of some entries are no longer where they were saved.</source>
+        <translation>Exportierte Papiere: %1. Die Herkunftsnachweise einiger Einträge liegen nicht mehr dort, wo sie gespeichert wurden.</translation>
+    </message>
+</context>
+<context>
+    <name>StockBookTool</name>
+    <message>
+        <source>there is no stock book yet (%1)</source>
+        <translation>es gibt noch kein Bestandsbuch (%1)</translation>
+    </message>
+    <message>
+        <source>the stock book cannot be read: %1</source>
+        <translation>das Bestandsbuch kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StockDialog</name>
+    <message>
+        <source>Stock</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Common name</source>
+        <translation>Deutscher Name</translation>
+    </message>
+    <message>
+        <source>Stock (m,f,u)</source>
+        <translation>Bestand (m,w,u)</translation>
+    </message>
+    <message>
+        <source>Last change</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Below zero after entry %1</source>
+        <translation>Unter null nach Eintrag %1</translation>
+    </message>
+    <message>
+        <source>Species: %1</source>
+        <translation>Arten: %1</translation>
+    </message>
+    <message>
+        <source>Species: %1, below zero: %2</source>
+        <translation>Arten: %1, davon unter null: %2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>StockEntryDialog</name>
+    <message>
+        <source>New Arrival</source>
+        <translation>Neuer Zugang</translation>
+    </message>
+    <message>
+        <source>New Departure</source>
+        <translation>Neuer Abgang</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Art des Vorgangs:</translation>
+    </message>
+    <message>
+        <source>Day:</source>
+        <translation>Tag:</translation>
+    </message>
+    <message>
+        <source>Species:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Common name:</source>
+        <translation>Deutscher Name:</translation>
+    </message>
+    <message>
+        <source>Males</source>
+        <translation>Männchen</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>Supplier:</source>
+        <translation>Lieferant:</translation>
+    </message>
+    <message>
+        <source>Recipient:</source>
+        <translation>Empfänger:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Anschrift:</translation>
+    </message>
+    <message>
+        <source>Marking:</source>
+        <translation>Kennzeichen:</translation>
+    </message>
+    <message>
+        <source>Document, permit and certificate numbers</source>
+        <translation>Nummern von Dokumenten, Genehmigungen und Bescheinigungen</translation>
+    </message>
+    <message>
+        <source>Papers:</source>
+        <translation>Papiere:</translation>
+    </message>
+    <message>
+        <source>The parents&apos; stock-book numbers</source>
+        <translation>Bestandsbuchnummern der Elterntiere</translation>
+    </message>
+    <message>
+        <source>Parents:</source>
+        <translation>Elterntiere:</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation>Bemerkung:</translation>
+    </message>
+    <message>
+        <source>The animals leave from these arrivals (first in, first out is offered; change the numbers as they are):</source>
+        <translation>Die Tiere gehen aus diesen Zugängen ab (vorgeschlagen: zuerst die ältesten; ändern Sie die Zahlen, wie es war):</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Still held</source>
+        <translation>Noch vorhanden</translation>
+    </message>
+    <message>
+        <source>Leaving (m,f,u)</source>
+        <translation>Abgang (m,w,u)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StockEntryTableModel</name>
+    <message>
+        <source>Cancels entry %1</source>
+        <translation>Storniert Eintrag %1</translation>
+    </message>
+    <message>
+        <source>Cancelled by entry %1</source>
+        <translation>Storniert durch Eintrag %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Lfd. Nr.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Supplier or recipient</source>
+        <translation>Lieferant oder Empfänger</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Vermerk</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "app/Translations.h"
 #include "app/Version.h"
 #include "cli/CertificateBatch.h"
+#include "cli/StockBookTool.h"
 #include "cli/CertificateReceive.h"
 
 #include <QCommandLineParser>
@@ -46,8 +47,15 @@ QString Description() {
         "species, quantity and sender. With --record, the record of one certificate is\n"
         "printed as a template.\n"
         "\n"
+        "With --stock-book the tool writes the stock book instead: every arrival and\n"
+        "departure of the register in the official model's columns, one section per\n"
+        "species, as the window's \"Print Stock Book\" does, into the file given with -o.\n"
+        "--from and --to (yyyy-MM-dd) choose the days. The tool ends with exit status 1\n"
+        "when the book's chain check finds an entry changed or removed.\n"
+        "\n"
         "Examples: tesselo-certificate -o certificates clutch-*.tslx\n"
         "          tesselo-certificate --receive received/*.pdf\n"
+        "          tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o book.pdf\n"
         "          tesselo-certificate --record certificate.pdf > again.tslx");
 }
 
@@ -79,12 +87,23 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
         CertificateTool::tr("Save the certificates in <folder> (made when missing). Without it, "
-                            "in the current folder."),
+                            "in the current folder. With --stock-book: the PDF file to write."),
         CertificateTool::tr("folder"));
     const QCommandLineOption noRegister(
         QStringLiteral("no-register"),
         CertificateTool::tr(
             "Do not record the certificates in the register of issued certificates."));
+    const QCommandLineOption stockBook(
+        QStringLiteral("stock-book"),
+        CertificateTool::tr("Write the stock book (PDF) into the file given with -o."));
+    const QCommandLineOption from(
+        QStringLiteral("from"),
+        CertificateTool::tr("With --stock-book: the first day of the book (yyyy-MM-dd)."),
+        CertificateTool::tr("date"));
+    const QCommandLineOption to(
+        QStringLiteral("to"),
+        CertificateTool::tr("With --stock-book: the last day of the book (yyyy-MM-dd)."),
+        CertificateTool::tr("date"));
     const QCommandLineOption receive(
         QStringLiteral("receive"),
         CertificateTool::tr("Record the certificates (PDF files received from the previous "
@@ -93,6 +112,9 @@ int main(int argc, char* argv[]) {
         QStringLiteral("record"),
         CertificateTool::tr("Print the record a certificate (PDF file) carries, as a template."));
     parser.addOption(draft);
+    parser.addOption(stockBook);
+    parser.addOption(from);
+    parser.addOption(to);
     parser.addOption(output);
     parser.addOption(noRegister);
     parser.addOption(receive);
@@ -123,6 +145,37 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(version)) {
         parser.showVersion();
+    }
+    if (parser.isSet(stockBook) || parser.isSet(from) || parser.isSet(to)) {
+        const auto usage = [&](const QString& why) {
+            err << told << why << Qt::endl
+                << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
+            return ExitUsage;
+        };
+        if (!parser.isSet(stockBook)) {
+            return usage(CertificateTool::tr("--from and --to go with --stock-book"));
+        }
+        if (!parser.positionalArguments().isEmpty()) {
+            return usage(CertificateTool::tr("--stock-book takes no templates"));
+        }
+        if (parser.value(output).isEmpty()) {
+            return usage(CertificateTool::tr("--stock-book needs the file to write: -o FILE.pdf"));
+        }
+        QDate days[2];
+        const QCommandLineOption* ends[2] = {&from, &to};
+        for (int end = 0; end < 2; ++end) {
+            if (parser.isSet(*ends[end])) {
+                days[end] = QDate::fromString(parser.value(*ends[end]), Qt::ISODate);
+                if (!days[end].isValid()) {
+                    return usage(CertificateTool::tr("not a day (yyyy-MM-dd): %1")
+                                     .arg(parser.value(*ends[end])));
+                }
+            }
+        }
+        if (days[0].isValid() && days[1].isValid() && days[1] < days[0]) {
+            return usage(CertificateTool::tr("--to is before --from"));
+        }
+        return RunStockBook(ToolRegisterFile(), days[0], days[1], parser.value(output), out, err);
     }
     const QStringList templates = parser.positionalArguments();
     if (parser.isSet(receive) || parser.isSet(record)) {

@@ -1,6 +1,7 @@
 #include "register/CertificateRegister.h"
 
 #include "platform/DebugLog.h"
+#include "register/CertificateStockEntry.h"
 #include "register/RegisterErrors.h"
 #include "register/RegisterSchema.h"
 #include "register/SearchFolding.h"
@@ -252,7 +253,7 @@ RegisterOutcome CertificateRegister::notReady() const {
     return RegisterOutcome::Failure(m_problem);
 }
 
-RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry) {
+RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry, StockBookStore::Read& book) {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral(
         "INSERT INTO certificates (issued_at, direction, certificate_id, sender, file, new_owner, "
@@ -292,14 +293,17 @@ RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry) {
             RegisterFailureReason(query.lastError(), QStringLiteral("add an entry")));
     }
     entry.id = query.lastInsertId().toLongLong();
+    if (const QString failed = RecordInStockBook(m_db, entry, book); !failed.isEmpty()) {
+        return RegisterOutcome::Failure(failed);
+    }
     return {};
 }
 
 RegisterOutcome CertificateRegister::Add(RegisterEntry& entry) {
-    if (!ready()) {
-        return notReady();
-    }
-    return Insert(entry);
+    std::vector<RegisterEntry> one{entry};
+    const RegisterOutcome added = AddAll(one);
+    entry.id = one.front().id;
+    return added;
 }
 
 AddedOnce CertificateRegister::AddOnce(RegisterEntry& entry) {
@@ -319,7 +323,7 @@ AddedOnce CertificateRegister::AddOnce(RegisterEntry& entry) {
     if (std::optional<AddedOnce> there = existing()) {
         return *there;
     }
-    const RegisterOutcome added = Insert(entry);
+    const RegisterOutcome added = Add(entry);
     if (!added.done()) {
         // Another program may have added the same certificate meanwhile.
         if (std::optional<AddedOnce> there = existing(); there && there->alreadyRecorded) {
@@ -339,8 +343,14 @@ RegisterOutcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries)
         return RegisterOutcome::Failure(
             RegisterFailureReason(begin.lastError(), QStringLiteral("begin adding entries")));
     }
+    // The book is read once: each certificate's entry follows the one before.
+    StockBookStore::Read book = StockBookStore::ReadAll(m_db);
+    if (!book.error.isEmpty()) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return RegisterOutcome::Failure(book.error);
+    }
     for (RegisterEntry& entry : entries) {
-        if (RegisterOutcome added = Insert(entry); !added.done()) {
+        if (RegisterOutcome added = Insert(entry, book); !added.done()) {
             QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
             return added;
         }

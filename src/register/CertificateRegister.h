@@ -2,6 +2,8 @@
 
 #include "register/RegisterEntry.h"
 #include "register/RegisterOutcome.h"
+#include "register/StockBookStore.h"
+#include "stockbook/StockChain.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -47,6 +49,21 @@ struct [[nodiscard]] RegisterEntryRead {
     RegisterOutcome outcome;
 };
 
+// The stock book as the register holds it.
+struct [[nodiscard]] StockBookRead {
+    std::vector<StockEntry> entries; // in running-number order
+    StockChain::Check check;         // of the entries read
+    RegisterOutcome outcome;
+};
+
+// A certificate's PDF as a paper of the stock book.
+struct BookPaper {
+    qint64 number = 0; // the running number of the certificate's entry
+    QString file;
+};
+
+// The register of issued certificates: an SQLite database holding the table
+// "certificates". Opening creates the file and its table when there is none,
 // Which entries a list or an export shows.
 enum class DirectionFilter {
     All,
@@ -106,10 +123,28 @@ public:
     // Whether another program has changed the register since the last Rows().
     bool ChangedElsewhere() const;
 
+    // The stock book (StockBookRegister.cpp). Every certificate added above
+    // is written in it too, in the same transaction.
+    StockBookRead StockBook() const;
+    // Writes entry, an arrival, a departure or a cancellation the keeper
+    // typed, as the book's next entry when the book allows it (see
+    // StockLedger::CheckNew), and gives it its running number and hash.
+    RegisterOutcome AddStockEntry(StockEntry& entry);
+    // Takes back the book's entry number with a cancellation of day; gives
+    // the cancellation's running number in cancellation.
+    RegisterOutcome CancelStockEntry(qint64 number, const QDate& day, const QString& remark,
+                                     qint64* cancellation = nullptr);
+    // The running number of the entry that records the certificate id, or 0.
+    qint64 StockEntryOf(qint64 id) const;
+    // The PDF of every certificate in the book, by running number.
+    std::vector<BookPaper> BookPapers() const;
+
 private:
     void Open();
     void KeepSearchTextsFolded();
-    RegisterOutcome Insert(RegisterEntry& entry);
+    // Adds entry and its stock-book entry; book is the stock book as read
+    // at the start of the write transaction, and grows by the new entry.
+    RegisterOutcome Insert(RegisterEntry& entry, StockBookStore::Read& book);
     RegisterOutcome notReady() const;
 
     QString m_file;

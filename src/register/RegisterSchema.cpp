@@ -1,7 +1,9 @@
 #include "register/RegisterSchema.h"
 
+#include "register/CertificateStockEntry.h"
 #include "register/RegisterEntry.h"
 #include "register/RegisterErrors.h"
+#include "register/StockBookStore.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -104,9 +106,61 @@ const std::vector<QStringList>& Steps() {
             QStringLiteral("CREATE INDEX certificates_by_issue ON certificates (issued_at, id)"),
         },
         StockBookStep(),
+        // Version 3: the stock book's own entries; importCertificates() fills it.
+        StockBookStore::CreateStatements(),
     };
     return steps;
 }
+// The version that brought the stock book's own entries.
+constexpr qint64 StockBookVersion = 3;
+
+// Writes every certificate of the register in the new stock book, in the
+// order they were issued.
+bool importCertificates(QSqlDatabase& db, QString& reason) {
+    QSqlQuery rows(db);
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral(
+            "SELECT id, issued_at, new_owner, new_owner_address, species, common_name, males, "
+            "females, unknown, document_no, individual_no, date, direction, certificate_id, "
+            "sender, record FROM certificates ORDER BY issued_at, id"))) {
+        reason = RegisterFailureReason(rows.lastError(), QStringLiteral("read certificates"));
+        return false;
+    }
+    std::vector<RegisterEntry> certificates;
+    while (rows.next()) {
+        RegisterEntry entry;
+        entry.id = rows.value(0).toLongLong();
+        entry.issuedAt = rows.value(1).toString();
+        entry.newOwner = rows.value(2).toString();
+        entry.newOwnerAddress = rows.value(3).toString();
+        entry.species = rows.value(4).toString();
+        entry.commonName = rows.value(5).toString();
+        entry.males = rows.value(6).toLongLong();
+        entry.females = rows.value(7).toLongLong();
+        entry.unknown = rows.value(8).toLongLong();
+        entry.documentNo = rows.value(9).toString();
+        entry.individualNo = rows.value(10).toString();
+        entry.date = rows.value(11).toString();
+        entry.direction = DirectionOfKey(rows.value(12).toString());
+        entry.certificateId = rows.value(13).toString();
+        entry.sender = rows.value(14).toString();
+        entry.record = rows.value(15).toString();
+        certificates.push_back(std::move(entry));
+    }
+    StockBookStore::Read book = StockBookStore::ReadAll(db);
+    if (!book.error.isEmpty()) {
+        reason = book.error;
+        return false;
+    }
+    for (const RegisterEntry& certificate : certificates) {
+        if (const QString failed = RecordInStockBook(db, certificate, book); !failed.isEmpty()) {
+            reason = failed;
+            return false;
+        }
+    }
+    return true;
+}
+
 
 struct Scalar {
     bool ok = false;
@@ -257,6 +311,9 @@ QString Prepare(QSqlDatabase& db) {
         }
     }
     if (from >= 1 && from < 2 && !refreshSearchTexts(db, reason)) {
+        return rollBack(reason);
+    }
+    if (from < StockBookVersion && !importCertificates(db, reason)) {
         return rollBack(reason);
     }
     if (!exec(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId), reason) ||

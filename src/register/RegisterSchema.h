@@ -9,8 +9,9 @@
 namespace RegisterSchema {
 
 inline constexpr qint64 ApplicationId = 0x54534C4F; // "TSLO"
-// 1: issued certificates; 2: the stock book of received and issued ones.
-inline constexpr qint64 CurrentVersion = 2;
+// 1: issued certificates; 2: the stock book of received and issued ones;
+// 3: the stock book's entries with their hash chain, and entries by hand.
+inline constexpr qint64 CurrentVersion = 3;
 
 // What an open database holds.
 enum class Kind {

@@ -16,6 +16,7 @@
 #include "ui/PlacedControls.h"
 #include "ui/Rectangle.h"
 #include "ui/SingleWindow.h"
+#include "ui/StockBookPanel.h"
 #include "ui/TemplateWarning.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -89,9 +91,18 @@ RegisterWindow::RegisterWindow(MainWindow* mainWindow, const QString& registerFi
 }
 
 void RegisterWindow::CreateControls() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 12, 12, 12);
+    tabPages = new QTabWidget(this);
+    tabPages->setObjectName(QStringLiteral("tabPages"));
+    outer->addWidget(tabPages, 1);
+    auto* certificatesPage = new QWidget(tabPages);
+    auto* layout = new QVBoxLayout(certificatesPage);
+    layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(8);
+    tabPages->addTab(certificatesPage, tr("Certificates"));
+    stockBook = new StockBookPanel(m_model->certificates().file(), tabPages);
+    tabPages->addTab(stockBook, tr("Entries and Stock"));
 
     auto* searchRow = new QHBoxLayout;
     auto* searchLabel = new QLabel(tr("&Search:"), this);
@@ -166,7 +177,7 @@ void RegisterWindow::CreateControls() {
     btnLoadIntoForm = button("btnLoadIntoForm", tr("&Load into Form"));
     btnExport = button("btnExport", tr("Export Spread&sheet…"));
     btnExportCsv = button("btnExportCsv", tr("Export &CSV…"));
-    btnRemove = button("btnRemove", tr("&Remove"));
+    btnCancelEntry = button("btnCancelEntry", tr("Cancel Entr&y…"));
     buttons->addStretch(1);
     btnClose = button("btnClose", tr("Clos&e"));
     layout->addWidget(recButtons);
@@ -192,7 +203,9 @@ void RegisterWindow::CreateControls() {
     connect(btnExportCsv, &QPushButton::clicked, this, &RegisterWindow::ExportCsv);
     // Return in the search opens the entry it found (the selected one).
     connect(txtSearch, &QLineEdit::returnPressed, this, &RegisterWindow::OpenPdf);
-    connect(btnRemove, &QPushButton::clicked, this, &RegisterWindow::Remove);
+    connect(btnCancelEntry, &QPushButton::clicked, this, &RegisterWindow::CancelEntry);
+    // An entry written on one page shows on the other.
+    connect(stockBook, &StockBookPanel::bookChanged, this, &RegisterWindow::Reload);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 
     if (m_model->rowCount() > 0) {
@@ -222,7 +235,7 @@ void RegisterWindow::ShowState() {
     const bool selected = SelectedRow() >= 0;
     btnOpenPdf->setEnabled(selected);
     btnLoadIntoForm->setEnabled(selected);
-    btnRemove->setEnabled(selected);
+    btnCancelEntry->setEnabled(selected);
     btnExport->setEnabled(shown > 0);
     btnExportCsv->setEnabled(shown > 0);
     txtSearch->setEnabled(certificates.ready());
@@ -244,6 +257,9 @@ void RegisterWindow::SelectEntry(qint64 id) {
 }
 
 void RegisterWindow::Reload() {
+    if (stockBook != nullptr && sender() != stockBook) {
+        stockBook->Reload();
+    }
     const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
     (void)m_model->Reload(); // a failure shows in ShowState
     SelectEntry(selected);
@@ -337,25 +353,20 @@ void RegisterWindow::ExportAs(ExportKind kind) {
     }
 }
 
-void RegisterWindow::Remove() {
+void RegisterWindow::CancelEntry() {
     const int row = SelectedRow();
     if (row < 0) {
         return;
     }
-    const RegisterRow entry = m_model->Row(row);
-    const QString owner = entry.newOwner.isEmpty() ? tr("no new owner") : entry.newOwner;
-    if (!platform::askConfirmation(
-            {tr("Remove"),
-             tr("Do you want to remove the certificate of %1 for %2 from the register?")
-                 .arg(ShownIssueDate(entry.issuedAt, QLocale()), owner),
-             tr("The PDF file stays where it is.")})) {
+    // The book is never changed afterwards: the certificate's entry is
+    // taken back by a cancellation, and the certificate stays listed.
+    stockBook->Reload();
+    const qint64 number = m_model->certificates().StockEntryOf(m_model->Row(row).id);
+    if (number == 0) {
+        platform::showWarning({tr("The certificate has no entry in the stock book."), QString()});
         return;
     }
-    const RegisterOutcome removed = m_model->certificates().Remove(entry.id);
-    if (!removed.done()) {
-        platform::showWarning({tr("The entry could not be removed."), removed.reason});
-    }
-    Reload();
+    stockBook->CancelEntryNumber(number);
 }
 
 bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -368,7 +379,7 @@ bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
                 OpenPdf();
                 return true;
             case Qt::Key_Delete:
-                Remove();
+                CancelEntry();
                 return true;
             default:
                 break;
@@ -384,6 +395,7 @@ void RegisterWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
         if (m_model->ReloadIfChanged()) {
+            stockBook->Reload();
             SelectEntry(selected);
             ShowState();
         }

@@ -10,7 +10,9 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class Rectangle;
+class QTabWidget;
 class RegisterTableModel;
+class StockBookPanel;
 class MainWindow;
 
 // "Stock Book": the certificates issued and received, newest first, with a
@@ -38,10 +40,13 @@ public:
     // The listed entries as a spreadsheet (.fods) or as CSV.
     void Export();
     void ExportCsv();
-    void Remove();
+    // Cancels the selected certificate's stock-book entry, after a question.
+    void CancelEntry();
     // Reads the register again, keeping the selected entry.
     void Reload();
 
+    QTabWidget* tabPages = nullptr;
+    StockBookPanel* stockBook = nullptr; // the book's entries, the second page
     QLineEdit* txtSearch = nullptr;
     QComboBox* cmbDirection = nullptr; // all, received, issued
     QLabel* lblProblem = nullptr;
@@ -52,7 +57,7 @@ public:
     QPushButton* btnLoadIntoForm = nullptr;
     QPushButton* btnExport = nullptr;
     QPushButton* btnExportCsv = nullptr;
-    QPushButton* btnRemove = nullptr;
+    QPushButton* btnCancelEntry = nullptr;
     QPushButton* btnClose = nullptr;
 
 protected:

@@ -48,6 +48,8 @@ private slots:
     void toolEntries_data();
     void toolEntries();
     void toolKeepsADamagedRegister();
+    void toolWritesTheStockBook_data();
+    void toolWritesTheStockBook();
 
     // tst_window.cpp: the window's entries and "Issued Certificates"
     void windowEntries_data();
@@ -61,10 +63,20 @@ private slots:
     void registerWindowLoadsIntoForm();
     void registerWindowExports();
     void windowRecordsAsSettingsSay();
-    void registerWindowRemoves_data();
-    void registerWindowRemoves();
+    void registerWindowCancels_data();
+    void registerWindowCancels();
     void registerWindowSaysWhatIsWrong();
 
+    // tst_stockbook.cpp: the stock book
+    void stockBookHoldsCertificatesAndHandEntries();
+    void stockBookRefusesWhatTheBookDoesNotAllow();
+    void stockBookEntriesCannotBeChangedBySql();
+    void stockBookCheckFindsSqlChanges_data();
+    void stockBookCheckFindsSqlChanges();
+    void stockBookFromAnOlderRegister();
+    void stockBookWindowWritesEntries();
+    void stockBookWindowShowsStockBelowZero();
+    void stockBookWindowPrintsAndExports();
     // tst_receive.cpp: certificates received, and both directions in the stock book
     void receiveWindowShowsAndRecords();
     void receiveWindowRefusesBadFiles();

@@ -132,3 +132,63 @@ void RegisterTest::toolKeepsADamagedRegister() {
     QCOMPARE(run.err.count('\n'), 1);
     QCOMPARE(FileBytes(file), garbage);
 }
+
+void RegisterTest::toolWritesTheStockBook_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said"); // in the book, or on stderr when nothing was written
+
+    QTest::newRow("the whole book")
+        << QStringList{"--stock-book", "-o", "book.pdf"} << 0 << "Period: All entries";
+    QTest::newRow("a period") << QStringList{"--stock-book", "--from", "2000-01-01", "--to",
+                                             "2000-12-31",   "-o",     "book.pdf"}
+                              << 0 << "The book holds no entries in this period.";
+    QTest::newRow("no file to write") << QStringList{"--stock-book"} << 2 << "-o FILE.pdf";
+    QTest::newRow("not a day") << QStringList{"--stock-book", "--from", "2024-13-01", "-o",
+                                              "book.pdf"}
+                               << 2 << "not a day (yyyy-MM-dd): 2024-13-01";
+    QTest::newRow("the end before the start")
+        << QStringList{"--stock-book", "--from", "2024-02-01", "--to",
+                       "2024-01-01",   "-o",     "book.pdf"}
+        << 2 << "--to is before --from";
+    QTest::newRow("--from alone") << QStringList{"--from", "2024-02-01", "good.tslx"} << 2
+                                  << "--from and --to go with --stock-book";
+    QTest::newRow("templates too") << QStringList{"--stock-book", "-o", "book.pdf", "good.tslx"}
+                                   << 2 << "--stock-book takes no templates";
+}
+
+void RegisterTest::toolWritesTheStockBook() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    TempHome home;
+    QTemporaryDir work;
+    CertificateRecord record = TestValuesRecord();
+    record.PreviousOwner.Name = QStringLiteral("Eva Nováková");
+    writeTemplate(QDir(work.path()).filePath("good.tslx"), record);
+
+    // Without a register there is no book.
+    const ToolRun none = runTool(work.path(), {"--stock-book", "-o", "book.pdf"});
+    QCOMPARE(none.exitCode, 1);
+    QVERIFY2(none.err.contains("there is no stock book yet"), qPrintable(none.err));
+
+    QCOMPARE(runTool(work.path(), {"good.tslx"}).exitCode, 0);
+    const ToolRun run = runTool(work.path(), arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    const QString book = QDir(work.path()).filePath("book.pdf");
+    if (exitCode != 0) {
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(book));
+        return;
+    }
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QCOMPARE(run.out, QStringList{book});
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), book, "-"});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(text.contains(said), qPrintable(text));
+    QVERIFY(text.contains("Eva Nováková"));
+    QVERIFY(text.contains("Chain check: Intact: entries 1 to 1, none changed or removed."));
+    QVERIFY(text.contains("Page 1 of 1"));
+}

@@ -10,8 +10,11 @@
 #include "register/RegisterCsv.h"
 #include "register/RegisterSpreadsheet.h"
 #include "register/RegisterTableModel.h"
+#include "stockbook/StockLedger.h"
 #include "ui/MainWindow.h"
 #include "ui/RegisterWindow.h"
+#include "ui/StockBookPanel.h"
+#include "ui/StockEntryTableModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -401,7 +404,7 @@ void RegisterTest::windowRecordsAsSettingsSay() {
     QCOMPARE(OwnersListed(s.registerFile()), QStringList{"Maximilian Mustermann"});
 }
 
-void RegisterTest::registerWindowRemoves_data() {
+void RegisterTest::registerWindowCancels_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("confirmed");
     for (const char* how : {"button", "Delete"}) {
@@ -410,29 +413,42 @@ void RegisterTest::registerWindowRemoves_data() {
     }
 }
 
-void RegisterTest::registerWindowRemoves() {
+void RegisterTest::registerWindowCancels() {
     QFETCH(QString, how);
     QFETCH(bool, confirmed);
     Session s;
     addThree(s);
-    const QString pdf = QDir(s.home.documents()).filePath("Dvořák Reptiles.pdf");
+    const QStringList three{"Ελληνικά Ερπετά", "Dvořák Reptiles", "Anna Müller"};
     MainWindow w;
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     window->tblCertificates->selectRow(1);
     s.dialogs.confirmAnswers = {confirmed};
     if (how == "button") {
-        window->btnRemove->click();
+        window->btnCancelEntry->click();
     } else {
         QTest::keyClick(window->tblCertificates, Qt::Key_Delete);
     }
     QCOMPARE(s.dialogs.confirmRequests.size(), size_t(1));
-    QVERIFY(s.dialogs.confirmRequests.front().message.contains("Dvořák Reptiles"));
-    const QStringList expected =
-        confirmed ? QStringList{"Ελληνικά Ερπετά", "Anna Müller"}
-                  : QStringList{"Ελληνικά Ερπετά", "Dvořák Reptiles", "Anna Müller"};
-    QCOMPARE(ownersShown(window), expected);
-    QCOMPARE(OwnersListed(s.registerFile()), expected);
-    QVERIFY(QFileInfo(pdf).isFile()); // never the PDF
+    QVERIFY2(s.dialogs.confirmRequests.front().message.contains("Dvořák Reptiles"),
+             qPrintable(s.dialogs.confirmRequests.front().message));
+    // Nothing is removed: the certificate stays listed, and its entry in the
+    // book is taken back by a cancellation.
+    QCOMPARE(ownersShown(window), three);
+    QCOMPARE(OwnersListed(s.registerFile()), three);
+    CertificateRegister book(s.registerFile());
+    const StockBookRead read = book.StockBook();
+    QVERIFY(read.check.intact());
+    QCOMPARE(read.entries.size(), size_t(confirmed ? 4 : 3));
+    QCOMPARE(read.entries[1].partyName, QStringLiteral("Dvořák Reptiles"));
+    QCOMPARE(StockLedger(read.entries).CancelledBy(2), qint64(confirmed ? 4 : 0));
+    QCOMPARE(window->stockBook->model()->rowCount(), confirmed ? 4 : 3);
+    // A cancelled entry is not cancelled twice.
+    if (confirmed) {
+        window->btnCancelEntry->click();
+        QCOMPARE(s.dialogs.confirmRequests.size(), size_t(1));
+        QCOMPARE(s.dialogs.warnings.size(), size_t(1));
+        QVERIFY(s.dialogs.warnings.front().explanation.contains("already cancelled"));
+    }
 }
 
 void RegisterTest::registerWindowSaysWhatIsWrong() {
@@ -447,7 +463,8 @@ void RegisterTest::registerWindowSaysWhatIsWrong() {
     QVERIFY(window->lblProblem->text().contains(s.registerFile()));
     QCOMPARE(window->model()->rowCount(), 0);
     for (QPushButton* b :
-         {window->btnOpenPdf, window->btnLoadIntoForm, window->btnExport, window->btnRemove}) {
+         {window->btnOpenPdf, window->btnLoadIntoForm, window->btnExport, window->btnCancelEntry,
+          window->stockBook->btnNewArrival, window->stockBook->btnPrint}) {
         QVERIFY(!b->isEnabled());
     }
     QCOMPARE(FileBytes(s.registerFile()), before);

@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -67,8 +69,14 @@ void TranslationsTest::captionsFit() {
     if (window == QLatin1String("Issued Certificates")) {
         // The register window belongs to the main window.
         const OpenWindow owner = openWindow(QStringLiteral("main window"));
-        misfits = CaptionsThatDoNotFit(
-            RegisterWindow::ShowRegister(qobject_cast<MainWindow*>(owner.get())));
+        RegisterWindow* shown =
+            RegisterWindow::ShowRegister(qobject_cast<MainWindow*>(owner.get()));
+        // Each page as it shows: a page not shown has no size yet.
+        for (int page = 0; page < shown->tabPages->count(); ++page) {
+            shown->tabPages->setCurrentIndex(page);
+            shown->layout()->activate();
+            misfits += CaptionsThatDoNotFit(shown->tabPages->widget(page));
+        }
     } else {
         const OpenWindow shown = openWindow(window);
         misfits = CaptionsThatDoNotFit(shown.get());

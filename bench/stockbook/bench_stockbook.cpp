@@ -1,0 +1,146 @@
+// bench_stockbook: a stock book of 10,000 entries over 200 species in a
+// register file. The stock view, the chain check and a year's printed book,
+// each from the file as the window reads it.
+#include "register/StockBookStore.h"
+#include "stockbook/StockBookPdf.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <deque>
+#include <memory>
+
+namespace {
+
+constexpr int Entries = 10000;
+constexpr int SpeciesCount = 200;
+
+// Five years of a busy keeper: about two arrivals to each departure, the
+// departures taking first in first out.
+std::vector<StockEntry> bookEntries() {
+    struct Held {
+        qint64 arrival;
+        qint64 left;
+    };
+    std::vector<std::deque<Held>> held(SpeciesCount);
+    std::vector<StockEntry> entries;
+    const QDate start(2022, 1, 1);
+    for (int i = 0; i < Entries; ++i) {
+        StockEntry entry;
+        entry.number = i + 1;
+        const int species = (i * 7919) % SpeciesCount;
+        entry.species = QStringLiteral("Genus%1 species%2").arg(species / 10).arg(species);
+        entry.commonName = QStringLiteral("Common name %1").arg(species);
+        entry.day = start.addDays(i * 5 * 365 / Entries);
+        entry.recordedAt = entry.day.toString(Qt::ISODate) + QStringLiteral("T10:00:00");
+        std::deque<Held>& stock = held[static_cast<size_t>(species)];
+        if (i % 3 == 2 && !stock.empty()) {
+            entry.kind = i % 2 == 0 ? EntryKind::Sold : EntryKind::CertificateIssued;
+            entry.count.unknown = std::min<qint64>(2, stock.front().left);
+            entry.takes.push_back({stock.front().arrival, entry.count});
+            if ((stock.front().left -= entry.count.unknown) == 0) {
+                stock.pop_front();
+            }
+            entry.partyName = QStringLiteral("Jiří Dvořák %1").arg(i);
+            entry.partyAddress = QStringLiteral("Na Příkopě %1\n110 00 Praha").arg(i % 90);
+        } else {
+            entry.kind = i % 2 == 0 ? EntryKind::OwnBreeding : EntryKind::Acquired;
+            entry.count.unknown = 3;
+            entry.parents = entry.kind == EntryKind::OwnBreeding ? QStringLiteral("12, 13") : "";
+            entry.partyName = QStringLiteral("Νίκος Παπαδόπουλος %1").arg(i);
+            entry.partyAddress = QStringLiteral("Οδός Αιόλου %1\n105 51 Αθήνα").arg(i % 90);
+            entry.marking = QStringLiteral("Photo documentation");
+            entry.papers = QStringLiteral("Certificate 2026/%1").arg(i);
+            stock.push_back({entry.number, 3});
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// A register file holding the book, made once.
+QSqlDatabase& database() {
+    static std::unique_ptr<QTemporaryDir> folder;
+    static QSqlDatabase db;
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(folder->filePath(QStringLiteral("register.sqlite")));
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("BEGIN"));
+        for (const QString& statement : StockBookStore::CreateStatements()) {
+            QSqlQuery(db).exec(statement);
+        }
+        StockBookStore::Read book;
+        book.headHash = StockChain::StartHash();
+        for (StockEntry& entry : bookEntries()) {
+            if (const QString error = StockBookStore::Append(db, book, entry); !error.isEmpty()) {
+                qFatal("%s", qPrintable(error));
+            }
+            book.headCount = entry.number;
+            book.entries.push_back(std::move(entry));
+        }
+        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+    }
+    return db;
+}
+
+void BM_StockView(benchmark::State& state) {
+    QSqlDatabase& db = database();
+    for (auto _ : state) {
+        const StockBookStore::Read book = StockBookStore::ReadAll(db);
+        const std::vector<SpeciesStock> stock = StockLedger(book.entries).Stock();
+        benchmark::DoNotOptimize(stock.data());
+        if (stock.size() != SpeciesCount) {
+            state.SkipWithError("wrong species count");
+        }
+    }
+}
+BENCHMARK(BM_StockView)->Unit(benchmark::kMillisecond);
+
+void BM_ChainCheck(benchmark::State& state) {
+    QSqlDatabase& db = database();
+    for (auto _ : state) {
+        const StockBookStore::Read book = StockBookStore::ReadAll(db);
+        const StockChain::Check check =
+            StockChain::Verify(book.entries, book.headCount, book.headHash);
+        if (!check.intact()) {
+            state.SkipWithError("chain broken");
+        }
+    }
+}
+BENCHMARK(BM_ChainCheck)->Unit(benchmark::kMillisecond);
+
+void BM_YearBookPrinted(benchmark::State& state) {
+    QSqlDatabase& db = database();
+    int pages = 0;
+    for (auto _ : state) {
+        const StockBookStore::Read book = StockBookStore::ReadAll(db);
+        StockBookPrint print;
+        print.keeperName = QStringLiteral("Eva Nováková");
+        print.keeperAddress = QStringLiteral("Hauptstraße 1\n12345 Musterstadt");
+        print.period = BookPeriod::Year(2025);
+        print.printedOn = QDate(2026, 12, 13);
+        print.check = StockChain::Verify(book.entries, book.headCount, book.headHash);
+        const platform::PagedPdfDocument document = DrawStockBook(StockLedger(book.entries), print);
+        const platform::PdfDocument::Rendered rendered = document.render();
+        benchmark::DoNotOptimize(rendered.bytes.data());
+        pages = document.pageCount();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_YearBookPrinted)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

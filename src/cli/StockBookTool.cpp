@@ -1,0 +1,83 @@
+#include "cli/StockBookTool.h"
+
+#include "cli/CertificateBatch.h"
+#include "platform/Clock.h"
+#include "record/TemplateFiles.h"
+#include "register/CertificateRegister.h"
+#include "stockbook/StockBookPdf.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+struct StockBookTexts {
+    Q_DECLARE_TR_FUNCTIONS(StockBookTool)
+};
+
+QTextStream& told(QTextStream& err) {
+    return err << QStringLiteral("tesselo-certificate: ");
+}
+
+// The keeper as the newest certificate issued names them: its previous owner.
+void keeperOf(const CertificateRegister& book, StockBookPrint& print) {
+    const RegisterEntries issued = book.Entries(QString());
+    for (const RegisterEntry& entry : issued.entries) {
+        const TemplateLoadResult loaded = ReadTemplateText(entry.record, entry.file);
+        if (loaded.outcome.status != TemplateStatus::Done) {
+            continue;
+        }
+        const NameAndAddress& keeper = loaded.record.PreviousOwner;
+        print.keeperName = keeper.Name.text().trimmed();
+        QStringList lines;
+        for (const QString& line :
+             {keeper.Line1.text(), keeper.Line2.text(), keeper.Line3.text(), keeper.Line4.text()}) {
+            if (!line.trimmed().isEmpty()) {
+                lines.append(line.trimmed());
+            }
+        }
+        print.keeperAddress = lines.join(QLatin1Char('\n'));
+        return;
+    }
+}
+
+} // namespace
+
+int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to,
+                 const QString& outputFile, QTextStream& out, QTextStream& err) {
+    if (registerFile.isEmpty() || !QFileInfo(registerFile).isFile()) {
+        told(err) << StockBookTexts::tr("there is no stock book yet (%1)")
+                         .arg(QDir::toNativeSeparators(registerFile))
+                  << Qt::endl;
+        return ExitFailed;
+    }
+    const CertificateRegister book(registerFile);
+    const StockBookRead read = book.StockBook();
+    if (!book.ready() || !read.outcome.done()) {
+        told(err) << StockBookTexts::tr("the stock book cannot be read: %1")
+                         .arg(book.ready() ? read.outcome.reason : book.problem())
+                  << Qt::endl;
+        return ExitFailed;
+    }
+    StockBookPrint print;
+    keeperOf(book, print);
+    print.period = {from, to};
+    print.printedOn = platform::now().date();
+    print.check = read.check;
+    const QString file = QFileInfo(outputFile).absoluteFilePath();
+    const platform::WriteOutcome written =
+        DrawStockBook(StockLedger(read.entries), print).save(file);
+    if (!written.written) {
+        told(err) << QDir::toNativeSeparators(file) << QStringLiteral(": ") << written.reason
+                  << Qt::endl;
+        return ExitFailed;
+    }
+    out << QDir::toNativeSeparators(file) << Qt::endl;
+    if (!read.check.intact()) {
+        // The book is written all the same; the keeper must know.
+        told(err) << read.check.text() << Qt::endl;
+        return ExitFailed;
+    }
+    return ExitDone;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTextStream>
+
+// tesselo-certificate --stock-book: the printed stock book of registerFile
+// for the days from..to (an invalid day leaves that end open), written to
+// outputFile. The keeper named at the top is the previous owner of the
+// newest certificate issued. Returns the exit status; out receives the file
+// written, err why nothing was.
+[[nodiscard]] int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to,
+                               const QString& outputFile, QTextStream& out, QTextStream& err);

@@ -1,0 +1,70 @@
+#include "platform/pdf/PageDrawing.h"
+
+#include "platform/pdf/PangoText.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace platform::pdfdraw {
+
+namespace {
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<QByteArray*>(closure)->append(reinterpret_cast<const char*>(data),
+                                              static_cast<qsizetype>(length));
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void applyPaint(cairo_t* cr, const GraphicsState& state) {
+    const double opacity = std::clamp(1.0 - state.Transparency / 100.0, 0.0, 1.0);
+    cairo_set_source_rgba(cr, state.DrawingColor.redF(), state.DrawingColor.greenF(),
+                          state.DrawingColor.blueF(), opacity);
+    cairo_set_line_width(cr, state.PenSize);
+}
+
+void drawText(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op) {
+    const std::shared_ptr<const ShapedText> shaped = graphics.shapedForPage(op);
+    PangoLayout* layout = shaped->layout();
+    cairo_save(cr);
+    // Turn about the left end of the baseline. The layout was made without
+    // hinting, so it draws the same under any turn.
+    cairo_translate(cr, op.x, op.y);
+    cairo_rotate(cr, op.state.Rotate);
+    cairo_move_to(cr, 0.0, -pdftext::baseline(layout));
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
+}
+
+} // namespace
+
+SurfacePtr newPdfSurface(QByteArray& bytes, double width, double height) {
+    return SurfacePtr(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height));
+}
+
+void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op) {
+    applyPaint(cr, op.state);
+    switch (op.kind) {
+    case GraphicsOperation::Kind::Line:
+        cairo_move_to(cr, op.x, op.y);
+        cairo_line_to(cr, op.x2, op.y2);
+        cairo_stroke(cr);
+        break;
+    case GraphicsOperation::Kind::Rectangle:
+        cairo_rectangle(cr, op.x, op.y, op.width, op.height);
+        cairo_stroke(cr);
+        break;
+    case GraphicsOperation::Kind::Text:
+        if (!op.text.isEmpty()) {
+            drawText(cr, graphics, op);
+        }
+        break;
+    }
+}
+
+QString cairoError(cairo_status_t status) {
+    return QCoreApplication::translate("PdfDocument", "The PDF could not be made: %1")
+        .arg(QString::fromUtf8(cairo_status_to_string(status)));
+}
+
+} // namespace platform::pdfdraw

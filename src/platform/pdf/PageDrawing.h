@@ -1,0 +1,35 @@
+#pragma once
+
+// Private to the PDF writer: drawing recorded operations with cairo, shared
+// by the one-page and the paged document.
+
+#include "platform/pdf/Graphics.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cairo-pdf.h>
+
+#include <memory>
+
+namespace platform::pdfdraw {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct CairoDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
+
+// A PDF surface of the given page size writing into bytes.
+SurfacePtr newPdfSurface(QByteArray& bytes, double width, double height);
+
+// Draws op, one of graphics' operations.
+void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op);
+
+// The keeper's words for a cairo failure.
+QString cairoError(cairo_status_t status);
+
+} // namespace platform::pdfdraw

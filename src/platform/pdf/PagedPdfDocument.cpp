@@ -1,0 +1,63 @@
+#include "platform/pdf/PagedPdfDocument.h"
+
+#include "platform/AtomicFile.h"
+
+#include "platform/pdf/PageDrawing.h"
+
+#include <algorithm>
+
+namespace platform {
+
+PagedPdfDocument::PagedPdfDocument(double pageWidth, double pageHeight)
+    : m_width(pageWidth), m_height(pageHeight) {}
+
+void PagedPdfDocument::NewPage() {
+    m_pageStarts.push_back(m_graphics.operations().size());
+}
+
+int PagedPdfDocument::pageOf(std::size_t index) const {
+    const auto after = std::upper_bound(m_pageStarts.begin(), m_pageStarts.end(), index);
+    return static_cast<int>(after - m_pageStarts.begin()) - 1;
+}
+
+PdfDocument::Rendered PagedPdfDocument::render() const {
+    using namespace pdfdraw;
+    QByteArray bytes;
+    const SurfacePtr surface = newPdfSurface(bytes, m_width, m_height);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return {{}, cairoError(cairo_surface_status(surface.get()))};
+    }
+    {
+        const CairoPtr cr(cairo_create(surface.get()));
+        const std::vector<GraphicsOperation>& operations = m_graphics.operations();
+        for (std::size_t page = 0; page < m_pageStarts.size(); ++page) {
+            const std::size_t end =
+                page + 1 < m_pageStarts.size() ? m_pageStarts[page + 1] : operations.size();
+            for (std::size_t i = m_pageStarts[page]; i < end; ++i) {
+                draw(cr.get(), m_graphics, operations[i]);
+            }
+            cairo_show_page(cr.get());
+        }
+        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+            return {{}, cairoError(cairo_status(cr.get()))};
+        }
+    }
+    cairo_surface_finish(surface.get());
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return {{}, cairoError(cairo_surface_status(surface.get()))};
+    }
+    // The properties (also as XMP) and the compact layout, as for a certificate.
+    const FinishedPdf finished =
+        FinishPdf(bytes, {Title, Subject, Keywords, Creator, Author, QDateTime()}, std::nullopt);
+    return {finished.bytes, finished.error};
+}
+
+WriteOutcome PagedPdfDocument::save(const QString& path) const {
+    const PdfDocument::Rendered rendered = render();
+    if (!rendered.error.isEmpty()) {
+        return WriteOutcome::Failed(rendered.error);
+    }
+    return WriteFileAtomically(path, rendered.bytes);
+}
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/WriteOutcome.h"
+#include "platform/pdf/Graphics.h"
+#include "platform/pdf/PdfDocument.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+
+// A PDF document of several pages of one size, for lists that run over
+// pages. Everything is drawn through graphics(); NewPage() ends a page, and
+// what is drawn after it goes on the next. All pages share one graphics
+// context, so each font face is embedded once for the whole document.
+class PagedPdfDocument {
+public:
+    static constexpr double A4Short = 595.0;
+    static constexpr double A4Long = 842.0;
+
+    PagedPdfDocument(double pageWidth, double pageHeight);
+
+    // Document properties.
+    QString Title;
+    QString Subject;
+    QString Keywords;
+    QString Creator;
+    QString Author;
+
+    double pageWidth() const { return m_width; }
+    double pageHeight() const { return m_height; }
+
+    Graphics& graphics() { return m_graphics; }
+    const Graphics& graphics() const { return m_graphics; }
+
+    void NewPage();
+    int pageCount() const { return static_cast<int>(m_pageStarts.size()); }
+    // The page (from 0) that operation number index of graphics() is on.
+    int pageOf(std::size_t index) const;
+
+    PdfDocument::Rendered render() const;
+    // Writes the file atomically (see PdfDocument::save).
+    WriteOutcome save(const QString& path) const;
+
+private:
+    double m_width;
+    double m_height;
+    Graphics m_graphics;
+    std::vector<std::size_t> m_pageStarts{0}; // first operation of each page
+};
+
+} // namespace platform

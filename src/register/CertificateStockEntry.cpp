@@ -1,0 +1,71 @@
+#include "register/CertificateStockEntry.h"
+
+#include "record/TemplateFiles.h"
+#include "stockbook/StockLedger.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+StockEntry StockEntryFor(const RegisterEntry& certificate) {
+    StockEntry entry;
+    entry.kind = EntryKind::CertificateIssued;
+    entry.day = QDate::fromString(certificate.issuedAt.left(10), Qt::ISODate);
+    entry.recordedAt = certificate.issuedAt;
+    entry.species = certificate.species;
+    entry.commonName = certificate.commonName;
+    entry.count = {certificate.males, certificate.females, certificate.unknown};
+    entry.marking = certificate.individualNo;
+    QStringList papers;
+    if (!certificate.documentNo.trimmed().isEmpty()) {
+        papers.append(certificate.documentNo.trimmed());
+    }
+    papers.append(QCoreApplication::translate("StockBook", "Certificate of origin of %1")
+                      .arg(certificate.date.trimmed().isEmpty() ? certificate.issuedAt.left(10)
+                                                                : certificate.date.trimmed()));
+    entry.papers = papers.join(QStringLiteral("; "));
+    entry.certificateId = certificate.certificateId;
+    if (certificate.direction == Direction::Received) {
+        // An arrival from the certificate's previous owner, whose address the
+        // record holds.
+        entry.kind = EntryKind::CertificateReceived;
+        entry.partyName = certificate.sender;
+        const TemplateLoadResult read = ReadTemplateText(certificate.record, certificate.file);
+        if (read.outcome.status == TemplateStatus::Done) {
+            const NameAndAddress& sender = read.record.PreviousOwner;
+            if (entry.partyName.trimmed().isEmpty()) {
+                entry.partyName = sender.Name.text().trimmed();
+            }
+            QStringList lines;
+            for (const QString& line : {sender.Line1.text(), sender.Line2.text(),
+                                        sender.Line3.text(), sender.Line4.text()}) {
+                if (!line.trimmed().isEmpty()) {
+                    lines.append(line.trimmed());
+                }
+            }
+            entry.partyAddress = lines.join(QLatin1Char('\n'));
+        }
+        return entry;
+    }
+    entry.partyName = certificate.newOwner;
+    entry.partyAddress = certificate.newOwnerAddress;
+    return entry;
+}
+
+QString RecordInStockBook(QSqlDatabase& db, const RegisterEntry& certificate,
+                          StockBookStore::Read& book) {
+    StockEntry entry = StockEntryFor(certificate);
+    if (entry.isDeparture()) {
+        entry.takes =
+            StockLedger(book.entries).FirstInFirstOut(entry.species, entry.count, entry.day);
+    }
+    // No check against the book: the certificate was issued, and the book
+    // says so. A stock it takes below zero shows in the stock view.
+    if (QString failed = StockBookStore::Append(db, book, entry, certificate.id);
+        !failed.isEmpty()) {
+        return failed;
+    }
+    book.headCount = entry.number;
+    book.headHash = entry.hash;
+    book.entries.push_back(std::move(entry));
+    return {};
+}

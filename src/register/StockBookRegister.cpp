@@ -1,0 +1,108 @@
+// The stock book's part of the register: reading and checking the book,
+// entries typed by the keeper, cancellations and the book's papers.
+#include "register/CertificateRegister.h"
+
+#include "platform/Clock.h"
+#include "register/RegisterErrors.h"
+#include "stockbook/StockLedger.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+StockBookRead CertificateRegister::StockBook() const {
+    if (!ready()) {
+        return {{}, {}, notReady()};
+    }
+    QSqlDatabase db = m_db;
+    StockBookStore::Read book = StockBookStore::ReadAll(db);
+    if (!book.error.isEmpty()) {
+        return {{}, {}, RegisterOutcome::Failure(book.error)};
+    }
+    StockChain::Check check = StockChain::Verify(book.entries, book.headCount, book.headHash);
+    return {std::move(book.entries), std::move(check), {}};
+}
+
+RegisterOutcome CertificateRegister::AddStockEntry(StockEntry& entry) {
+    if (!ready()) {
+        return notReady();
+    }
+    QSqlQuery begin(m_db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return RegisterOutcome::Failure(
+            RegisterFailureReason(begin.lastError(), QStringLiteral("begin a stock entry")));
+    }
+    auto fail = [this](const QString& reason) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return RegisterOutcome::Failure(reason);
+    };
+    const StockBookStore::Read book = StockBookStore::ReadAll(m_db);
+    if (!book.error.isEmpty()) {
+        return fail(book.error);
+    }
+    if (const QString refused = StockLedger(book.entries).CheckNew(entry); !refused.isEmpty()) {
+        return fail(refused);
+    }
+    if (entry.recordedAt.isEmpty()) {
+        entry.recordedAt = platform::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    }
+    if (const QString failed = StockBookStore::Append(m_db, book, entry); !failed.isEmpty()) {
+        return fail(failed);
+    }
+    QSqlQuery commit(m_db);
+    if (!commit.exec(QStringLiteral("COMMIT"))) {
+        return fail(
+            RegisterFailureReason(commit.lastError(), QStringLiteral("commit a stock entry")));
+    }
+    return {};
+}
+
+RegisterOutcome CertificateRegister::CancelStockEntry(qint64 number, const QDate& day,
+                                                      const QString& remark, qint64* cancellation) {
+    const StockBookRead book = StockBook();
+    if (!book.outcome.done()) {
+        return book.outcome;
+    }
+    StockEntry entry;
+    entry.kind = EntryKind::Cancellation;
+    entry.cancels = number;
+    entry.day = day;
+    entry.remark = remark;
+    if (const StockEntry* cancelled = StockLedger(book.entries).Find(number)) {
+        entry.species = cancelled->species;
+        entry.commonName = cancelled->commonName;
+    }
+    const RegisterOutcome added = AddStockEntry(entry);
+    if (added.done() && cancellation != nullptr) {
+        *cancellation = entry.number;
+    }
+    return added;
+}
+
+qint64 CertificateRegister::StockEntryOf(qint64 id) const {
+    if (!ready()) {
+        return 0;
+    }
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT number FROM stock_entries WHERE certificate = ?"));
+    query.addBindValue(id);
+    return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
+}
+
+std::vector<BookPaper> CertificateRegister::BookPapers() const {
+    std::vector<BookPaper> papers;
+    if (!ready()) {
+        return papers;
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT s.number, c.file FROM stock_entries s JOIN "
+                                   "certificates c ON c.id = s.certificate ORDER BY s.number"))) {
+        (void)RegisterFailureReason(query.lastError(), QStringLiteral("read book papers"));
+        return papers;
+    }
+    while (query.next()) {
+        papers.push_back({query.value(0).toLongLong(), query.value(1).toString()});
+    }
+    return papers;
+}

@@ -1,0 +1,368 @@
+#include "stockbook/StockBookPdf.h"
+
+#include "stockbook/BookSections.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <array>
+#include <variant>
+
+namespace {
+
+using platform::Graphics;
+using platform::PagedPdfDocument;
+
+constexpr double PageWidth = PagedPdfDocument::A4Long;
+constexpr double PageHeight = PagedPdfDocument::A4Short;
+constexpr double Margin = 36.0;
+constexpr double FooterHeight = 20.0;
+constexpr double BodyBottom = PageHeight - Margin - FooterHeight;
+constexpr double TextSize = 8.0;
+constexpr double LineHeight = 10.0;
+constexpr double CellPadding = 3.0;
+constexpr int ColumnCount = 7;
+// No., day of arrival, animals, source, day of departure, recipient, stock:
+// together the width between the margins.
+constexpr std::array<double, ColumnCount> ColumnWidths{34, 58, 222, 172, 58, 172, 54};
+
+const QColor Black(0, 0, 0);
+const QColor Grey(110, 110, 110);
+const QColor Red(190, 0, 0);
+const QColor Rule(150, 150, 150);
+
+void setFont(Graphics& g, double size, bool bold) {
+    g.FontName = QStringLiteral("Arial");
+    g.FontSize = size;
+    g.Bold = bold;
+    g.Italic = false;
+    g.Rotate = 0.0;
+    g.Transparency = 0.0;
+}
+
+// The first characters of word that fit width, at least one.
+qsizetype fittingLength(const Graphics& g, const QString& word, double width) {
+    qsizetype low = 1;
+    qsizetype high = word.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (g.TextWidth(word.left(middle)) <= width) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
+// text broken into lines of at most width in the current font: between
+// words, and inside a word only when the word alone is wider.
+QStringList wrapped(const Graphics& g, const QString& text, double width) {
+    // No character of the page's font is wider than its size: a text that
+    // short fits without being laid out to measure it.
+    if (text.isEmpty() || static_cast<double>(text.size()) * g.FontSize <= width ||
+        g.TextWidth(text) <= width) {
+        return {text};
+    }
+    QStringList lines;
+    QString line;
+    for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (g.TextWidth(joined) <= width) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty()) {
+            lines.append(line);
+        }
+        while (g.TextWidth(word) > width) {
+            const qsizetype length = fittingLength(g, word, width);
+            lines.append(word.left(length));
+            word = word.mid(length);
+        }
+        line = word;
+    }
+    if (!line.isEmpty()) {
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList wrappedAll(const Graphics& g, const QStringList& texts, double width) {
+    QStringList lines;
+    for (const QString& text : texts) {
+        lines += wrapped(g, text, width);
+    }
+    return lines;
+}
+
+using Cells = std::array<QStringList, ColumnCount>;
+
+double cellsHeight(const Cells& cells) {
+    qsizetype lines = 1;
+    for (const QStringList& cell : cells) {
+        lines = std::max(lines, cell.size());
+    }
+    return static_cast<double>(lines) * LineHeight + 2 * CellPadding;
+}
+
+// A row's cells, wrapped to their columns. The days of departure stand
+// level with the recipient each belongs to.
+Cells rowCells(const Graphics& g, const BookRow& row) {
+    const auto inner = [](int column) { return ColumnWidths[column] - 2 * CellPadding; };
+    Cells cells;
+    cells[0] = QStringList{QString::number(row.number)};
+    cells[1] = QStringList{row.arrivalDay};
+    cells[2] = wrappedAll(g, row.animals, inner(2));
+    cells[3] = wrappedAll(g, row.source, inner(3));
+    for (qsizetype i = 0; i < row.recipients.size(); ++i) {
+        const QStringList lines = wrapped(g, row.recipients[i], inner(5));
+        cells[5] += lines;
+        cells[4].append(row.departureDays.value(i));
+        for (qsizetype more = 1; more < lines.size(); ++more) {
+            cells[4].append(QString());
+        }
+    }
+    cells[6] = QStringList{row.stock.code()};
+    return cells;
+}
+
+// What a page shows, top to bottom.
+struct SectionHeading {
+    const BookSection* section;
+    bool continued;
+};
+struct Headings {
+    Cells cells;
+};
+struct Row {
+    const BookRow* row;
+    Cells cells;
+};
+struct Note {
+    QString text;
+    bool bold;
+};
+using Block = std::variant<SectionHeading, Headings, Row, Note>;
+struct PlacedBlock {
+    Block block;
+    double top;
+    double height;
+};
+using Page = std::vector<PlacedBlock>;
+
+class BookLayout {
+public:
+    BookLayout(Graphics& g, const StockBookPrint& print) : m_g(g), m_print(print) {
+        setFont(m_g, TextSize, true);
+        const QStringList headings = BookColumnHeadings();
+        for (int column = 0; column < ColumnCount; ++column) {
+            m_headings.cells[column] =
+                wrapped(m_g, headings.value(column), ColumnWidths[column] - 2 * CellPadding);
+        }
+        m_headingsHeight = cellsHeight(m_headings.cells);
+    }
+
+    std::vector<Page> Lay(const std::vector<BookSection>& sections, double firstTop) {
+        m_pages.assign(1, {});
+        m_y = firstTop;
+        if (sections.empty()) {
+            place(Note{QCoreApplication::translate("StockBook",
+                                                   "The book holds no entries in this period."),
+                       false},
+                  LineHeight);
+        }
+        for (const BookSection& section : sections) {
+            startSection(section);
+            setFont(m_g, TextSize, false);
+            for (const BookRow& row : section.rows) {
+                Row placed{&row, rowCells(m_g, row)};
+                const double height = cellsHeight(placed.cells);
+                if (m_y + height > BodyBottom) {
+                    newPage();
+                    place(SectionHeading{&section, true}, 16.0);
+                    place(m_headings, m_headingsHeight);
+                }
+                place(std::move(placed), height);
+            }
+            place(Note{QCoreApplication::translate("StockBook", "Stock at the end: %1")
+                           .arg(section.closing.code()),
+                       true},
+                  LineHeight + 8.0);
+        }
+        return std::move(m_pages);
+    }
+
+private:
+    void startSection(const BookSection& section) {
+        // The heading, the column headings and at least one row together.
+        if (m_y + 16.0 + LineHeight + m_headingsHeight + 2 * LineHeight > BodyBottom) {
+            newPage();
+        }
+        place(SectionHeading{&section, false}, 16.0);
+        if (m_print.period.from.isValid()) {
+            place(Note{QCoreApplication::translate("StockBook", "Stock at the start: %1")
+                           .arg(section.opening.code()),
+                       false},
+                  LineHeight + 2.0);
+        }
+        place(m_headings, m_headingsHeight);
+    }
+    void newPage() {
+        m_pages.emplace_back();
+        m_y = Margin + 18.0;
+    }
+    void place(Block block, double height) {
+        m_pages.back().push_back({std::move(block), m_y, height});
+        m_y += height;
+    }
+
+    Graphics& m_g;
+    const StockBookPrint& m_print;
+    Headings m_headings;
+    double m_headingsHeight = 0.0;
+    std::vector<Page> m_pages;
+    double m_y = 0.0;
+};
+
+void drawCells(Graphics& g, const Cells& cells, double top, double height, bool bold,
+               const QColor& colour, const QColor& stockColour) {
+    setFont(g, TextSize, bold);
+    double x = Margin;
+    for (int column = 0; column < ColumnCount; ++column) {
+        g.DrawingColor = column == ColumnCount - 1 ? stockColour : colour;
+        double baseline = top + CellPadding + TextSize;
+        for (const QString& line : cells[column]) {
+            if (!line.isEmpty()) {
+                g.DrawText(line, x + CellPadding, baseline);
+            }
+            baseline += LineHeight;
+        }
+        x += ColumnWidths[column];
+    }
+    // The cell borders.
+    g.DrawingColor = Rule;
+    g.PenSize = 0.5;
+    x = Margin;
+    for (int column = 0; column <= ColumnCount; ++column) {
+        g.DrawLine(x, top, x, top + height);
+        if (column < ColumnCount) {
+            x += ColumnWidths[column];
+        }
+    }
+    g.DrawLine(Margin, top + height, x, top + height);
+    g.DrawLine(Margin, top, x, top);
+}
+
+double drawFirstPageHead(Graphics& g, const StockBookPrint& print) {
+    double y = Margin + 14.0;
+    g.DrawingColor = Black;
+    setFont(g, 16.0, true);
+    g.DrawText(QCoreApplication::translate("StockBook", "Stock Book"), Margin, y);
+    y += 20.0;
+    setFont(g, 10.0, true);
+    g.DrawText(print.keeperName, Margin, y);
+    setFont(g, 10.0, false);
+    for (const QString& line : print.keeperAddress.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty()) {
+            y += 12.0;
+            g.DrawText(line.trimmed(), Margin, y);
+        }
+    }
+    // The period and the chain check to the right of the keeper.
+    const double right = Margin + 380.0;
+    double ry = Margin + 34.0;
+    setFont(g, 10.0, false);
+    g.DrawText(QCoreApplication::translate("StockBook", "Period: %1").arg(print.period.text()),
+               right, ry);
+    ry += 12.0;
+    g.DrawingColor = print.check.intact() ? Black : Red;
+    g.DrawText(QCoreApplication::translate("StockBook", "Chain check: %1").arg(print.check.text()),
+               right, ry, PageWidth - Margin - right, true);
+    g.DrawingColor = Black;
+    ry += 12.0;
+    setFont(g, 8.0, false);
+    g.DrawText(QCoreApplication::translate("StockBook", "Last hash (SHA-256): %1")
+                   .arg(QString::fromLatin1(print.check.lastHash)),
+               right, ry);
+    return std::max(y, ry) + 18.0;
+}
+
+void drawPageHead(Graphics& g, const StockBookPrint& print) {
+    setFont(g, 8.0, false);
+    g.DrawingColor = Grey;
+    g.DrawText(QCoreApplication::translate("StockBook", "Stock Book") + QStringLiteral(" · ") +
+                   print.keeperName + QStringLiteral(" · ") + print.period.text(),
+               Margin, Margin + 8.0, PageWidth - 2 * Margin, true);
+}
+
+void drawFooter(Graphics& g, const StockBookPrint& print, int page, int pages) {
+    setFont(g, 8.0, false);
+    g.DrawingColor = Grey;
+    const double y = PageHeight - Margin;
+    g.DrawText(
+        QCoreApplication::translate("StockBook", "Printed on %1").arg(DayText(print.printedOn)),
+        Margin, y);
+    const QString number =
+        QCoreApplication::translate("StockBook", "Page %1 of %2").arg(page).arg(pages);
+    g.DrawText(number, PageWidth - Margin - g.TextWidth(number), y);
+}
+
+void drawBlock(Graphics& g, const PlacedBlock& placed) {
+    if (const auto* heading = std::get_if<SectionHeading>(&placed.block)) {
+        setFont(g, 10.0, true);
+        g.DrawingColor = Black;
+        QString text = heading->section->species;
+        if (!heading->section->commonName.isEmpty()) {
+            text += QStringLiteral(" – ") + heading->section->commonName;
+        }
+        if (heading->continued) {
+            text += QStringLiteral(" ") + QCoreApplication::translate("StockBook", "(continued)");
+        }
+        g.DrawText(text, Margin, placed.top + 11.0, PageWidth - 2 * Margin, true);
+    } else if (const auto* headings = std::get_if<Headings>(&placed.block)) {
+        drawCells(g, headings->cells, placed.top, placed.height, true, Black, Black);
+    } else if (const auto* row = std::get_if<Row>(&placed.block)) {
+        const QColor colour = row->row->cancelledBy != 0 ? Grey : Black;
+        drawCells(g, row->cells, placed.top, placed.height, false, colour,
+                  row->row->belowZero ? Red : colour);
+    } else if (const auto* note = std::get_if<Note>(&placed.block)) {
+        setFont(g, TextSize, note->bold);
+        g.DrawingColor = Black;
+        g.DrawText(note->text, Margin, placed.top + TextSize + 2.0);
+    }
+}
+
+} // namespace
+
+PagedPdfDocument DrawStockBook(const StockLedger& ledger, const StockBookPrint& print) {
+    PagedPdfDocument document(PageWidth, PageHeight);
+    document.Title = QCoreApplication::translate("StockBook", "Stock Book") +
+                     QStringLiteral(" – ") + print.keeperName;
+    document.Subject = print.period.text();
+    document.Creator = QStringLiteral("Tesselo");
+    Graphics& g = document.graphics();
+
+    const std::vector<BookSection> sections = BookSections(ledger, print.period);
+    const double firstTop = drawFirstPageHead(g, print);
+    const std::vector<Page> pages = BookLayout(g, print).Lay(sections, firstTop);
+    const int count = static_cast<int>(pages.size());
+    for (int page = 0; page < count; ++page) {
+        if (page > 0) {
+            document.NewPage();
+            drawPageHead(g, print);
+        }
+        for (const PlacedBlock& placed : pages[static_cast<size_t>(page)]) {
+            drawBlock(g, placed);
+        }
+        drawFooter(g, print, page + 1, count);
+    }
+    return document;
+}
+
+QString StockBookFileName(const BookPeriod& period) {
+    QString name = QCoreApplication::translate("StockBook", "Stock_Book") + QStringLiteral(" – ") +
+                   period.text();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return name + QStringLiteral(".pdf");
+}

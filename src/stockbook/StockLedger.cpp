@@ -1,0 +1,237 @@
+#include "stockbook/StockLedger.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+bool earlier(const StockEntry& a, const StockEntry& b) {
+    return a.day != b.day ? a.day < b.day : a.number < b.number;
+}
+
+bool validCount(const SexCount& count) {
+    return !count.anyNegative() && count.total() > 0;
+}
+
+} // namespace
+
+StockLedger::StockLedger(std::vector<StockEntry> entries) : m_entries(std::move(entries)) {
+    m_index.reserve(static_cast<qsizetype>(m_entries.size()));
+    for (qsizetype i = 0; i < static_cast<qsizetype>(m_entries.size()); ++i) {
+        const StockEntry& entry = m_entries[static_cast<size_t>(i)];
+        m_index.insert(entry.number, i);
+        if (entry.isCancellation() && entry.cancels != 0) {
+            m_cancelledBy.insert(entry.cancels, entry.number);
+        }
+    }
+    for (const StockEntry& entry : m_entries) {
+        if (entry.isDeparture() && Counts(entry)) {
+            for (const Take& take : entry.takes) {
+                m_departed[take.arrival].push_back({entry.number, take.count});
+            }
+        }
+    }
+}
+
+const StockEntry* StockLedger::Find(qint64 number) const {
+    const auto it = m_index.constFind(number);
+    return it == m_index.constEnd() ? nullptr : &m_entries[static_cast<size_t>(*it)];
+}
+
+qint64 StockLedger::NextNumber() const {
+    return m_entries.empty() ? 1 : m_entries.back().number + 1;
+}
+
+qint64 StockLedger::CancelledBy(qint64 number) const {
+    return m_cancelledBy.value(number, 0);
+}
+
+bool StockLedger::Counts(const StockEntry& entry) const {
+    return !entry.isCancellation() && CancelledBy(entry.number) == 0;
+}
+
+SexCount StockLedger::Remaining(qint64 arrival) const {
+    const StockEntry* entry = Find(arrival);
+    if (entry == nullptr || !entry->isArrival() || !Counts(*entry)) {
+        return {};
+    }
+    SexCount left = entry->count;
+    for (const Departed& departed : m_departed.value(arrival)) {
+        left -= departed.count;
+    }
+    return left;
+}
+
+std::vector<Departed> StockLedger::DeparturesOf(qint64 arrival) const {
+    return m_departed.value(arrival);
+}
+
+std::vector<Take> StockLedger::FirstInFirstOut(const QString& species, const SexCount& count,
+                                               const QDate& day) const {
+    const QString key = SpeciesKey(species);
+    std::vector<const StockEntry*> arrivals;
+    for (const StockEntry& entry : m_entries) {
+        if (entry.isArrival() && Counts(entry) && SpeciesKey(entry.species) == key &&
+            (!day.isValid() || !entry.day.isValid() || entry.day <= day)) {
+            arrivals.push_back(&entry);
+        }
+    }
+    std::stable_sort(arrivals.begin(), arrivals.end(),
+                     [](const StockEntry* a, const StockEntry* b) { return earlier(*a, *b); });
+    std::vector<Take> takes;
+    SexCount needed = count;
+    for (const StockEntry* arrival : arrivals) {
+        if (needed.isZero()) {
+            break;
+        }
+        const SexCount left = Remaining(arrival->number);
+        const SexCount positive =
+            Smaller({std::max<qint64>(left.males, 0), std::max<qint64>(left.females, 0),
+                     std::max<qint64>(left.unknown, 0)},
+                    needed);
+        if (!positive.isZero()) {
+            takes.push_back({arrival->number, positive});
+            needed -= positive;
+        }
+    }
+    return takes;
+}
+
+QString StockLedger::CheckNew(const StockEntry& entry) const {
+    if (entry.isCancellation()) {
+        const StockEntry* cancelled = Find(entry.cancels);
+        if (cancelled == nullptr) {
+            return QCoreApplication::translate("StockBook", "There is no entry %1.")
+                .arg(entry.cancels);
+        }
+        if (cancelled->isCancellation()) {
+            return QCoreApplication::translate(
+                       "StockBook",
+                       "Entry %1 is a cancellation itself; a cancellation is never taken back.")
+                .arg(entry.cancels);
+        }
+        if (const qint64 by = CancelledBy(entry.cancels); by != 0) {
+            return QCoreApplication::translate("StockBook",
+                                               "Entry %1 is already cancelled by entry %2.")
+                .arg(entry.cancels)
+                .arg(by);
+        }
+        if (cancelled->isArrival() && !DeparturesOf(entry.cancels).empty()) {
+            return QCoreApplication::translate(
+                       "StockBook",
+                       "Animals of entry %1 have left with entry %2: cancel that departure first.")
+                .arg(entry.cancels)
+                .arg(DeparturesOf(entry.cancels).front().departure);
+        }
+        return {};
+    }
+    if (!entry.day.isValid()) {
+        return QCoreApplication::translate("StockBook", "The entry has no valid day.");
+    }
+    if (entry.species.trimmed().isEmpty()) {
+        return QCoreApplication::translate("StockBook", "The entry names no species.");
+    }
+    if (!validCount(entry.count)) {
+        return QCoreApplication::translate("StockBook", "The entry holds no animals.");
+    }
+    if (!entry.isDeparture()) {
+        return {};
+    }
+    SexCount taken;
+    for (const Take& take : entry.takes) {
+        const StockEntry* arrival = Find(take.arrival);
+        if (arrival == nullptr || !arrival->isArrival()) {
+            return QCoreApplication::translate("StockBook", "Entry %1 is no arrival.")
+                .arg(take.arrival);
+        }
+        if (!Counts(*arrival)) {
+            return QCoreApplication::translate("StockBook", "Entry %1 is cancelled.")
+                .arg(take.arrival);
+        }
+        if (SpeciesKey(arrival->species) != SpeciesKey(entry.species)) {
+            return QCoreApplication::translate("StockBook", "Entry %1 holds %2, not %3.")
+                .arg(take.arrival)
+                .arg(arrival->species, entry.species);
+        }
+        if (arrival->day > entry.day) {
+            return QCoreApplication::translate(
+                       "StockBook", "The animals of entry %1 arrived only after this day.")
+                .arg(take.arrival);
+        }
+        if (take.count.anyNegative() || take.count.isZero() ||
+            Smaller(take.count, Remaining(take.arrival)) != take.count) {
+            return QCoreApplication::translate("StockBook", "Entry %1 holds %2 only.")
+                .arg(take.arrival)
+                .arg(Remaining(take.arrival).code());
+        }
+        taken += take.count;
+    }
+    if (Smaller(taken, entry.count) != taken) {
+        return QCoreApplication::translate("StockBook",
+                                           "More animals are taken from arrivals than leave.");
+    }
+    return {};
+}
+
+std::vector<SpeciesStock> StockLedger::Stock() const {
+    // By species key; std::map keeps them by name.
+    std::map<QString, SpeciesStock> stocks;
+    std::vector<const StockEntry*> counted;
+    counted.reserve(m_entries.size());
+    for (const StockEntry& entry : m_entries) {
+        if (Counts(entry)) {
+            counted.push_back(&entry);
+            // Named as its first entry spells it.
+            SpeciesStock& stock = stocks[SpeciesKey(entry.species)];
+            if (stock.species.isEmpty()) {
+                stock.species = entry.species.trimmed();
+            }
+            if (stock.commonName.isEmpty()) {
+                stock.commonName = entry.commonName.trimmed();
+            }
+        }
+    }
+    std::stable_sort(counted.begin(), counted.end(),
+                     [](const StockEntry* a, const StockEntry* b) { return earlier(*a, *b); });
+    for (const StockEntry* entry : counted) {
+        SpeciesStock& stock = stocks[SpeciesKey(entry->species)];
+        if (entry->isArrival()) {
+            stock.count += entry->count;
+        } else {
+            stock.count -= entry->count;
+        }
+        if (!stock.lastChange.isValid() || entry->day > stock.lastChange) {
+            stock.lastChange = entry->day;
+        }
+        if (stock.count.anyNegative()) {
+            stock.belowZero.push_back(entry->number);
+        }
+    }
+    std::vector<SpeciesStock> result;
+    result.reserve(stocks.size());
+    for (auto& [key, stock] : stocks) {
+        result.push_back(std::move(stock));
+    }
+    return result;
+}
+
+QStringList StockLedger::Species() const {
+    std::map<QString, QString> names;
+    for (const StockEntry& entry : m_entries) {
+        const QString species = entry.species.trimmed();
+        if (!species.isEmpty()) {
+            names.emplace(SpeciesKey(species), species);
+        }
+    }
+    QStringList result;
+    for (const auto& [key, name] : names) {
+        result.append(name);
+    }
+    return result;
+}
+
+QString StockLedger::SpeciesKey(const QString& species) {
+    return species.simplified().toCaseFolded();
+}

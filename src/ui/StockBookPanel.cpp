@@ -1,0 +1,352 @@
+#include "ui/StockBookPanel.h"
+
+#include "app/Globals.h"
+#include "platform/AtomicFile.h"
+#include "platform/Clock.h"
+#include "platform/DefaultApplication.h"
+#include "platform/Dialogs.h"
+#include "platform/SpecialFolders.h"
+#include "record/TemplateFiles.h"
+#include "register/CertificateRegister.h"
+#include "stockbook/StockBookPdf.h"
+#include "ui/StockDialogs.h"
+#include "ui/StockEntryDialog.h"
+#include "ui/StockEntryTableModel.h"
+#include "ui/TemplateWarning.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QString documentsFolder() {
+    const QString folder = globals::documentsFolder;
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : platform::desktopFolder();
+}
+
+} // namespace
+
+void KeeperFromDefaultTemplate(QString& name, QString& address) {
+    name.clear();
+    address.clear();
+    const QString file = globals::defaultTemplateFile;
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        return;
+    }
+    const TemplateLoadResult loaded = ReadTemplateFile(file);
+    if (loaded.outcome.status != TemplateStatus::Done) {
+        return;
+    }
+    const NameAndAddress& keeper = loaded.record.PreviousOwner;
+    name = keeper.Name.text().trimmed();
+    QStringList lines;
+    for (const QString& line :
+         {keeper.Line1.text(), keeper.Line2.text(), keeper.Line3.text(), keeper.Line4.text()}) {
+        if (!line.trimmed().isEmpty()) {
+            lines.append(line.trimmed());
+        }
+    }
+    address = lines.join(QLatin1Char('\n'));
+}
+
+StockBookPanel::StockBookPanel(const QString& registerFile, QWidget* parent)
+    : QWidget(parent), m_register(std::make_unique<CertificateRegister>(registerFile)),
+      m_model(new StockEntryTableModel(this)) {
+    setObjectName(QStringLiteral("StockBookPanel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 8, 0, 0);
+
+    tblEntries = new QTableView(this);
+    tblEntries->setObjectName(QStringLiteral("tblEntries"));
+    tblEntries->setModel(m_model);
+    tblEntries->setAccessibleName(tr("Stock book entries"));
+    tblEntries->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblEntries->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblEntries->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblEntries->setAlternatingRowColors(true);
+    tblEntries->setWordWrap(false);
+    tblEntries->verticalHeader()->hide();
+    tblEntries->verticalHeader()->setDefaultSectionSize(22);
+    QHeaderView* header = tblEntries->horizontalHeader();
+    header->setStretchLastSection(true);
+    header->resizeSection(StockEntryTableModel::NumberColumn, 50);
+    header->resizeSection(StockEntryTableModel::DayColumn, 90);
+    header->resizeSection(StockEntryTableModel::KindColumn, 215);
+    header->resizeSection(StockEntryTableModel::SpeciesColumn, 190);
+    header->resizeSection(StockEntryTableModel::QuantityColumn, 60);
+    header->resizeSection(StockEntryTableModel::PartyColumn, 160);
+    layout->addWidget(tblEntries, 1);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setWordWrap(true);
+    layout->addWidget(lblStatus);
+
+    auto* buttons = new QGridLayout;
+    auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    btnNewArrival = button("btnNewArrival", tr("New Arrival…"));
+    btnNewDeparture = button("btnNewDeparture", tr("New Departure…"));
+    btnCancelEntry = button("btnCancelEntry", tr("Cancel Entry…"));
+    btnStock = button("btnStock", tr("Stock…"));
+    btnCheck = button("btnCheck", tr("Check Stock Book"));
+    btnPrint = button("btnPrint", tr("Print Stock Book…"));
+    btnExportPapers = button("btnExportPapers", tr("Export Papers…"));
+    buttons->addWidget(btnNewArrival, 0, 0);
+    buttons->addWidget(btnNewDeparture, 0, 1);
+    buttons->addWidget(btnCancelEntry, 0, 2);
+    buttons->addWidget(btnStock, 0, 3);
+    buttons->addWidget(btnCheck, 1, 0);
+    buttons->addWidget(btnPrint, 1, 1);
+    buttons->addWidget(btnExportPapers, 1, 2);
+    layout->addLayout(buttons);
+
+    connect(btnNewArrival, &QPushButton::clicked, this, &StockBookPanel::NewArrival);
+    connect(btnNewDeparture, &QPushButton::clicked, this, &StockBookPanel::NewDeparture);
+    connect(btnCancelEntry, &QPushButton::clicked, this, &StockBookPanel::CancelEntry);
+    connect(btnStock, &QPushButton::clicked, this, &StockBookPanel::ShowStock);
+    connect(btnCheck, &QPushButton::clicked, this, &StockBookPanel::CheckStockBook);
+    connect(btnPrint, &QPushButton::clicked, this, &StockBookPanel::PrintStockBook);
+    connect(btnExportPapers, &QPushButton::clicked, this, &StockBookPanel::ExportPapers);
+    Reload();
+    connect(tblEntries->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &StockBookPanel::ShowState);
+}
+
+StockBookPanel::~StockBookPanel() = default;
+
+void StockBookPanel::Reload() {
+    const qint64 selected = SelectedEntry();
+    const StockBookRead read = m_register->StockBook();
+    m_model->SetLedger(StockLedger(read.entries));
+    if (!read.outcome.done()) {
+        lblStatus->setText(tr("The stock book cannot be read: %1").arg(read.outcome.reason));
+        lblStatus->setStyleSheet(QStringLiteral("color: #A00000;"));
+    } else if (!read.check.intact()) {
+        lblStatus->setText(tr("Entries: %1.").arg(m_model->rowCount()) + QLatin1Char(' ') +
+                           read.check.text());
+        lblStatus->setStyleSheet(QStringLiteral("color: #A00000;"));
+    } else {
+        lblStatus->setText(tr("Entries: %1.").arg(m_model->rowCount()));
+        lblStatus->setStyleSheet(QString());
+    }
+    SelectEntry(selected);
+    ShowState();
+}
+
+void StockBookPanel::SelectEntry(qint64 number) {
+    const int row = m_model->RowOf(number);
+    if (row >= 0) {
+        tblEntries->selectRow(row);
+    } else if (m_model->rowCount() > 0) {
+        tblEntries->selectRow(0);
+    }
+}
+
+qint64 StockBookPanel::SelectedEntry() const {
+    if (tblEntries == nullptr || tblEntries->selectionModel() == nullptr) {
+        return 0;
+    }
+    const QModelIndexList rows = tblEntries->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : m_model->Entry(rows.constFirst().row()).number;
+}
+
+void StockBookPanel::ShowState() {
+    const bool ready = m_register->ready();
+    const qint64 selected = SelectedEntry();
+    const StockEntry* entry = m_model->ledger().Find(selected);
+    btnNewArrival->setEnabled(ready);
+    btnNewDeparture->setEnabled(ready);
+    btnCancelEntry->setEnabled(ready && entry != nullptr && !entry->isCancellation() &&
+                               m_model->ledger().CancelledBy(selected) == 0);
+    btnStock->setEnabled(ready);
+    btnCheck->setEnabled(ready);
+    btnPrint->setEnabled(ready);
+    btnExportPapers->setEnabled(ready);
+}
+
+void StockBookPanel::NewArrival() {
+    NewEntry(true);
+}
+
+void StockBookPanel::NewDeparture() {
+    NewEntry(false);
+}
+
+void StockBookPanel::NewEntry(bool arrival) {
+    auto* dialog = new StockEntryDialog(arrival ? StockEntryDialog::Mode::Arrival
+                                                : StockEntryDialog::Mode::Departure,
+                                        m_model->ledger(), platform::now().date(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->save = [this](StockEntry& entry) -> QString {
+        const RegisterOutcome added = m_register->AddStockEntry(entry);
+        if (!added.done()) {
+            return added.reason;
+        }
+        Reload();
+        SelectEntry(entry.number);
+        emit bookChanged();
+        return {};
+    };
+    dialog->open();
+}
+
+void StockBookPanel::CancelEntry() {
+    CancelEntryNumber(SelectedEntry());
+}
+
+void StockBookPanel::CancelEntryNumber(qint64 number) {
+    const StockEntry* entry = m_model->ledger().Find(number);
+    if (entry == nullptr) {
+        return;
+    }
+    const QString refused = [&] {
+        StockEntry cancellation;
+        cancellation.kind = EntryKind::Cancellation;
+        cancellation.cancels = number;
+        return m_model->ledger().CheckNew(cancellation);
+    }();
+    if (!refused.isEmpty()) {
+        platform::showWarning({tr("Entry %1 cannot be cancelled.").arg(number), refused});
+        return;
+    }
+    QStringList what{KindName(entry->kind),
+                     entry->species + QLatin1Char(' ') + entry->count.code()};
+    if (!entry->partyName.isEmpty()) {
+        what.append(entry->partyName);
+    }
+    if (!platform::askConfirmation(
+            {tr("Cancel Entry"),
+             tr("Do you want to cancel entry %1 (%2)?")
+                 .arg(number)
+                 .arg(what.join(QStringLiteral(", "))),
+             tr("The entry stays in the book, marked as cancelled by a new entry. Record the "
+                "right entry afterwards.")})) {
+        return;
+    }
+    qint64 cancellation = 0;
+    const RegisterOutcome cancelled =
+        m_register->CancelStockEntry(number, platform::now().date(), QString(), &cancellation);
+    if (!cancelled.done()) {
+        platform::showWarning(
+            {tr("Entry %1 could not be cancelled.").arg(number), cancelled.reason});
+    }
+    Reload();
+    if (cancellation != 0) {
+        SelectEntry(cancellation);
+        emit bookChanged();
+    }
+}
+
+void StockBookPanel::CheckStockBook() {
+    const StockBookRead read = m_register->StockBook();
+    if (!read.outcome.done()) {
+        platform::showWarning({tr("The stock book cannot be read."), read.outcome.reason});
+        return;
+    }
+    const QString hash =
+        tr("Last hash (SHA-256): %1").arg(QString::fromLatin1(read.check.lastHash));
+    if (read.check.intact()) {
+        platform::showMessage(tr("The stock book is intact.") + QLatin1Char('\n') +
+                              read.check.text() + QLatin1Char('\n') + hash);
+    } else {
+        platform::showWarning({tr("The stock book was changed outside Tesselo."),
+                               read.check.text() + QLatin1Char('\n') + hash});
+    }
+    Reload();
+}
+
+void StockBookPanel::ShowStock() {
+    auto* dialog = new StockDialog(m_model->ledger(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void StockBookPanel::PrintStockBook() {
+    QString name;
+    QString address;
+    KeeperFromDefaultTemplate(name, address);
+    auto* dialog = new PrintStockBookDialog(name, address, platform::now().date(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        StockBookPrint print = dialog->Print();
+        const StockBookRead read = m_register->StockBook();
+        if (!read.outcome.done()) {
+            platform::showWarning({tr("The stock book cannot be read."), read.outcome.reason});
+            return;
+        }
+        const auto chosen = platform::askSaveFile({StockBookFileName(print.period),
+                                                   tr("Print Stock Book"),
+                                                   tr("Save the stock book as"),
+                                                   {tr("PDF document"), QStringLiteral("pdf")},
+                                                   documentsFolder()});
+        if (!chosen) {
+            return;
+        }
+        print.printedOn = platform::now().date();
+        print.check = read.check;
+        const platform::WriteOutcome written =
+            DrawStockBook(StockLedger(read.entries), print).save(*chosen);
+        if (!written.written) {
+            ShowFileWarning(tr("The stock book could not be saved."), *chosen, written.reason);
+            return;
+        }
+        if (!platform::openWithDefaultApplication(*chosen)) {
+            ShowFileWarning(tr("No PDF viewer opened the stock book."), *chosen,
+                            tr("No program is set up to open PDF files. Open the file with a PDF "
+                               "viewer of your choice."));
+        }
+    });
+    dialog->open();
+}
+
+void StockBookPanel::ExportPapers() {
+    const std::vector<BookPaper> papers = m_register->BookPapers();
+    if (papers.empty()) {
+        platform::showMessage(tr("The stock book holds no certificates to export."));
+        return;
+    }
+    const auto folder = platform::askFolder({tr("Export Papers"), documentsFolder()});
+    if (!folder) {
+        return;
+    }
+    int copied = 0;
+    QStringList missing;
+    QString failure;
+    for (const BookPaper& paper : papers) {
+        QFile source(paper.file);
+        if (!source.open(QIODevice::ReadOnly)) {
+            missing.append(QDir::toNativeSeparators(paper.file));
+            continue;
+        }
+        // Named by the running number, so that the papers sort like the book.
+        const QString target = QDir(*folder).filePath(
+            QStringLiteral("%1.pdf").arg(paper.number, 4, 10, QLatin1Char('0')));
+        const platform::WriteOutcome written =
+            platform::WriteFileAtomically(target, source.readAll());
+        if (!written.written) {
+            failure = written.reason;
+            ShowFileWarning(tr("The papers could not all be exported."), target, failure);
+            return;
+        }
+        ++copied;
+    }
+    if (missing.isEmpty()) {
+        platform::showMessage(tr("Papers exported: %1.").arg(copied));
+    } else {
+        platform::showWarning({tr("Papers exported: %1. The certificates of some entries are no "
+                                  "longer where they were saved.")
+                                   .arg(copied),
+                               missing.join(QLatin1Char('\n'))});
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class CertificateRegister;
+class QLabel;
+class QPushButton;
+class QTableView;
+class StockEntryTableModel;
+
+// The stock book's entries in the stock book window: every arrival,
+// departure and cancellation, newest first, with the commands that write
+// entries by hand, take one back, check the book, show the stock, print the
+// book and export its papers. Holds its own connection to the register.
+class StockBookPanel : public QWidget {
+    Q_OBJECT
+public:
+    StockBookPanel(const QString& registerFile, QWidget* parent = nullptr);
+    ~StockBookPanel() override;
+
+    StockEntryTableModel* model() const { return m_model; }
+    CertificateRegister& book() { return *m_register; }
+
+    // Reads the book again, keeping the selected entry.
+    void Reload();
+    // Selects the entry number.
+    void SelectEntry(qint64 number);
+    // The selected entry's running number, or 0.
+    qint64 SelectedEntry() const;
+
+    // The commands. The dialogs open window-modal and write when accepted.
+    void NewArrival();
+    void NewDeparture();
+    // Asks first, then cancels the selected entry.
+    void CancelEntry();
+    // Asks first, then cancels the entry number.
+    void CancelEntryNumber(qint64 number);
+    void CheckStockBook();
+    void ShowStock();
+    void PrintStockBook();
+    void ExportPapers();
+
+    QTableView* tblEntries = nullptr;
+    QLabel* lblStatus = nullptr;
+    QPushButton* btnNewArrival = nullptr;
+    QPushButton* btnNewDeparture = nullptr;
+    QPushButton* btnCancelEntry = nullptr;
+    QPushButton* btnCheck = nullptr;
+    QPushButton* btnStock = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnExportPapers = nullptr;
+
+signals:
+    // An entry was written.
+    void bookChanged();
+
+private:
+    void ShowState();
+    void NewEntry(bool arrival);
+
+    std::unique_ptr<CertificateRegister> m_register;
+    StockEntryTableModel* m_model;
+};
+
+// The keeper's name and address lines as the default template holds them
+// (its previous owner), for the printed book; empty when there is none.
+void KeeperFromDefaultTemplate(QString& name, QString& address);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "stockbook/StockBookPdf.h"
+#include "stockbook/StockLedger.h"
+
+#include <QDialog>
+
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+
+// "Stock": what the book holds of each species now. A species whose count
+// went below zero is shown in the error colour with the entries that did it.
+class StockDialog : public QDialog {
+    Q_OBJECT
+public:
+    StockDialog(const StockLedger& ledger, QWidget* parent = nullptr);
+
+    enum Column {
+        SpeciesColumn,
+        CommonNameColumn,
+        StockColumn,
+        LastChangeColumn,
+        ProblemColumn,
+        ColumnCount
+    };
+    QTableWidget* tblStock = nullptr;
+};
+
+// "Print Stock Book": the keeper's name and address and the period.
+class PrintStockBookDialog : public QDialog {
+    Q_OBJECT
+public:
+    PrintStockBookDialog(const QString& keeperName, const QString& keeperAddress,
+                         const QDate& today, QWidget* parent = nullptr);
+
+    // The print as chosen; the chain check and the day of printing are the caller's.
+    StockBookPrint Print() const;
+
+    QLineEdit* txtKeeperName = nullptr;
+    QPlainTextEdit* txtKeeperAddress = nullptr;
+    QRadioButton* optAll = nullptr;
+    QRadioButton* optYear = nullptr;
+    QRadioButton* optRange = nullptr;
+    QSpinBox* numYear = nullptr;
+    QDateEdit* dtpFrom = nullptr;
+    QDateEdit* dtpTo = nullptr;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "stockbook/StockLedger.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+class QTableWidget;
+
+// "New Arrival" and "New Departure": what comes or goes without a Tesselo
+// certificate. The species already in the book are offered as the keeper
+// types; a departure offers the arrivals its animals leave from, first in
+// first out, and the keeper may change how many leave from which.
+class StockEntryDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Arrival, Departure };
+
+    StockEntryDialog(Mode mode, const StockLedger& ledger, const QDate& today,
+                     QWidget* parent = nullptr);
+
+    // The entry as typed, with the arrivals a departure takes from.
+    StockEntry Entry() const;
+
+    // Writes the entry when OK is pressed and the book allows it; returns
+    // why it was not written (the dialog then stays open), or empty.
+    std::function<QString(StockEntry&)> save;
+
+    void accept() override;
+
+    QComboBox* cboKind = nullptr;
+    QDateEdit* dtpDay = nullptr;
+    QLineEdit* txtSpecies = nullptr;
+    QLineEdit* txtCommonName = nullptr;
+    QSpinBox* numMales = nullptr;
+    QSpinBox* numFemales = nullptr;
+    QSpinBox* numUnknown = nullptr;
+    QLineEdit* txtPartyName = nullptr;
+    QPlainTextEdit* txtPartyAddress = nullptr;
+    QLineEdit* txtMarking = nullptr;
+    QLineEdit* txtPapers = nullptr;
+    QLineEdit* txtParents = nullptr;
+    QLineEdit* txtRemark = nullptr;
+    QTableWidget* tblTakes = nullptr; // departures only
+    QLabel* lblProblem = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+
+    // The takes table's columns.
+    enum TakeColumn { TakeEntry, TakeDay, TakeHeld, TakeLeaving, TakeColumnCount };
+
+private:
+    void ShowKind();
+    void FillCommonName();
+    // The open arrivals of the species, with the first-in-first-out offer.
+    void OfferTakes();
+
+    Mode m_mode;
+    const StockLedger& m_ledger;
+};

@@ -1,0 +1,395 @@
+// The stock book in the register: certificates' entries, entries by hand,
+// cancellations, the chain check against changes made with plain SQL, and
+// the stock book's commands in the window.
+#include "RegisterFixture.h"
+#include "RegisterTest.h"
+
+#include "TestSupport.h"
+#include "app/App.h"
+#include "app/Globals.h"
+#include "register/RegisterSchema.h"
+#include "stockbook/StockLedger.h"
+#include "ui/MainWindow.h"
+#include "ui/RegisterWindow.h"
+#include "ui/StockBookPanel.h"
+#include "ui/StockDialogs.h"
+#include "ui/StockEntryDialog.h"
+#include "ui/StockEntryTableModel.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QDateTime March1(QDate(2024, 3, 1), QTime(9, 15, 0));
+
+StockEntry arrival(const QString& species, const SexCount& count, const QDate& day) {
+    StockEntry entry;
+    entry.kind = EntryKind::Acquired;
+    entry.species = species;
+    entry.count = count;
+    entry.day = day;
+    entry.partyName = QStringLiteral("Jiří Dvořák");
+    return entry;
+}
+
+StockEntry departure(const QString& species, const SexCount& count, const QDate& day,
+                     std::vector<Take> takes) {
+    StockEntry entry;
+    entry.kind = EntryKind::Died;
+    entry.species = species;
+    entry.count = count;
+    entry.day = day;
+    entry.takes = std::move(takes);
+    return entry;
+}
+
+// A book of three certificates and two hand entries.
+void fiveEntries(const QString& file) {
+    AddEntries(file, {{"Anna Müller", "Pogona vitticeps", "D-1", "", "", "Hamburg", March1},
+                      {"Dvořák Reptiles", "Salamandra salamandra", "HB-7", "", "", "Brno",
+                       March1.addDays(1)}});
+    CertificateRegister book(file);
+    StockEntry in = arrival(QStringLiteral("Python regius"), {1, 1, 0}, QDate(2024, 3, 4));
+    QVERIFY(book.AddStockEntry(in).done());
+    StockEntry out =
+        departure(QStringLiteral("Python regius"), {1, 0, 0}, QDate(2024, 3, 5), {{3, {1, 0, 0}}});
+    QVERIFY(book.AddStockEntry(out).done());
+    AddEntries(file, {{"Ελληνικά Ερπετά", "Testudo graeca", "", "", "276098", "Αθήνα",
+                       March1.addDays(5)}});
+}
+
+QString numbersOf(const std::vector<StockEntry>& entries) {
+    QStringList numbers;
+    for (const StockEntry& entry : entries) {
+        numbers << QString::number(entry.number) + QLatin1Char(':') + KindKey(entry.kind);
+    }
+    return numbers.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void RegisterTest::stockBookHoldsCertificatesAndHandEntries() {
+    TempHome home;
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    fiveEntries(file);
+    CertificateRegister book(file);
+    const StockBookRead read = book.StockBook();
+    QVERIFY(read.outcome.done());
+    QCOMPARE(numbersOf(read.entries),
+             QStringLiteral("1:certificate-issued 2:certificate-issued 3:acquired 4:died "
+                            "5:certificate-issued"));
+    QVERIFY(read.check.intact());
+    QCOMPARE(read.check.entries, qint64(5));
+    // An issued certificate's entry: its day, its new owner, its numbers.
+    const StockEntry& issued = read.entries[1];
+    QCOMPARE(issued.day, QDate(2024, 3, 2));
+    QCOMPARE(issued.partyName, QStringLiteral("Dvořák Reptiles"));
+    QVERIFY2(issued.papers.startsWith(QStringLiteral("HB-7; Certificate of origin of")),
+             qPrintable(issued.papers));
+    QCOMPARE(book.StockEntryOf(1), qint64(1));
+    QCOMPARE(book.BookPapers().size(), size_t(3));
+    QCOMPARE(book.BookPapers()[2].number, qint64(5));
+    // The departure by hand took its male from the arrival chosen.
+    const StockLedger ledger(read.entries);
+    QCOMPARE(ledger.Remaining(3), (SexCount{0, 1, 0}));
+}
+
+void RegisterTest::stockBookRefusesWhatTheBookDoesNotAllow() {
+    TempHome home;
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    fiveEntries(file);
+    CertificateRegister book(file);
+    // More than the arrival still holds; a cancellation of a cancellation.
+    StockEntry tooMany =
+        departure(QStringLiteral("Python regius"), {0, 2, 0}, QDate(2024, 3, 9), {{3, {0, 2, 0}}});
+    const RegisterOutcome refused = book.AddStockEntry(tooMany);
+    QVERIFY(!refused.done());
+    QVERIFY2(refused.reason.contains(QStringLiteral("holds 0,1 only")), qPrintable(refused.reason));
+    QVERIFY(book.CancelStockEntry(4, QDate(2024, 3, 9), QStringLiteral("typed twice")).done());
+    QVERIFY(!book.CancelStockEntry(6, QDate(2024, 3, 9), QString()).done());
+    // Cancelling the departure gave the arrival its male back.
+    const StockBookRead read = book.StockBook();
+    QCOMPARE(read.entries.size(), size_t(6));
+    QCOMPARE(read.entries.back().cancels, qint64(4));
+    QCOMPARE(read.entries.back().remark, QStringLiteral("typed twice"));
+    QCOMPARE(StockLedger(read.entries).Remaining(3), (SexCount{1, 1, 0}));
+    QVERIFY(read.check.intact());
+}
+
+void RegisterTest::stockBookEntriesCannotBeChangedBySql() {
+    TempHome home;
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    fiveEntries(file);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    {
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(!query.exec(QStringLiteral("UPDATE stock_entries SET males = 9 WHERE number = 2")));
+        QVERIFY(query.lastError().text().contains(QStringLiteral("never changed")));
+        QVERIFY(!query.exec(QStringLiteral("DELETE FROM stock_entries WHERE number = 2")));
+        QVERIFY(query.lastError().text().contains(QStringLiteral("never removed")));
+        db.close();
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    QVERIFY(CertificateRegister(file).StockBook().check.intact());
+}
+
+void RegisterTest::stockBookCheckFindsSqlChanges_data() {
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("found");
+
+    const QString dropTriggers = QStringLiteral(
+        "DROP TRIGGER stock_entries_never_change; DROP TRIGGER stock_entries_never_removed");
+    QTest::newRow("a count changed")
+        << (dropTriggers + "; UPDATE stock_entries SET males = 0 WHERE number = 3").split("; ")
+        << "Entry 3 was changed outside Tesselo.";
+    QTest::newRow("a recipient changed")
+        << (dropTriggers + "; UPDATE stock_entries SET party_name = 'X' WHERE number = 2")
+               .split("; ")
+        << "Entry 2 was changed outside Tesselo.";
+    QTest::newRow("a row removed")
+        << (dropTriggers + "; DELETE FROM stock_entries WHERE number = 4").split("; ")
+        << "Entry 4 was removed outside Tesselo.";
+    QTest::newRow("the last row removed")
+        << (dropTriggers + "; DELETE FROM stock_entries WHERE number = 5").split("; ")
+        << "Entry 5 was removed outside Tesselo.";
+    QTest::newRow("a hash changed")
+        << (dropTriggers + "; UPDATE stock_entries SET hash = 'ab' || substr(hash, 3) "
+                           "WHERE number = 1")
+               .split("; ")
+        << "Entry 1 was changed outside Tesselo.";
+}
+
+void RegisterTest::stockBookCheckFindsSqlChanges() {
+    QFETCH(QStringList, statements);
+    QFETCH(QString, found);
+    TempHome home;
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    fiveEntries(file);
+    RawExec(file, statements);
+    CertificateRegister book(file);
+    const StockBookRead read = book.StockBook();
+    QVERIFY(read.outcome.done());
+    QVERIFY(!read.check.intact());
+    QCOMPARE(read.check.text(), found);
+}
+
+void RegisterTest::stockBookFromAnOlderRegister() {
+    TempHome home;
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    // A register of the version before the stock book, with two certificates
+    // listed out of the order they were issued in.
+    RawExec(file,
+            {"CREATE TABLE certificates (id INTEGER PRIMARY KEY AUTOINCREMENT, issued_at TEXT NOT "
+             "NULL, file TEXT NOT NULL, new_owner TEXT NOT NULL, new_owner_address TEXT NOT NULL, "
+             "species TEXT NOT NULL, common_name TEXT NOT NULL, quantity TEXT NOT NULL, males "
+             "INTEGER NOT NULL, females INTEGER NOT NULL, unknown INTEGER NOT NULL, origin INTEGER "
+             "NOT NULL, document_no TEXT NOT NULL, stockbook_no TEXT NOT NULL, individual_no TEXT "
+             "NOT NULL, place TEXT NOT NULL, date TEXT NOT NULL, search_text TEXT NOT NULL, "
+             "record TEXT NOT NULL)",
+             "CREATE INDEX certificates_by_issue ON certificates (issued_at, id)",
+             "INSERT INTO certificates VALUES (NULL, '2024-05-02T10:00:00', '/c/b.pdf', 'Βασίλης', "
+             "'Αθήνα', 'Testudo graeca', '', '0,2', 0, 2, 0, 0, 'GR-1', '', '', '', '2.5.2024', "
+             "'', '{}')",
+             "INSERT INTO certificates VALUES (NULL, '2024-04-01T10:00:00', '/c/a.pdf', 'Šárka', "
+             "'Brno', 'Testudo graeca', '', '1,0', 1, 0, 0, 0, '', '', 'chip 1', '', '1.4.2024', "
+             "'', '{}')",
+             "PRAGMA application_id = 1414745167", "PRAGMA user_version = 1"});
+    CertificateRegister book(file);
+    QVERIFY2(book.ready(), qPrintable(book.problem()));
+    QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), RegisterSchema::CurrentVersion);
+    const StockBookRead read = book.StockBook();
+    QCOMPARE(read.entries.size(), size_t(2));
+    QCOMPARE(read.entries[0].partyName, QStringLiteral("Šárka"));
+    QCOMPARE(read.entries[0].marking, QStringLiteral("chip 1"));
+    QCOMPARE(read.entries[1].partyName, QStringLiteral("Βασίλης"));
+    QCOMPARE(read.entries[1].count, (SexCount{0, 2, 0}));
+    QVERIFY(read.check.intact());
+    QCOMPARE(book.StockEntryOf(1), qint64(2));
+}
+
+namespace {
+
+struct WindowSession {
+    WindowSession() : clock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))) {
+        App::Opening(QStringLiteral("Tesselo"));
+    }
+    QString registerFile() const { return RegisterFileIn(globals::dataFolder); }
+
+    TempHome home;
+    FixedClock clock;
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+};
+
+// The dialog a command opened (window-modal, so the test goes on).
+template <class Dialog> Dialog* openDialog(QWidget* parent) {
+    for (Dialog* dialog : parent->findChildren<Dialog*>()) {
+        if (dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    qFatal("no open dialog");
+}
+
+// Closed, and deleted once the events are processed.
+bool closed(const QPointer<QDialog>& dialog) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return dialog.isNull() || dialog->isHidden();
+}
+
+} // namespace
+
+void RegisterTest::stockBookWindowWritesEntries() {
+    WindowSession s;
+    AddEntries(s.registerFile(), {{"Anna Müller", "Python regius", "D-1", "", "", "Hamburg",
+                                   QDateTime(QDate(2024, 3, 4), QTime(9, 0))}});
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
+    StockBookPanel* panel = window->stockBook;
+    QCOMPARE(panel->model()->rowCount(), 1);
+
+    // An arrival: the species in the book offered as typed.
+    panel->btnNewArrival->click();
+    auto* in = openDialog<StockEntryDialog>(panel);
+    QCOMPARE(in->dtpDay->date(), QDate(2024, 3, 5));
+    QVERIFY(in->txtSpecies->completer()->model()->index(0, 0).data().toString() ==
+            QStringLiteral("Python regius"));
+    in->cboKind->setCurrentIndex(1); // bought or received with papers
+    in->txtSpecies->setText(QStringLiteral("Python regius"));
+    in->numMales->setValue(2);
+    in->numFemales->setValue(1);
+    in->txtPartyName->setText(QStringLiteral("Zoo Łódź"));
+    in->txtPartyAddress->setPlainText(QStringLiteral("ul. Zielona 1\n90-001 Łódź"));
+    in->dtpDay->setDate(QDate(2024, 3, 1));
+    const QPointer<QDialog> inDialog(in);
+    in->accept();
+    QVERIFY(closed(inDialog));
+    QCOMPARE(panel->model()->rowCount(), 2);
+    QCOMPARE(panel->SelectedEntry(), qint64(2));
+
+    // A departure: first in, first out offered; an empty one is refused and
+    // the dialog stays open.
+    panel->btnNewDeparture->click();
+    auto* out = openDialog<StockEntryDialog>(panel);
+    out->txtSpecies->setText(QStringLiteral("Python regius"));
+    out->accept();
+    QVERIFY(out->isVisible());
+    QVERIFY(out->lblProblem->text().contains(QStringLiteral("no animals")));
+    out->numMales->setValue(1);
+    QCOMPARE(out->tblTakes->rowCount(), 1);
+    QCOMPARE(out->tblTakes->item(0, StockEntryDialog::TakeEntry)->text(), QStringLiteral("2"));
+    QCOMPARE(out->tblTakes->item(0, StockEntryDialog::TakeLeaving)->text(), QStringLiteral("1,0"));
+    out->cboKind->setCurrentIndex(2); // died
+    QVERIFY(!out->txtPartyName->isEnabled());
+    const QPointer<QDialog> outDialog(out);
+    out->accept();
+    QVERIFY(closed(outDialog));
+
+    CertificateRegister book(s.registerFile());
+    const StockBookRead read = book.StockBook();
+    QCOMPARE(read.entries.size(), size_t(3));
+    QCOMPARE(read.entries[1].partyAddress, QStringLiteral("ul. Zielona 1\n90-001 Łódź"));
+    QCOMPARE(read.entries[2].kind, EntryKind::Died);
+    QCOMPARE(read.entries[2].takes, (std::vector<Take>{{2, {1, 0, 0}}}));
+    QCOMPARE(read.entries[2].recordedAt, QStringLiteral("2024-03-05T14:07:09"));
+
+    // The stock: the arrival less the certificate's animals and the dead male.
+    panel->btnStock->click();
+    auto* stock = openDialog<StockDialog>(panel);
+    QCOMPARE(stock->tblStock->rowCount(), 1);
+    const SexCount left = SexCount{2, 1, 0} - SexCount{1, 0, 0} - read.entries[0].count;
+    QCOMPARE(stock->tblStock->item(0, StockDialog::StockColumn)->text(), left.code());
+    QCOMPARE(stock->tblStock->item(0, StockDialog::LastChangeColumn)->text(),
+             QStringLiteral("2024-03-05"));
+    stock->close();
+
+    // Check: intact, said as a message.
+    panel->btnCheck->click();
+    QCOMPARE(s.dialogs.messages.size(), 1);
+    QVERIFY(s.dialogs.messages.front().contains(QStringLiteral("Intact: entries 1 to 3")));
+}
+
+void RegisterTest::stockBookWindowShowsStockBelowZero() {
+    WindowSession s;
+    // Two certificates issued for animals the book never saw arrive.
+    AddEntries(s.registerFile(), {{"Anna Müller", "Python regius", "", "", "", "",
+                                   QDateTime(QDate(2024, 3, 4), QTime(9, 0))},
+                                  {"Bob", "Boa constrictor", "", "", "", "",
+                                   QDateTime(QDate(2024, 3, 4), QTime(9, 0))}});
+    CertificateRegister book(s.registerFile());
+    StockEntry in = arrival(QStringLiteral("Boa constrictor"), {9, 9, 9}, QDate(2024, 3, 1));
+    QVERIFY(book.AddStockEntry(in).done());
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
+    window->stockBook->btnStock->click();
+    auto* stock = openDialog<StockDialog>(window->stockBook);
+    QCOMPARE(stock->tblStock->rowCount(), 2);
+    // By name: the boa is fine, the python below zero, in the error colour.
+    QCOMPARE(stock->tblStock->item(0, StockDialog::SpeciesColumn)->text(),
+             QStringLiteral("Boa constrictor"));
+    QVERIFY(stock->tblStock->item(0, StockDialog::ProblemColumn)->text().isEmpty());
+    QTableWidgetItem* python = stock->tblStock->item(1, StockDialog::ProblemColumn);
+    QCOMPARE(python->text(), QStringLiteral("Below zero after entry 1"));
+    QCOMPARE(python->foreground().color(), QColor(0xA0, 0x00, 0x00));
+    QVERIFY(stock->tblStock->item(1, StockDialog::StockColumn)->text().startsWith('-'));
+}
+
+void RegisterTest::stockBookWindowPrintsAndExports() {
+    WindowSession s;
+    const QString documents = s.home.documents();
+    AddEntries(s.registerFile(),
+               {{"Anna Müller", "Python regius", "", "", "", "",
+                 QDateTime(QDate(2024, 3, 4), QTime(9, 0))},
+                {"Dvořák Reptiles", "Python regius", "", "", "", "",
+                 QDateTime(QDate(2025, 1, 4), QTime(9, 0))}},
+               documents);
+    WriteBytes(QDir(documents).filePath("Anna Müller.pdf"), "%PDF-1.5\nA\n");
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
+    StockBookPanel* panel = window->stockBook;
+
+    // Print: the keeper and the year chosen, the file saved and shown.
+    panel->btnPrint->click();
+    auto* print = openDialog<PrintStockBookDialog>(panel);
+    print->txtKeeperName->setText(QStringLiteral("Eva Nováková"));
+    print->optYear->setChecked(true);
+    print->numYear->setValue(2024);
+    const QString pdf = s.home.file("book.pdf");
+    s.dialogs.saveAnswers = {pdf};
+    print->accept();
+    QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
+    QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
+             QStringLiteral("Stock_Book – Year 2024.pdf"));
+    QVERIFY(FileBytes(pdf).startsWith("%PDF-"));
+    QCOMPARE(s.opened.files, QStringList{pdf});
+
+    // Export Papers: each certificate named by its running number; the one
+    // whose PDF is gone is named in the warning.
+    const QString folder = s.home.file("papers");
+    QVERIFY(QDir().mkpath(folder));
+    s.dialogs.folderAnswers = {folder};
+    panel->btnExportPapers->click();
+    QCOMPARE(FileBytes(QDir(folder).filePath("0001.pdf")), QByteArray("%PDF-1.5\nA\n"));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath("0002.pdf")));
+    QCOMPARE(s.dialogs.warnings.size(), size_t(1));
+    QVERIFY(s.dialogs.warnings.front().message.contains(QStringLiteral("exported")));
+    QVERIFY(s.dialogs.warnings.front().explanation.contains(QStringLiteral("Dvořák Reptiles.pdf")));
+}

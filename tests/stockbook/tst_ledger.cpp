@@ -1,0 +1,292 @@
+// The stock and the departures tied to arrivals, from sequences of entries.
+#include "BookScript.h"
+
+#include "stockbook/BookSections.h"
+#include "stockbook/StockChain.h"
+
+#include <QTest>
+
+class LedgerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void stockOfSequences_data();
+    void stockOfSequences();
+    void cancellationTakesBackInsteadOfAnEdit();
+    void chainShowsChanges_data();
+    void chainShowsChanges();
+    void rowsShowWhereTheAnimalsWent();
+    void periodStartsFromTheStockBefore();
+};
+
+namespace {
+
+// "species code lastChange [!n,n]" per species, by name.
+QString stockText(const StockLedger& ledger) {
+    QStringList parts;
+    for (const SpeciesStock& stock : ledger.Stock()) {
+        QString text = stock.species + QLatin1Char(' ') + stock.count.code() + QLatin1Char(' ') +
+                       stock.lastChange.toString(Qt::ISODate);
+        if (!stock.belowZero.empty()) {
+            QStringList numbers;
+            for (const qint64 number : stock.belowZero) {
+                numbers.append(QString::number(number));
+            }
+            text += QStringLiteral(" !") + numbers.join(QLatin1Char(','));
+        }
+        parts.append(text);
+    }
+    return parts.join(QStringLiteral(" | "));
+}
+
+// "n:code" for every arrival not cancelled.
+QString remainingText(const StockLedger& ledger) {
+    QStringList parts;
+    for (const StockEntry& entry : ledger.entries()) {
+        if (entry.isArrival() && ledger.Counts(entry)) {
+            parts.append(QString::number(entry.number) + QLatin1Char(':') +
+                         ledger.Remaining(entry.number).code());
+        }
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void LedgerTest::stockOfSequences_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<QString>("refused");
+
+    QTest::newRow("first in, first out over two arrivals")
+        << "+ 2026-01-05 Python_regius 1,1; + 2026-02-01 Python_regius 2,0;"
+           "- 2026-03-01 Python_regius 2,0"
+        << "Python regius 1,1 2026-03-01"
+        << "1:0,1 2:1,0"
+        << "";
+    QTest::newRow("the keeper chooses the arrival")
+        << "+ 2026-01-05 Python_regius 1,1; + 2026-02-01 Python_regius 2,0;"
+           "- 2026-03-01 Python_regius 1,0 @2:1,0"
+        << "Python regius 2,1 2026-03-01"
+        << "1:1,1 2:1,0"
+        << "";
+    QTest::newRow("partial departures, one arrival")
+        << "+ 2026-01-05 Testudo_hermanni 0,0,5 own-breeding; - 2026-02-01 Testudo_hermanni 0,0,2;"
+           "- 2026-02-09 Testudo_hermanni 0,0,1"
+        << "Testudo hermanni 0,0,2 2026-02-09"
+        << "1:0,0,2"
+        << "";
+    QTest::newRow("more leave than arrived: below zero, shown")
+        << "+ 2026-01-05 Boa_constrictor 0,1; - 2026-02-01 Boa_constrictor 1,1"
+        << "Boa constrictor -1,0 2026-02-01 !2"
+        << "1:0,0"
+        << "";
+    QTest::newRow("a departure before its arrival's day")
+        << "- 2026-01-01 Testudo_hermanni 0,0,1; + 2026-02-01 Testudo_hermanni 0,0,2"
+        << "Testudo hermanni 0,0,1 2026-02-01 !1"
+        << "2:0,0,2"
+        << "";
+    QTest::newRow("first in, first out takes only what had arrived")
+        << "+ 2026-01-01 Python_regius 1,0; + 2026-03-01 Python_regius 1,0;"
+           "- 2026-02-01 Python_regius 2,0"
+        << "Python regius 0,0 2026-03-01 !3"
+        << "1:0,0 2:1,0"
+        << "";
+    QTest::newRow("two species, each its own stock, by name")
+        << "+ 2026-04-01 Python_regius 1,0; + 2026-01-01 Boa_constrictor 0,2;"
+           "- 2026-05-01 Boa_constrictor 0,1; + 2026-03-01 python_regius 0,1"
+        << "Boa constrictor 0,1 2026-05-01 | Python regius 1,1 2026-04-01"
+        << "1:1,0 2:0,1 4:0,1"
+        << "";
+    QTest::newRow("taking more than an arrival holds is refused")
+        << "+ 2026-01-05 Python_regius 1,0; - 2026-02-01 Python_regius 2,0 @1:2,0"
+        << "Python regius 1,0 2026-01-05"
+        << "1:1,0"
+        << "holds 1,0 only";
+    QTest::newRow("taking from another species is refused")
+        << "+ 2026-01-05 Python_regius 1,0; - 2026-02-01 Boa_constrictor 1,0 @1:1,0"
+        << "Python regius 1,0 2026-01-05"
+        << "1:1,0"
+        << "holds Python regius";
+    QTest::newRow("taking from a later arrival is refused")
+        << "+ 2026-03-05 Python_regius 1,0; - 2026-02-01 Python_regius 1,0 @1:1,0"
+        << "Python regius 1,0 2026-03-05"
+        << "1:1,0"
+        << "arrived only after";
+    QTest::newRow("an entry without animals is refused") << "+ 2026-03-05 Python_regius 0,0"
+                                                         << ""
+                                                         << ""
+                                                         << "holds no animals";
+    QTest::newRow("an arrival whose animals left cannot be cancelled")
+        << "+ 2026-01-05 Python_regius 1,0; - 2026-02-01 Python_regius 1,0; x 2026-02-02 1"
+        << "Python regius 0,0 2026-02-01"
+        << "1:0,0"
+        << "cancel that departure first";
+    QTest::newRow("the departure first, then the arrival")
+        << "+ 2026-01-05 Python_regius 1,0; - 2026-02-01 Python_regius 1,0; x 2026-02-02 2;"
+           "x 2026-02-02 1"
+        << ""
+        << ""
+        << "";
+    QTest::newRow("an entry is cancelled once")
+        << "+ 2026-01-05 Python_regius 1,0; x 2026-01-06 1; x 2026-01-07 1"
+        << ""
+        << ""
+        << "already cancelled by entry 2";
+    QTest::newRow("a cancellation is never cancelled")
+        << "+ 2026-01-05 Python_regius 1,0; x 2026-01-06 1; x 2026-01-07 2"
+        << ""
+        << ""
+        << "is a cancellation itself";
+}
+
+void LedgerTest::stockOfSequences() {
+    QFETCH(QString, script);
+    QFETCH(QString, stock);
+    QFETCH(QString, remaining);
+    QFETCH(QString, refused);
+
+    const BookScript book = BookScript::Run(script);
+    if (refused.isEmpty()) {
+        QCOMPARE(book.refused, QString());
+    } else {
+        QVERIFY2(book.refused.contains(refused), qPrintable(book.refused));
+    }
+    const StockLedger ledger(book.entries);
+    QCOMPARE(stockText(ledger), stock);
+    QCOMPARE(remainingText(ledger), remaining);
+}
+
+void LedgerTest::cancellationTakesBackInsteadOfAnEdit() {
+    // Entry 2 was typed with 5 males instead of 2: cancelled and written again.
+    const BookScript book =
+        BookScript::Run("+ 2026-01-05 Python_regius 1,1; + 2026-01-06 Python_regius 5,0;"
+                        "x 2026-01-07 2; + 2026-01-07 Python_regius 2,0");
+    QCOMPARE(book.refused, QString());
+    const StockLedger ledger(book.entries);
+    QCOMPARE(stockText(ledger), QStringLiteral("Python regius 3,1 2026-01-07"));
+    // The wrong entry stays in the book, as it was written, marked cancelled.
+    QCOMPARE(ledger.entries().size(), size_t(4));
+    QCOMPARE(ledger.Find(2)->count, (SexCount{5, 0, 0}));
+    QCOMPARE(ledger.CancelledBy(2), qint64(3));
+    QCOMPARE(ledger.CancelledBy(1), qint64(0));
+    // A departure no longer takes from it.
+    const std::vector<Take> offer =
+        ledger.FirstInFirstOut(QStringLiteral("Python regius"), {3, 0, 0}, QDate(2026, 2, 1));
+    QCOMPARE(offer.size(), size_t(2));
+    QCOMPARE(offer[0], (Take{1, {1, 0, 0}}));
+    QCOMPARE(offer[1], (Take{4, {2, 0, 0}}));
+    // The printed rows keep it, saying so.
+    const std::vector<BookSection> sections = BookSections(ledger, BookPeriod::All());
+    QCOMPARE(sections.size(), size_t(1));
+    QCOMPARE(sections[0].rows.size(), size_t(4));
+    QVERIFY(sections[0].rows[1].animals.contains(QStringLiteral("Cancelled by entry 3")));
+    QVERIFY(sections[0].rows[2].animals.contains(QStringLiteral("Cancels entry 2")));
+    QCOMPARE(sections[0].rows[1].stock.code(), QStringLiteral("1,1"));
+    QCOMPARE(sections[0].closing.code(), QStringLiteral("3,1"));
+}
+
+void LedgerTest::chainShowsChanges_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<qint64>("entry");
+
+    using Result = StockChain::Check::Result;
+    QTest::newRow("untouched") << "none" << int(Result::Intact) << qint64(0);
+    QTest::newRow("a name changed") << "name" << int(Result::Changed) << qint64(2);
+    QTest::newRow("a count changed") << "count" << int(Result::Changed) << qint64(3);
+    QTest::newRow("a tie changed") << "tie" << int(Result::Changed) << qint64(4);
+    QTest::newRow("an entry removed") << "remove" << int(Result::Removed) << qint64(2);
+    QTest::newRow("the last entry removed") << "remove last" << int(Result::Removed) << qint64(4);
+    QTest::newRow("an entry removed, the rest renumbered and hashed again")
+        << "rewrite" << int(Result::Removed) << qint64(4);
+    QTest::newRow("an entry added by hand") << "add" << int(Result::Changed) << qint64(5);
+}
+
+void LedgerTest::chainShowsChanges() {
+    QFETCH(QString, change);
+    QFETCH(int, result);
+    QFETCH(qint64, entry);
+
+    BookScript book =
+        BookScript::Run("+ 2026-01-05 Python_regius 1,1; + 2026-01-06 Boa_constrictor 0,1;"
+                        "+ 2026-01-07 Python_regius 2,0; - 2026-02-01 Python_regius 1,0");
+    QCOMPARE(book.refused, QString());
+    std::vector<StockEntry>& entries = book.entries;
+    const qint64 headCount = 4;
+    const QByteArray headHash = entries.back().hash;
+    if (change == QLatin1String("name")) {
+        entries[1].partyName = QStringLiteral("Someone else");
+    } else if (change == QLatin1String("count")) {
+        entries[2].count.males = 1;
+    } else if (change == QLatin1String("tie")) {
+        entries[3].takes.front().arrival = 3;
+    } else if (change == QLatin1String("remove")) {
+        entries.erase(entries.begin() + 1);
+    } else if (change == QLatin1String("remove last")) {
+        entries.pop_back();
+    } else if (change == QLatin1String("rewrite")) {
+        entries.erase(entries.begin() + 1);
+        entries = Chained(entries);
+    } else if (change == QLatin1String("add")) {
+        StockEntry added = entries.front();
+        entries.push_back(added);
+        entries = Chained(entries);
+    }
+    const StockChain::Check check = StockChain::Verify(entries, headCount, headHash);
+    QCOMPARE(int(check.result), result);
+    QCOMPARE(check.entry, entry);
+    QCOMPARE(check.lastHash, entries.back().hash);
+    QVERIFY(!check.text().isEmpty());
+    if (check.intact()) {
+        QCOMPARE(check.text(), QStringLiteral("Intact: entries 1 to 4, none changed or removed."));
+    } else {
+        QVERIFY2(check.text().contains(QStringLiteral("Entry %1 ").arg(entry)),
+                 qPrintable(check.text()));
+    }
+}
+
+void LedgerTest::rowsShowWhereTheAnimalsWent() {
+    BookScript book = BookScript::Run(
+        "+ 2026-01-05 Python_regius 2,1; - 2026-02-01 Python_regius 1,0; x 2026-02-01 2;"
+        "- 2026-02-03 Python_regius 2,1; + 2026-03-01 Python_regius 0,1;"
+        "- 2026-03-02 Python_regius 0,1 @5:0,1");
+    QCOMPARE(book.refused, QString());
+    book.entries[3].partyName = QStringLiteral("Jana Dvořáková");
+    book.entries[3].partyAddress = QStringLiteral("Lidická 12\n602 00 Brno");
+    const std::vector<BookSection> sections =
+        BookSections(StockLedger(book.entries), BookPeriod::All());
+    QCOMPARE(sections.size(), size_t(1));
+    const std::vector<BookRow>& rows = sections[0].rows;
+    QCOMPARE(rows.size(), size_t(6));
+    // All three animals of entry 1 left with entry 4: its day and recipient.
+    QCOMPARE(rows[0].departureDays, QStringList{QStringLiteral("2026-02-03")});
+    QCOMPARE(rows[0].recipients,
+             QStringList{QStringLiteral("Jana Dvořáková, Lidická 12, 602 00 Brno (entry 4)")});
+    QCOMPARE(rows[3].source, QStringList{QStringLiteral("From entry 1: 2,1")});
+    QCOMPARE(rows[3].stock.code(), QStringLiteral("0,0"));
+    // The single female of entry 5 was sold to no one named: the kind of departure.
+    QCOMPARE(rows[4].recipients, QStringList{QStringLiteral("Sold (entry 6)")});
+    QCOMPARE(rows[5].recipients, QStringList{QStringLiteral("Sold")});
+}
+
+void LedgerTest::periodStartsFromTheStockBefore() {
+    const BookScript book =
+        BookScript::Run("+ 2025-05-05 Python_regius 2,1; - 2025-12-01 Python_regius 1,0;"
+                        "+ 2026-01-05 Python_regius 0,2; - 2026-06-01 Python_regius 0,1;"
+                        "+ 2027-01-01 Python_regius 1,0; + 2025-03-03 Boa_constrictor 1,0");
+    QCOMPARE(book.refused, QString());
+    const std::vector<BookSection> sections =
+        BookSections(StockLedger(book.entries), BookPeriod::Year(2026));
+    // The boa has no entry in 2026: no section.
+    QCOMPARE(sections.size(), size_t(1));
+    QCOMPARE(sections[0].opening.code(), QStringLiteral("1,1"));
+    QCOMPARE(sections[0].rows.size(), size_t(2));
+    QCOMPARE(sections[0].rows[0].number, qint64(3));
+    QCOMPARE(sections[0].rows[1].stock.code(), QStringLiteral("1,2"));
+    QCOMPARE(sections[0].closing.code(), QStringLiteral("1,2"));
+    QCOMPARE(BookPeriod::Year(2026).text(), QStringLiteral("Year 2026"));
+}
+
+QTEST_GUILESS_MAIN(LedgerTest)
+#include "tst_ledger.moc"
