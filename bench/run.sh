@@ -54,3 +54,7 @@ for count in 1 100 1000; do
     awk -v c="$count" -v r="$runs" -v t="$t" -v u="$u" -v p="$p" -v s="$size" 'BEGIN {
         printf "%-10s %5d %10.1f %8.0f %16.2f %10.1f %8.1f\n", c, r, t / 1000, u, u / c, p / 1024, s / 1024 }'
 done
+
+echo
+echo "Output folder size: tesselo-certificate, output on tmpfs"
+"$root/bench/folder-size.sh" "$tool"

@@ -45,6 +45,12 @@ int main(int argc, char* argv[]) {
     const StartupArguments arguments = ReadStartupArguments(QCoreApplication::arguments());
     LogIgnoredArguments(arguments);
     frmMainWindow window(arguments.templateFile);
+    if (platform::TerminationSignals::Requested()) {
+        // Asked to end while a start-up warning was shown: the warning's loop
+        // took the signal, the main loop never ran. End as through Close.
+        App::Closing();
+        return 0;
+    }
     QObject::connect(&window, &frmMainWindow::QuitRequested, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     window.show();

@@ -67,13 +67,15 @@ platform::PdfDocument CertificateDocument(const clsStructure& record, bool draft
 }
 
 PdfOutcome PDF_Form_COO_01(const QString& /*fileName*/, const QString& folder,
-                           const clsStructure& record, bool draft) {
+                           const clsStructure& record, bool draft,
+                           const modPDF_Basics::BeforeSave& beforeSave) {
     const platform::PdfDocument document = CertificateDocument(record, draft);
     const QDateTime time = platform::now();
     if (draft) {
         return savePreview(document, time);
     }
-    return modPDF_Basics::PDF_SaveDocument(document, FinalCertificateName(record, time), folder);
+    return modPDF_Basics::PDF_SaveDocument(document, FinalCertificateName(record, time), folder,
+                                           beforeSave);
 }
 
 } // namespace modPDF_Forms_A

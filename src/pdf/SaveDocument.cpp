@@ -29,7 +29,7 @@ PdfOutcome PDF_SaveToFile(const platform::PdfDocument& document, const QString& 
 }
 
 PdfOutcome PDF_SaveDocument(const platform::PdfDocument& document, const QString& suggestedName,
-                            const QString& folder) {
+                            const QString& folder, const BeforeSave& beforeSave) {
     QString startFolder = folder;
     if (startFolder.isEmpty() || !QFileInfo(startFolder).isDir()) {
         modGolbalVariables::Save_Path_Documents = platform::desktopFolder();
@@ -45,6 +45,9 @@ PdfOutcome PDF_SaveDocument(const platform::PdfDocument& document, const QString
                                startFolder});
     if (!chosen) {
         return {PdfStatus::Cancelled, {}, {}};
+    }
+    if (beforeSave) {
+        beforeSave(*chosen);
     }
     PdfOutcome outcome = PDF_SaveToFile(document, *chosen);
     if (outcome.status != PdfStatus::Saved) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Page margins and the small drawing helpers the certificate stands on.
 // Helpers set pen, colour and font on the context and leave them so; the
 // layout relies on that.
@@ -40,11 +42,15 @@ PdfOutcome PDF_SaveToFile(const platform::PdfDocument& document, const QString& 
 // writes the debug log) when no viewer took it.
 bool PDF_OpenSaved(const QString& path);
 
+// Called with the chosen path just before the file is saved there.
+using BeforeSave = std::function<void(const QString& path)>;
+
 // Lets the user choose where to save, starting in folder (the Desktop, which
 // then also becomes Save_Path_Documents, when folder is unset or missing);
 // saves, remembers the chosen folder in Save_Path_Documents and opens the
-// file. A failed save changes no folder and opens nothing.
+// file. A failed save changes no folder and opens nothing. beforeSave, when
+// set, learns the chosen path before the file is written.
 PdfOutcome PDF_SaveDocument(const platform::PdfDocument& document, const QString& suggestedName,
-                            const QString& folder);
+                            const QString& folder, const BeforeSave& beforeSave = {});
 
 } // namespace modPDF_Basics

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdf/PdfOutcome.h"
+#include "pdf/modPDF_Basics.h"
 #include "platform/pdf/Graphics.h"
 #include "platform/pdf/PdfDocument.h"
 #include "record/clsStructure.h"
@@ -31,7 +32,9 @@ QString FinalCertificateName(const clsStructure& record, const QDateTime& time);
 // ProgrammTempPath and is opened; a final certificate goes through the save
 // dialog, which starts in folder. fileName is not used: the names above hold.
 // A failure is written to the debug log and returned for the window to show.
+// beforeSave learns the path of a final certificate before it is written.
 PdfOutcome PDF_Form_COO_01(const QString& fileName, const QString& folder,
-                           const clsStructure& record, bool draft);
+                           const clsStructure& record, bool draft,
+                           const modPDF_Basics::BeforeSave& beforeSave = {});
 
 } // namespace modPDF_Forms_A

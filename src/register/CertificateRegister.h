@@ -74,6 +74,21 @@ public:
     // Removes the entry with id (never its PDF). Done also when there is none.
     RegisterOutcome Remove(qint64 id);
 
+    // An entry for a certificate whose file is about to be put in place:
+    // added, with its id, but held back from every list until Complete().
+    // Should the program end before either Complete() or Abandon(), the
+    // register settles the entry when it is next opened by any program: kept
+    // when its file exists, removed when it does not.
+    RegisterOutcome AddPending(RegisterEntry& entry);
+    // The certificate's file is in place: the entry is an entry like any other.
+    RegisterOutcome Complete(qint64 id);
+    // The certificate's file was not saved: the pending entry goes.
+    RegisterOutcome Abandon(qint64 id);
+
+    // Whether the register file can only be read (no permission to write it):
+    // it is then listed and searched, but never changed.
+    bool readOnly() const { return m_readOnly; }
+
     // Entries whose owner, address, species, numbers or place hold every word
     // of search (any letter case), newest first; all of them for an empty search.
     RegisterRows Rows(const QString& search) const;
@@ -85,6 +100,8 @@ public:
 
 private:
     void Open();
+    bool OpenConnection();
+    void SettlePending();
     RegisterOutcome Insert(RegisterEntry& entry);
     RegisterOutcome notReady() const;
 
@@ -93,6 +110,8 @@ private:
     QSqlDatabase m_db;
     RegisterState m_state = RegisterState::Unavailable;
     QString m_problem;
+    bool m_readOnly = false;
+    bool m_pendingTable = false;       // the register holds the table of pending entries
     mutable qint64 m_rowsVersion = -1; // PRAGMA data_version when Rows() last read
 };
 

@@ -89,7 +89,11 @@ Identified Identify(QSqlDatabase& db) {
     }
     Identity identity{Kind::Foreign, version.value};
     if (applicationId.value == ApplicationId) {
-        if (version.value == CurrentVersion) {
+        if (version.value == 0 && objects.value > 0) {
+            // The id and the table are written in one transaction: a file
+            // holding one without the other was changed by something else.
+            identity.kind = Kind::Damaged;
+        } else if (version.value == CurrentVersion) {
             identity.kind = Kind::Current;
         } else if (version.value > CurrentVersion) {
             identity.kind = Kind::Newer;
@@ -129,6 +133,7 @@ QString Prepare(QSqlDatabase& db) {
         break;
     case Kind::Newer:
     case Kind::Foreign:
+    case Kind::Damaged:
         return rollBack(QStringLiteral("changed while opening"));
     }
     for (qint64 version = from; version < CurrentVersion; ++version) {

@@ -4,8 +4,10 @@
 
 #include "app/modGolbalVariables.h"
 #include "pdf/modPDF_Forms_A.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "record/TemplateFiles.h"
+#include "register/PendingCertificate.h"
 #include "ui/Rectangle.h"
 #include "ui/TemplateWarning.h"
 #include "ui/frmAbout.h"
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -252,8 +256,13 @@ void frmMainWindow::CreatePdf(bool draft) {
     const QString folder =
         draft ? modGolbalVariables::ProgrammTempPath : modGolbalVariables::Save_Path_Documents;
     const clsStructure record = SetFields();
-    const PdfOutcome outcome =
-        modPDF_Forms_A::PDF_Form_COO_01(QStringLiteral("Test_PDF.pdf"), folder, record, draft);
+    // A final certificate's entry is written before its file is put in place
+    // and completed after, so that the register and the files agree after a kill.
+    std::optional<PendingCertificate> entry;
+    const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01(
+        QStringLiteral("Test_PDF.pdf"), folder, record, draft, [&](const QString& path) {
+            entry.emplace(frmRegister::RegisterFile(), record, path, platform::now());
+        });
     if (outcome.status == PdfStatus::Failed) {
         ShowFileWarning(tr("The certificate could not be saved."), outcome.file, outcome.reason);
     } else if (outcome.status == PdfStatus::Saved && !outcome.opened) {
@@ -262,8 +271,8 @@ void frmMainWindow::CreatePdf(bool draft) {
                         tr("No program is set up to open PDF files. Open the file "
                            "with a PDF viewer of your choice."));
     }
-    if (outcome.status == PdfStatus::Saved && !draft) {
-        frmRegister::RecordIssued(record, outcome.file);
+    if (outcome.status == PdfStatus::Saved && entry) {
+        frmRegister::RecordIssued(*entry);
     }
 }
 

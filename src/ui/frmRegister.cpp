@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
 #include "record/TemplateFiles.h"
+#include "register/PendingCertificate.h"
 #include "register/RegisterCsv.h"
 #include "register/RegisterTableModel.h"
 #include "ui/PlacedControls.h"
@@ -52,10 +53,13 @@ void frmRegister::RegisterChanged() {
     }
 }
 
-void frmRegister::RecordIssued(const clsStructure& record, const QString& pdfFile) {
-    const QString file = RegisterFileIn(modGolbalVariables::ProgrammDataPath);
-    const RegisterOutcome recorded =
-        RecordIssuedCertificate(file, record, pdfFile, platform::now());
+QString frmRegister::RegisterFile() {
+    return RegisterFileIn(modGolbalVariables::ProgrammDataPath);
+}
+
+void frmRegister::RecordIssued(PendingCertificate& entry) {
+    const QString file = RegisterFile();
+    const RegisterOutcome recorded = entry.Complete();
     if (!recorded.done()) {
         ShowFileWarning(tr("The certificate was saved, but the register of issued certificates "
                            "could not be updated."),

@@ -11,6 +11,7 @@ class QTableView;
 class Rectangle;
 class RegisterTableModel;
 class frmMainWindow;
+class PendingCertificate;
 
 // "Issued Certificates": the register's entries, newest first, with a search
 // and the commands to open a certificate, fill the form from it again, export
@@ -26,7 +27,11 @@ public:
     static void RegisterChanged();
     // Records the final certificate of record, saved as pdfFile, in the
     // register; warns when the register could not be updated.
-    static void RecordIssued(const clsStructure& record, const QString& pdfFile);
+    // The register file the window keeps its entries in.
+    static QString RegisterFile();
+    // Completes the entry of a final certificate just saved; warns when it
+    // could not be written.
+    static void RecordIssued(PendingCertificate& entry);
 
     RegisterTableModel* model() const { return m_model; }
 

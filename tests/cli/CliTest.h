@@ -31,6 +31,9 @@ private slots:
     void badTemplateFile();
     void certificateOntoFullDisk();
 
+    // tst_kill.cpp: killed between a certificate's file and its entry
+    void killBetweenSaveAndEntry();
+
     // tst_tool.cpp: the built executable
     void tool_data();
     void tool();

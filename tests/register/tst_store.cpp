@@ -194,6 +194,8 @@ void RegisterTest::unusableFileIsNeverWritten_data() {
     QTest::newRow("an empty table of that name, foreign")
         << "foreign-same-name" << int(RegisterState::Foreign);
     QTest::newRow("a register of a newer Tesselo") << "newer" << int(RegisterState::Newer);
+    QTest::newRow("ours by its id, with a table but no version")
+        << "no-version" << int(RegisterState::Damaged);
     QTest::newRow("a folder in its place") << "folder" << int(RegisterState::Unavailable);
 }
 
@@ -224,6 +226,10 @@ void RegisterTest::unusableFileIsNeverWritten() {
                 {"CREATE TABLE certificates (id INTEGER PRIMARY KEY, everything TEXT)",
                  QStringLiteral("PRAGMA application_id = %1").arg(RegisterSchema::ApplicationId),
                  "PRAGMA user_version = 9"});
+    } else if (kind == "no-version") {
+        RawExec(file,
+                {"CREATE TABLE certificates (id INTEGER PRIMARY KEY, everything TEXT)",
+                 QStringLiteral("PRAGMA application_id = %1").arg(RegisterSchema::ApplicationId)});
     } else if (kind == "folder") {
         QDir().mkpath(file);
     }
