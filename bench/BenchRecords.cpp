@@ -6,20 +6,20 @@ QString ImportCaseTemplate() {
     return QStringLiteral(TESSELO_BENCH_DATA "/import-case.tslx");
 }
 
-clsStructure ImportCaseRecord() {
+CertificateRecord ImportCaseRecord() {
     // Read from the same file run.sh hands to the tool, so both measure one page.
     return ReadTemplateFile(ImportCaseTemplate()).record;
 }
 
-clsStructure LongFieldsRecord() {
+CertificateRecord LongFieldsRecord() {
     QString longText;
     while (longText.size() < 32767) {
         longText += QStringLiteral("Dvořák Łódź Ελληνικά ");
     }
     longText.truncate(32767);
-    clsStructure record = ImportCaseRecord();
+    CertificateRecord record = ImportCaseRecord();
     record.Species = longText;
     record.SpecificCharacteristics = longText;
-    record.Bemerkung = longText;
+    record.Remark = longText;
     return record;
 }

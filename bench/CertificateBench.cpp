@@ -2,7 +2,7 @@
 // make it.
 #include "BenchRecords.h"
 
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/Certificate.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,10 +18,9 @@ void drawAndSave(benchmark::State& state, const QString& folder) {
         return;
     }
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    const clsStructure record = ImportCaseRecord();
+    const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
-        const platform::WriteOutcome saved =
-            modPDF_Forms_A::CertificateDocument(record, false).save(path);
+        const platform::WriteOutcome saved = pdf::CertificateDocument(record, false).save(path);
         if (!saved.written) {
             state.SkipWithError(saved.reason.toUtf8().constData());
             return;
@@ -30,10 +29,10 @@ void drawAndSave(benchmark::State& state, const QString& folder) {
 }
 
 void CertificateInMemory(benchmark::State& state) {
-    const clsStructure record = ImportCaseRecord();
+    const CertificateRecord record = ImportCaseRecord();
     qint64 size = 0;
     for (auto _ : state) {
-        const auto rendered = modPDF_Forms_A::CertificateDocument(record, false).render();
+        const auto rendered = pdf::CertificateDocument(record, false).render();
         size = rendered.bytes.size();
         benchmark::DoNotOptimize(rendered.bytes.constData());
     }
@@ -51,18 +50,18 @@ void CertificateToDisk(benchmark::State& state) {
 }
 
 void CertificateDraftInMemory(benchmark::State& state) {
-    const clsStructure record = ImportCaseRecord();
+    const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
-        const auto rendered = modPDF_Forms_A::CertificateDocument(record, true).render();
+        const auto rendered = pdf::CertificateDocument(record, true).render();
         benchmark::DoNotOptimize(rendered.bytes.constData());
     }
 }
 
 // Three fields at their longest, each shortened to its cell.
 void CertificateThreeLongestFields(benchmark::State& state) {
-    const clsStructure record = LongFieldsRecord();
+    const CertificateRecord record = LongFieldsRecord();
     for (auto _ : state) {
-        const auto rendered = modPDF_Forms_A::CertificateDocument(record, false).render();
+        const auto rendered = pdf::CertificateDocument(record, false).render();
         benchmark::DoNotOptimize(rendered.bytes.constData());
     }
 }

@@ -9,7 +9,7 @@
 namespace {
 
 void FormLoad(benchmark::State& state) {
-    const clsStructure record = ImportCaseRecord();
+    const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
         form::FormModel model;
         model.Load(record);
@@ -21,18 +21,18 @@ void FormRecord(benchmark::State& state) {
     form::FormModel model;
     model.Load(ImportCaseRecord());
     for (auto _ : state) {
-        const clsStructure record = model.Record();
+        const CertificateRecord record = model.Record();
         benchmark::DoNotOptimize(record.Species.constData());
     }
 }
 
 // Record to form to record, the whole way a template's values take.
 void FormRoundTrip(benchmark::State& state) {
-    const clsStructure record = ImportCaseRecord();
+    const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
         form::FormModel model;
         model.Load(record);
-        const clsStructure back = model.Record();
+        const CertificateRecord back = model.Record();
         benchmark::DoNotOptimize(back.Species.constData());
     }
 }

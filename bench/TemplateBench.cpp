@@ -24,7 +24,7 @@ void TemplateRead(benchmark::State& state) {
 }
 
 void TemplateWrite(benchmark::State& state) {
-    const clsStructure record = ImportCaseRecord();
+    const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
         const QString text = ::TemplateText(record);
         benchmark::DoNotOptimize(text.constData());
@@ -36,7 +36,7 @@ void TemplateWrite(benchmark::State& state) {
 void TemplateRoundTrip(benchmark::State& state) {
     const QTemporaryDir dir(QStringLiteral("/dev/shm/tesselo-bench-XXXXXX"));
     const QString file = QDir(dir.path()).filePath(QStringLiteral("round-trip.tslx"));
-    const clsStructure record = ImportCaseRecord();
+    const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

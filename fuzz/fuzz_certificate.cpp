@@ -2,8 +2,8 @@
 // rendered to a PDF in memory: no crash, and no failure for any text.
 #include "FuzzSupport.h"
 
-#include "pdf/modPDF_Forms_A.h"
-#include "record/clsStructure.h"
+#include "pdf/Certificate.h"
+#include "record/CertificateRecord.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -19,12 +19,12 @@ QString text(FuzzedDataProvider& input) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-void fillAddress(sAddress& address, FuzzedDataProvider& input) {
+void fillAddress(NameAndAddress& address, FuzzedDataProvider& input) {
     address.Name = text(input);
-    address.Address_1 = text(input);
-    address.Address_2 = text(input);
-    address.Address_3 = text(input);
-    address.Address_4 = text(input);
+    address.Line1 = text(input);
+    address.Line2 = text(input);
+    address.Line3 = text(input);
+    address.Line4 = text(input);
 }
 
 } // namespace
@@ -36,62 +36,61 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    clsStructure record;
-    for (QString* field : {&record.COO_DocumentNumber,
+    CertificateRecord record;
+    for (QString* field : {&record.DocumentNumber,
                            &record.Species,
                            &record.CommonName,
                            &record.Age,
-                           &record.Size_Lenght,
-                           &record.Quantity_Sex,
+                           &record.SizeLength,
+                           &record.QuantityText,
                            &record.Weight,
-                           &record.BescheinigungsNr,
-                           &record.BestandbuchNr,
+                           &record.CertificateNo,
+                           &record.StockbookNo,
                            &record.MarkingIndividualNo,
                            &record.SpecificCharacteristics,
-                           &record.ElternMännchenBestandsbuchNr,
-                           &record.ElternWeibchenBestandsbuchNr,
-                           &record.ElternMännchenKennzeichen,
-                           &record.FremdNachzuchtAnschrift,
-                           &record.FremdNachzuchtErwerbsdatum,
-                           &record.Einfuhrland,
-                           &record.EinfuhrDatum,
-                           &record.EinfuhrGenehmigungsnummer,
-                           &record.EinfuhrSource,
-                           &record.AltbesitzFremdAdresse,
-                           &record.AltbesitzSeit,
-                           &record.AltbesitzSource,
-                           &record.Bemerkung,
-                           &record.ElternWeibchenKennzeichen,
+                           &record.ParentMaleStockbookNo,
+                           &record.ParentFemaleStockbookNo,
+                           &record.ParentMaleMarking,
+                           &record.BreederAddress,
+                           &record.DateOfAcquisition,
+                           &record.ImportCountry,
+                           &record.ImportDate,
+                           &record.ImportPermitNo,
+                           &record.ImportSource,
+                           &record.OldStockPreviousOwnerAddress,
+                           &record.OldStockSince,
+                           &record.OldStockSource,
+                           &record.Remark,
+                           &record.ParentFemaleMarking,
                            &record.CertificatePlace,
                            &record.CertificateDate,
                            &record.MarkingMethodText}) {
         *field = text(input);
     }
-    for (bool* flag : {&record.ElternKennzeichen_nicht_moeglich, &record.EigernerAltbesitz}) {
+    for (bool* flag : {&record.ParentMarkingNotPossible, &record.OldStockOwnHolding}) {
         *flag = input.ConsumeBool();
     }
-    for (qint64* number : {&record.Quantity_Males, &record.Quantity_Females,
-                           &record.Quantity_Unkown, &record.MarkingMethodIndex}) {
+    for (qint64* number :
+         {&record.Males, &record.Females, &record.UnknownSex, &record.MarkingMethodIndex}) {
         *number = input.ConsumeIntegral<qint64>();
     }
-    fillAddress(record.OwnerNewAddress, input);
-    fillAddress(record.OwnerPreviousAddress, input);
-    record.OriginInt = input.ConsumeIntegralInRange<qint64>(-1, 4);
-    SetOriginFlags(record, record.OriginInt);
+    fillAddress(record.NewOwner, input);
+    fillAddress(record.PreviousOwner, input);
+    record.OriginIndex = input.ConsumeIntegralInRange<qint64>(-1, 4);
+    SetOriginFlags(record, record.OriginIndex);
     const bool draft = input.ConsumeBool();
 
     if (input.ConsumeBool()) {
         // As the form makes it, from counts of any size.
-        record.Quantity_Sex =
-            QuantityCode(record.Quantity_Males, record.Quantity_Females, record.Quantity_Unkown);
+        record.QuantityText = QuantityCode(record.Males, record.Females, record.UnknownSex);
     }
-    const platform::PdfDocument document = modPDF_Forms_A::CertificateDocument(record, draft);
+    const platform::PdfDocument document = pdf::CertificateDocument(record, draft);
     const platform::PdfDocument::Rendered rendered = document.render();
     if (!rendered.error.isEmpty()) {
         FuzzFailure("a certificate could not be rendered");
     }
     const QString name =
-        modPDF_Forms_A::FinalCertificateName(record, QDateTime(QDate(2024, 6, 16), QTime(9, 0)));
+        pdf::FinalCertificateName(record, QDateTime(QDate(2024, 6, 16), QTime(9, 0)));
     if (name.contains(QLatin1Char('/')) || !name.endsWith(QLatin1String(".pdf"))) {
         FuzzFailure("the certificate's name is no file name in its folder");
     }

@@ -6,8 +6,8 @@
 #include "FuzzSupport.h"
 
 #include "cli/CertificateBatch.h"
-#include "pdf/modPDF_Basics.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/Certificate.h"
+#include "pdf/DrawingHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,13 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (certificate.read.status != TemplateStatus::Done) {
         return 0;
     }
-    const clsStructure& record = certificate.record;
-    if (record.Quantity_Sex !=
-        QuantityCode(record.Quantity_Males, record.Quantity_Females, record.Quantity_Unkown)) {
+    const CertificateRecord& record = certificate.record;
+    if (record.QuantityText != QuantityCode(record.Males, record.Females, record.UnknownSex)) {
         FuzzFailure("the quantity code does not match the counts");
     }
-    const QString name = modPDF_Forms_A::FinalCertificateName(
-        record, QDateTime(QDate(2024, 6, 16), QTime(14, 30, 5)));
+    const QString name =
+        pdf::FinalCertificateName(record, QDateTime(QDate(2024, 6, 16), QTime(14, 30, 5)));
     if (!name.endsWith(QLatin1String(".pdf")) || name.contains(QLatin1Char('/')) ||
         name.contains(QChar(0)) || name == QLatin1String("..") ||
         QFile::encodeName(name).size() > 255) {
@@ -55,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (QFileInfo(path).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
         FuzzFailure("the certificate's name leads out of its folder");
     }
-    const PdfOutcome saved = modPDF_Basics::PDF_SaveToFile(certificate.document, path);
+    const PdfOutcome saved = pdf::SavePdf(certificate.document, path);
     if (saved.status != PdfStatus::Saved) {
         std::fprintf(stderr, "%s\n", qPrintable(saved.reason));
         FuzzFailure("a certificate could not be saved under its name");

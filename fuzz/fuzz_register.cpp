@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (record.outcome.status == TemplateStatus::Done) {
                     form::FormModel form;
                     form.Load(record.record);
-                    [[maybe_unused]] const clsStructure loaded = form.Record();
+                    [[maybe_unused]] const CertificateRecord loaded = form.Record();
                 }
             }
         }

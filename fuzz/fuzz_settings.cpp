@@ -2,8 +2,8 @@
 // program writes at quit loads back as the same two folders.
 #include "FuzzSupport.h"
 
-#include "app/modGolbalVariables.h"
-#include "app/mod_Setting.h"
+#include "app/Globals.h"
+#include "app/Settings.h"
 
 #include <QDir>
 
@@ -16,25 +16,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace modGolbalVariables;
-    ProgrammDataPath = ScratchFile(QStringLiteral("data"));
-    QDir().mkpath(ProgrammDataPath);
-    ConfigSaveFile = QStringLiteral("config.json");
-    const QString file = QDir(ProgrammDataPath).filePath(ConfigSaveFile);
+    using namespace globals;
+    dataFolder = ScratchFile(QStringLiteral("data"));
+    QDir().mkpath(dataFolder);
+    settingsFileName = QStringLiteral("config.json");
+    const QString file = QDir(dataFolder).filePath(settingsFileName);
     WriteScratch(file,
                  QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
-    Save_Path_Documents.clear();
-    Save_Path_Templates.clear();
-    mod_Setting::LoadSetting();
+    documentsFolder.clear();
+    templatesFolder.clear();
+    settings::LoadSettings();
 
-    if (!mod_Setting::WriteSettings()) {
+    if (!settings::WriteSettings()) {
         FuzzFailure("the settings cannot be written");
     }
-    const QString documents = Save_Path_Documents;
-    const QString templates = Save_Path_Templates;
-    mod_Setting::LoadSetting();
-    if (Save_Path_Documents != documents || Save_Path_Templates != templates) {
+    const QString documents = documentsFolder;
+    const QString templates = templatesFolder;
+    settings::LoadSettings();
+    if (documentsFolder != documents || templatesFolder != templates) {
         FuzzFailure("the written settings load back as other folders");
     }
     return 0;

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             first.outcome.reason.contains(QLatin1String("json.exception"))) {
             FuzzFailure("a failure without plain words");
         }
-        if (!(first.record == clsStructure{})) {
+        if (!(first.record == CertificateRecord{})) {
             FuzzFailure("a failed read gave a half-filled record");
         }
         return 0;

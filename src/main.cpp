@@ -3,8 +3,8 @@
 #include "app/Translations.h"
 #include "platform/TerminationSignals.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "ui/MainWindow.h"
 #include "ui/WindowStyle.h"
-#include "ui/frmMainWindow.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -44,14 +44,14 @@ int main(int argc, char* argv[]) {
     // Read again after Qt has taken its own options (-platform, -style …) out.
     const StartupArguments arguments = ReadStartupArguments(QCoreApplication::arguments());
     LogIgnoredArguments(arguments);
-    frmMainWindow window(arguments.templateFile);
+    MainWindow window(arguments.templateFile);
     if (platform::TerminationSignals::Requested()) {
         // Asked to end while a start-up warning was shown: the warning's loop
         // took the signal, the main loop never ran. End as through Close.
         App::Closing();
         return 0;
     }
-    QObject::connect(&window, &frmMainWindow::QuitRequested, &application, &QApplication::quit,
+    QObject::connect(&window, &MainWindow::QuitRequested, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     window.show();
 

@@ -525,7 +525,7 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
-    <name>frmAbout</name>
+    <name>AboutWindow</name>
     <message>
         <source>Tesselo is a free software programme. Anyone can use this software.</source>
         <translation>Tesselo ist freie Software. Jeder darf dieses Programm benutzen.</translation>
@@ -552,7 +552,7 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
-    <name>frmMainWindow</name>
+    <name>MainWindow</name>
     <message>
         <source>The default template cannot be read. The form starts empty.</source>
         <translation>Die Standardvorlage kann nicht gelesen werden. Das Formular beginnt leer.</translation>
@@ -1106,7 +1106,7 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
-    <name>frmRegister</name>
+    <name>RegisterWindow</name>
     <message>
         <source>The certificate was saved, but the register of issued certificates could not be updated.</source>
         <translation>Der Herkunftsnachweis wurde gespeichert, aber das Register der ausgestellten Nachweise konnte nicht aktualisiert werden.</translation>
@@ -1247,7 +1247,7 @@ Datei: %2</translation>
     </message>
 </context>
 <context>
-    <name>frmSetting</name>
+    <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
@@ -1258,7 +1258,7 @@ Datei: %2</translation>
     </message>
 </context>
 <context>
-    <name>frmWorker</name>
+    <name>DeveloperTestWindow</name>
     <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>

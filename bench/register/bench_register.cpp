@@ -1,10 +1,10 @@
 // bench_register: the register with 10,000 entries. Opening the window (and
 // its table), answering a search, and recording one more certificate.
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "register/CertificateRegister.h"
 #include "register/RegisterTableModel.h"
-#include "ui/frmMainWindow.h"
-#include "ui/frmRegister.h"
+#include "ui/MainWindow.h"
+#include "ui/RegisterWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,21 +20,21 @@ namespace {
 constexpr int Entries = 10000;
 
 // A filled form, as the window hands it on.
-clsStructure sampleRecord() {
-    clsStructure r;
-    r.OwnerNewAddress.Name = QStringLiteral("Maximilian Mustermann");
-    r.OwnerNewAddress.Address_1 = QStringLiteral("Kleiner Werg 14");
-    r.OwnerNewAddress.Address_2 = QStringLiteral("12345 Musterstadt");
-    r.OwnerNewAddress.Address_3 = QStringLiteral("Germany");
-    r.OwnerPreviousAddress.Name = QStringLiteral("Renate Sample");
+CertificateRecord sampleRecord() {
+    CertificateRecord r;
+    r.NewOwner.Name = QStringLiteral("Maximilian Mustermann");
+    r.NewOwner.Line1 = QStringLiteral("Kleiner Werg 14");
+    r.NewOwner.Line2 = QStringLiteral("12345 Musterstadt");
+    r.NewOwner.Line3 = QStringLiteral("Germany");
+    r.PreviousOwner.Name = QStringLiteral("Renate Sample");
     r.Species = QStringLiteral("Salamandra salamandra longirostris");
     r.CommonName = QStringLiteral("Long-Snouted Salamander");
-    r.Quantity_Males = 2;
-    r.Quantity_Females = 1;
-    r.Quantity_Sex = QuantityCode(2, 1, 0);
-    r.BescheinigungsNr = QStringLiteral("HB2019/656778&213");
+    r.Males = 2;
+    r.Females = 1;
+    r.QuantityText = QuantityCode(2, 1, 0);
+    r.CertificateNo = QStringLiteral("HB2019/656778&213");
     r.MarkingMethodText = QStringLiteral("marking not possible");
-    r.Bemerkung = QStringLiteral("The new owner was informed about the requirements.");
+    r.Remark = QStringLiteral("The new owner was informed about the requirements.");
     r.CertificateDate = QStringLiteral("16.6.2024");
     return r;
 }
@@ -55,11 +55,10 @@ const QString& dataFolder() {
         std::vector<RegisterEntry> entries;
         const QDateTime start(QDate(2020, 1, 1), QTime(9, 0));
         for (int i = 0; i < Entries; ++i) {
-            clsStructure record = sampleRecord();
-            record.OwnerNewAddress.Name =
-                QStringLiteral("%1 %2").arg(owners.at(i % owners.size())).arg(i);
+            CertificateRecord record = sampleRecord();
+            record.NewOwner.Name = QStringLiteral("%1 %2").arg(owners.at(i % owners.size())).arg(i);
             record.Species = species.at(i % species.size());
-            record.BestandbuchNr = QString::number(10000 + i);
+            record.StockbookNo = QString::number(10000 + i);
             record.CertificatePlace = i % 2 ? QStringLiteral("Hamburg") : QStringLiteral("Brno");
             entries.push_back(EntryFor(record,
                                        QStringLiteral("/home/keeper/Certificates/c%1.pdf").arg(i),
@@ -82,10 +81,10 @@ void OpenTable(benchmark::State& state) {
 BENCHMARK(OpenTable)->Unit(benchmark::kMillisecond);
 
 void OpenWindow(benchmark::State& state) {
-    modGolbalVariables::ProgrammDataPath = dataFolder();
-    frmMainWindow main;
+    globals::dataFolder = dataFolder();
+    MainWindow main;
     for (auto _ : state) {
-        frmRegister* window = frmRegister::ShowRegister(&main);
+        RegisterWindow* window = RegisterWindow::ShowRegister(&main);
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->model()->rowCount());
         window->close();
@@ -96,9 +95,9 @@ BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
 
 // Typing into the window's search field: each text change runs the search.
 void SearchAsYouType(benchmark::State& state, const QString& text) {
-    modGolbalVariables::ProgrammDataPath = dataFolder();
-    frmMainWindow main;
-    frmRegister* window = frmRegister::ShowRegister(&main);
+    globals::dataFolder = dataFolder();
+    MainWindow main;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&main);
     int found = 0;
     for (auto _ : state) {
         window->txtSearch->setText(text);
@@ -123,7 +122,7 @@ BENCHMARK_CAPTURE(SearchAsYouType, nothing_found, QStringLiteral("iguana"))
 // What "Create PDF" adds: open the register, add the entry, close it.
 void RecordOne(benchmark::State& state) {
     const QString file = RegisterFileIn(dataFolder());
-    const clsStructure record = sampleRecord();
+    const CertificateRecord record = sampleRecord();
     for (auto _ : state) {
         const RegisterOutcome recorded = RecordIssuedCertificate(
             file, record, QStringLiteral("/home/keeper/c.pdf"), QDateTime::currentDateTime());

@@ -1,9 +1,9 @@
 #include "app/App.h"
 
+#include "app/Globals.h"
+#include "app/RemoveFolder.h"
+#include "app/Settings.h"
 #include "app/Version.h"
-#include "app/modBasicFunctions.h"
-#include "app/modGolbalVariables.h"
-#include "app/mod_Setting.h"
 #include "platform/DebugLog.h"
 #include "platform/SpecialFolders.h"
 
@@ -34,8 +34,8 @@ QString AppNameFromExecutable(const QString& executableFileName) {
 }
 
 void SetVersionGlobals() {
-    modGolbalVariables::BETA = BuildVersion.stage == BetaStage;
-    modGolbalVariables::ProgrammVersion = ProgrammVersionString();
+    globals::beta = BuildVersion.stage == BetaStage;
+    globals::programVersion = ProgrammVersionString();
 }
 
 void Opening() {
@@ -43,43 +43,43 @@ void Opening() {
 }
 
 void Opening(const QString& executableFileName) {
-    using namespace modGolbalVariables;
+    using namespace globals;
 
     SetVersionGlobals();
 
-    ProgrammDataPath.clear();
-    ProgrammTempPath.clear();
-    Save_Path_Templates.clear();
-    Save_Path_Documents.clear();
-    TempalteDefaultFile.clear();
+    dataFolder.clear();
+    tempFolder.clear();
+    templatesFolder.clear();
+    documentsFolder.clear();
+    defaultTemplateFile.clear();
 
-    AppName = AppNameFromExecutable(executableFileName);
-    ConfigSaveFile = QStringLiteral("config.json");
+    appName = AppNameFromExecutable(executableFileName);
+    settingsFileName = QStringLiteral("config.json");
 
-    ProgrammDataPath = QDir(platform::applicationDataFolder()).filePath(AppName);
-    createFolderIfMissing(ProgrammDataPath);
+    dataFolder = QDir(platform::applicationDataFolder()).filePath(appName);
+    createFolderIfMissing(dataFolder);
 
-    ProgrammTempPath = QDir(ProgrammDataPath).filePath(QStringLiteral("temp"));
-    createFolderIfMissing(ProgrammTempPath);
+    tempFolder = QDir(dataFolder).filePath(QStringLiteral("temp"));
+    createFolderIfMissing(tempFolder);
 
-    Save_Path_Templates = platform::desktopFolder();
-    TempalteDefaultFile = QDir(ProgrammDataPath).filePath(QStringLiteral("defaultTemplate.tslx"));
+    templatesFolder = platform::desktopFolder();
+    defaultTemplateFile = QDir(dataFolder).filePath(QStringLiteral("defaultTemplate.tslx"));
 
-    mod_Setting::LoadSetting();
+    settings::LoadSettings();
 
-    if (Save_Path_Documents.isEmpty()) {
-        Save_Path_Documents = platform::desktopFolder();
+    if (documentsFolder.isEmpty()) {
+        documentsFolder = platform::desktopFolder();
     }
 }
 
 void Closing() {
-    modBasicFunctions::RemoveEntireFolder(modGolbalVariables::ProgrammTempPath, false);
+    folders::RemoveEntireFolder(globals::tempFolder, false);
     SaveState();
 }
 
 void SaveState() {
     // Failures are in the debug log; at the end of a session nobody could be told.
-    [[maybe_unused]] const bool written = mod_Setting::WriteSettings();
+    [[maybe_unused]] const bool written = settings::WriteSettings();
 }
 
 } // namespace App

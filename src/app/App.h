@@ -19,8 +19,8 @@ void Closing();
 // manager that asks the program to save its state before the session ends.
 void SaveState();
 
-// Start-up's first step: BETA from the build's stage and the version text in
-// ProgrammVersion. Front ends that need no data folder run only this.
+// Start-up's first step: beta from the build's stage and the version text in
+// programVersion. Front ends that need no data folder run only this.
 void SetVersionGlobals();
 
 // The executable's file name without "Debug" and ".exe", in any letter case.

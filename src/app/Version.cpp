@@ -1,6 +1,6 @@
 #include "app/Version.h"
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 
 namespace {
 QString twoDigits(int number) {
@@ -18,19 +18,19 @@ QString VersionText(const VersionRecord& version, bool beta) {
 }
 
 QString ProgrammVersionString() {
-    return VersionText(BuildVersion, modGolbalVariables::BETA);
+    return VersionText(BuildVersion, globals::beta);
 }
 
 QString BuildFlagsSuffix() {
-    using namespace modGolbalVariables;
+    using namespace globals;
     QString suffix;
-    if (BETA) {
+    if (beta) {
         suffix += QStringLiteral(" BETA");
     }
-    if (Admin) {
+    if (adminMode) {
         suffix += QStringLiteral(" \u2013 Admin");
     }
-    if (DebugMode) {
+    if (debugMode) {
         suffix += QStringLiteral(" \u2013 DebugMode");
     }
     return suffix;

@@ -23,7 +23,7 @@ inline constexpr int BetaStage = 2;
 // least two digits.
 QString VersionText(const VersionRecord& version, bool beta);
 
-// The version text of this build, following the global BETA flag.
+// The version text of this build, following the global beta flag.
 QString ProgrammVersionString();
 
 // The marks of the build flags that are set, for the title and the About

@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "form/FormModel.h"
-#include "pdf/modPDF_Basics.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/Certificate.h"
+#include "pdf/DrawingHelpers.h"
 #include "platform/Clock.h"
 #include "platform/SpecialFolders.h"
 #include "register/CertificateRegister.h"
@@ -68,8 +68,8 @@ TemplateCertificate CertificateBatch::Draw(const QString& templateFile) {
     }
     form::FormModel form;
     form.Load(read.record);
-    clsStructure record = form.Record();
-    platform::PdfDocument document = modPDF_Forms_A::CertificateDocument(record, m_draft);
+    CertificateRecord record = form.Record();
+    platform::PdfDocument document = pdf::CertificateDocument(record, m_draft);
     return {read.outcome, std::move(record), std::move(document)};
 }
 
@@ -83,8 +83,8 @@ bool CertificateBatch::Issue(const QString& templateFile) {
     }
 
     const QDateTime time = platform::now();
-    const QString name = m_draft ? modPDF_Forms_A::PreviewName(time)
-                                 : modPDF_Forms_A::FinalCertificateName(certificate.record, time);
+    const QString name =
+        m_draft ? pdf::PreviewName(time) : pdf::FinalCertificateName(certificate.record, time);
     const QString path = QDir::cleanPath(m_names.FreePath(m_outputFolder, name));
     // The entry is written before the file is put in place and completed
     // after, so that a kill in between never leaves a certificate without
@@ -93,7 +93,7 @@ bool CertificateBatch::Issue(const QString& templateFile) {
     if (!m_draft && !m_registerFile.isEmpty()) {
         entry.emplace(m_registerFile, certificate.record, path, time);
     }
-    const PdfOutcome saved = modPDF_Basics::PDF_SaveToFile(certificate.document, path);
+    const PdfOutcome saved = pdf::SavePdf(certificate.document, path);
     if (saved.status != PdfStatus::Saved) {
         told(m_err) << CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
                            .arg(templateFile, path, saved.reason)

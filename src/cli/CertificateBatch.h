@@ -2,8 +2,8 @@
 
 #include "cli/RunFileNames.h"
 #include "platform/pdf/PdfDocument.h"
+#include "record/CertificateRecord.h"
 #include "record/TemplateFiles.h"
-#include "record/clsStructure.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -13,7 +13,7 @@
 // A certificate as the main window makes it from a template.
 struct TemplateCertificate {
     TemplateOutcome read;           // Done, or why the template could not be read
-    clsStructure record;            // the record "Create PDF" hands on
+    CertificateRecord record;       // the record "Create PDF" hands on
     platform::PdfDocument document; // its drawing
 };
 

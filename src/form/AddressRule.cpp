@@ -34,23 +34,22 @@ int ProvedCursorPosition(const QString& proved) {
     return static_cast<int>(proved.length()) - 1;
 }
 
-void SetAddressLines(sAddress& address, const QString& areaText) {
+void SetAddressLines(NameAndAddress& address, const QString& areaText) {
     const QString text = areaText.trimmed();
     if (text.isEmpty()) {
         return;
     }
     const QStringList lines = AddressText::SplitLines(text);
-    CappedText<100>* targets[] = {&address.Address_1, &address.Address_2, &address.Address_3,
-                                  &address.Address_4};
+    CappedText<100>* targets[] = {&address.Line1, &address.Line2, &address.Line3, &address.Line4};
     for (qsizetype line = 0; line < std::min<qsizetype>(lines.size(), AddressLines); ++line) {
         *targets[line] = lines.at(line).trimmed();
     }
 }
 
-QString AddressAreaOf(const sAddress& address) {
+QString AddressAreaOf(const NameAndAddress& address) {
     QString text;
-    for (const QString& line : {address.Address_1.text(), address.Address_2.text(),
-                                address.Address_3.text(), address.Address_4.text()}) {
+    for (const QString& line :
+         {address.Line1.text(), address.Line2.text(), address.Line3.text(), address.Line4.text()}) {
         text += line.trimmed() + AddressText::LineEnd;
     }
     return text.trimmed();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "record/sAddress.h"
+#include "record/NameAndAddress.h"
 
 #include <QString>
 
 #include <optional>
 
 // The address areas: four lines of at most 40 characters, and how an area's
-// text becomes the four lines of an sAddress and back.
+// text becomes the four lines of an NameAndAddress and back.
 namespace form {
 
 inline constexpr int AddressLines = 4;
@@ -28,10 +28,10 @@ int ProvedCursorPosition(const QString& proved);
 
 // The area's text into address: nothing when it is blank, otherwise its
 // first four lines, each trimmed; further lines are dropped.
-void SetAddressLines(sAddress& address, const QString& areaText);
+void SetAddressLines(NameAndAddress& address, const QString& areaText);
 
 // The four lines of address as an area shows them: each trimmed and followed
 // by a line end, the whole trimmed.
-QString AddressAreaOf(const sAddress& address);
+QString AddressAreaOf(const NameAndAddress& address);
 
 } // namespace form

@@ -10,7 +10,7 @@ constexpr int NoLimit = OneLineMaximum;
 
 // Names, species, remark and place take a typed semicolon; every other text
 // entry refuses it.
-constexpr std::array<FieldSpec, FieldCount> Table{{
+constexpr std::array<FieldRule, FieldCount> Table{{
     {Field::NewOwnerName, "txtAName", Entry::OneLine, NameLength, false},
     {Field::NewOwnerAddress, "txtAAddress", Entry::Address, 0, true},
     {Field::PreviousOwnerName, "txtBName", Entry::OneLine, NameLength, false},
@@ -53,16 +53,16 @@ static_assert(InFieldOrder(), "the table lists every field once, in the order of
 
 } // namespace
 
-const std::array<FieldSpec, FieldCount>& FieldTable() {
+const std::array<FieldRule, FieldCount>& FieldTable() {
     return Table;
 }
 
-const FieldSpec& SpecOf(Field field) {
+const FieldRule& RuleOf(Field field) {
     return Table[static_cast<std::size_t>(field)];
 }
 
 QString Limited(Field field, const QString& text) {
-    const FieldSpec& spec = SpecOf(field);
+    const FieldRule& spec = RuleOf(field);
     if (spec.entry == Entry::Address || text.size() <= spec.maxLength) {
         return text;
     }

@@ -48,7 +48,7 @@ enum class Entry { OneLine, Address };
 // One row of the form's table: the control that shows the entry, how many
 // UTF-16 code units it holds (address areas: no limit, the address rule
 // holds them), and whether a typed semicolon is refused.
-struct FieldSpec {
+struct FieldRule {
     Field field;
     const char* control;
     Entry entry;
@@ -56,8 +56,8 @@ struct FieldSpec {
     bool refusesSemicolon;
 };
 
-const std::array<FieldSpec, FieldCount>& FieldTable();
-const FieldSpec& SpecOf(Field field);
+const std::array<FieldRule, FieldCount>& FieldTable();
+const FieldRule& RuleOf(Field field);
 
 // text held to field's maximum length, never ending in half a character.
 QString Limited(Field field, const QString& text);

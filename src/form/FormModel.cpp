@@ -31,7 +31,7 @@ const QString& FormModel::text(Field field) const {
 
 void FormModel::setText(Field field, const QString& text) {
     QString& held = m_texts[static_cast<std::size_t>(field)];
-    if (SpecOf(field).entry == Entry::Address) {
+    if (RuleOf(field).entry == Entry::Address) {
         held = AddressAreaText(AddressText::AreaText(text));
     } else {
         held = Limited(field, text);
@@ -80,90 +80,90 @@ bool FormModel::DateEnabled() const {
     return !text(Field::Place).trimmed().isEmpty();
 }
 
-void FormModel::Load(const clsStructure& record) {
-    setText(Field::NewOwnerName, record.OwnerNewAddress.Name.text().trimmed());
-    setText(Field::NewOwnerAddress, AddressAreaOf(record.OwnerNewAddress));
-    setText(Field::PreviousOwnerName, record.OwnerPreviousAddress.Name.text().trimmed());
-    setText(Field::PreviousOwnerAddress, AddressAreaOf(record.OwnerPreviousAddress));
+void FormModel::Load(const CertificateRecord& record) {
+    setText(Field::NewOwnerName, record.NewOwner.Name.text().trimmed());
+    setText(Field::NewOwnerAddress, AddressAreaOf(record.NewOwner));
+    setText(Field::PreviousOwnerName, record.PreviousOwner.Name.text().trimmed());
+    setText(Field::PreviousOwnerAddress, AddressAreaOf(record.PreviousOwner));
 
     setText(Field::Species, record.Species.trimmed());
     setText(Field::CommonName, record.CommonName.trimmed());
 
-    setCount(Counter::Females, record.Quantity_Females);
-    setCount(Counter::Males, record.Quantity_Males);
-    setCount(Counter::Unknown, record.Quantity_Unkown);
+    setCount(Counter::Females, record.Females);
+    setCount(Counter::Males, record.Males);
+    setCount(Counter::Unknown, record.UnknownSex);
 
     setText(Field::Age, record.Age.trimmed());
-    setText(Field::Size, record.Size_Lenght.trimmed());
+    setText(Field::Size, record.SizeLength.trimmed());
     setText(Field::Weight, record.Weight.trimmed());
-    setText(Field::StockbookNo, record.BestandbuchNr.trimmed());
-    setText(Field::CertificateNo, record.BescheinigungsNr.trimmed());
+    setText(Field::StockbookNo, record.StockbookNo.trimmed());
+    setText(Field::CertificateNo, record.CertificateNo.trimmed());
 
     setMarkingRow(record.MarkingMethodIndex);
     setText(Field::IndividualNo, record.MarkingIndividualNo);
     setText(Field::SpecificCharacteristic, record.SpecificCharacteristics);
 
     // Each flag on its own: with several true the last wins, with none the row stays.
-    if (record.TierHerkunftEigenzucht) {
+    if (record.OriginOwnBreeding) {
         setOriginRow(0);
     }
-    if (record.TierHerkunftFremdzucht) {
+    if (record.OriginOtherBreeder) {
         setOriginRow(1);
     }
-    if (record.TierHerkunftImport) {
+    if (record.OriginImport) {
         setOriginRow(2);
     }
-    if (record.TierHerkunftAltbesitz) {
+    if (record.OriginOldStock) {
         setOriginRow(3);
     }
 
-    setText(Field::ParentMaleStockbookNo, record.ElternMännchenBestandsbuchNr);
-    setText(Field::ParentMaleMarking, record.ElternMännchenKennzeichen);
-    setText(Field::ParentFemaleStockbookNo, record.ElternWeibchenBestandsbuchNr);
-    setText(Field::ParentFemaleMarking, record.ElternWeibchenKennzeichen);
-    setParentsMarkingNotPossible(record.ElternKennzeichen_nicht_moeglich);
+    setText(Field::ParentMaleStockbookNo, record.ParentMaleStockbookNo);
+    setText(Field::ParentMaleMarking, record.ParentMaleMarking);
+    setText(Field::ParentFemaleStockbookNo, record.ParentFemaleStockbookNo);
+    setText(Field::ParentFemaleMarking, record.ParentFemaleMarking);
+    setParentsMarkingNotPossible(record.ParentMarkingNotPossible);
 
-    setText(Field::BreederAddress, record.FremdNachzuchtAnschrift);
-    setText(Field::DateOfAcquisition, record.FremdNachzuchtErwerbsdatum);
+    setText(Field::BreederAddress, record.BreederAddress);
+    setText(Field::DateOfAcquisition, record.DateOfAcquisition);
 
-    setText(Field::ImportCountry, record.Einfuhrland);
-    setText(Field::ImportDate, record.EinfuhrDatum);
-    setText(Field::ImportPermitNo, record.EinfuhrGenehmigungsnummer);
-    setImportSourceRow(SourceRow(record.EinfuhrSource));
+    setText(Field::ImportCountry, record.ImportCountry);
+    setText(Field::ImportDate, record.ImportDate);
+    setText(Field::ImportPermitNo, record.ImportPermitNo);
+    setImportSourceRow(SourceRow(record.ImportSource));
 
-    setOldStockOwnerIndex(record.EigernerAltbesitz ? 0 : 1);
-    setText(Field::OldStockPreviousOwnerAddress, record.AltbesitzFremdAdresse);
-    setText(Field::OldStockSince, record.AltbesitzSeit);
-    setOldStockSourceRow(SourceRow(record.AltbesitzSource));
+    setOldStockOwnerIndex(record.OldStockOwnHolding ? 0 : 1);
+    setText(Field::OldStockPreviousOwnerAddress, record.OldStockPreviousOwnerAddress);
+    setText(Field::OldStockSince, record.OldStockSince);
+    setOldStockSourceRow(SourceRow(record.OldStockSource));
 
-    setText(Field::Remark, record.Bemerkung);
+    setText(Field::Remark, record.Remark);
     setText(Field::Place, record.CertificatePlace);
     setText(Field::Date, record.CertificateDate);
 }
 
-clsStructure FormModel::Record() const {
+CertificateRecord FormModel::Record() const {
     const auto trimmed = [this](Field field) { return text(field).trimmed(); };
-    clsStructure record;
+    CertificateRecord record;
 
-    record.OwnerNewAddress.Name = trimmed(Field::NewOwnerName);
-    SetAddressLines(record.OwnerNewAddress, text(Field::NewOwnerAddress));
-    record.OwnerPreviousAddress.Name = trimmed(Field::PreviousOwnerName);
-    SetAddressLines(record.OwnerPreviousAddress, text(Field::PreviousOwnerAddress));
+    record.NewOwner.Name = trimmed(Field::NewOwnerName);
+    SetAddressLines(record.NewOwner, text(Field::NewOwnerAddress));
+    record.PreviousOwner.Name = trimmed(Field::PreviousOwnerName);
+    SetAddressLines(record.PreviousOwner, text(Field::PreviousOwnerAddress));
 
     record.Species = trimmed(Field::Species);
     record.CommonName = trimmed(Field::CommonName);
     record.Age = trimmed(Field::Age);
-    record.Size_Lenght = trimmed(Field::Size);
-    record.COO_DocumentNumber = trimmed(Field::CertificateNo);
+    record.SizeLength = trimmed(Field::Size);
+    record.DocumentNumber = trimmed(Field::CertificateNo);
 
-    record.Quantity_Sex = QuantityText();
-    record.Quantity_Males = count(Counter::Males);
-    record.Quantity_Females = count(Counter::Females);
-    record.Quantity_Unkown = count(Counter::Unknown);
+    record.QuantityText = QuantityText();
+    record.Males = count(Counter::Males);
+    record.Females = count(Counter::Females);
+    record.UnknownSex = count(Counter::Unknown);
 
     record.Weight = trimmed(Field::Weight);
-    record.BescheinigungsNr = trimmed(Field::CertificateNo);
-    record.BestandbuchNr = trimmed(Field::StockbookNo);
+    record.CertificateNo = trimmed(Field::CertificateNo);
+    record.StockbookNo = trimmed(Field::StockbookNo);
 
     record.MarkingMethodText = MarkingRows().at(m_markingRow);
     record.MarkingMethodIndex = m_markingRow;
@@ -172,34 +172,34 @@ clsStructure FormModel::Record() const {
     }
     record.SpecificCharacteristics = trimmed(Field::SpecificCharacteristic);
 
-    record.OriginInt = m_originRow;
+    record.OriginIndex = m_originRow;
     SetOriginFlags(record, m_originRow);
 
-    record.ElternKennzeichen_nicht_moeglich = m_parentsMarkingNotPossible;
+    record.ParentMarkingNotPossible = m_parentsMarkingNotPossible;
     if (m_parentsMarkingNotPossible) {
-        record.ElternMännchenKennzeichen = MarkingNotPossible;
-        record.ElternWeibchenKennzeichen = MarkingNotPossible;
+        record.ParentMaleMarking = MarkingNotPossible;
+        record.ParentFemaleMarking = MarkingNotPossible;
     } else {
-        record.ElternMännchenKennzeichen = trimmed(Field::ParentMaleMarking);
-        record.ElternWeibchenKennzeichen = trimmed(Field::ParentFemaleMarking);
+        record.ParentMaleMarking = trimmed(Field::ParentMaleMarking);
+        record.ParentFemaleMarking = trimmed(Field::ParentFemaleMarking);
     }
-    record.ElternMännchenBestandsbuchNr = trimmed(Field::ParentMaleStockbookNo);
-    record.ElternWeibchenBestandsbuchNr = trimmed(Field::ParentFemaleStockbookNo);
+    record.ParentMaleStockbookNo = trimmed(Field::ParentMaleStockbookNo);
+    record.ParentFemaleStockbookNo = trimmed(Field::ParentFemaleStockbookNo);
 
-    record.FremdNachzuchtAnschrift = trimmed(Field::BreederAddress);
-    record.FremdNachzuchtErwerbsdatum = trimmed(Field::DateOfAcquisition);
+    record.BreederAddress = trimmed(Field::BreederAddress);
+    record.DateOfAcquisition = trimmed(Field::DateOfAcquisition);
 
-    record.Einfuhrland = trimmed(Field::ImportCountry);
-    record.EinfuhrDatum = trimmed(Field::ImportDate);
-    record.EinfuhrGenehmigungsnummer = trimmed(Field::ImportPermitNo);
-    record.EinfuhrSource = SourceLetter(m_importSourceRow);
+    record.ImportCountry = trimmed(Field::ImportCountry);
+    record.ImportDate = trimmed(Field::ImportDate);
+    record.ImportPermitNo = trimmed(Field::ImportPermitNo);
+    record.ImportSource = SourceLetter(m_importSourceRow);
 
-    record.EigernerAltbesitz = m_oldStockOwnerIndex == 0;
-    record.AltbesitzFremdAdresse = trimmed(Field::OldStockPreviousOwnerAddress);
-    record.AltbesitzSeit = trimmed(Field::OldStockSince);
-    record.AltbesitzSource = SourceLetter(m_oldStockSourceRow);
+    record.OldStockOwnHolding = m_oldStockOwnerIndex == 0;
+    record.OldStockPreviousOwnerAddress = trimmed(Field::OldStockPreviousOwnerAddress);
+    record.OldStockSince = trimmed(Field::OldStockSince);
+    record.OldStockSource = SourceLetter(m_oldStockSourceRow);
 
-    record.Bemerkung = trimmed(Field::Remark);
+    record.Remark = trimmed(Field::Remark);
     record.CertificatePlace = trimmed(Field::Place);
     record.CertificateDate = trimmed(Field::Date);
     return record;

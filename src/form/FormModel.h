@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form/FormFields.h"
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QString>
 
@@ -60,11 +60,11 @@ public:
 
     // Record into the form, step by step as loading a template does. Counts
     // are brought into 0..99; a record with no origin flag keeps the origin row.
-    void Load(const clsStructure& record);
+    void Load(const CertificateRecord& record);
     // A new record from the form: trimmed texts, the address lines, the
     // quantity code, marking, origin flags, the parents' markings and the
     // source letters.
-    clsStructure Record() const;
+    CertificateRecord Record() const;
 
 private:
     std::array<QString, FieldCount> m_texts = Cleared();

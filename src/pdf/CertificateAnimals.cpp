@@ -18,26 +18,26 @@ void animalCell(platform::Graphics& g, double c, double r, const QString& captio
 
 } // namespace
 
-void drawAnimals(platform::Graphics& g, const clsStructure& record) {
+void drawAnimals(platform::Graphics& g, const CertificateRecord& record) {
     double r = 187.11; // 66 mm
     animalCell(g, 0, r, QStringLiteral("Scientific Name"), {}, 330);
     g.Italic = true;
     value(g, 0, r, record.Species, 330);
     g.Italic = false;
-    animalCell(g, Col120mm, r, QStringLiteral("Quantity/Sex¹"), record.Quantity_Sex, 60);
+    animalCell(g, Col120mm, r, QStringLiteral("Quantity/Sex¹"), record.QuantityText, 60);
     animalCell(g, Col145mm, r, QStringLiteral("Mass"), record.Weight, 80);
     insetRule(g, r + RowHeight);
 
     r = 221.13; // 78 mm
     animalCell(g, 0, r, QStringLiteral("Common Name"), record.CommonName, 330);
-    animalCell(g, Col120mm, r, QStringLiteral("Size"), record.Size_Lenght, 150);
+    animalCell(g, Col120mm, r, QStringLiteral("Size"), record.SizeLength, 150);
     insetRule(g, r + RowHeight);
 
     r = 255.15; // 90 mm
     animalCell(g, 0, r, QStringLiteral("Age"), record.Age, 130);
-    animalCell(g, Col50mm, r, QStringLiteral("Document No (CITES-No ect.)"),
-               record.BescheinigungsNr, 185);
-    animalCell(g, Col120mm, r, QStringLiteral("Stocklist No"), record.BestandbuchNr, 150);
+    animalCell(g, Col50mm, r, QStringLiteral("Document No (CITES-No ect.)"), record.CertificateNo,
+               185);
+    animalCell(g, Col120mm, r, QStringLiteral("Stocklist No"), record.StockbookNo, 150);
     closingRule(g, r + RowHeight);
 
     r = 289.17; // 102 mm

@@ -2,8 +2,8 @@
 #include "pdf/CertificateParts.h"
 #include "pdf/CertificateTexts.h"
 
+#include "app/Globals.h"
 #include "app/Maker.h"
-#include "app/modGolbalVariables.h"
 
 using namespace CertificateGrid;
 
@@ -23,8 +23,7 @@ void drawFooter(platform::Graphics& g) {
     g.FontName = QStringLiteral("Arial");
     g.Rotate = -1.57;
     text(g, 7,
-         CertificateTexts::FooterNotice
-             .arg(CertificateTexts::ProductName, modGolbalVariables::ProgrammVersion)
+         CertificateTexts::FooterNotice.arg(CertificateTexts::ProductName, globals::programVersion)
              .arg(Maker::FirstYear)
              .arg(Maker::Name, Maker::WebAddress),
          55, 786);

@@ -1,17 +1,17 @@
+#include "pdf/Certificate.h"
 #include "pdf/CertificateParts.h"
 #include "pdf/CertificateTexts.h"
-#include "pdf/modPDF_Basics.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/DrawingHelpers.h"
 
+#include "app/Globals.h"
 #include "app/Maker.h"
-#include "app/modGolbalVariables.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-namespace modPDF_Forms_A {
+namespace pdf {
 
 namespace {
 
@@ -26,7 +26,7 @@ platform::PdfDocument newDocument() {
 }
 
 PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& time) {
-    const QString folder = modGolbalVariables::ProgrammTempPath;
+    const QString folder = globals::tempFolder;
     if (folder.isEmpty()) {
         const QString reason = QCoreApplication::translate(
             "CertificateForm", "There is no temporary folder for previews.");
@@ -36,23 +36,22 @@ PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& t
     // Another copy of Tesselo that quit may have removed the shared folder.
     // When it cannot be made, the save below fails and says why.
     QDir().mkpath(folder);
-    PdfOutcome outcome =
-        modPDF_Basics::PDF_SaveToFile(document, QDir(folder).filePath(PreviewName(time)));
+    PdfOutcome outcome = pdf::SavePdf(document, QDir(folder).filePath(PreviewName(time)));
     if (outcome.status == PdfStatus::Saved) {
-        outcome.opened = modPDF_Basics::PDF_OpenSaved(outcome.file);
+        outcome.opened = pdf::OpenSavedPdf(outcome.file);
     }
     return outcome;
 }
 
 } // namespace
 
-platform::PdfDocument CertificateDocument(const clsStructure& record, bool draft) {
+platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft) {
     platform::PdfDocument document = newDocument();
     platform::Graphics& g = document.graphics();
     g.FontName = QStringLiteral("Arial");
 
-    modPDF_Basics::PDF_InitVariables();
-    modPDF_Basics::PDF_MakeFoldingsMarks(g, false);
+    pdf::InitPageMargins();
+    pdf::DrawFoldingMarks(g, false);
     CertificateParts::drawFrame(g);
     CertificateParts::drawHeading(g, record);
     CertificateParts::drawAnimals(g, record);
@@ -61,21 +60,20 @@ platform::PdfDocument CertificateDocument(const clsStructure& record, bool draft
     CertificateParts::drawFooter(g);
     if (draft) {
         // Last, so that it lies over everything.
-        modPDF_Basics::PDF_Watermark(g);
+        pdf::DrawDraftWatermark(g);
     }
     return document;
 }
 
-PdfOutcome PDF_Form_COO_01(const QString& /*fileName*/, const QString& folder,
-                           const clsStructure& record, bool draft,
-                           const modPDF_Basics::BeforeSave& beforeSave) {
+PdfOutcome DrawAndSaveCertificate(const QString& /*fileName*/, const QString& folder,
+                                  const CertificateRecord& record, bool draft,
+                                  const pdf::BeforeSave& beforeSave) {
     const platform::PdfDocument document = CertificateDocument(record, draft);
     const QDateTime time = platform::now();
     if (draft) {
         return savePreview(document, time);
     }
-    return modPDF_Basics::PDF_SaveDocument(document, FinalCertificateName(record, time), folder,
-                                           beforeSave);
+    return pdf::SaveWithDialog(document, FinalCertificateName(record, time), folder, beforeSave);
 }
 
-} // namespace modPDF_Forms_A
+} // namespace pdf

@@ -1,19 +1,19 @@
 #include "pdf/CertificateGrid.h"
 
-#include "pdf/modPDF_Basics.h"
+#include "pdf/DrawingHelpers.h"
 
 namespace CertificateGrid {
 
 double L() {
-    return modPDF_Basics::AbstandLinks;
+    return pdf::LeftMargin;
 }
 
 double T() {
-    return modPDF_Basics::AbstandOben;
+    return pdf::TopMargin;
 }
 
 double W() {
-    return static_cast<double>(modPDF_Basics::InnerWidth);
+    return static_cast<double>(pdf::InnerWidth);
 }
 
 void insetRule(platform::Graphics& g, double r) {

@@ -7,7 +7,7 @@
 
 // The grid all sections of the certificate share: rows of 12 mm whose tops
 // are offsets r from the top margin, columns c as offsets from the left
-// margin. Valid after PDF_InitVariables.
+// margin. Valid after InitPageMargins.
 namespace CertificateGrid {
 
 inline constexpr double RowHeight = 34.02; // 12 mm
@@ -30,8 +30,8 @@ inline constexpr double RulePen = 0.7;
 inline const QColor Black(0, 0, 0);
 inline const QColor Navy(0, 0, 0x80);
 
-double L(); // AbstandLinks
-double T(); // AbstandOben
+double L(); // LeftMargin
+double T(); // TopMargin
 double W(); // InnerWidth
 
 // Rule across the inner width, inset one point left and two right.

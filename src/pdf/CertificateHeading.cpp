@@ -1,6 +1,6 @@
 #include "pdf/CertificateGrid.h"
 #include "pdf/CertificateParts.h"
-#include "pdf/modPDF_Basics.h"
+#include "pdf/DrawingHelpers.h"
 
 #include <array>
 
@@ -15,14 +15,15 @@ constexpr double HeadingHeight = 187.11; // 66 mm: two boxes
 
 // One party: caption, then name and four address lines at size 12. A box
 // whose fourth line is blank has room to spread its lines further apart.
-void drawParty(platform::Graphics& g, double b, const QString& caption, const sAddress& address) {
+void drawParty(platform::Graphics& g, double b, const QString& caption,
+               const NameAndAddress& address) {
     text(g, 6, caption, L() + 5, T() + b + 10);
     g.FontSize = 12;
-    const bool fourLines = !address.Address_4.text().trimmed().isEmpty();
+    const bool fourLines = !address.Line4.text().trimmed().isEmpty();
     const double first = T() + b + (fourLines ? 27 : 32);
     const double step = g.FontSize * (fourLines ? 1.2 : 1.3);
-    const std::array<QString, 5> lines{address.Name, address.Address_1, address.Address_2,
-                                       address.Address_3, address.Address_4};
+    const std::array<QString, 5> lines{address.Name, address.Line1, address.Line2, address.Line3,
+                                       address.Line4};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].isEmpty()) {
             g.DrawText(lines[i], L() + 10, first + static_cast<double>(i) * step, 258, true);
@@ -69,14 +70,14 @@ void drawDeclaration(platform::Graphics& g) {
 void drawFrame(platform::Graphics& g) {
     g.DrawingColor = Black;
     g.PenSize = 1.5;
-    g.DrawRectangle(L(), T(), W(), modPDF_Basics::InnerHeight - 20);
+    g.DrawRectangle(L(), T(), W(), pdf::InnerHeight - 20);
 }
 
-void drawHeading(platform::Graphics& g, const clsStructure& record) {
-    drawParty(g, 0, QStringLiteral("Present Holder"), record.OwnerPreviousAddress);
+void drawHeading(platform::Graphics& g, const CertificateRecord& record) {
+    drawParty(g, 0, QStringLiteral("Present Holder"), record.PreviousOwner);
     g.PenSize = RulePen;
     insetRule(g, BoxHeight);
-    drawParty(g, BoxHeight, QStringLiteral("New Holder"), record.OwnerNewAddress);
+    drawParty(g, BoxHeight, QStringLiteral("New Holder"), record.NewOwner);
 
     closingRule(g, HeadingHeight);
     g.PenSize = ClosingPen;

@@ -1,8 +1,8 @@
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/Certificate.h"
 
 #include "app/FileNames.h"
 
-namespace modPDF_Forms_A {
+namespace pdf {
 
 namespace {
 const QString Dash = QStringLiteral(" \u2013 "); // space, en dash, space
@@ -13,14 +13,14 @@ QString PreviewName(const QDateTime& time) {
            QStringLiteral(".pdf");
 }
 
-QString FinalCertificateName(const clsStructure& record, const QDateTime& time) {
+QString FinalCertificateName(const CertificateRecord& record, const QDateTime& time) {
     QString name = QStringLiteral("Certificate_of_Origin") + Dash +
                    time.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString owner = QString(record.OwnerNewAddress.Name).trimmed();
+    const QString owner = QString(record.NewOwner.Name).trimmed();
     if (!owner.isEmpty()) {
         name += Dash + FileNameSafe(owner);
     }
     return name + QStringLiteral(".pdf");
 }
 
-} // namespace modPDF_Forms_A
+} // namespace pdf

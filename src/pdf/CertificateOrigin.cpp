@@ -1,7 +1,7 @@
+#include "pdf/Certificate.h"
 #include "pdf/CertificateGrid.h"
 #include "pdf/CertificateParts.h"
-#include "pdf/modPDF_Basics.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/DrawingHelpers.h"
 
 using namespace CertificateGrid;
 
@@ -21,7 +21,7 @@ void beginSection(platform::Graphics& g, double rA, bool fullWidth, bool flag,
     } else {
         insetRule(g, rA);
     }
-    modPDF_Basics::PDF_CreateCheckBox(g, L() + 10, T() + rA + 8.5, RulePen, flag, 10);
+    pdf::DrawCheckBox(g, L() + 10, T() + rA + 8.5, RulePen, flag, 10);
     text(g, 10, statement1, L() + 26, T() + rA + 16);
     if (!statement2.isEmpty()) {
         text(g, 10, statement2, L() + 26, T() + rA + 28);
@@ -33,7 +33,7 @@ void beginSection(platform::Graphics& g, double rA, bool fullWidth, bool flag,
 // just below the section's top rule and ends just above its bottom.
 void beginRowB(platform::Graphics& g, double rB, bool flag) {
     if (!flag) {
-        modPDF_Forms_A::PDF_HF_DiagonalLine(g, rB - 2, 2 * RowHeight, 0.8);
+        pdf::DrawDiagonalLine(g, rB - 2, 2 * RowHeight, 0.8);
     }
     ruleFrom(g, Col55mm, rB);
 }
@@ -64,8 +64,8 @@ void fittedAddressCell(platform::Graphics& g, double c, double r, const QString&
     }
 }
 
-void bredByMyself(platform::Graphics& g, const clsStructure& record) {
-    const bool flag = record.TierHerkunftEigenzucht;
+void bredByMyself(platform::Graphics& g, const CertificateRecord& record) {
+    const bool flag = record.OriginOwnBreeding;
     const double rA = 374.22; // 132 mm
     const double rB = rA + RowHeight;
     beginSection(g, rA, true, flag, QStringLiteral("are captive born and"),
@@ -73,66 +73,65 @@ void bredByMyself(platform::Graphics& g, const clsStructure& record) {
     separator(g, Col55mm, rA);
     separator(g, Col95mm, rA);
     originCell(g, Col55mm, rA, QStringLiteral("Stocklist No of male parent"),
-               record.ElternMännchenBestandsbuchNr, 100, flag);
+               record.ParentMaleStockbookNo, 100, flag);
     originCell(g, Col95mm, rA, QStringLiteral("Marking Method and No of male parent"),
-               record.ElternMännchenKennzeichen, ParentMarkingWidth, flag);
+               record.ParentMaleMarking, ParentMarkingWidth, flag);
     beginRowB(g, rB, flag);
     separator(g, Col55mm, rB);
     separator(g, Col95mm, rB);
     originCell(g, Col55mm, rB, QStringLiteral("Stocklist No of female parent"),
-               record.ElternWeibchenBestandsbuchNr, 100, flag);
+               record.ParentFemaleStockbookNo, 100, flag);
     originCell(g, Col95mm, rB, QStringLiteral("Marking Method and No of female parent"),
-               record.ElternWeibchenKennzeichen, ParentMarkingWidth, flag);
+               record.ParentFemaleMarking, ParentMarkingWidth, flag);
 }
 
-void bredByOther(platform::Graphics& g, const clsStructure& record) {
-    const bool flag = record.TierHerkunftFremdzucht;
+void bredByOther(platform::Graphics& g, const CertificateRecord& record) {
+    const bool flag = record.OriginOtherBreeder;
     const double rA = 442.26;
     const double rB = rA + RowHeight;
     beginSection(g, rA, false, flag, QStringLiteral("are captive born and"),
                  QStringLiteral("bred by following person"));
-    fittedAddressCell(g, Col55mm, rA, QStringLiteral("Adress of Breeder"),
-                      record.FremdNachzuchtAnschrift, flag);
+    fittedAddressCell(g, Col55mm, rA, QStringLiteral("Adress of Breeder"), record.BreederAddress,
+                      flag);
     // The inset top rule stops 2 points short of the frame; this part of it
     // reaches the frame.
     ruleFrom(g, Col55mm, rA);
     separator(g, Col55mm, rA);
     beginRowB(g, rB, flag);
     separator(g, Col55mm, rB);
-    originCell(g, Col55mm, rB, QStringLiteral("Date of acquisition"),
-               record.FremdNachzuchtErwerbsdatum, AddressWidth, flag);
+    originCell(g, Col55mm, rB, QStringLiteral("Date of acquisition"), record.DateOfAcquisition,
+               AddressWidth, flag);
 }
 
-void legallyImported(platform::Graphics& g, const clsStructure& record) {
-    const bool flag = record.TierHerkunftImport;
+void legallyImported(platform::Graphics& g, const CertificateRecord& record) {
+    const bool flag = record.OriginImport;
     const double rA = 510.3;
     const double rB = rA + RowHeight;
     beginSection(g, rA, true, flag, QStringLiteral("are legal imported"));
     separator(g, Col165mm, rA);
     separator(g, Col55mm, rA);
-    originCell(g, Col55mm, rA, QStringLiteral("Country of origin"), record.Einfuhrland, 300, flag);
-    originCell(g, Col165mm, rA, QStringLiteral("Source²"), record.EinfuhrSource, 0, flag);
+    originCell(g, Col55mm, rA, QStringLiteral("Country of origin"), record.ImportCountry, 300,
+               flag);
+    originCell(g, Col165mm, rA, QStringLiteral("Source²"), record.ImportSource, 0, flag);
     beginRowB(g, rB, flag);
     separator(g, Col55mm, rB);
     separator(g, Col95mm, rB);
-    originCell(g, Col55mm, rB, QStringLiteral("Date of import"), record.EinfuhrDatum, 100, flag);
-    originCell(g, Col95mm, rB, QStringLiteral("Permit No of import"),
-               record.EinfuhrGenehmigungsnummer, 220, flag);
+    originCell(g, Col55mm, rB, QStringLiteral("Date of import"), record.ImportDate, 100, flag);
+    originCell(g, Col95mm, rB, QStringLiteral("Permit No of import"), record.ImportPermitNo, 220,
+               flag);
 }
 
 // Who acquired animals held since before protection: the keeper or the
 // previous owner. Both boxes stay empty for a section not chosen.
 void acquiredBy(platform::Graphics& g, double rA, bool flag, bool byMyself) {
-    modPDF_Basics::PDF_CreateCheckBox(g, L() + 160.925, T() + rA + 5, RulePen, flag && byMyself,
-                                      10);
-    modPDF_Basics::PDF_CreateCheckBox(g, L() + 160.925, T() + rA + 19, RulePen, flag && !byMyself,
-                                      10);
+    pdf::DrawCheckBox(g, L() + 160.925, T() + rA + 5, RulePen, flag && byMyself, 10);
+    pdf::DrawCheckBox(g, L() + 160.925, T() + rA + 19, RulePen, flag && !byMyself, 10);
     text(g, 10, QStringLiteral("acquired by myself"), L() + 175.925, T() + rA + 13);
     text(g, 10, QStringLiteral("acquired by pre-owner"), L() + 175.925, T() + rA + 27);
 }
 
-void heldBeforeProtection(platform::Graphics& g, const clsStructure& record) {
-    const bool flag = record.TierHerkunftAltbesitz;
+void heldBeforeProtection(platform::Graphics& g, const CertificateRecord& record) {
+    const bool flag = record.OriginOldStock;
     const double rA = 578.34;
     const double rB = rA + RowHeight;
     beginSection(g, rA, false, flag, QStringLiteral("were acquired before this"),
@@ -140,19 +139,19 @@ void heldBeforeProtection(platform::Graphics& g, const clsStructure& record) {
     separator(g, Col115mm, rA);
     separator(g, Col165mm, rA);
     separator(g, Col55mm, rA);
-    acquiredBy(g, rA, flag, record.EigernerAltbesitz);
-    originCell(g, Col115mm, rA, QStringLiteral("in captivity since"), record.AltbesitzSeit, 130,
+    acquiredBy(g, rA, flag, record.OldStockOwnHolding);
+    originCell(g, Col115mm, rA, QStringLiteral("in captivity since"), record.OldStockSince, 130,
                flag);
-    originCell(g, Col165mm, rA, QStringLiteral("Source²"), record.AltbesitzSource, 0, flag);
+    originCell(g, Col165mm, rA, QStringLiteral("Source²"), record.OldStockSource, 0, flag);
     beginRowB(g, rB, flag);
     separator(g, Col55mm, rB);
     fittedAddressCell(g, Col55mm, rB, QStringLiteral("Adress of pre-owner"),
-                      record.AltbesitzFremdAdresse, flag);
+                      record.OldStockPreviousOwnerAddress, flag);
 }
 
 } // namespace
 
-void drawOrigin(platform::Graphics& g, const clsStructure& record) {
+void drawOrigin(platform::Graphics& g, const CertificateRecord& record) {
     text(g, 10, QStringLiteral("I hereby certify that the specimens described above:"), L() + 5,
          T() + 369.21);
     bredByMyself(g, record);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/pdf/Graphics.h"
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 // The sections of the certificate page, top to bottom, each drawn on the
 // state the one before left.
@@ -9,13 +9,13 @@ namespace CertificateParts {
 
 void drawFrame(platform::Graphics& g);
 // Parties' boxes, title and the present holder's declaration.
-void drawHeading(platform::Graphics& g, const clsStructure& record);
+void drawHeading(platform::Graphics& g, const CertificateRecord& record);
 // The five rows describing the animals.
-void drawAnimals(platform::Graphics& g, const clsStructure& record);
+void drawAnimals(platform::Graphics& g, const CertificateRecord& record);
 // The declaration of origin and the four origin sections.
-void drawOrigin(platform::Graphics& g, const clsStructure& record);
+void drawOrigin(platform::Graphics& g, const CertificateRecord& record);
 // Remarks, place and date, signature.
-void drawSignature(platform::Graphics& g, const clsStructure& record);
+void drawSignature(platform::Graphics& g, const CertificateRecord& record);
 // Footnotes under the frame and the rotated footer along the left edge.
 void drawFooter(platform::Graphics& g);
 

@@ -5,10 +5,10 @@ using namespace CertificateGrid;
 
 namespace CertificateParts {
 
-void drawSignature(platform::Graphics& g, const clsStructure& record) {
+void drawSignature(platform::Graphics& g, const CertificateRecord& record) {
     closingRule(g, 646.38); // 228 mm
     text(g, 6, QStringLiteral("Remarks"), L() + 5, T() + 656.38);
-    const QString remark = record.Bemerkung.trimmed();
+    const QString remark = record.Remark.trimmed();
     if (!remark.isEmpty()) {
         g.FontSize = 12;
         g.DrawText(remark, L() + 10, T() + 673.38, 495, true);

@@ -1,13 +1,13 @@
-#include "pdf/modPDF_Basics.h"
+#include "pdf/DrawingHelpers.h"
 
-namespace modPDF_Basics {
+namespace pdf {
 
 namespace {
 const QColor Black(0, 0, 0);
 const QColor DarkRed(0x80, 0, 0);
 } // namespace
 
-void PDF_MakeFoldingsMarks(platform::Graphics& g, bool middleOnly) {
+void DrawFoldingMarks(platform::Graphics& g, bool middleOnly) {
     g.PenSize = 0.8;
     g.DrawLine(15, 421, 30, 421);
     if (!middleOnly) {
@@ -16,8 +16,8 @@ void PDF_MakeFoldingsMarks(platform::Graphics& g, bool middleOnly) {
     }
 }
 
-void PDF_CreateCheckBox(platform::Graphics& g, double x, double y, double lineWidth, bool ticked,
-                        qint64 size) {
+void DrawCheckBox(platform::Graphics& g, double x, double y, double lineWidth, bool ticked,
+                  qint64 size) {
     const auto side = static_cast<double>(size);
     g.DrawingColor = Black;
     g.PenSize = lineWidth;
@@ -31,14 +31,14 @@ void PDF_CreateCheckBox(platform::Graphics& g, double x, double y, double lineWi
     }
 }
 
-void PDF_Watermark(platform::Graphics& g) {
+void DrawDraftWatermark(platform::Graphics& g) {
     g.FontName = QStringLiteral("Arial");
     g.FontSize = 250;
     g.DrawingColor = DarkRed;
     g.Transparency = 95;
     for (const double offset : {180.0, 380.0, 580.0, 780.0}) {
-        g.DrawText(QStringLiteral("draft"), 60, AbstandOben + offset);
+        g.DrawText(QStringLiteral("draft"), 60, TopMargin + offset);
     }
 }
 
-} // namespace modPDF_Basics
+} // namespace pdf

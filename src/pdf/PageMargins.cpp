@@ -1,23 +1,22 @@
-#include "pdf/modPDF_Basics.h"
+#include "pdf/DrawingHelpers.h"
 
-namespace modPDF_Basics {
+namespace pdf {
 
-double AbstandOben = 0.0;
-double AbstandUnten = 0.0;
-double AbstandLinks = 0.0;
-double AbstanRechts = 0.0;
+double TopMargin = 0.0;
+double BottomMargin = 0.0;
+double LeftMargin = 0.0;
+double RightMargin = 0.0;
 qint64 InnerWidth = 0;
 double InnerHeight = 0.0;
 
-void PDF_InitVariables() {
-    AbstandOben = 31.185;  // 11 mm
-    AbstandUnten = 31.185; // 11 mm
-    AbstandLinks = 59.535; // 21 mm
-    AbstanRechts = 28.35;  // 10 mm
+void InitPageMargins() {
+    TopMargin = 31.185;    // 11 mm
+    BottomMargin = 31.185; // 11 mm
+    LeftMargin = 59.535;   // 21 mm
+    RightMargin = 28.35;   // 10 mm
     // Cut to whole points: the frame is 507 wide, not 507.115.
-    InnerWidth =
-        static_cast<qint64>(platform::PdfDocument::PageWidth - AbstandLinks - AbstanRechts);
-    InnerHeight = platform::PdfDocument::PageHeight - AbstandOben - AbstandUnten;
+    InnerWidth = static_cast<qint64>(platform::PdfDocument::PageWidth - LeftMargin - RightMargin);
+    InnerHeight = platform::PdfDocument::PageHeight - TopMargin - BottomMargin;
 }
 
-} // namespace modPDF_Basics
+} // namespace pdf

@@ -1,6 +1,6 @@
-#include "pdf/modPDF_Basics.h"
+#include "pdf/DrawingHelpers.h"
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "platform/DebugLog.h"
 #include "platform/DefaultApplication.h"
 #include "platform/Dialogs.h"
@@ -9,9 +9,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace modPDF_Basics {
+namespace pdf {
 
-bool PDF_OpenSaved(const QString& path) {
+bool OpenSavedPdf(const QString& path) {
     if (!platform::openWithDefaultApplication(path)) {
         platform::debugLog(QStringLiteral("PDF: cannot open %1").arg(path));
         return false;
@@ -19,7 +19,7 @@ bool PDF_OpenSaved(const QString& path) {
     return true;
 }
 
-PdfOutcome PDF_SaveToFile(const platform::PdfDocument& document, const QString& path) {
+PdfOutcome SavePdf(const platform::PdfDocument& document, const QString& path) {
     const platform::WriteOutcome saved = document.save(path);
     if (!saved.written) {
         platform::debugLog(QStringLiteral("PDF: cannot save %1: %2").arg(path, saved.reason));
@@ -28,12 +28,12 @@ PdfOutcome PDF_SaveToFile(const platform::PdfDocument& document, const QString& 
     return {PdfStatus::Saved, path, {}};
 }
 
-PdfOutcome PDF_SaveDocument(const platform::PdfDocument& document, const QString& suggestedName,
-                            const QString& folder, const BeforeSave& beforeSave) {
+PdfOutcome SaveWithDialog(const platform::PdfDocument& document, const QString& suggestedName,
+                          const QString& folder, const BeforeSave& beforeSave) {
     QString startFolder = folder;
     if (startFolder.isEmpty() || !QFileInfo(startFolder).isDir()) {
-        modGolbalVariables::Save_Path_Documents = platform::desktopFolder();
-        startFolder = modGolbalVariables::Save_Path_Documents;
+        globals::documentsFolder = platform::desktopFolder();
+        startFolder = globals::documentsFolder;
     }
     // Without a Desktop the dialog starts in the nearest folder that exists.
     startFolder = platform::NearestExistingFolder(startFolder);
@@ -49,13 +49,13 @@ PdfOutcome PDF_SaveDocument(const platform::PdfDocument& document, const QString
     if (beforeSave) {
         beforeSave(*chosen);
     }
-    PdfOutcome outcome = PDF_SaveToFile(document, *chosen);
+    PdfOutcome outcome = SavePdf(document, *chosen);
     if (outcome.status != PdfStatus::Saved) {
         return outcome;
     }
-    modGolbalVariables::Save_Path_Documents = QFileInfo(*chosen).absolutePath();
-    outcome.opened = PDF_OpenSaved(*chosen);
+    globals::documentsFolder = QFileInfo(*chosen).absolutePath();
+    outcome.opened = OpenSavedPdf(*chosen);
     return outcome;
 }
 
-} // namespace modPDF_Basics
+} // namespace pdf

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ struct [[nodiscard]] TemplateOutcome {
 struct [[nodiscard]] TemplateLoadResult {
     // Complete when status is Done; the initial values otherwise, never a
     // half-filled record.
-    clsStructure record;
+    CertificateRecord record;
     TemplateOutcome outcome;
 };
 
@@ -31,7 +31,7 @@ struct [[nodiscard]] TemplateLoadResult {
 // written there without asking; otherwise a save dialog starts in folder.
 // folder becomes the Desktop when unset or missing (also when the dialog is
 // then cancelled), and the chosen file's folder after a successful save.
-TemplateOutcome TemplateWriteFormA(const clsStructure& record, QString& folder,
+TemplateOutcome TemplateWriteFormA(const CertificateRecord& record, QString& folder,
                                    const std::optional<QString>& file);
 
 // Reads a template. With silent, location is the file to read. Otherwise an
@@ -39,7 +39,7 @@ TemplateOutcome TemplateWriteFormA(const clsStructure& record, QString& folder,
 TemplateLoadResult TemplateLoadFormA(QString& location, bool silent);
 
 // The text of the template file for record (what TemplateWriteFormA writes).
-QString TemplateText(const clsStructure& record);
+QString TemplateText(const CertificateRecord& record);
 
 // Reads a template file directly, without a dialog.
 TemplateLoadResult ReadTemplateFile(const QString& file);

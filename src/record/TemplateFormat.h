@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include "platform/Dialogs.h"
 
@@ -18,14 +18,14 @@ platform::FileType FileType();
 enum class Presence {
     Always,
     WhenNotBlank, // an address line, written only when it holds text
-    Origin0,      // with TierHerkunftEigenzucht
-    Origin1,      // with TierHerkunftFremdzucht
-    Origin2,      // with TierHerkunftImport
-    Origin3,      // with TierHerkunftAltbesitz
+    Origin0,      // with OriginOwnBreeding
+    Origin1,      // with OriginOtherBreeder
+    Origin2,      // with OriginImport
+    Origin3,      // with OriginOldStock
 };
 
 struct AddressField {
-    sAddress clsStructure::*owner;
+    NameAndAddress CertificateRecord::*owner;
     int line; // 0 the name, 1 to 4 the address lines
 };
 struct Constant {
@@ -34,8 +34,8 @@ struct Constant {
 struct ProgramVersion {};
 struct OriginNumber {}; // "AnimalOrigin", the one JSON integer
 
-using Field = std::variant<Constant, ProgramVersion, AddressField, QString clsStructure::*,
-                           qint64 clsStructure::*, bool clsStructure::*, OriginNumber>;
+using Field = std::variant<Constant, ProgramVersion, AddressField, QString CertificateRecord::*,
+                           qint64 CertificateRecord::*, bool CertificateRecord::*, OriginNumber>;
 
 struct Key {
     const char* name;
@@ -47,7 +47,7 @@ struct Key {
 const std::vector<Key>& TemplateKeys();
 
 // Reading and writing an address field by its line number.
-QString AddressLine(const sAddress& address, int line);
-void SetAddressLine(sAddress& address, int line, const QString& text);
+QString AddressLine(const NameAndAddress& address, int line);
+void SetAddressLine(NameAndAddress& address, int line, const QString& text);
 
 } // namespace TemplateFormat

@@ -110,7 +110,7 @@ qint64 originNumber(const nlohmann::ordered_json& value, const char* key) {
     return *number;
 }
 
-void fillRecord(clsStructure& record, const nlohmann::ordered_json& object) {
+void fillRecord(CertificateRecord& record, const nlohmann::ordered_json& object) {
     for (const Key& key : TemplateKeys()) {
         const auto member = object.find(key.name);
         const bool present = member != object.end();
@@ -122,22 +122,22 @@ void fillRecord(clsStructure& record, const nlohmann::ordered_json& object) {
                 } else {
                     // A missing key reads as its stand-in value: empty text,
                     // 0 for numbers and "true" for the two flags.
-                    if constexpr (std::is_same_v<F, qint64 clsStructure::*>) {
+                    if constexpr (std::is_same_v<F, qint64 CertificateRecord::*>) {
                         record.*field = present ? wholeNumber(*member, key.name) : 0;
                     } else if constexpr (std::is_same_v<F, OriginNumber>) {
-                        record.OriginInt = present ? originNumber(*member, key.name) : 0;
+                        record.OriginIndex = present ? originNumber(*member, key.name) : 0;
                     } else {
                         QString text;
                         if (present) {
                             text = valueText(*member, key.name);
-                        } else if constexpr (std::is_same_v<F, bool clsStructure::*>) {
+                        } else if constexpr (std::is_same_v<F, bool CertificateRecord::*>) {
                             text = QStringLiteral("true");
                         }
                         if constexpr (std::is_same_v<F, AddressField>) {
                             SetAddressLine(record.*field.owner, field.line, text);
-                        } else if constexpr (std::is_same_v<F, QString clsStructure::*>) {
+                        } else if constexpr (std::is_same_v<F, QString CertificateRecord::*>) {
                             record.*field = text;
-                        } else if constexpr (std::is_same_v<F, bool clsStructure::*>) {
+                        } else if constexpr (std::is_same_v<F, bool CertificateRecord::*>) {
                             record.*field =
                                 text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
                         }
@@ -146,9 +146,9 @@ void fillRecord(clsStructure& record, const nlohmann::ordered_json& object) {
             },
             key.field);
     }
-    record.Quantity_Males = ClampCount(record.Quantity_Males);
-    record.Quantity_Females = ClampCount(record.Quantity_Females);
-    record.Quantity_Unkown = ClampCount(record.Quantity_Unkown);
+    record.Males = ClampCount(record.Males);
+    record.Females = ClampCount(record.Females);
+    record.UnknownSex = ClampCount(record.UnknownSex);
     if (record.MarkingMethodIndex < 0 || record.MarkingMethodIndex > 3) {
         record.MarkingMethodIndex = 0;
     }
@@ -159,7 +159,7 @@ TemplateLoadResult failed(const QString& file, const QString& reason, const QStr
     platform::debugLog(
         QStringLiteral("Template: cannot read %1: %2%3")
             .arg(file, reason, detail.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(detail)));
-    return {clsStructure{}, {TemplateStatus::Failed, file, reason}};
+    return {CertificateRecord{}, {TemplateStatus::Failed, file, reason}};
 }
 
 QString notATemplate(const QString& why) {
@@ -170,7 +170,7 @@ QString notATemplate(const QString& why) {
 
 TemplateLoadResult ReadTemplateFile(const QString& file) {
     if (file.isEmpty() || !QFileInfo::exists(file)) {
-        return {clsStructure{}, {TemplateStatus::NoFile, file, {}}};
+        return {CertificateRecord{}, {TemplateStatus::NoFile, file, {}}};
     }
     const JsonFile::ReadResult read = JsonFile::read(file);
     if (!read.value) {
@@ -181,7 +181,7 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
         return failed(
             file, QCoreApplication::translate("TemplateFiles", "the file holds no JSON object"));
     }
-    clsStructure record;
+    CertificateRecord record;
     try {
         fillRecord(record, *read.value);
     } catch (const Unreadable& e) {
@@ -189,7 +189,7 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
     } catch (const nlohmann::json::exception& e) {
         return failed(file, notATemplate(JsonErrorText(e)), QString::fromUtf8(e.what()));
     }
-    SetOriginFlags(record, record.OriginInt);
+    SetOriginFlags(record, record.OriginIndex);
     return {record, {TemplateStatus::Done, file, {}}};
 }
 
@@ -204,7 +204,7 @@ TemplateLoadResult TemplateLoadFormA(QString& location, bool silent) {
              QCoreApplication::translate("TemplateFiles", "Select one file"),
              platform::NearestExistingFolder(location), FileType()});
         if (!chosen) {
-            return {clsStructure{}, {TemplateStatus::NoFile, {}, {}}};
+            return {CertificateRecord{}, {TemplateStatus::NoFile, {}, {}}};
         }
         file = *chosen;
         if (QFileInfo::exists(file)) {
@@ -225,12 +225,12 @@ TemplateLoadResult ReadTemplateText(const QString& text, const QString& source) 
         return failed(
             source, QCoreApplication::translate("TemplateFiles", "the text holds no JSON object"));
     }
-    clsStructure record;
+    CertificateRecord record;
     try {
         fillRecord(record, value);
     } catch (const Unreadable& e) {
         return failed(source, e.reason);
     }
-    SetOriginFlags(record, record.OriginInt);
+    SetOriginFlags(record, record.OriginIndex);
     return {record, {TemplateStatus::Done, source, {}}};
 }

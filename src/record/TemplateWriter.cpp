@@ -1,8 +1,8 @@
 #include "record/TemplateFiles.h"
 
 #include "app/FileNames.h"
+#include "app/Globals.h"
 #include "app/JsonFile.h"
-#include "app/modGolbalVariables.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Dialogs.h"
@@ -18,7 +18,7 @@ namespace {
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
-bool isWritten(Presence presence, const clsStructure& record, const Key& key) {
+bool isWritten(Presence presence, const CertificateRecord& record, const Key& key) {
     switch (presence) {
     case Presence::Always:
         return true;
@@ -27,13 +27,13 @@ bool isWritten(Presence presence, const clsStructure& record, const Key& key) {
         return !AddressLine(record.*address.owner, address.line).trimmed().isEmpty();
     }
     case Presence::Origin0:
-        return record.TierHerkunftEigenzucht;
+        return record.OriginOwnBreeding;
     case Presence::Origin1:
-        return record.TierHerkunftFremdzucht;
+        return record.OriginOtherBreeder;
     case Presence::Origin2:
-        return record.TierHerkunftImport;
+        return record.OriginImport;
     case Presence::Origin3:
-        return record.TierHerkunftAltbesitz;
+        return record.OriginOldStock;
     }
     return false;
 }
@@ -42,7 +42,7 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
-nlohmann::ordered_json templateObject(const clsStructure& record) {
+nlohmann::ordered_json templateObject(const CertificateRecord& record) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const Key& key : TemplateKeys()) {
         if (!isWritten(key.presence, record, key)) {
@@ -52,21 +52,21 @@ nlohmann::ordered_json templateObject(const clsStructure& record) {
             Overloaded{
                 [](const Constant& c) -> nlohmann::ordered_json { return c.value; },
                 [](const ProgramVersion&) -> nlohmann::ordered_json {
-                    return utf8(modGolbalVariables::ProgrammVersion);
+                    return utf8(globals::programVersion);
                 },
                 [&](const AddressField& a) -> nlohmann::ordered_json {
                     return utf8(AddressLine(record.*a.owner, a.line).trimmed());
                 },
-                [&](QString clsStructure::*text) -> nlohmann::ordered_json {
+                [&](QString CertificateRecord::*text) -> nlohmann::ordered_json {
                     return utf8((record.*text).trimmed());
                 },
-                [&](qint64 clsStructure::*number) -> nlohmann::ordered_json {
+                [&](qint64 CertificateRecord::*number) -> nlohmann::ordered_json {
                     return std::to_string(record.*number);
                 },
-                [&](bool clsStructure::*flag) -> nlohmann::ordered_json {
+                [&](bool CertificateRecord::*flag) -> nlohmann::ordered_json {
                     return record.*flag ? "True" : "False";
                 },
-                [&](const OriginNumber&) -> nlohmann::ordered_json { return record.OriginInt; },
+                [&](const OriginNumber&) -> nlohmann::ordered_json { return record.OriginIndex; },
             },
             key.field);
     }
@@ -85,11 +85,11 @@ TemplateOutcome writeFile(const QString& file, const nlohmann::ordered_json& obj
 
 } // namespace
 
-QString TemplateText(const clsStructure& record) {
+QString TemplateText(const CertificateRecord& record) {
     return QString::fromStdString(templateObject(record).dump(2) + "\n");
 }
 
-TemplateOutcome TemplateWriteFormA(const clsStructure& record, QString& folder,
+TemplateOutcome TemplateWriteFormA(const CertificateRecord& record, QString& folder,
                                    const std::optional<QString>& file) {
     const nlohmann::ordered_json object = templateObject(record);
 
@@ -101,7 +101,7 @@ TemplateOutcome TemplateWriteFormA(const clsStructure& record, QString& folder,
         folder = platform::desktopFolder();
     }
     const QString suggestedName = platform::now().date().toString(QStringLiteral("yyyyMMdd")) +
-                                  QStringLiteral(" - ") + FileNameSafe(record.OwnerNewAddress.Name);
+                                  QStringLiteral(" - ") + FileNameSafe(record.NewOwner.Name);
     const auto chosen = platform::askSaveFile(
         {suggestedName, QCoreApplication::translate("TemplateFiles", "Save Template"),
          QCoreApplication::translate("TemplateFiles", "Prompt Text"), FileType(),

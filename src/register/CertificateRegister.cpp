@@ -519,8 +519,9 @@ RegisterEntryRead CertificateRegister::Entry(qint64 id) const {
     return {entryFrom(query), {}};
 }
 
-RegisterOutcome RecordIssuedCertificate(const QString& registerFile, const clsStructure& record,
-                                        const QString& pdfFile, const QDateTime& issuedAt) {
+RegisterOutcome RecordIssuedCertificate(const QString& registerFile,
+                                        const CertificateRecord& record, const QString& pdfFile,
+                                        const QDateTime& issuedAt) {
     CertificateRegister certificates(registerFile);
     RegisterEntry entry = EntryFor(record, pdfFile, issuedAt);
     return certificates.Add(entry);

@@ -122,5 +122,6 @@ QString RegisterFileIn(const QString& dataFolder);
 
 // Records the final certificate of record, saved as pdfFile at issuedAt, in
 // the register file registerFile.
-RegisterOutcome RecordIssuedCertificate(const QString& registerFile, const clsStructure& record,
-                                        const QString& pdfFile, const QDateTime& issuedAt);
+RegisterOutcome RecordIssuedCertificate(const QString& registerFile,
+                                        const CertificateRecord& record, const QString& pdfFile,
+                                        const QDateTime& issuedAt);

@@ -12,7 +12,7 @@ std::function<void()>& beforeCompleteHook() {
 }
 } // namespace
 
-PendingCertificate::PendingCertificate(const QString& registerFile, const clsStructure& record,
+PendingCertificate::PendingCertificate(const QString& registerFile, const CertificateRecord& record,
                                        const QString& pdfFile, const QDateTime& issuedAt) {
     if (!registerFile.isEmpty()) {
         // The data folder may not exist yet when the window never ran.

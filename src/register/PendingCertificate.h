@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 #include "register/CertificateRegister.h"
 
 #include <QDateTime>
@@ -23,7 +23,7 @@
 // it does not. Lists never show a pending entry.
 class PendingCertificate {
 public:
-    PendingCertificate(const QString& registerFile, const clsStructure& record,
+    PendingCertificate(const QString& registerFile, const CertificateRecord& record,
                        const QString& pdfFile, const QDateTime& issuedAt);
     // Abandons the entry unless it was completed or abandoned.
     ~PendingCertificate();

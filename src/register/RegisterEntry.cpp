@@ -7,16 +7,16 @@
 #include <QFileInfo>
 #include <QStringList>
 
-RegisterEntry EntryFor(const clsStructure& record, const QString& pdfFile,
+RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
                        const QDateTime& issuedAt) {
-    const sAddress& owner = record.OwnerNewAddress;
+    const NameAndAddress& owner = record.NewOwner;
     RegisterEntry entry;
     entry.issuedAt = issuedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     entry.file = QDir::cleanPath(QFileInfo(pdfFile).absoluteFilePath());
     entry.newOwner = owner.Name.text().trimmed();
     // Four lines, one a line; empty lines at the end are left off.
-    QStringList lines{owner.Address_1.text().trimmed(), owner.Address_2.text().trimmed(),
-                      owner.Address_3.text().trimmed(), owner.Address_4.text().trimmed()};
+    QStringList lines{owner.Line1.text().trimmed(), owner.Line2.text().trimmed(),
+                      owner.Line3.text().trimmed(), owner.Line4.text().trimmed()};
     while (!lines.isEmpty() && lines.constLast().isEmpty()) {
         lines.removeLast();
     }
@@ -24,16 +24,15 @@ RegisterEntry EntryFor(const clsStructure& record, const QString& pdfFile,
     entry.species = record.Species;
     entry.commonName = record.CommonName;
     // A record straight from a template has no quantity code yet.
-    entry.quantity =
-        record.Quantity_Sex.isEmpty()
-            ? QuantityCode(record.Quantity_Males, record.Quantity_Females, record.Quantity_Unkown)
-            : record.Quantity_Sex;
-    entry.males = record.Quantity_Males;
-    entry.females = record.Quantity_Females;
-    entry.unknown = record.Quantity_Unkown;
-    entry.origin = record.OriginInt;
-    entry.documentNo = record.BescheinigungsNr;
-    entry.stockbookNo = record.BestandbuchNr;
+    entry.quantity = record.QuantityText.isEmpty()
+                         ? QuantityCode(record.Males, record.Females, record.UnknownSex)
+                         : record.QuantityText;
+    entry.males = record.Males;
+    entry.females = record.Females;
+    entry.unknown = record.UnknownSex;
+    entry.origin = record.OriginIndex;
+    entry.documentNo = record.CertificateNo;
+    entry.stockbookNo = record.StockbookNo;
     entry.individualNo = record.MarkingIndividualNo;
     entry.place = record.CertificatePlace;
     entry.date = record.CertificateDate;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QDateTime>
 #include <QString>
@@ -30,7 +30,7 @@ struct RegisterEntry {
 };
 
 // The entry for the final certificate of record saved as pdfFile at issuedAt.
-RegisterEntry EntryFor(const clsStructure& record, const QString& pdfFile,
+RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
                        const QDateTime& issuedAt);
 
 // What the search looks through: owner, address, species, the three numbers

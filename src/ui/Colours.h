@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 
 #include <QColor>
 
 // A colour of the global state as Qt draws it.
-QColor ToQColor(modGolbalVariables::Colour colour);
+QColor ToQColor(globals::Colour colour);

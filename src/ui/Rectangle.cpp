@@ -6,7 +6,7 @@
 
 Rectangle::Rectangle(QWidget* parent) : QFrame(parent) {}
 
-void Rectangle::setColours(modGolbalVariables::Colour border, modGolbalVariables::Colour fill) {
+void Rectangle::setColours(globals::Colour border, globals::Colour fill) {
     m_border = border;
     m_fill = fill;
     update();

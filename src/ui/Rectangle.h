@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 
 #include <QFrame>
 
@@ -11,9 +11,9 @@ class Rectangle : public QFrame {
 public:
     explicit Rectangle(QWidget* parent = nullptr);
 
-    void setColours(modGolbalVariables::Colour border, modGolbalVariables::Colour fill);
-    modGolbalVariables::Colour borderColour() const { return m_border; }
-    modGolbalVariables::Colour fillColour() const { return m_fill; }
+    void setColours(globals::Colour border, globals::Colour fill);
+    globals::Colour borderColour() const { return m_border; }
+    globals::Colour fillColour() const { return m_fill; }
 
 signals:
     void mouseEntered();
@@ -25,6 +25,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    modGolbalVariables::Colour m_border = modGolbalVariables::ColorPanelBorder;
-    modGolbalVariables::Colour m_fill = modGolbalVariables::ColorPanelBackground;
+    globals::Colour m_border = globals::PanelBorderColour;
+    globals::Colour m_fill = globals::PanelBackgroundColour;
 };

@@ -11,12 +11,12 @@
 #include <QPushButton>
 
 QPalette FixedPalette() {
-    using namespace modGolbalVariables;
+    using namespace globals;
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     const QColor button(0xEF, 0xEF, 0xEF);
     // Derives the bevel shades (light, mid, dark, shadow) from the button colour.
-    QPalette palette(button, ToQColor(ColorWindowsBackground));
+    QPalette palette(button, ToQColor(WindowBackgroundColour));
 
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, black);
@@ -64,14 +64,14 @@ void UseFixedColours() {
 }
 
 void ApplyWindowStyle(QWidget* window) {
-    using namespace modGolbalVariables;
+    using namespace globals;
     const QPalette fixed = FixedPalette();
     window->setPalette(fixed);
     window->setAutoFillBackground(true);
 
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (auto* rectangle = qobject_cast<Rectangle*>(control)) {
-            rectangle->setColours(ColorPanelBorder, ColorPanelBackground);
+            rectangle->setColours(PanelBorderColour, PanelBackgroundColour);
         } else if (qobject_cast<QPushButton*>(control) || qobject_cast<QCheckBox*>(control)) {
             control->setCursor(Qt::PointingHandCursor);
         }

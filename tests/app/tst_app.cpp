@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "app/Globals.h"
+#include "app/RemoveFolder.h"
 #include "app/Version.h"
-#include "app/modBasicFunctions.h"
-#include "app/modGolbalVariables.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,7 @@ struct FailingTree {
         }
     }
     qint64 remove(bool keepGoingOnError) {
-        return modBasicFunctions::RemoveEntireFolder(
+        return folders::RemoveEntireFolder(
             root, keepGoingOnError, [this](const fs::path& path, std::error_code& ec) {
                 attempts.push_back(path);
                 if (path == stuck) {
@@ -62,50 +62,50 @@ class TestApp : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { modGolbalVariables::ResetToInitialValues(); }
+    void init() { globals::ResetToInitialValues(); }
 
     void globalsBeforeStartUp() {
-        using namespace modGolbalVariables;
-        QCOMPARE(ProgrammVersion, QStringLiteral("1.00.00"));
-        QVERIFY(AppName.isEmpty());
-        QCOMPARE(ConfigSaveFile, QStringLiteral("config.json"));
-        QVERIFY(ProgrammDataPath.isEmpty());
-        QVERIFY(ProgrammTempPath.isEmpty());
-        QVERIFY(Save_Path_Templates.isEmpty());
-        QVERIFY(TempalteDefaultFile.isEmpty());
-        QVERIFY(Save_Path_Documents.isEmpty());
-        QVERIFY(!BETA);
-        QVERIFY(!Admin);
-        QVERIFY(!DebugMode);
-        QCOMPARE(ColorWindowsBackground, 0xBEDC96u);
-        QCOMPARE(ColorPanelBackground, 0xAADC78u);
-        QCOMPARE(ColorPanelBorder, 0x5A8C28u);
-        QCOMPARE(ColorMenueBackground, 0x969696u);
-        QCOMPARE(ColorMenueBorder, 0u);
+        using namespace globals;
+        QCOMPARE(programVersion, QStringLiteral("1.00.00"));
+        QVERIFY(appName.isEmpty());
+        QCOMPARE(settingsFileName, QStringLiteral("config.json"));
+        QVERIFY(dataFolder.isEmpty());
+        QVERIFY(tempFolder.isEmpty());
+        QVERIFY(templatesFolder.isEmpty());
+        QVERIFY(defaultTemplateFile.isEmpty());
+        QVERIFY(documentsFolder.isEmpty());
+        QVERIFY(!beta);
+        QVERIFY(!adminMode);
+        QVERIFY(!debugMode);
+        QCOMPARE(WindowBackgroundColour, 0xBEDC96u);
+        QCOMPARE(PanelBackgroundColour, 0xAADC78u);
+        QCOMPARE(PanelBorderColour, 0x5A8C28u);
+        QCOMPARE(MenuBackgroundColour, 0x969696u);
+        QCOMPARE(MenuBorderColour, 0u);
     }
 
     void firstStartOnAnEmptyHome() {
         TempHome home;
         App::Opening(QStringLiteral("TesseloDebug"));
 
-        using namespace modGolbalVariables;
+        using namespace globals;
         const QString data = QDir(home.dataHome()).filePath(QStringLiteral("Tesselo"));
-        QCOMPARE(AppName, QStringLiteral("Tesselo"));
-        QCOMPARE(ProgrammDataPath, data);
+        QCOMPARE(appName, QStringLiteral("Tesselo"));
+        QCOMPARE(dataFolder, data);
         QVERIFY(QFileInfo(data).isDir());
-        QCOMPARE(ProgrammTempPath, data + QStringLiteral("/temp"));
-        QVERIFY(QFileInfo(ProgrammTempPath).isDir());
-        QCOMPARE(TempalteDefaultFile, data + QStringLiteral("/defaultTemplate.tslx"));
-        QVERIFY(!QFileInfo::exists(TempalteDefaultFile));
-        QCOMPARE(Save_Path_Templates, home.documents());
-        QCOMPARE(Save_Path_Documents, home.desktop());
-        QVERIFY(!BETA);
+        QCOMPARE(tempFolder, data + QStringLiteral("/temp"));
+        QVERIFY(QFileInfo(tempFolder).isDir());
+        QCOMPARE(defaultTemplateFile, data + QStringLiteral("/defaultTemplate.tslx"));
+        QVERIFY(!QFileInfo::exists(defaultTemplateFile));
+        QCOMPARE(templatesFolder, home.documents());
+        QCOMPARE(documentsFolder, home.desktop());
+        QVERIFY(!beta);
         QVERIFY(!QFileInfo::exists(data + QStringLiteral("/config.json")));
 
-        writeFile(ProgrammTempPath + QStringLiteral("/tmp20240305140709.pdf"));
+        writeFile(tempFolder + QStringLiteral("/tmp20240305140709.pdf"));
         App::Closing();
 
-        QVERIFY(!QFileInfo::exists(ProgrammTempPath));
+        QVERIFY(!QFileInfo::exists(tempFolder));
         QFile config(data + QStringLiteral("/config.json"));
         QVERIFY(config.open(QIODevice::ReadOnly));
         const QByteArray text = config.readAll();
@@ -134,9 +134,9 @@ private slots:
         LogCapture log;
         App::Opening(QStringLiteral("Tesselo"));
         QCOMPARE(log.lines().size(), 2); // the data folder and its "temp"
-        QVERIFY(log.lines().constFirst().contains(modGolbalVariables::ProgrammDataPath));
-        QCOMPARE(modGolbalVariables::Save_Path_Documents, home.desktop());
-        QCOMPARE(modGolbalVariables::Save_Path_Templates, home.documents());
+        QVERIFY(log.lines().constFirst().contains(globals::dataFolder));
+        QCOMPARE(globals::documentsFolder, home.desktop());
+        QCOMPARE(globals::templatesFolder, home.documents());
         App::Closing(); // nothing to remove; the settings cannot be written and say so
         QCOMPARE(log.lines().size(), 3);
     }
@@ -146,13 +146,13 @@ private slots:
         App::Opening(QStringLiteral("Tesselo"));
         const QString certificates = home.file(QStringLiteral("Certificates"));
         QDir().mkpath(certificates);
-        modGolbalVariables::Save_Path_Documents = certificates;
+        globals::documentsFolder = certificates;
         App::Closing();
 
-        modGolbalVariables::ResetToInitialValues();
+        globals::ResetToInitialValues();
         App::Opening(QStringLiteral("Tesselo"));
-        QCOMPARE(modGolbalVariables::Save_Path_Documents, certificates);
-        QCOMPARE(modGolbalVariables::Save_Path_Templates, home.documents());
+        QCOMPARE(globals::documentsFolder, certificates);
+        QCOMPARE(globals::templatesFolder, home.documents());
     }
 
     void appNameFromExecutable_data() {
@@ -202,14 +202,14 @@ private slots:
 
     void versionStringFollowsBetaFlag() {
         QCOMPARE(ProgrammVersionString(), QStringLiteral("1.00.00"));
-        modGolbalVariables::BETA = true;
+        globals::beta = true;
         QCOMPARE(ProgrammVersionString(), QStringLiteral("1.00.00.02"));
     }
 
     void removeUnsetOrMissingFolder() {
-        QCOMPARE(modBasicFunctions::RemoveEntireFolder(QString(), false), 0);
+        QCOMPARE(folders::RemoveEntireFolder(QString(), false), 0);
         TempHome home;
-        QCOMPARE(modBasicFunctions::RemoveEntireFolder(home.file("nothing/here"), true), 0);
+        QCOMPARE(folders::RemoveEntireFolder(home.file("nothing/here"), true), 0);
         QVERIFY(QFileInfo(home.path()).isDir());
     }
 
@@ -221,7 +221,7 @@ private slots:
         writeFile(root + "/sub/deeper/c.pdf");
         writeFile(root + "/sub/deeper/.hidden");
         QDir().mkpath(root + "/empty");
-        QCOMPARE(modBasicFunctions::RemoveEntireFolder(root, false), 0);
+        QCOMPARE(folders::RemoveEntireFolder(root, false), 0);
         QVERIFY(!QFileInfo::exists(root));
     }
 
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(QFile::link(home.file(QStringLiteral("single.txt")), root + "/file-link"));
         QVERIFY(QFile::link(home.file(QStringLiteral("gone")), root + "/dangling-link"));
 
-        QCOMPARE(modBasicFunctions::RemoveEntireFolder(root, false), 0);
+        QCOMPARE(folders::RemoveEntireFolder(root, false), 0);
         QVERIFY(!QFileInfo::exists(root));
         QVERIFY(QFileInfo::exists(outside + "/keep.txt"));
         QVERIFY(QFileInfo::exists(home.file(QStringLiteral("single.txt"))));

@@ -10,14 +10,14 @@
 
 #include <poppler-qt6.h>
 
-clsStructure RecordFor(const QString& newOwner, const QString& species) {
-    clsStructure r = TestValuesRecord();
-    r.OwnerNewAddress.Name = newOwner;
+CertificateRecord RecordFor(const QString& newOwner, const QString& species) {
+    CertificateRecord r = TestValuesRecord();
+    r.NewOwner.Name = newOwner;
     r.Species = species;
     return r;
 }
 
-QByteArray TemplateJson(const clsStructure& record, const QJsonObject& changes) {
+QByteArray TemplateJson(const CertificateRecord& record, const QJsonObject& changes) {
     QJsonObject object = QJsonDocument::fromJson(TemplateText(record).toUtf8()).object();
     for (auto it = changes.begin(); it != changes.end(); ++it) {
         object.insert(it.key(), it.value());

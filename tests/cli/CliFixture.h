@@ -4,7 +4,7 @@
 
 #include "TestRecords.h"
 #include "platform/pdf/PdfDocument.h"
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -13,11 +13,11 @@
 
 // The test values with another new owner and species, so that certificates
 // of one run can be told apart.
-clsStructure RecordFor(const QString& newOwner, const QString& species);
+CertificateRecord RecordFor(const QString& newOwner, const QString& species);
 
 // The template text for record, with the members in changes set as given
 // (hand-edited values the writer would never produce).
-QByteArray TemplateJson(const clsStructure& record, const QJsonObject& changes = {});
+QByteArray TemplateJson(const CertificateRecord& record, const QJsonObject& changes = {});
 
 // Writes text into folder/fileName and returns the file's path.
 QString WriteTemplate(const QString& folder, const QString& fileName, const QByteArray& text);

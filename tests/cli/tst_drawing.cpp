@@ -3,9 +3,9 @@
 
 #include "TestSupport.h"
 #include "cli/CertificateBatch.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/Certificate.h"
 #include "record/TemplateFiles.h"
-#include "ui/frmMainWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,9 +18,9 @@ struct Case {
     QByteArray json;
 };
 
-clsStructure WithOrigin(int origin) {
-    clsStructure r = TestValuesRecord();
-    r.OriginInt = origin;
+CertificateRecord WithOrigin(int origin) {
+    CertificateRecord r = TestValuesRecord();
+    r.OriginIndex = origin;
     SetOriginFlags(r, origin);
     return r;
 }
@@ -36,17 +36,17 @@ clsStructure WithOrigin(int origin) {
 std::vector<Case> Cases() {
     const QString longLine =
         QStringLiteral("Am langen Graben 1234, Hinterhaus, dritter Stock links");
-    clsStructure otherBreeder = WithOrigin(1);
-    otherBreeder.FremdNachzuchtAnschrift = QStringLiteral("Zuchtweg 3, 33602 Bielefeld");
-    otherBreeder.FremdNachzuchtErwerbsdatum = QStringLiteral("3.2.2023");
-    clsStructure import = WithOrigin(2);
-    import.Einfuhrland = QStringLiteral("Ghana");
-    import.EinfuhrDatum = QStringLiteral("1.4.2022");
-    import.EinfuhrGenehmigungsnummer = QStringLiteral("DE-E-2022-0815");
-    clsStructure oldStock = WithOrigin(3);
-    oldStock.AltbesitzSeit = QStringLiteral("1979");
-    oldStock.AltbesitzFremdAdresse = QStringLiteral("Erich Alt, Am Teich 2, Kassel");
-    oldStock.EigernerAltbesitz = false;
+    CertificateRecord otherBreeder = WithOrigin(1);
+    otherBreeder.BreederAddress = QStringLiteral("Zuchtweg 3, 33602 Bielefeld");
+    otherBreeder.DateOfAcquisition = QStringLiteral("3.2.2023");
+    CertificateRecord import = WithOrigin(2);
+    import.ImportCountry = QStringLiteral("Ghana");
+    import.ImportDate = QStringLiteral("1.4.2022");
+    import.ImportPermitNo = QStringLiteral("DE-E-2022-0815");
+    CertificateRecord oldStock = WithOrigin(3);
+    oldStock.OldStockSince = QStringLiteral("1979");
+    oldStock.OldStockPreviousOwnerAddress = QStringLiteral("Erich Alt, Am Teich 2, Kassel");
+    oldStock.OldStockOwnHolding = false;
 
     return {
         {"test values", TemplateJson(TestValuesRecord())},
@@ -123,11 +123,11 @@ void CliTest::drawingEqualsWindow() {
 
         // A window of its own, as a keeper opens it, loads the template and
         // presses "Create PDF".
-        frmMainWindow window;
+        MainWindow window;
         const TemplateLoadResult read = ReadTemplateFile(file);
         window.LoadFields(read.record);
-        const clsStructure record = window.SetFields();
-        const platform::PdfDocument expected = modPDF_Forms_A::CertificateDocument(record, draft);
+        const CertificateRecord record = window.RecordFromControls();
+        const platform::PdfDocument expected = pdf::CertificateDocument(record, draft);
 
         QVERIFY2(tool.record == record, c.name);
         const QString difference = FirstDifference(tool.document, expected);

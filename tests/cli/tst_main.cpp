@@ -1,11 +1,11 @@
 #include "CliTest.h"
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 
 #include <QTest>
 
 void CliTest::init() {
-    modGolbalVariables::ResetToInitialValues();
+    globals::ResetToInitialValues();
 }
 
 // The batch needs no QApplication; the cross-check with the window does.

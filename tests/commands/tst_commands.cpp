@@ -2,14 +2,14 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "record/TemplateFiles.h"
+#include "ui/AboutWindow.h"
+#include "ui/DeveloperTestWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/Rectangle.h"
-#include "ui/frmAbout.h"
-#include "ui/frmMainWindow.h"
-#include "ui/frmSetting.h"
-#include "ui/frmWorker.h"
+#include "ui/SettingsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-using namespace modGolbalVariables;
+using namespace globals;
 
 namespace {
 
@@ -39,7 +39,7 @@ QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
-void fillSomeFields(frmMainWindow& w) {
+void fillSomeFields(MainWindow& w) {
     w.txtAName->setText(QStringLiteral("Reptile House"));
     w.txtAAddress->setPlainText(QStringLiteral("Hafenstraße 3\n20359 Hamburg"));
     w.txtSpecies->setText(QStringLiteral("Pogona vitticeps"));
@@ -59,7 +59,7 @@ template <class Window> QList<Window*> openWindows() {
     return found;
 }
 
-QAction* menuItem(frmMainWindow& w, const char* name) {
+QAction* menuItem(MainWindow& w, const char* name) {
     return w.menuBar()->findChild<QAction*>(QLatin1String(name));
 }
 
@@ -133,23 +133,23 @@ private slots:
     }
 
     void previewWritesADraftIntoTheTemporaryFolder() {
-        frmMainWindow w;
-        const clsStructure before = w.SetFields();
+        MainWindow w;
+        const CertificateRecord before = w.RecordFromControls();
         w.btnCreatePDFpreview->click();
 
-        const QString draft = QDir(ProgrammTempPath).filePath("tmp20240305140709.pdf");
-        QCOMPARE(filesIn(ProgrammTempPath), QStringList{"tmp20240305140709.pdf"});
+        const QString draft = QDir(tempFolder).filePath("tmp20240305140709.pdf");
+        QCOMPARE(filesIn(tempFolder), QStringList{"tmp20240305140709.pdf"});
         QCOMPARE(m_opened->files, QStringList{draft});
         QVERIFY(m_dialogs->saveRequests.empty());
-        QVERIFY(w.SetFields() == before);
+        QVERIFY(w.RecordFromControls() == before);
         QCOMPARE(w.btnCreatePDFpreview->cursor().shape(), Qt::ArrowCursor);
     }
 
     void previewWithoutViewerSaysWhereTheFileIs() {
-        frmMainWindow w;
+        MainWindow w;
         m_opened->viewerAvailable = false;
         w.btnCreatePDFpreview->click();
-        const QString draft = QDir(ProgrammTempPath).filePath("tmp20240305140709.pdf");
+        const QString draft = QDir(tempFolder).filePath("tmp20240305140709.pdf");
         QVERIFY(QFileInfo::exists(draft));
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains(draft));
@@ -160,7 +160,7 @@ private slots:
     }
 
     void createPdfWritesWhereTheDialogSays() {
-        frmMainWindow w;
+        MainWindow w;
         fillSomeFields(w);
         const QString certificates = m_home->file("Certificates");
         QDir().mkpath(certificates);
@@ -173,7 +173,7 @@ private slots:
                  QStringLiteral("Certificate_of_Origin – 2024-03-05 – Reptile House.pdf"));
         QCOMPARE(request.startFolder, m_home->desktop());
         QVERIFY(QFileInfo(certificates + "/chosen.pdf").size() > 0);
-        QCOMPARE(Save_Path_Documents, certificates);
+        QCOMPARE(documentsFolder, certificates);
         QCOMPARE(m_opened->files, QStringList{certificates + "/chosen.pdf"});
         QCOMPARE(w.btnCreatePDF->cursor().shape(), Qt::ArrowCursor);
 
@@ -181,18 +181,18 @@ private slots:
         w.btnCreatePDF->click();
         QCOMPARE(m_dialogs->saveRequests.back().startFolder, certificates);
         QCOMPARE(filesIn(certificates), QStringList{"chosen.pdf"});
-        QCOMPARE(Save_Path_Documents, certificates);
-        QVERIFY(filesIn(ProgrammTempPath).isEmpty());
+        QCOMPARE(documentsFolder, certificates);
+        QVERIFY(filesIn(tempFolder).isEmpty());
     }
 
     void failedCertificateIsShown() {
-        frmMainWindow w;
+        MainWindow w;
         m_dialogs->saveAnswers = {m_home->file("missing/folder/c.pdf")};
         w.btnCreatePDF->click();
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains("missing/folder/c.pdf"));
         QVERIFY(m_opened->files.isEmpty());
-        QCOMPARE(Save_Path_Documents, m_home->desktop());
+        QCOMPARE(documentsFolder, m_home->desktop());
         QCOMPARE(w.btnCreatePDF->cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -221,8 +221,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, item);
         // Without its folder the default template is saved through the dialog.
-        TempalteDefaultFile = m_home->file("missing/defaultTemplate.tslx");
-        frmMainWindow w;
+        defaultTemplateFile = m_home->file("missing/defaultTemplate.tslx");
+        MainWindow w;
         auto* pushed = w.findChild<QPushButton*>(button);
         const QWidget* started = pushed ? static_cast<QWidget*>(pushed) : &w;
         {
@@ -242,25 +242,25 @@ private slots:
     }
 
     void saveAsDefaultIsLoadedByTheNextWindow() {
-        clsStructure saved;
+        CertificateRecord saved;
         {
-            frmMainWindow w;
+            MainWindow w;
             fillSomeFields(w);
-            saved = w.SetFields();
+            saved = w.RecordFromControls();
             w.btnSaveAsDefault->click();
             QVERIFY(m_dialogs->saveRequests.empty());
             QCOMPARE(w.btnSaveAsDefault->cursor().shape(), Qt::ArrowCursor);
         }
-        QVERIFY(QFileInfo::exists(TempalteDefaultFile));
-        QCOMPARE(Save_Path_Templates, m_home->documents());
+        QVERIFY(QFileInfo::exists(defaultTemplateFile));
+        QCOMPARE(templatesFolder, m_home->documents());
 
-        frmMainWindow next;
-        QVERIFY(next.SetFields() == saved);
+        MainWindow next;
+        QVERIFY(next.RecordFromControls() == saved);
         QCOMPARE(next.cmbHerkunft->currentIndex(), 2);
     }
 
     void saveTemplateThroughTheDialog() {
-        frmMainWindow w;
+        MainWindow w;
         fillSomeFields(w);
         const QString other = m_home->file("Templates");
         QDir().mkpath(other);
@@ -271,18 +271,18 @@ private slots:
                  QStringLiteral("20240305 - Reptile House"));
         QCOMPARE(m_dialogs->saveRequests.front().startFolder, m_home->documents());
         QVERIFY(QFileInfo::exists(other + "/clutch.tslx"));
-        QCOMPARE(Save_Path_Templates, other);
+        QCOMPARE(templatesFolder, other);
 
         w.btnSaveTemplate->click();
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains("gone/t.tslx"));
-        QCOMPARE(Save_Path_Templates, other);
+        QCOMPARE(templatesFolder, other);
     }
 
     void loadTemplateCancelledOrUnreadableKeepsTheForm() {
-        frmMainWindow w;
+        MainWindow w;
         fillSomeFields(w);
-        const clsStructure before = w.SetFields();
+        const CertificateRecord before = w.RecordFromControls();
         const QString bad = m_home->file("bad.tslx");
         QFile file(bad);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -291,11 +291,11 @@ private slots:
         m_dialogs->openAnswers = {std::nullopt, bad};
 
         w.btnLoadTemplate->click();
-        QVERIFY(w.SetFields() == before);
+        QVERIFY(w.RecordFromControls() == before);
         QVERIFY(m_dialogs->warnings.empty());
 
         w.btnLoadTemplate->click();
-        QVERIFY(w.SetFields() == before);
+        QVERIFY(w.RecordFromControls() == before);
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains(bad));
         QVERIFY(m_dialogs->warnings.front().explanation.contains("QuantityMales"));
@@ -305,25 +305,25 @@ private slots:
     void loadTemplateFillsTheForm() {
         const QString folder = m_home->file("Templates");
         QDir().mkpath(folder);
-        clsStructure record;
+        CertificateRecord record;
         record.Species = QStringLiteral("Testudo hermanni");
-        record.OriginInt = 3;
+        record.OriginIndex = 3;
         SetOriginFlags(record, 3);
         QString unused;
         QCOMPARE(TemplateWriteFormA(record, unused, folder + "/t.tslx").status,
                  TemplateStatus::Done);
 
-        frmMainWindow w;
+        MainWindow w;
         m_dialogs->openAnswers = {folder + "/t.tslx"};
         w.btnLoadTemplate->click();
         QCOMPARE(w.txtSpecies->text(), QStringLiteral("Testudo hermanni"));
         QCOMPARE(w.cmbHerkunft->currentIndex(), 3);
-        QCOMPARE(Save_Path_Templates, folder);
+        QCOMPARE(templatesFolder, folder);
         QCOMPARE(m_dialogs->openRequests.front().startFolder, m_home->documents());
     }
 
     void menuPanelComesAndGoes() {
-        frmMainWindow w;
+        MainWindow w;
         QVERIFY(!w.recMenue->isVisible());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -341,15 +341,15 @@ private slots:
         QTest::mouseClick(w.btnMenue, Qt::LeftButton);
         QVERIFY(w.recMenue->isVisible());
         QCOMPARE(w.recMenue->pos(), QPoint(109, 482));
-        QVERIFY(w.TimerMenue->isActive());
-        QCOMPARE(w.TimerMenue->interval(), 1500);
+        QVERIFY(w.menuPanelTimer->isActive());
+        QCOMPARE(w.menuPanelTimer->interval(), 1500);
 
         // The pointer inside the panel, its buttons included, keeps it open.
         moveTo(inPanel);
-        QVERIFY(!w.TimerMenue->isActive());
+        QVERIFY(!w.menuPanelTimer->isActive());
         moveTo(onButton);
         QCOMPARE(content->childAt(onButton), w.btnClearFields);
-        QVERIFY(!w.TimerMenue->isActive());
+        QVERIFY(!w.menuPanelTimer->isActive());
         // A button of the panel leaves it open.
         m_dialogs->confirmAnswers = {false};
         QTest::mouseClick(w.btnClearFields, Qt::LeftButton);
@@ -359,22 +359,22 @@ private slots:
 
         // Leaving it: hidden 300 ms later.
         moveTo(away);
-        QVERIFY(w.TimerMenue->isActive());
-        QCOMPARE(w.TimerMenue->interval(), 300);
+        QVERIFY(w.menuPanelTimer->isActive());
+        QCOMPARE(w.menuPanelTimer->interval(), 300);
         QTRY_VERIFY_WITH_TIMEOUT(!w.recMenue->isVisible(), 2000);
         // A firing while hidden changes nothing.
-        w.TimerMenue->start(0);
-        QTRY_VERIFY(!w.TimerMenue->isActive());
+        w.menuPanelTimer->start(0);
+        QTRY_VERIFY(!w.menuPanelTimer->isActive());
         QVERIFY(!w.recMenue->isVisible());
 
         // Pressing "Menue" while shown places it again and restarts the long period.
         QTest::mouseClick(w.btnMenue, Qt::LeftButton);
         moveTo(inPanel);
         moveTo(away);
-        QCOMPARE(w.TimerMenue->interval(), 300);
+        QCOMPARE(w.menuPanelTimer->interval(), 300);
         QTest::mouseClick(w.btnMenue, Qt::LeftButton);
-        QCOMPARE(w.TimerMenue->interval(), 1500);
-        QVERIFY(w.TimerMenue->isActive());
+        QCOMPARE(w.menuPanelTimer->interval(), 1500);
+        QVERIFY(w.menuPanelTimer->isActive());
         QVERIFY(w.recMenue->isVisible());
         // Never entered, it hides after the long period.
         QTest::qWait(1000);
@@ -403,7 +403,7 @@ private slots:
             RealDialogs(const RealDialogs&) = delete;
             RealDialogs& operator=(const RealDialogs&) = delete;
         } real;
-        frmMainWindow w;
+        MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mouseMove(w.ContentArea(), QPoint(600, 100)); // wherever an earlier test left it
@@ -412,7 +412,7 @@ private slots:
         QVERIFY(pressed);
         QTest::mouseMove(pressed, QPoint(20, 10));
         QVERIFY(w.recMenue->isVisible());
-        QVERIFY(!w.TimerMenue->isActive());
+        QVERIFY(!w.menuPanelTimer->isActive());
 
         const QPoint away = w.ContentArea()->mapToGlobal(QPoint(600, 100));
         QString dialogShown;
@@ -434,13 +434,13 @@ private slots:
         QVERIFY(panelShownDuringDialog);
 
         if (pointerLeaves) {
-            QVERIFY(w.TimerMenue->isActive());
-            QCOMPARE(w.TimerMenue->interval(), 300);
+            QVERIFY(w.menuPanelTimer->isActive());
+            QCOMPARE(w.menuPanelTimer->interval(), 300);
             QTRY_VERIFY_WITH_TIMEOUT(!w.recMenue->isVisible(), 2000);
         } else {
             QTest::qWait(500);
             QVERIFY2(w.recMenue->isVisible(), qPrintable(dialogShown));
-            QVERIFY(!w.TimerMenue->isActive());
+            QVERIFY(!w.menuPanelTimer->isActive());
             // Leaving it afterwards still hides it.
             QTest::mouseMove(w.recMenue, QPoint(5, 5));
             QTest::mouseMove(w.ContentArea(), QPoint(600, 100));
@@ -449,27 +449,27 @@ private slots:
     }
 
     void clearFieldsAsksFirst() {
-        frmMainWindow w;
+        MainWindow w;
         fillSomeFields(w);
-        const clsStructure filled = w.SetFields();
+        const CertificateRecord filled = w.RecordFromControls();
         m_dialogs->confirmAnswers = {false, true};
 
         w.btnClearFields->click();
-        QVERIFY(w.SetFields() == filled);
+        QVERIFY(w.RecordFromControls() == filled);
         const auto& question = m_dialogs->confirmRequests.front();
         QCOMPARE(question.actionCaption, QStringLiteral("Clear all fields"));
         QCOMPARE(question.message, QStringLiteral("Do you want to clear all fields?"));
         QCOMPARE(question.explanation, QStringLiteral("You current values will be lost."));
 
         w.btnClearFields->click();
-        frmMainWindow fresh;
-        QVERIFY(w.SetFields() == fresh.SetFields());
+        MainWindow fresh;
+        QVERIFY(w.RecordFromControls() == fresh.RecordFromControls());
         QVERIFY(!w.txtDate->isEnabled());
         QCOMPARE(w.lblSexDisplayed->text(), QStringLiteral("0,0"));
     }
 
     void testValuesAskFirst() {
-        frmMainWindow w;
+        MainWindow w;
         w.cmbHerkunft->setCurrentIndex(2);
         w.txtImportCountry->setText(QStringLiteral("Ghana"));
         w.txtImportPermitNo->setText(QStringLiteral("P-77"));
@@ -477,11 +477,11 @@ private slots:
         w.txtIndividualNo->setText(QStringLiteral("4711"));
         w.chbMarkingNotPossibleParents->setChecked(false);
         w.txtBAddress->setPlainText(QStringLiteral("Old 1\nOld 2\nOld 3\nOld 4"));
-        const clsStructure before = w.SetFields();
+        const CertificateRecord before = w.RecordFromControls();
         m_dialogs->confirmAnswers = {false, true};
 
         w.btnTestWerte->click();
-        QVERIFY(w.SetFields() == before);
+        QVERIFY(w.RecordFromControls() == before);
         const auto& question = m_dialogs->confirmRequests.front();
         QCOMPARE(question.actionCaption, QStringLiteral("Load Test Values"));
         QCOMPARE(question.message, QStringLiteral("Do you want to load the Test Values?"));
@@ -498,7 +498,7 @@ private slots:
         QCOMPARE(w.txtCommonName->text(), QStringLiteral("Long-Snouted Salamander"));
         QCOMPARE(w.quantityMales, 2);
         QCOMPARE(w.quantityFemales, 1);
-        QCOMPARE(w.quantityUnkownSex, 3);
+        QCOMPARE(w.quantityUnknownSex, 3);
         QCOMPARE(w.lblMales->text(), QStringLiteral("2"));
         QCOMPARE(w.lblFemales->text(), QStringLiteral("1"));
         QCOMPARE(w.lblUnkownSex->text(), QStringLiteral("3"));
@@ -535,7 +535,7 @@ private slots:
     }
 
     void menuItemsRunTheCommands() {
-        frmMainWindow w;
+        MainWindow w;
         for (const auto& [name, key] : {std::pair{"LoadTemplate", QKeySequence::Open},
                                         {"SaveTemplate", QKeySequence::Save},
                                         {"mnbQuit", QKeySequence::Quit}}) {
@@ -547,7 +547,7 @@ private slots:
 
         fillSomeFields(w);
         menuItem(w, "SaveAsDefault")->trigger();
-        QVERIFY(QFileInfo::exists(TempalteDefaultFile));
+        QVERIFY(QFileInfo::exists(defaultTemplateFile));
         QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
 
         m_dialogs->saveAnswers = {m_home->file("Documents/menu.tslx")};
@@ -562,23 +562,23 @@ private slots:
     }
 
     void settingsWindowFromTheMenuOnly() {
-        frmMainWindow w;
+        MainWindow w;
         QVERIFY(!w.btnSetting->isEnabled());
         menuItem(w, "mnbSetting")->trigger();
-        QCOMPARE(openWindows<frmSetting>().size(), 1);
+        QCOMPARE(openWindows<SettingsWindow>().size(), 1);
     }
 
     void aboutOpensOnce() {
-        frmMainWindow w;
+        MainWindow w;
         w.btnAbout->click();
         menuItem(w, "mnbAbout")->trigger();
         w.btnAbout->click();
-        QCOMPARE(openWindows<frmAbout>().size(), 1);
+        QCOMPARE(openWindows<AboutWindow>().size(), 1);
     }
 
     void closeQuits() {
-        frmMainWindow w;
-        QSignalSpy quit(&w, &frmMainWindow::QuitRequested);
+        MainWindow w;
+        QSignalSpy quit(&w, &MainWindow::QuitRequested);
         w.btnClose->click();
         QCOMPARE(quit.count(), 1);
         menuItem(w, "mnbQuit")->trigger();
@@ -589,36 +589,36 @@ private slots:
     }
 
     void testButtonOpensTheTestWindow() {
-        Admin = true;
-        frmMainWindow w;
+        adminMode = true;
+        MainWindow w;
         QVERIFY(w.btnTest->isVisibleTo(&w));
         w.btnTest->click();
         w.btnTest->click();
-        QCOMPARE(openWindows<frmWorker>().size(), 1);
+        QCOMPARE(openWindows<DeveloperTestWindow>().size(), 1);
     }
 
     void settingButtonForAdmin() {
-        Admin = true;
-        frmMainWindow w;
+        adminMode = true;
+        MainWindow w;
         QVERIFY(w.btnSetting->isEnabled());
         w.btnSetting->click();
-        QCOMPARE(openWindows<frmSetting>().size(), 1);
+        QCOMPARE(openWindows<SettingsWindow>().size(), 1);
     }
 
     void aboutContextMenuOnAContextualClick() {
-        frmMainWindow w;
+        MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(!w.AboutContextMenu->isVisible());
+        QVERIFY(!w.aboutContextMenu->isVisible());
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
                                 w.btnAbout->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(w.btnAbout, &click);
-        QTRY_VERIFY(w.AboutContextMenu->isVisible());
-        w.AboutContextMenu->close();
+        QTRY_VERIFY(w.aboutContextMenu->isVisible());
+        w.aboutContextMenu->close();
     }
 
     void developerAidsShowTheirTagOrCaption() {
-        frmMainWindow w;
+        MainWindow w;
         QMenu* colours = w.bvbMenue->menu();
         QVERIFY(colours);
         QStringList captions;
@@ -631,7 +631,7 @@ private slots:
 
         m_dialogs->messages.clear();
         QStringList items;
-        for (QAction* action : w.AboutContextMenu->actions()) {
+        for (QAction* action : w.aboutContextMenu->actions()) {
             if (action->isSeparator()) {
                 items << "-";
             } else if (action->menu()) {

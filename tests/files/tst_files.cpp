@@ -2,10 +2,10 @@
 #include "TestRecords.h"
 #include "TestSupport.h"
 
-#include "app/modGolbalVariables.h"
-#include "app/mod_Setting.h"
-#include "pdf/modPDF_Basics.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "app/Globals.h"
+#include "app/Settings.h"
+#include "pdf/Certificate.h"
+#include "pdf/DrawingHelpers.h"
 #include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
 #include "platform/SpecialFolders.h"
@@ -65,7 +65,7 @@ class TestFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { modGolbalVariables::ResetToInitialValues(); }
+    void init() { globals::ResetToInitialValues(); }
 
     // --- writes that fail keep the old file whole and say why ----------------
 
@@ -106,13 +106,13 @@ private slots:
         } else if (writer == QLatin1String("settings")) {
             TempHome home;
             LogCapture log;
-            modGolbalVariables::ProgrammDataPath = QFileInfo(target).absolutePath();
-            modGolbalVariables::ConfigSaveFile = name;
-            written = mod_Setting::WriteSettings();
+            globals::dataFolder = QFileInfo(target).absolutePath();
+            globals::settingsFileName = name;
+            written = settings::WriteSettings();
             reason = log.lines().join(QLatin1Char('\n'));
         } else {
-            const PdfOutcome outcome = modPDF_Basics::PDF_SaveToFile(
-                modPDF_Forms_A::CertificateDocument(TestValuesRecord(), false), target);
+            const PdfOutcome outcome =
+                pdf::SavePdf(pdf::CertificateDocument(TestValuesRecord(), false), target);
             written = outcome.status == PdfStatus::Saved;
             reason = outcome.reason;
         }
@@ -284,8 +284,8 @@ private slots:
 
         platform::WriteOutcome outcome;
         if (writer == QLatin1String("certificate")) {
-            const PdfOutcome saved = modPDF_Basics::PDF_SaveToFile(
-                modPDF_Forms_A::CertificateDocument(TestValuesRecord(), false), name);
+            const PdfOutcome saved =
+                pdf::SavePdf(pdf::CertificateDocument(TestValuesRecord(), false), name);
             outcome = {saved.status == PdfStatus::Saved, saved.reason};
         } else if (writer == QLatin1String("template")) {
             QString templates;
@@ -294,9 +294,9 @@ private slots:
         } else if (writer == QLatin1String("settings")) {
             TempHome home;
             LogCapture log;
-            modGolbalVariables::ProgrammDataPath = folder.path();
-            modGolbalVariables::ConfigSaveFile = QStringLiteral("config.json");
-            outcome.written = mod_Setting::WriteSettings();
+            globals::dataFolder = folder.path();
+            globals::settingsFileName = QStringLiteral("config.json");
+            outcome.written = settings::WriteSettings();
             outcome.reason = log.lines().join(QLatin1Char('\n'));
         } else {
             outcome = platform::WriteFileAtomically(name, "a;b\n");
@@ -470,8 +470,7 @@ private slots:
         TempHome home;
         ScriptedDialogs dialogs;
         QVERIFY(QDir(home.desktop()).removeRecursively());
-        const PdfOutcome outcome =
-            modPDF_Forms_A::PDF_Form_COO_01({}, {}, TestValuesRecord(), false);
+        const PdfOutcome outcome = pdf::DrawAndSaveCertificate({}, {}, TestValuesRecord(), false);
         QCOMPARE(outcome.status, PdfStatus::Cancelled);
         QCOMPARE(dialogs.saveRequests.front().startFolder, home.path());
         QVERIFY(!QFileInfo::exists(home.desktop()));

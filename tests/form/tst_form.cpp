@@ -52,7 +52,7 @@ private slots:
 
 void FormTest::clearedForm() {
     const FormModel form;
-    for (const form::FieldSpec& spec : form::FieldTable()) {
+    for (const form::FieldRule& spec : form::FieldTable()) {
         QCOMPARE(form.text(spec.field),
                  spec.field == Field::Date ? QStringLiteral("01.01.2025") : QString());
     }
@@ -63,20 +63,20 @@ void FormTest::clearedForm() {
     QCOMPARE(form.oldStockOwnerIndex(), 0);
 
     // A cleared form gives the initial record, apart from what the form always fills.
-    const clsStructure record = form.Record();
-    QCOMPARE(record.Quantity_Sex, QStringLiteral("0,0"));
+    const CertificateRecord record = form.Record();
+    QCOMPARE(record.QuantityText, QStringLiteral("0,0"));
     QCOMPARE(record.MarkingMethodText, QStringLiteral("marking not possible"));
-    QCOMPARE(record.ElternMännchenKennzeichen, form::MarkingNotPossible);
-    QCOMPARE(record.EinfuhrSource, QStringLiteral("U"));
-    QVERIFY(record.EigernerAltbesitz);
-    QVERIFY(record.TierHerkunftEigenzucht);
+    QCOMPARE(record.ParentMaleMarking, form::MarkingNotPossible);
+    QCOMPARE(record.ImportSource, QStringLiteral("U"));
+    QVERIFY(record.OldStockOwnHolding);
+    QVERIFY(record.OriginOwnBreeding);
     QCOMPARE(record.CertificateDate, QStringLiteral("01.01.2025"));
 }
 
 void FormTest::fieldTable() {
     // Every control named once.
     QSet<QString> names;
-    for (const form::FieldSpec& spec : form::FieldTable()) {
+    for (const form::FieldRule& spec : form::FieldTable()) {
         const QString name = QLatin1String(spec.control);
         QVERIFY2(!names.contains(name), spec.control);
         names.insert(name);
@@ -84,11 +84,11 @@ void FormTest::fieldTable() {
     // 21 entries refuse a typed semicolon; the names, species, remark and place take it.
     const auto refusing =
         std::count_if(form::FieldTable().begin(), form::FieldTable().end(),
-                      [](const form::FieldSpec& spec) { return spec.refusesSemicolon; });
+                      [](const form::FieldRule& spec) { return spec.refusesSemicolon; });
     QCOMPARE(static_cast<int>(refusing), 21);
     for (Field field : {Field::NewOwnerName, Field::PreviousOwnerName, Field::Species,
                         Field::CommonName, Field::Remark, Field::Place}) {
-        QVERIFY(!form::SpecOf(field).refusesSemicolon);
+        QVERIFY(!form::RuleOf(field).refusesSemicolon);
     }
 }
 
@@ -168,11 +168,9 @@ void FormTest::addressToRecord() {
     FormModel form;
     form.setText(Field::PreviousOwnerName, QStringLiteral("  Alte Besitzerin "));
     form.setText(Field::PreviousOwnerAddress, area);
-    const sAddress address = form.Record().OwnerPreviousAddress;
+    const NameAndAddress address = form.Record().PreviousOwner;
     QCOMPARE(address.Name.text(), QStringLiteral("Alte Besitzerin"));
-    QCOMPARE(
-        (QStringList{address.Address_1, address.Address_2, address.Address_3, address.Address_4}),
-        lines);
+    QCOMPARE((QStringList{address.Line1, address.Line2, address.Line3, address.Line4}), lines);
 }
 
 void FormTest::addressFromRecord_data() {
@@ -192,12 +190,12 @@ void FormTest::addressFromRecord_data() {
 void FormTest::addressFromRecord() {
     QFETCH(QStringList, lines);
     QFETCH(QString, area);
-    clsStructure record;
-    record.OwnerNewAddress.Name = QStringLiteral(" Neu ");
-    record.OwnerNewAddress.Address_1 = lines.at(0);
-    record.OwnerNewAddress.Address_2 = lines.at(1);
-    record.OwnerNewAddress.Address_3 = lines.at(2);
-    record.OwnerNewAddress.Address_4 = lines.at(3);
+    CertificateRecord record;
+    record.NewOwner.Name = QStringLiteral(" Neu ");
+    record.NewOwner.Line1 = lines.at(0);
+    record.NewOwner.Line2 = lines.at(1);
+    record.NewOwner.Line3 = lines.at(2);
+    record.NewOwner.Line4 = lines.at(3);
     FormModel form;
     form.Load(record);
     QCOMPARE(form.text(Field::NewOwnerName), QStringLiteral("Neu"));
@@ -251,11 +249,11 @@ void FormTest::quantityCode() {
     form.setCount(Counter::Females, females);
     form.setCount(Counter::Unknown, unknown);
     QCOMPARE(form.QuantityText(), code);
-    const clsStructure record = form.Record();
-    QCOMPARE(record.Quantity_Sex, code);
-    QCOMPARE(record.Quantity_Males, males);
-    QCOMPARE(record.Quantity_Females, females);
-    QCOMPARE(record.Quantity_Unkown, unknown);
+    const CertificateRecord record = form.Record();
+    QCOMPARE(record.QuantityText, code);
+    QCOMPARE(record.Males, males);
+    QCOMPARE(record.Females, females);
+    QCOMPARE(record.UnknownSex, unknown);
 }
 
 void FormTest::sourceLetters_data() {
@@ -273,9 +271,9 @@ void FormTest::sourceLetters() {
     FormModel form;
     form.setImportSourceRow(row);
     form.setOldStockSourceRow(row);
-    const clsStructure record = form.Record();
-    QCOMPARE(record.EinfuhrSource, letter);
-    QCOMPARE(record.AltbesitzSource, letter);
+    const CertificateRecord record = form.Record();
+    QCOMPARE(record.ImportSource, letter);
+    QCOMPARE(record.OldStockSource, letter);
 }
 
 void FormTest::loadSourceLetters_data() {
@@ -294,15 +292,15 @@ void FormTest::loadSourceLetters_data() {
 void FormTest::loadSourceLetters() {
     QFETCH(QString, letter);
     QFETCH(int, row);
-    clsStructure record;
-    record.EinfuhrSource = letter;
-    record.AltbesitzSource = letter;
+    CertificateRecord record;
+    record.ImportSource = letter;
+    record.OldStockSource = letter;
     FormModel form;
     form.Load(record);
     QCOMPARE(form.importSourceRow(), row);
     QCOMPARE(form.oldStockSourceRow(), row);
     // Back in a record the letter is upper case.
-    QCOMPARE(form.Record().EinfuhrSource, form::SourceLetter(row));
+    QCOMPARE(form.Record().ImportSource, form::SourceLetter(row));
 }
 
 void FormTest::markingRow_data() {
@@ -321,14 +319,14 @@ void FormTest::markingRow() {
     QFETCH(qint64, index);
     QFETCH(int, row);
     QFETCH(QString, individualNo);
-    clsStructure loaded;
+    CertificateRecord loaded;
     loaded.MarkingMethodIndex = index;
     loaded.MarkingIndividualNo = QStringLiteral(" TR-7 ");
     FormModel form;
     form.Load(loaded);
     QCOMPARE(form.markingRow(), row);
     QCOMPARE(form.IndividualNoEnabled(), row != 0);
-    const clsStructure record = form.Record();
+    const CertificateRecord record = form.Record();
     QCOMPARE(record.MarkingMethodIndex, qint64(row));
     QCOMPARE(record.MarkingMethodText, form::MarkingRows().at(row));
     QCOMPARE(record.MarkingIndividualNo, individualNo);
@@ -354,11 +352,11 @@ void FormTest::parentsMarking() {
     form.setText(Field::ParentMaleStockbookNo, QStringLiteral(" M-1 "));
     form.setParentsMarkingNotPossible(notPossible);
     QCOMPARE(form.ParentsMarkingEnabled(), !notPossible);
-    const clsStructure record = form.Record();
-    QCOMPARE(record.ElternKennzeichen_nicht_moeglich, notPossible);
-    QCOMPARE(record.ElternMännchenKennzeichen, male);
-    QCOMPARE(record.ElternWeibchenKennzeichen, female);
-    QCOMPARE(record.ElternMännchenBestandsbuchNr, QStringLiteral("M-1"));
+    const CertificateRecord record = form.Record();
+    QCOMPARE(record.ParentMarkingNotPossible, notPossible);
+    QCOMPARE(record.ParentMaleMarking, male);
+    QCOMPARE(record.ParentFemaleMarking, female);
+    QCOMPARE(record.ParentMaleStockbookNo, QStringLiteral("M-1"));
 }
 
 void FormTest::origin_data() {
@@ -372,12 +370,12 @@ void FormTest::origin() {
     QFETCH(int, row);
     FormModel form;
     form.setOriginRow(row);
-    const clsStructure record = form.Record();
-    QCOMPARE(record.OriginInt, qint64(row));
-    QCOMPARE(record.TierHerkunftEigenzucht, row == 0);
-    QCOMPARE(record.TierHerkunftFremdzucht, row == 1);
-    QCOMPARE(record.TierHerkunftImport, row == 2);
-    QCOMPARE(record.TierHerkunftAltbesitz, row == 3);
+    const CertificateRecord record = form.Record();
+    QCOMPARE(record.OriginIndex, qint64(row));
+    QCOMPARE(record.OriginOwnBreeding, row == 0);
+    QCOMPARE(record.OriginOtherBreeder, row == 1);
+    QCOMPARE(record.OriginImport, row == 2);
+    QCOMPARE(record.OriginOldStock, row == 3);
 }
 
 void FormTest::loadOriginFlags_data() {
@@ -393,12 +391,12 @@ void FormTest::loadOriginFlags_data() {
 void FormTest::loadOriginFlags() {
     QFETCH(QList<bool>, flags);
     QFETCH(int, row);
-    clsStructure record;
-    record.OriginInt = 7; // never read
-    record.TierHerkunftEigenzucht = flags.at(0);
-    record.TierHerkunftFremdzucht = flags.at(1);
-    record.TierHerkunftImport = flags.at(2);
-    record.TierHerkunftAltbesitz = flags.at(3);
+    CertificateRecord record;
+    record.OriginIndex = 7; // never read
+    record.OriginOwnBreeding = flags.at(0);
+    record.OriginOtherBreeder = flags.at(1);
+    record.OriginImport = flags.at(2);
+    record.OriginOldStock = flags.at(3);
     FormModel form;
     form.setOriginRow(2);
     form.Load(record);
@@ -417,10 +415,10 @@ void FormTest::loadCountsOutOfRange_data() {
 void FormTest::loadCountsOutOfRange() {
     QFETCH(qint64, count);
     QFETCH(qint64, held);
-    clsStructure record;
-    record.Quantity_Males = count;
-    record.Quantity_Females = count;
-    record.Quantity_Unkown = count;
+    CertificateRecord record;
+    record.Males = count;
+    record.Females = count;
+    record.UnknownSex = count;
     FormModel form;
     form.Load(record);
     for (Counter counter : {Counter::Males, Counter::Females, Counter::Unknown}) {
@@ -441,7 +439,7 @@ void FormTest::enabledControls() {
     QVERIFY(form.DateEnabled());
     form.setOldStockOwnerIndex(1);
     QVERIFY(form.PreviousOwnerAddressEnabled());
-    QVERIFY(!form.Record().EigernerAltbesitz);
+    QVERIFY(!form.Record().OldStockOwnHolding);
 }
 
 void FormTest::trimming() {
@@ -449,27 +447,27 @@ void FormTest::trimming() {
     FormModel form;
     form.setMarkingRow(1);
     form.setParentsMarkingNotPossible(false);
-    for (const form::FieldSpec& spec : form::FieldTable()) {
+    for (const form::FieldRule& spec : form::FieldTable()) {
         if (spec.entry == form::Entry::OneLine) {
             form.setText(spec.field, QStringLiteral(" \t%1 ").arg(QLatin1String(spec.control)));
         }
     }
-    const clsStructure record = form.Record();
-    QCOMPARE(record.OwnerNewAddress.Name.text(), QStringLiteral("txtAName"));
+    const CertificateRecord record = form.Record();
+    QCOMPARE(record.NewOwner.Name.text(), QStringLiteral("txtAName"));
     QCOMPARE(record.Species, QStringLiteral("txtSpecies"));
-    QCOMPARE(record.COO_DocumentNumber, QStringLiteral("txtCertificateNo"));
-    QCOMPARE(record.BescheinigungsNr, QStringLiteral("txtCertificateNo"));
+    QCOMPARE(record.DocumentNumber, QStringLiteral("txtCertificateNo"));
+    QCOMPARE(record.CertificateNo, QStringLiteral("txtCertificateNo"));
     QCOMPARE(record.MarkingIndividualNo, QStringLiteral("txtIndividualNo"));
-    QCOMPARE(record.ElternWeibchenKennzeichen, QStringLiteral("txtStockbookFemaleMarking"));
-    QCOMPARE(record.FremdNachzuchtErwerbsdatum, QStringLiteral("txtDateOfAquisition"));
-    QCOMPARE(record.AltbesitzFremdAdresse, QStringLiteral("txtAltbestandFremdAdresse"));
-    QCOMPARE(record.Bemerkung, QStringLiteral("txtRemark"));
+    QCOMPARE(record.ParentFemaleMarking, QStringLiteral("txtStockbookFemaleMarking"));
+    QCOMPARE(record.DateOfAcquisition, QStringLiteral("txtDateOfAquisition"));
+    QCOMPARE(record.OldStockPreviousOwnerAddress, QStringLiteral("txtAltbestandFremdAdresse"));
+    QCOMPARE(record.Remark, QStringLiteral("txtRemark"));
     QCOMPARE(record.CertificateDate, QStringLiteral("txtDate"));
 }
 
 void FormTest::roundTrip() {
     // The test values come back as they went in: record -> form -> record.
-    const clsStructure values = TestValuesRecord();
+    const CertificateRecord values = TestValuesRecord();
     FormModel form;
     form.Load(values);
     QCOMPARE(form.Record(), values);
@@ -478,10 +476,10 @@ void FormTest::roundTrip() {
 void FormTest::loadOverFilledForm() {
     FormModel form;
     form.Load(TestValuesRecord());
-    form.Load(clsStructure{});
+    form.Load(CertificateRecord{});
     FormModel cleared;
     cleared.setOldStockOwnerIndex(1); // the initial record says "acquired by previous Owner"
-    for (const form::FieldSpec& spec : form::FieldTable()) {
+    for (const form::FieldRule& spec : form::FieldTable()) {
         QCOMPARE(form.text(spec.field),
                  spec.field == Field::Date ? QString() : cleared.text(spec.field));
     }

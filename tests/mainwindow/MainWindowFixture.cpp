@@ -9,14 +9,14 @@
 #include <QPlainTextEdit>
 
 namespace {
-QString Flags(const frmMainWindow& window, const QWidget* control) {
+QString Flags(const MainWindow& window, const QWidget* control) {
     return QStringLiteral(" enabled=%1 shown=%2")
         .arg(control->isEnabled())
         .arg(control->isVisibleTo(window.ContentArea()));
 }
 } // namespace
 
-QStringList FormState(const frmMainWindow& window) {
+QStringList FormState(const MainWindow& window) {
     QStringList lines;
     for (const QLineEdit* field : window.ContentArea()->findChildren<QLineEdit*>()) {
         if (field->objectName().startsWith(QLatin1String("txt"))) {
@@ -52,53 +52,53 @@ QStringList FormState(const frmMainWindow& window) {
     lines << QStringLiteral("counters=%1,%2,%3")
                  .arg(window.quantityMales)
                  .arg(window.quantityFemales)
-                 .arg(window.quantityUnkownSex);
+                 .arg(window.quantityUnknownSex);
     return lines;
 }
 
-clsStructure FilledRecord(int origin) {
-    clsStructure record;
-    record.OwnerNewAddress.Name = QStringLiteral("Maximilian Mustermann");
-    record.OwnerNewAddress.Address_1 = QStringLiteral("Kleiner Weg 14");
-    record.OwnerNewAddress.Address_2 = QStringLiteral("12345 Musterstadt");
-    record.OwnerNewAddress.Address_3 = QStringLiteral("Germany");
-    record.OwnerPreviousAddress.Name = QStringLiteral("Renate Sample");
-    record.OwnerPreviousAddress.Address_1 = QStringLiteral("Lindenstrasse 1234");
-    record.OwnerPreviousAddress.Address_4 = QStringLiteral("Deutschland");
+CertificateRecord FilledRecord(int origin) {
+    CertificateRecord record;
+    record.NewOwner.Name = QStringLiteral("Maximilian Mustermann");
+    record.NewOwner.Line1 = QStringLiteral("Kleiner Weg 14");
+    record.NewOwner.Line2 = QStringLiteral("12345 Musterstadt");
+    record.NewOwner.Line3 = QStringLiteral("Germany");
+    record.PreviousOwner.Name = QStringLiteral("Renate Sample");
+    record.PreviousOwner.Line1 = QStringLiteral("Lindenstrasse 1234");
+    record.PreviousOwner.Line4 = QStringLiteral("Deutschland");
     record.Species = QStringLiteral("Salamandra salamandra");
     record.CommonName = QStringLiteral("Fire Salamander");
     record.Age = QStringLiteral("CB 09/2021");
-    record.Size_Lenght = QStringLiteral("12 cm");
+    record.SizeLength = QStringLiteral("12 cm");
     record.Weight = QStringLiteral("25 g");
-    record.BescheinigungsNr = QStringLiteral("HB2019/656778");
-    record.COO_DocumentNumber = record.BescheinigungsNr;
-    record.BestandbuchNr = QStringLiteral("10023");
-    record.Quantity_Males = 2;
-    record.Quantity_Females = 1;
-    record.Quantity_Unkown = 3;
-    record.Quantity_Sex = QuantityCode(2, 1, 3);
+    record.CertificateNo = QStringLiteral("HB2019/656778");
+    record.DocumentNumber = record.CertificateNo;
+    record.StockbookNo = QStringLiteral("10023");
+    record.Males = 2;
+    record.Females = 1;
+    record.UnknownSex = 3;
+    record.QuantityText = QuantityCode(2, 1, 3);
     record.MarkingMethodIndex = 2;
     record.MarkingMethodText = QStringLiteral("Transponder");
     record.MarkingIndividualNo = QStringLiteral("276098106543210");
     record.SpecificCharacteristics = QStringLiteral("missing a toe");
-    record.OriginInt = origin;
+    record.OriginIndex = origin;
     SetOriginFlags(record, origin);
-    record.ElternKennzeichen_nicht_moeglich = false;
-    record.ElternMännchenBestandsbuchNr = QStringLiteral("9044");
-    record.ElternMännchenKennzeichen = QStringLiteral("photo 9044");
-    record.ElternWeibchenBestandsbuchNr = QStringLiteral("9445");
-    record.ElternWeibchenKennzeichen = QStringLiteral("photo 9445");
-    record.FremdNachzuchtAnschrift = QStringLiteral("Hans Zucht, Bremen");
-    record.FremdNachzuchtErwerbsdatum = QStringLiteral("01.02.2023");
-    record.Einfuhrland = QStringLiteral("Spain");
-    record.EinfuhrDatum = QStringLiteral("03.04.2019");
-    record.EinfuhrGenehmigungsnummer = QStringLiteral("E-1234");
-    record.EinfuhrSource = QStringLiteral("W");
-    record.EigernerAltbesitz = false;
-    record.AltbesitzFremdAdresse = QStringLiteral("Otto Alt, Kiel");
-    record.AltbesitzSeit = QStringLiteral("1985");
-    record.AltbesitzSource = QStringLiteral("R");
-    record.Bemerkung = QStringLiteral("handed over in good health");
+    record.ParentMarkingNotPossible = false;
+    record.ParentMaleStockbookNo = QStringLiteral("9044");
+    record.ParentMaleMarking = QStringLiteral("photo 9044");
+    record.ParentFemaleStockbookNo = QStringLiteral("9445");
+    record.ParentFemaleMarking = QStringLiteral("photo 9445");
+    record.BreederAddress = QStringLiteral("Hans Zucht, Bremen");
+    record.DateOfAcquisition = QStringLiteral("01.02.2023");
+    record.ImportCountry = QStringLiteral("Spain");
+    record.ImportDate = QStringLiteral("03.04.2019");
+    record.ImportPermitNo = QStringLiteral("E-1234");
+    record.ImportSource = QStringLiteral("W");
+    record.OldStockOwnHolding = false;
+    record.OldStockPreviousOwnerAddress = QStringLiteral("Otto Alt, Kiel");
+    record.OldStockSince = QStringLiteral("1985");
+    record.OldStockSource = QStringLiteral("R");
+    record.Remark = QStringLiteral("handed over in good health");
     record.CertificatePlace = QStringLiteral("Bielefeld");
     record.CertificateDate = QStringLiteral("16.06.2024");
     return record;

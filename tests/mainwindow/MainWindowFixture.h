@@ -2,20 +2,20 @@
 
 // Helpers shared by the main window's tests.
 
-#include "record/clsStructure.h"
-#include "ui/frmMainWindow.h"
+#include "record/CertificateRecord.h"
+#include "ui/MainWindow.h"
 
 #include <QStringList>
 
 // One line per control of the form: its name, what it holds, whether it is
 // enabled and whether it shows; plus the three counters. Two windows in the
 // same state give the same lines.
-QStringList FormState(const frmMainWindow& window);
+QStringList FormState(const MainWindow& window);
 
 // A record in which every field holds something, for the given origin.
-clsStructure FilledRecord(int origin);
+CertificateRecord FilledRecord(int origin);
 
 // The window's control of that name, of type T, or nullptr.
-template <typename T> T* Control(const frmMainWindow& window, const QString& name) {
+template <typename T> T* Control(const MainWindow& window, const QString& name) {
     return window.findChild<T*>(name);
 }

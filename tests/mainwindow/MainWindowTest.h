@@ -76,7 +76,7 @@ private slots:
     void placeRule();
     void setToday();
 
-    // tst_mapping.cpp: SetFields and LoadFields
+    // tst_mapping.cpp: RecordFromControls and LoadFields
     void setFieldsTrimsTexts();
     void loadFieldsMapsEveryField();
     void addressToRecord_data();

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 #include "MainWindowTest.h"
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,8 +45,8 @@ void MainWindowTest::everyTabStopHasAName_data() {
 void MainWindowTest::everyTabStopHasAName() {
     QFETCH(bool, admin);
     QFETCH(int, origin);
-    modGolbalVariables::Admin = admin;
-    frmMainWindow window;
+    globals::adminMode = admin;
+    MainWindow window;
     window.cmbHerkunft->setCurrentIndex(origin);
     window.show();
     QApplication::setActiveWindow(&window);
@@ -110,7 +110,7 @@ void MainWindowTest::controlNames_data() {
 void MainWindowTest::controlNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    frmMainWindow window;
+    MainWindow window;
     auto* widget = Control<QWidget>(window, control);
     QVERIFY(widget);
     // What a screen reader hears. A pop-up is heard by its chosen row on
@@ -124,7 +124,7 @@ void MainWindowTest::controlNames() {
 }
 
 void MainWindowTest::labelsNameTheirFields() {
-    frmMainWindow window;
+    MainWindow window;
     int withBuddy = 0;
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (QWidget* buddy = label->buddy()) {
@@ -156,7 +156,7 @@ void MainWindowTest::wheelNeedsTheFocus_data() {
 void MainWindowTest::wheelNeedsTheFocus() {
     QFETCH(QString, popup);
     QFETCH(int, origin);
-    frmMainWindow window;
+    MainWindow window;
     window.cmbHerkunft->setCurrentIndex(origin);
     auto* box = Control<QComboBox>(window, popup);
     QVERIFY(box);
@@ -164,7 +164,7 @@ void MainWindowTest::wheelNeedsTheFocus() {
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const int before = box->currentIndex();
-    const clsStructure record = window.SetFields();
+    const CertificateRecord record = window.RecordFromControls();
 
     // Without the focus the wheel passes by: nothing changes, and the wheel
     // does not take the focus either.
@@ -172,7 +172,7 @@ void MainWindowTest::wheelNeedsTheFocus() {
     QTRY_VERIFY(window.txtAName->hasFocus());
     QVERIFY(!TurnWheel(box));
     QCOMPARE(box->currentIndex(), before);
-    QVERIFY(window.SetFields() == record);
+    QVERIFY(window.RecordFromControls() == record);
     QVERIFY(window.txtAName->hasFocus());
     QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
 

@@ -4,7 +4,7 @@
 #include "BadFiles.h"
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 
 #include <QDir>
 #include <QTest>
@@ -24,13 +24,13 @@ void MainWindowTest::openingWithBadDefaultTemplate() {
     ScriptedDialogs dialogs;
     LogCapture log;
     App::Opening(QStringLiteral("Tesselo"));
-    const QString file = modGolbalVariables::TempalteDefaultFile;
+    const QString file = globals::defaultTemplateFile;
     QVERIFY(MakeBadFile(file, kind, content));
 
-    frmMainWindow window;
+    MainWindow window;
 
-    modGolbalVariables::TempalteDefaultFile.clear();
-    const frmMainWindow cleared;
+    globals::defaultTemplateFile.clear();
+    const MainWindow cleared;
     QCOMPARE(FormState(window), FormState(cleared));
     QCOMPARE(dialogs.warnings.size(), size_t(1));
     const QString explanation = dialogs.warnings.front().explanation;

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 #include "MainWindowTest.h"
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
 
@@ -19,7 +19,7 @@
 #include <QToolButton>
 
 namespace {
-QList<Rectangle*> StackedPanels(const frmMainWindow& window) {
+QList<Rectangle*> StackedPanels(const MainWindow& window) {
     QList<Rectangle*> panels =
         window.ContentArea()->findChildren<Rectangle*>(QString(), Qt::FindDirectChildrenOnly);
     panels.removeAll(window.recMenue);
@@ -55,7 +55,7 @@ void MainWindowTest::panelGeometry() {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
 
-    frmMainWindow window;
+    MainWindow window;
     const auto* widget = Control<QWidget>(window, control);
     QVERIFY(widget);
     const QPoint topLeft = widget->mapTo(window.ContentArea(), QPoint(0, 0));
@@ -63,7 +63,7 @@ void MainWindowTest::panelGeometry() {
 }
 
 void MainWindowTest::contentAreaIsFixed() {
-    frmMainWindow window;
+    MainWindow window;
     QCOMPARE(window.ContentArea()->size(), QSize(710, 711));
     // The menu bar sits above the content area; the window cannot be resized.
     const QSize windowSize(710, 711 + window.menuBar()->sizeHint().height());
@@ -84,7 +84,7 @@ void MainWindowTest::contentAreaIsFixed() {
 }
 
 void MainWindowTest::centredOnMainScreen() {
-    frmMainWindow window;
+    MainWindow window;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect placed = window.geometry();
     // Equal margins on both sides; a point more on one side only when the
@@ -100,7 +100,7 @@ void MainWindowTest::centredOnMainScreen() {
 }
 
 void MainWindowTest::panelsKeepRightMargin() {
-    frmMainWindow window;
+    MainWindow window;
     const QList<Rectangle*> panels = StackedPanels(window);
     QCOMPARE(panels.size(), 16);
     for (const QWidget* panel : panels) {
@@ -111,7 +111,7 @@ void MainWindowTest::panelsKeepRightMargin() {
 }
 
 void MainWindowTest::originGroupsShareOneRectangle() {
-    frmMainWindow window;
+    MainWindow window;
     const QRect shared = window.recOwnBreed->geometry();
     QCOMPARE(window.recOtherBreed->geometry(), shared);
     QCOMPARE(window.recImport->geometry(), shared);
@@ -133,8 +133,8 @@ void MainWindowTest::originGroupsShareOneRectangle() {
 }
 
 void MainWindowTest::controlsLieInsideTheirPanels() {
-    modGolbalVariables::Admin = true; // the developer controls too
-    frmMainWindow window;
+    globals::adminMode = true; // the developer controls too
+    MainWindow window;
     const QList<Rectangle*> panels =
         window.ContentArea()->findChildren<Rectangle*>(QString(), Qt::FindDirectChildrenOnly);
     int controls = 0;
@@ -175,10 +175,10 @@ void MainWindowTest::title() {
     QFETCH(bool, debug);
     QFETCH(QString, title);
 
-    modGolbalVariables::BETA = beta;
-    modGolbalVariables::Admin = admin;
-    modGolbalVariables::DebugMode = debug;
-    frmMainWindow window;
+    globals::beta = beta;
+    globals::adminMode = admin;
+    globals::debugMode = debug;
+    MainWindow window;
     QCOMPARE(window.windowTitle(), title);
 }
 
@@ -191,8 +191,8 @@ void MainWindowTest::developerControls_data() {
 void MainWindowTest::developerControls() {
     QFETCH(bool, admin);
 
-    modGolbalVariables::Admin = admin;
-    frmMainWindow window;
+    globals::adminMode = admin;
+    MainWindow window;
     QCOMPARE(window.btnTest->isVisibleTo(window.ContentArea()), admin);
     QCOMPARE(window.bvbMenue->isVisibleTo(window.ContentArea()), admin);
     QCOMPARE(window.btnSetting->isEnabled(), admin);
@@ -227,7 +227,7 @@ void MainWindowTest::fonts() {
     QFETCH(bool, bold);
     QFETCH(bool, italic);
 
-    frmMainWindow window;
+    MainWindow window;
     const QFont font = Control<QWidget>(window, control)->font();
     QCOMPARE(font.family(), QStringLiteral("Arial"));
     if (pixelSize > 0) {
@@ -257,14 +257,14 @@ void MainWindowTest::alignment() {
     QFETCH(QString, label);
     QFETCH(int, horizontal);
 
-    frmMainWindow window;
+    MainWindow window;
     const auto* shown = Control<QLabel>(window, label);
     QVERIFY(shown);
     QCOMPARE(int(shown->alignment() & Qt::AlignHorizontal_Mask), horizontal);
 }
 
 void MainWindowTest::originRowsFitTheirList() {
-    frmMainWindow window;
+    MainWindow window;
     const QFontMetrics metrics(window.cmbHerkunft->font());
     for (int row = 0; row < window.cmbHerkunft->count(); ++row) {
         // Room is left for the arrow and the frame.
@@ -275,14 +275,14 @@ void MainWindowTest::originRowsFitTheirList() {
 }
 
 void MainWindowTest::colours() {
-    using namespace modGolbalVariables;
-    frmMainWindow window;
+    using namespace globals;
+    MainWindow window;
     for (const Rectangle* panel : StackedPanels(window)) {
-        QCOMPARE(panel->borderColour(), ColorPanelBorder);
-        QCOMPARE(panel->fillColour(), ColorPanelBackground);
+        QCOMPARE(panel->borderColour(), PanelBorderColour);
+        QCOMPARE(panel->fillColour(), PanelBackgroundColour);
     }
-    QCOMPARE(window.recMenue->borderColour(), ColorMenueBorder);
-    QCOMPARE(window.recMenue->fillColour(), ColorMenueBackground);
+    QCOMPARE(window.recMenue->borderColour(), MenuBorderColour);
+    QCOMPARE(window.recMenue->fillColour(), MenuBackgroundColour);
     QCOMPARE(window.btnCreatePDF->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(window.chbMarkingNotPossibleParents->cursor().shape(), Qt::PointingHandCursor);
 
@@ -308,7 +308,7 @@ void MainWindowTest::coloursUnderDarkTheme() {
         dark.setColor(group, QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
     }
     QApplication::setPalette(dark);
-    frmMainWindow window;
+    MainWindow window;
     const QImage image = window.ContentArea()->grab().toImage();
     QApplication::setPalette(original);
 

@@ -1,13 +1,13 @@
 #include "MainWindowTest.h"
 #include "TestScreen.h"
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 
 #include <QTest>
 
 void MainWindowTest::init() {
-    modGolbalVariables::ResetToInitialValues();
-    modGolbalVariables::AppName = QStringLiteral("Tesselo");
+    globals::ResetToInitialValues();
+    globals::appName = QStringLiteral("Tesselo");
 }
 
 TESSELO_TEST_MAIN_ON_SCREEN(MainWindowTest, "1920x1080")

@@ -17,7 +17,7 @@ namespace {
 
 struct TextField {
     const char* control;
-    QString clsStructure::*field;
+    QString CertificateRecord::*field;
     bool loadedTrimmed; // LoadFields trims it; the others it copies unchanged
 };
 
@@ -26,47 +26,47 @@ struct TextField {
 // tested on their own.
 const std::vector<TextField>& TextFields() {
     static const std::vector<TextField> fields{
-        {"txtSpecies", &clsStructure::Species, true},
-        {"txtCommonName", &clsStructure::CommonName, true},
-        {"txtAge", &clsStructure::Age, true},
-        {"txtSize", &clsStructure::Size_Lenght, true},
-        {"txtWeight", &clsStructure::Weight, true},
-        {"txtCertificateNo", &clsStructure::BescheinigungsNr, true},
-        {"txtStockbookNo", &clsStructure::BestandbuchNr, true},
-        {"txtSpecificCharacteristic", &clsStructure::SpecificCharacteristics, false},
-        {"txtStockbookMaleNo", &clsStructure::ElternMännchenBestandsbuchNr, false},
-        {"txtStockbookFemaleNo", &clsStructure::ElternWeibchenBestandsbuchNr, false},
-        {"txtAdressOfBreeder", &clsStructure::FremdNachzuchtAnschrift, false},
-        {"txtDateOfAquisition", &clsStructure::FremdNachzuchtErwerbsdatum, false},
-        {"txtImportCountry", &clsStructure::Einfuhrland, false},
-        {"txtImportDate", &clsStructure::EinfuhrDatum, false},
-        {"txtImportPermitNo", &clsStructure::EinfuhrGenehmigungsnummer, false},
-        {"txtAltbestandFremdAdresse", &clsStructure::AltbesitzFremdAdresse, false},
-        {"txtAltbestandSeit", &clsStructure::AltbesitzSeit, false},
-        {"txtRemark", &clsStructure::Bemerkung, false},
-        {"txtPlace", &clsStructure::CertificatePlace, false},
-        {"txtDate", &clsStructure::CertificateDate, false},
+        {"txtSpecies", &CertificateRecord::Species, true},
+        {"txtCommonName", &CertificateRecord::CommonName, true},
+        {"txtAge", &CertificateRecord::Age, true},
+        {"txtSize", &CertificateRecord::SizeLength, true},
+        {"txtWeight", &CertificateRecord::Weight, true},
+        {"txtCertificateNo", &CertificateRecord::CertificateNo, true},
+        {"txtStockbookNo", &CertificateRecord::StockbookNo, true},
+        {"txtSpecificCharacteristic", &CertificateRecord::SpecificCharacteristics, false},
+        {"txtStockbookMaleNo", &CertificateRecord::ParentMaleStockbookNo, false},
+        {"txtStockbookFemaleNo", &CertificateRecord::ParentFemaleStockbookNo, false},
+        {"txtAdressOfBreeder", &CertificateRecord::BreederAddress, false},
+        {"txtDateOfAquisition", &CertificateRecord::DateOfAcquisition, false},
+        {"txtImportCountry", &CertificateRecord::ImportCountry, false},
+        {"txtImportDate", &CertificateRecord::ImportDate, false},
+        {"txtImportPermitNo", &CertificateRecord::ImportPermitNo, false},
+        {"txtAltbestandFremdAdresse", &CertificateRecord::OldStockPreviousOwnerAddress, false},
+        {"txtAltbestandSeit", &CertificateRecord::OldStockSince, false},
+        {"txtRemark", &CertificateRecord::Remark, false},
+        {"txtPlace", &CertificateRecord::CertificatePlace, false},
+        {"txtDate", &CertificateRecord::CertificateDate, false},
     };
     return fields;
 }
 
-QStringList Lines(const sAddress& address) {
-    return {address.Address_1, address.Address_2, address.Address_3, address.Address_4};
+QStringList Lines(const NameAndAddress& address) {
+    return {address.Line1, address.Line2, address.Line3, address.Line4};
 }
 
-sAddress Address(const QStringList& lines) {
-    sAddress address;
-    address.Address_1 = lines.value(0);
-    address.Address_2 = lines.value(1);
-    address.Address_3 = lines.value(2);
-    address.Address_4 = lines.value(3);
+NameAndAddress Address(const QStringList& lines) {
+    NameAndAddress address;
+    address.Line1 = lines.value(0);
+    address.Line2 = lines.value(1);
+    address.Line3 = lines.value(2);
+    address.Line4 = lines.value(3);
     return address;
 }
 
 } // namespace
 
 void MainWindowTest::setFieldsTrimsTexts() {
-    frmMainWindow window;
+    MainWindow window;
     for (const TextField& text : TextFields()) {
         Control<QLineEdit>(window, QLatin1String(text.control))
             ->setText(QStringLiteral(" \t%1 ").arg(QLatin1String(text.control)));
@@ -74,27 +74,27 @@ void MainWindowTest::setFieldsTrimsTexts() {
     window.txtAName->setText(QStringLiteral("  Max Muster "));
     window.txtBName->setText(QStringLiteral("\tRenate Sample"));
 
-    const clsStructure record = window.SetFields();
+    const CertificateRecord record = window.RecordFromControls();
     for (const TextField& text : TextFields()) {
         QCOMPARE(record.*text.field, QLatin1String(text.control));
     }
-    QCOMPARE(record.COO_DocumentNumber, QStringLiteral("txtCertificateNo"));
-    QCOMPARE(record.OwnerNewAddress.Name.text(), QStringLiteral("Max Muster"));
-    QCOMPARE(record.OwnerPreviousAddress.Name.text(), QStringLiteral("Renate Sample"));
+    QCOMPARE(record.DocumentNumber, QStringLiteral("txtCertificateNo"));
+    QCOMPARE(record.NewOwner.Name.text(), QStringLiteral("Max Muster"));
+    QCOMPARE(record.PreviousOwner.Name.text(), QStringLiteral("Renate Sample"));
 }
 
 void MainWindowTest::loadFieldsMapsEveryField() {
-    clsStructure record;
+    CertificateRecord record;
     for (const TextField& text : TextFields()) {
         record.*text.field = QStringLiteral(" %1 ").arg(QLatin1String(text.control));
     }
-    record.OwnerNewAddress.Name = QStringLiteral(" Max ");
-    record.OwnerPreviousAddress.Name = QStringLiteral(" Renate ");
+    record.NewOwner.Name = QStringLiteral(" Max ");
+    record.PreviousOwner.Name = QStringLiteral(" Renate ");
     record.MarkingIndividualNo = QStringLiteral(" 4711 ");
-    record.ElternMännchenKennzeichen = QStringLiteral(" ring m ");
-    record.ElternWeibchenKennzeichen = QStringLiteral(" ring f ");
+    record.ParentMaleMarking = QStringLiteral(" ring m ");
+    record.ParentFemaleMarking = QStringLiteral(" ring f ");
 
-    frmMainWindow window;
+    MainWindow window;
     window.LoadFields(record);
     for (const TextField& text : TextFields()) {
         const QString stored = record.*text.field;
@@ -125,17 +125,17 @@ void MainWindowTest::addressToRecord() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
 
-    frmMainWindow window;
+    MainWindow window;
     window.txtAName->setText(QStringLiteral("Max"));
     window.txtAAddress->setPlainText(text);
     window.txtBName->setText(QStringLiteral("Renate"));
     window.txtBAddress->setPlainText(text);
 
-    const clsStructure record = window.SetFields();
-    QCOMPARE(Lines(record.OwnerNewAddress), lines);
-    QCOMPARE(Lines(record.OwnerPreviousAddress), lines);
-    QCOMPARE(record.OwnerNewAddress.Name.text(), QStringLiteral("Max"));
-    QCOMPARE(record.OwnerPreviousAddress.Name.text(), QStringLiteral("Renate"));
+    const CertificateRecord record = window.RecordFromControls();
+    QCOMPARE(Lines(record.NewOwner), lines);
+    QCOMPARE(Lines(record.PreviousOwner), lines);
+    QCOMPARE(record.NewOwner.Name.text(), QStringLiteral("Max"));
+    QCOMPARE(record.PreviousOwner.Name.text(), QStringLiteral("Renate"));
 }
 
 void MainWindowTest::addressFromRecord_data() {
@@ -156,11 +156,11 @@ void MainWindowTest::addressFromRecord() {
     QFETCH(QStringList, lines);
     QFETCH(QString, text);
 
-    frmMainWindow window;
+    MainWindow window;
     window.txtAAddress->setPlainText(QStringLiteral("Old 1\nOld 2\nOld 3\nOld 4"));
-    clsStructure record;
-    record.OwnerNewAddress = Address(lines);
-    record.OwnerPreviousAddress = Address(lines);
+    CertificateRecord record;
+    record.NewOwner = Address(lines);
+    record.PreviousOwner = Address(lines);
     window.LoadFields(record);
     QCOMPARE(window.txtAAddress->toPlainText(), text);
     QCOMPARE(window.txtBAddress->toPlainText(), text);
@@ -179,12 +179,12 @@ void MainWindowTest::sourceLetters() {
     QFETCH(int, row);
     QFETCH(QString, letter);
 
-    frmMainWindow window;
+    MainWindow window;
     window.cmbImportHerkunft->setCurrentIndex(row);
     window.cmbAltbestandHerkunft->setCurrentIndex(row);
-    const clsStructure record = window.SetFields();
-    QCOMPARE(record.EinfuhrSource, letter);
-    QCOMPARE(record.AltbesitzSource, letter);
+    const CertificateRecord record = window.RecordFromControls();
+    QCOMPARE(record.ImportSource, letter);
+    QCOMPARE(record.OldStockSource, letter);
 }
 
 void MainWindowTest::loadSourceLetters_data() {
@@ -204,12 +204,12 @@ void MainWindowTest::loadSourceLetters() {
     QFETCH(QString, letter);
     QFETCH(int, row);
 
-    frmMainWindow window;
+    MainWindow window;
     window.cmbImportHerkunft->setCurrentIndex(2);
     window.cmbAltbestandHerkunft->setCurrentIndex(2);
-    clsStructure record;
-    record.EinfuhrSource = letter;
-    record.AltbesitzSource = letter;
+    CertificateRecord record;
+    record.ImportSource = letter;
+    record.OldStockSource = letter;
     window.LoadFields(record);
     QCOMPARE(window.cmbImportHerkunft->currentIndex(), row);
     QCOMPARE(window.cmbAltbestandHerkunft->currentIndex(), row);
@@ -232,30 +232,30 @@ void MainWindowTest::individualNumberFollowsMarkingRow() {
     QFETCH(QString, text);
     QFETCH(QString, number);
 
-    frmMainWindow window;
+    MainWindow window;
     window.txtIndividualNo->setText(QStringLiteral(" 4711 "));
     window.pumMarking->setCurrentIndex(row);
-    const clsStructure record = window.SetFields();
+    const CertificateRecord record = window.RecordFromControls();
     QCOMPARE(record.MarkingMethodIndex, row);
     QCOMPARE(record.MarkingMethodText, text);
     QCOMPARE(record.MarkingIndividualNo, number);
 }
 
 void MainWindowTest::parentsMarkingNotPossible() {
-    frmMainWindow window;
+    MainWindow window;
     window.txtStockbookMaleMarking->setText(QStringLiteral(" photo m "));
     window.txtStockbookFemaleMarking->setText(QStringLiteral(" photo f "));
 
-    clsStructure record = window.SetFields();
-    QVERIFY(record.ElternKennzeichen_nicht_moeglich);
-    QCOMPARE(record.ElternMännchenKennzeichen, QStringLiteral("- marking not possible -"));
-    QCOMPARE(record.ElternWeibchenKennzeichen, QStringLiteral("- marking not possible -"));
+    CertificateRecord record = window.RecordFromControls();
+    QVERIFY(record.ParentMarkingNotPossible);
+    QCOMPARE(record.ParentMaleMarking, QStringLiteral("- marking not possible -"));
+    QCOMPARE(record.ParentFemaleMarking, QStringLiteral("- marking not possible -"));
 
     window.chbMarkingNotPossibleParents->setChecked(false);
-    record = window.SetFields();
-    QVERIFY(!record.ElternKennzeichen_nicht_moeglich);
-    QCOMPARE(record.ElternMännchenKennzeichen, QStringLiteral("photo m"));
-    QCOMPARE(record.ElternWeibchenKennzeichen, QStringLiteral("photo f"));
+    record = window.RecordFromControls();
+    QVERIFY(!record.ParentMarkingNotPossible);
+    QCOMPARE(record.ParentMaleMarking, QStringLiteral("photo m"));
+    QCOMPARE(record.ParentFemaleMarking, QStringLiteral("photo f"));
 }
 
 void MainWindowTest::originToRecord_data() {
@@ -268,14 +268,14 @@ void MainWindowTest::originToRecord_data() {
 void MainWindowTest::originToRecord() {
     QFETCH(int, row);
 
-    frmMainWindow window;
+    MainWindow window;
     window.cmbHerkunft->setCurrentIndex(row);
-    const clsStructure record = window.SetFields();
-    QCOMPARE(record.OriginInt, row);
-    QCOMPARE(record.TierHerkunftEigenzucht, row == 0);
-    QCOMPARE(record.TierHerkunftFremdzucht, row == 1);
-    QCOMPARE(record.TierHerkunftImport, row == 2);
-    QCOMPARE(record.TierHerkunftAltbesitz, row == 3);
+    const CertificateRecord record = window.RecordFromControls();
+    QCOMPARE(record.OriginIndex, row);
+    QCOMPARE(record.OriginOwnBreeding, row == 0);
+    QCOMPARE(record.OriginOtherBreeder, row == 1);
+    QCOMPARE(record.OriginImport, row == 2);
+    QCOMPARE(record.OriginOldStock, row == 3);
 }
 
 void MainWindowTest::loadOriginFlags_data() {
@@ -293,13 +293,13 @@ void MainWindowTest::loadOriginFlags() {
     QFETCH(QList<bool>, flags);
     QFETCH(int, row);
 
-    frmMainWindow window;
+    MainWindow window;
     window.cmbHerkunft->setCurrentIndex(2);
-    clsStructure record;
-    record.TierHerkunftEigenzucht = flags[0];
-    record.TierHerkunftFremdzucht = flags[1];
-    record.TierHerkunftImport = flags[2];
-    record.TierHerkunftAltbesitz = flags[3];
+    CertificateRecord record;
+    record.OriginOwnBreeding = flags[0];
+    record.OriginOtherBreeder = flags[1];
+    record.OriginImport = flags[2];
+    record.OriginOldStock = flags[3];
     window.LoadFields(record);
     QCOMPARE(window.cmbHerkunft->currentIndex(), row);
     const QList<Rectangle*> groups{window.recOwnBreed, window.recOtherBreed, window.recImport,
@@ -310,13 +310,13 @@ void MainWindowTest::loadOriginFlags() {
 }
 
 void MainWindowTest::loadInitialRecordOverFilledForm() {
-    frmMainWindow window;
+    MainWindow window;
     window.LoadFields(FilledRecord(3));
-    window.LoadFields(clsStructure{});
+    window.LoadFields(CertificateRecord{});
 
     // The cleared form, except that a new record has no date and says that
     // the previous owner acquired the old stock.
-    frmMainWindow expected;
+    MainWindow expected;
     expected.rgbEigenerAltbesitz->setSelectedIndex(1);
     expected.txtDate->clear();
     QCOMPARE(FormState(window), FormState(expected));
@@ -341,18 +341,18 @@ void MainWindowTest::loadOutOfRange() {
     QFETCH(qint64, shownCount);
     QFETCH(int, shownRow);
 
-    frmMainWindow window;
+    MainWindow window;
     window.pumMarking->setCurrentIndex(2);
-    clsStructure record;
-    record.Quantity_Males = count;
-    record.Quantity_Females = count;
-    record.Quantity_Unkown = count;
+    CertificateRecord record;
+    record.Males = count;
+    record.Females = count;
+    record.UnknownSex = count;
     record.MarkingMethodIndex = marking;
     window.LoadFields(record);
 
     QCOMPARE(window.quantityMales, shownCount);
     QCOMPARE(window.quantityFemales, shownCount);
-    QCOMPARE(window.quantityUnkownSex, shownCount);
+    QCOMPARE(window.quantityUnknownSex, shownCount);
     QCOMPARE(window.lblMales->text(), QString::number(shownCount));
     QCOMPARE(window.lblSexDisplayed->text(), QuantityCode(shownCount, shownCount, shownCount));
     QCOMPARE(window.pumMarking->currentIndex(), shownRow);
@@ -360,7 +360,7 @@ void MainWindowTest::loadOutOfRange() {
 }
 
 void MainWindowTest::loadMovesFocusToMenueButton() {
-    frmMainWindow window;
+    MainWindow window;
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -384,14 +384,14 @@ void MainWindowTest::roundTrip() {
     QFETCH(int, origin);
     QFETCH(bool, parentsMarkable);
 
-    frmMainWindow form;
+    MainWindow form;
     form.LoadFields(FilledRecord(origin));
     form.chbMarkingNotPossibleParents->setChecked(!parentsMarkable);
-    const clsStructure record = form.SetFields();
+    const CertificateRecord record = form.RecordFromControls();
 
-    frmMainWindow copy;
+    MainWindow copy;
     copy.LoadFields(record);
-    QCOMPARE(copy.SetFields(), record);
+    QCOMPARE(copy.RecordFromControls(), record);
 
     if (!parentsMarkable) {
         // The record says "not possible" in both markings, and so does the copy.

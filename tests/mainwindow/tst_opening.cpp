@@ -3,7 +3,7 @@
 
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "record/TemplateFiles.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
@@ -23,7 +23,7 @@
 #include <QToolButton>
 
 void MainWindowTest::openingLeavesFieldsEmpty() {
-    frmMainWindow window;
+    MainWindow window;
 
     const auto fields = window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt")));
     QCOMPARE(fields.size(), 25);
@@ -36,7 +36,7 @@ void MainWindowTest::openingLeavesFieldsEmpty() {
 
     QCOMPARE(window.quantityMales, 0);
     QCOMPARE(window.quantityFemales, 0);
-    QCOMPARE(window.quantityUnkownSex, 0);
+    QCOMPARE(window.quantityUnknownSex, 0);
     QCOMPARE(window.lblMales->text(), QStringLiteral("0"));
     QCOMPARE(window.lblFemales->text(), QStringLiteral("0"));
     QCOMPARE(window.lblUnkownSex->text(), QStringLiteral("0"));
@@ -49,7 +49,7 @@ void MainWindowTest::openingLeavesFieldsEmpty() {
     QVERIFY(window.chbMarkingNotPossibleParents->isChecked());
     QCOMPARE(window.rgbEigenerAltbesitz->selectedIndex(), 0);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(window.PanelWidth, 700);
+    QCOMPARE(window.contentPanelWidth, 700);
 }
 
 void MainWindowTest::openingState_data() {
@@ -82,7 +82,7 @@ void MainWindowTest::openingState() {
     QFETCH(bool, enabled);
     QFETCH(bool, shown);
 
-    frmMainWindow window;
+    MainWindow window;
     const auto* widget = Control<QWidget>(window, control);
     QVERIFY(widget);
     QCOMPARE(widget->isEnabled(), enabled);
@@ -113,7 +113,7 @@ void MainWindowTest::pickLists() {
     QFETCH(QString, list);
     QFETCH(QStringList, rows);
 
-    frmMainWindow window;
+    MainWindow window;
     const auto* popup = Control<QComboBox>(window, list);
     QVERIFY(popup);
     QStringList actual;
@@ -125,7 +125,7 @@ void MainWindowTest::pickLists() {
 }
 
 void MainWindowTest::menuPanelAndTimer() {
-    frmMainWindow window;
+    MainWindow window;
 
     QCOMPARE(window.recMenue->geometry(), QRect(-219, 457, 174, 188));
     QVERIFY(window.recMenue->isHidden());
@@ -141,10 +141,10 @@ void MainWindowTest::menuPanelAndTimer() {
     QWidget* top = window.ContentArea()->childAt(114, 485);
     QCOMPARE(top, window.recMenue);
 
-    QCOMPARE(window.TimerMenue->objectName(), QStringLiteral("TimerMenue"));
-    QVERIFY(window.TimerMenue->isSingleShot());
-    QCOMPARE(window.TimerMenue->interval(), 3000);
-    QVERIFY(!window.TimerMenue->isActive());
+    QCOMPARE(window.menuPanelTimer->objectName(), QStringLiteral("TimerMenue"));
+    QVERIFY(window.menuPanelTimer->isSingleShot());
+    QCOMPARE(window.menuPanelTimer->interval(), 3000);
+    QVERIFY(!window.menuPanelTimer->isActive());
 }
 
 void MainWindowTest::clearFieldsRestoresOpeningState_data() {
@@ -157,8 +157,8 @@ void MainWindowTest::clearFieldsRestoresOpeningState_data() {
 void MainWindowTest::clearFieldsRestoresOpeningState() {
     QFETCH(int, origin);
 
-    const frmMainWindow opened;
-    frmMainWindow window;
+    const MainWindow opened;
+    MainWindow window;
     window.LoadFields(FilledRecord(origin));
     QVERIFY(FormState(window) != FormState(opened));
 
@@ -182,7 +182,7 @@ void MainWindowTest::nameLimit() {
     QFETCH(int, typed);
     QFETCH(int, kept);
 
-    frmMainWindow window;
+    MainWindow window;
     auto* name = Control<QLineEdit>(window, field);
     const QString text = QStringLiteral("Abcdefghij").repeated(5).left(typed);
     QTest::keyClicks(name, text);
@@ -195,7 +195,7 @@ void MainWindowTest::fieldLimits() {
         {"txtAName", 40},        {"txtBName", 40},    {"txtSpecies", none},
         {"txtCommonName", none}, {"txtRemark", none},
     };
-    frmMainWindow window;
+    MainWindow window;
     const auto fields = window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt")));
     QCOMPARE(fields.size(), 25);
     for (const QLineEdit* field : fields) {
@@ -209,12 +209,12 @@ void MainWindowTest::openingWithDefaultTemplate() {
     TempHome home;
     ScriptedDialogs dialogs;
     App::Opening(QStringLiteral("Tesselo"));
-    const clsStructure record = FilledRecord(2);
-    QString folder = modGolbalVariables::Save_Path_Templates;
-    QCOMPARE(TemplateWriteFormA(record, folder, modGolbalVariables::TempalteDefaultFile).status,
+    const CertificateRecord record = FilledRecord(2);
+    QString folder = globals::templatesFolder;
+    QCOMPARE(TemplateWriteFormA(record, folder, globals::defaultTemplateFile).status,
              TemplateStatus::Done);
 
-    frmMainWindow window;
+    MainWindow window;
 
     QCOMPARE(window.txtAName->text(), QStringLiteral("Maximilian Mustermann"));
     QCOMPARE(window.txtAAddress->toPlainText(),
@@ -252,18 +252,18 @@ void MainWindowTest::openingWithUnreadableTemplate() {
     ScriptedDialogs dialogs;
     LogCapture log;
     App::Opening(QStringLiteral("Tesselo"));
-    const QString file = modGolbalVariables::TempalteDefaultFile;
+    const QString file = globals::defaultTemplateFile;
     QFile written(file);
     QVERIFY(written.open(QIODevice::WriteOnly));
     written.write(content);
     written.close();
 
-    frmMainWindow window;
+    MainWindow window;
     QCOMPARE(log.lines().size(), 1);
     QVERIFY(log.lines().constFirst().contains(file));
 
-    modGolbalVariables::TempalteDefaultFile.clear();
-    const frmMainWindow cleared;
+    globals::defaultTemplateFile.clear();
+    const MainWindow cleared;
     QCOMPARE(FormState(window), FormState(cleared));
 
     QCOMPARE(dialogs.warnings.size(), size_t(1));

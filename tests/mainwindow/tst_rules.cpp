@@ -36,7 +36,7 @@ QString Text(const QWidget* control) {
     return qobject_cast<const QLineEdit*>(control)->text();
 }
 
-void Show(frmMainWindow& window) {
+void Show(MainWindow& window) {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 }
@@ -89,7 +89,7 @@ void MainWindowTest::semicolonTyped() {
     QFETCH(QString, field);
     QFETCH(QString, expected);
 
-    frmMainWindow window;
+    MainWindow window;
     auto* control = Control<QWidget>(window, field);
     QVERIFY(control);
     control->setEnabled(true); // some start disabled; the rule does not depend on it
@@ -110,7 +110,7 @@ void MainWindowTest::semicolonPasted_data() {
 void MainWindowTest::semicolonPasted() {
     QFETCH(QString, field);
 
-    frmMainWindow window;
+    MainWindow window;
     Show(window);
     auto* control = Control<QWidget>(window, field);
     QApplication::clipboard()->setText(QStringLiteral("CB; 2021"));
@@ -157,7 +157,7 @@ void MainWindowTest::addressRule() {
     QFETCH(QString, expected);
     QFETCH(int, cursor);
 
-    frmMainWindow window;
+    MainWindow window;
     Show(window);
     auto* control = Control<QPlainTextEdit>(window, area);
     control->setPlainText(before);
@@ -170,7 +170,7 @@ void MainWindowTest::addressRule() {
 }
 
 void MainWindowTest::addressRuleOnTextSetByCode() {
-    frmMainWindow window;
+    MainWindow window;
     window.txtBAddress->setPlainText(QStringLiteral("1\n2\r\n3\n4\n5\n6"));
     QCOMPARE(window.txtBAddress->toPlainText(), QStringLiteral("1\n2\n3\n4\n"));
 
@@ -207,14 +207,14 @@ void MainWindowTest::counterLimits() {
     QFETCH(QString, label);
     QFETCH(QString, codeAt99);
 
-    frmMainWindow window;
+    MainWindow window;
     Show(window);
     auto* upButton = Control<QPushButton>(window, up);
     auto* downButton = Control<QPushButton>(window, down);
     const auto* count = Control<QLabel>(window, label);
     const auto counters = [&] {
         return QList<qint64>{window.quantityMales, window.quantityFemales,
-                             window.quantityUnkownSex};
+                             window.quantityUnknownSex};
     };
 
     Click(downButton);
@@ -255,13 +255,13 @@ void MainWindowTest::quantityCode() {
     QFETCH(int, unknown);
     QFETCH(QString, code);
 
-    frmMainWindow window;
+    MainWindow window;
     Show(window);
     Click(window.btnUpMale, males);
     Click(window.btnUpFemale, females);
     Click(window.btnUpUnkown, unknown);
     QCOMPARE(window.lblSexDisplayed->text(), code);
-    QCOMPARE(window.SetFields().Quantity_Sex, code);
+    QCOMPARE(window.RecordFromControls().QuantityText, code);
 }
 
 void MainWindowTest::originShowsOnlyItsGroup_data() {
@@ -277,7 +277,7 @@ void MainWindowTest::originShowsOnlyItsGroup() {
     QFETCH(int, row);
     QFETCH(QString, group);
 
-    frmMainWindow window;
+    MainWindow window;
     Show(window);
     window.txtStockbookMaleNo->setText(QStringLiteral("9044"));
     window.txtAdressOfBreeder->setText(QStringLiteral("Hans Zucht"));
@@ -299,7 +299,7 @@ void MainWindowTest::originShowsOnlyItsGroup() {
 }
 
 void MainWindowTest::parentsMarkingRule() {
-    frmMainWindow window;
+    MainWindow window;
     Show(window);
     window.txtStockbookMaleMarking->setText(QStringLiteral("photo 1"));
     window.txtStockbookFemaleMarking->setText(QStringLiteral("photo 2"));
@@ -320,7 +320,7 @@ void MainWindowTest::parentsMarkingRule() {
 }
 
 void MainWindowTest::previousOwnerRule() {
-    frmMainWindow window;
+    MainWindow window;
     Show(window);
     window.cmbHerkunft->setCurrentIndex(3);
     window.txtAltbestandFremdAdresse->setText(QStringLiteral("Otto Alt, Kiel"));
@@ -348,7 +348,7 @@ void MainWindowTest::markingRule() {
     QFETCH(int, row);
     QFETCH(bool, enabled);
 
-    frmMainWindow window;
+    MainWindow window;
     window.txtIndividualNo->setText(QStringLiteral("4711"));
     window.pumMarking->setCurrentIndex(row == 0 ? 2 : 0);
     QCOMPARE(window.txtIndividualNo->isEnabled(), row == 0);
@@ -359,7 +359,7 @@ void MainWindowTest::markingRule() {
 }
 
 void MainWindowTest::placeRule() {
-    frmMainWindow window;
+    MainWindow window;
     Show(window);
     window.txtDate->setText(QStringLiteral("16.06.2024"));
 
@@ -379,7 +379,7 @@ void MainWindowTest::placeRule() {
 
 void MainWindowTest::setToday() {
     FixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(23, 59)));
-    frmMainWindow window;
+    MainWindow window;
     Show(window);
     window.txtPlace->setText(QStringLiteral("Bielefeld"));
     Click(window.btnSetDate);

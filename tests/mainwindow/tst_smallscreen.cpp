@@ -2,8 +2,8 @@
 
 #include "TestScreen.h"
 
-#include "app/modGolbalVariables.h"
-#include "ui/frmMainWindow.h"
+#include "app/Globals.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,14 +20,14 @@ class SmallScreenTest : public QObject {
 
 private slots:
     void init() {
-        modGolbalVariables::ResetToInitialValues();
-        modGolbalVariables::AppName = QStringLiteral("Tesselo");
+        globals::ResetToInitialValues();
+        globals::appName = QStringLiteral("Tesselo");
     }
 
     void windowLiesInsideTheScreen() {
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(available.size(), QSize(1024, 600));
-        frmMainWindow window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY2(available.contains(window.frameGeometry()),
@@ -43,7 +43,7 @@ private slots:
     }
 
     void contentScrollsToEveryControl() {
-        frmMainWindow window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* scroller = qobject_cast<QScrollArea*>(window.centralWidget());
@@ -85,7 +85,7 @@ private slots:
     }
 
     void windowResizesDownToTheScreen() {
-        frmMainWindow window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.minimumHeight() < window.maximumHeight());

@@ -4,9 +4,9 @@
 
 #include "TestSupport.h"
 #include "app/App.h"
+#include "app/Globals.h"
 #include "app/StartupArguments.h"
 #include "app/Version.h"
-#include "app/modGolbalVariables.h"
 #include "record/TemplateFiles.h"
 
 #include <QComboBox>
@@ -18,18 +18,18 @@
 
 namespace {
 // Writes record as a template at file.
-bool WriteTemplate(const clsStructure& record, const QString& file) {
+bool WriteTemplate(const CertificateRecord& record, const QString& file) {
     QString folder = QFileInfo(file).absolutePath();
     return TemplateWriteFormA(record, folder, file).status == TemplateStatus::Done;
 }
 
 // The form of a window that opened with no default template and then got record.
-QStringList FormHolding(const clsStructure& record) {
-    const QString defaultFile = modGolbalVariables::TempalteDefaultFile;
-    modGolbalVariables::TempalteDefaultFile.clear();
-    frmMainWindow window;
+QStringList FormHolding(const CertificateRecord& record) {
+    const QString defaultFile = globals::defaultTemplateFile;
+    globals::defaultTemplateFile.clear();
+    MainWindow window;
     window.LoadFields(record);
-    modGolbalVariables::TempalteDefaultFile = defaultFile;
+    globals::defaultTemplateFile = defaultFile;
     return FormState(window);
 }
 } // namespace
@@ -95,22 +95,22 @@ void MainWindowTest::startTemplateReplacesDefault() {
     TempHome home;
     ScriptedDialogs dialogs;
     App::Opening(QStringLiteral("Tesselo"));
-    QVERIFY(WriteTemplate(FilledRecord(2), modGolbalVariables::TempalteDefaultFile));
+    QVERIFY(WriteTemplate(FilledRecord(2), globals::defaultTemplateFile));
     const QString folder = home.file(QStringLiteral("clutch"));
     QVERIFY(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/Renate.tslx");
-    const clsStructure named = FilledRecord(3);
+    const CertificateRecord named = FilledRecord(3);
     QVERIFY(WriteTemplate(named, file));
 
-    const frmMainWindow window(file);
+    const MainWindow window(file);
 
     // The form holds that template, not the default one (origin 2).
     QCOMPARE(FormState(window), FormHolding(ReadTemplateFile(file).record));
     QCOMPARE(window.cmbHerkunft->currentIndex(), 3);
-    QCOMPARE(window.txtAltbestandSeit->text(), named.AltbesitzSeit);
+    QCOMPARE(window.txtAltbestandSeit->text(), named.OldStockSince);
     QVERIFY(dialogs.warnings.empty());
     // Saving starts where the template came from, as after "Load Template".
-    QCOMPARE(modGolbalVariables::Save_Path_Templates, folder);
+    QCOMPARE(globals::templatesFolder, folder);
 }
 
 void MainWindowTest::unreadableStartTemplate_data() {
@@ -130,8 +130,8 @@ void MainWindowTest::unreadableStartTemplate() {
     TempHome home;
     ScriptedDialogs dialogs;
     App::Opening(QStringLiteral("Tesselo"));
-    QVERIFY(WriteTemplate(FilledRecord(2), modGolbalVariables::TempalteDefaultFile));
-    const QString templates = modGolbalVariables::Save_Path_Templates;
+    QVERIFY(WriteTemplate(FilledRecord(2), globals::defaultTemplateFile));
+    const QString templates = globals::templatesFolder;
     const QString file = home.file(QStringLiteral("given.tslx"));
     if (folder) {
         QVERIFY(QDir().mkpath(file));
@@ -141,15 +141,15 @@ void MainWindowTest::unreadableStartTemplate() {
         written.write(content);
     }
 
-    const frmMainWindow window(file);
+    const MainWindow window(file);
 
     // The window is the one that opens without an argument: the default template.
     QCOMPARE(dialogs.warnings.size(), size_t(1));
-    const frmMainWindow usual;
+    const MainWindow usual;
     QCOMPARE(dialogs.warnings.size(), size_t(1));
     QCOMPARE(FormState(window), FormState(usual));
-    QCOMPARE(window.txtAName->text(), FilledRecord(2).OwnerNewAddress.Name.text());
-    QCOMPARE(modGolbalVariables::Save_Path_Templates, templates);
+    QCOMPARE(window.txtAName->text(), FilledRecord(2).NewOwner.Name.text());
+    QCOMPARE(globals::templatesFolder, templates);
 
     const platform::WarningRequest& warning = dialogs.warnings.front();
     QVERIFY2(warning.explanation.contains(QDir::toNativeSeparators(file)),

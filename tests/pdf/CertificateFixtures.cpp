@@ -1,16 +1,16 @@
 #include "CertificateFixtures.h"
 
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/Certificate.h"
 
-clsStructure EmptyRecord() {
-    clsStructure r;
-    r.EinfuhrSource.clear();
-    r.AltbesitzSource.clear();
+CertificateRecord EmptyRecord() {
+    CertificateRecord r;
+    r.ImportSource.clear();
+    r.OldStockSource.clear();
     return r;
 }
 
-Ops CertificateOps(const clsStructure& record, bool draft) {
-    return modPDF_Forms_A::CertificateDocument(record, draft).graphics().operations();
+Ops CertificateOps(const CertificateRecord& record, bool draft) {
+    return pdf::CertificateDocument(record, draft).graphics().operations();
 }
 
 bool near(double a, double b) {

@@ -4,7 +4,7 @@
 
 #include "TestRecords.h"
 #include "platform/pdf/Graphics.h"
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QString>
 
@@ -13,10 +13,10 @@
 using Ops = std::vector<platform::GraphicsOperation>;
 
 // A record with every text empty, also the source letters.
-clsStructure EmptyRecord();
+CertificateRecord EmptyRecord();
 
 // The drawing operations of the whole page for record.
-Ops CertificateOps(const clsStructure& record, bool draft = false);
+Ops CertificateOps(const CertificateRecord& record, bool draft = false);
 
 bool near(double a, double b);
 

@@ -5,10 +5,10 @@
 #include "PdfReadBack.h"
 #include "TestSupport.h"
 
+#include "app/Globals.h"
 #include "app/Maker.h"
-#include "app/modGolbalVariables.h"
-#include "pdf/modPDF_Basics.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/Certificate.h"
+#include "pdf/DrawingHelpers.h"
 #include "record/TemplateFiles.h"
 
 #include <QDir>
@@ -16,8 +16,8 @@
 #include <QFileInfo>
 #include <QTest>
 
-using modGolbalVariables::ProgrammTempPath;
-using modGolbalVariables::Save_Path_Documents;
+using globals::documentsFolder;
+using globals::tempFolder;
 
 namespace {
 // What a certificate may weigh: the page's unhinted fonts embedded as
@@ -66,7 +66,7 @@ private slots:
 };
 
 void TestCertificateFiles::init() {
-    modGolbalVariables::ResetToInitialValues();
+    globals::ResetToInitialValues();
 }
 
 void TestCertificateFiles::finalNames_data() {
@@ -100,9 +100,9 @@ void TestCertificateFiles::finalNames() {
     QFETCH(QDateTime, time);
     QFETCH(QString, owner);
     QFETCH(QString, name);
-    clsStructure record;
-    record.OwnerNewAddress.Name = owner;
-    QCOMPARE(modPDF_Forms_A::FinalCertificateName(record, time), name);
+    CertificateRecord record;
+    record.NewOwner.Name = owner;
+    QCOMPARE(pdf::FinalCertificateName(record, time), name);
 }
 
 void TestCertificateFiles::previewNames_data() {
@@ -117,7 +117,7 @@ void TestCertificateFiles::previewNames_data() {
 void TestCertificateFiles::previewNames() {
     QFETCH(QDateTime, time);
     QFETCH(QString, name);
-    QCOMPARE(modPDF_Forms_A::PreviewName(time), name);
+    QCOMPARE(pdf::PreviewName(time), name);
 }
 
 void TestCertificateFiles::previewSavedInTemporaryFolderAndOpened() {
@@ -125,22 +125,21 @@ void TestCertificateFiles::previewSavedInTemporaryFolderAndOpened() {
     ScriptedDialogs dialogs;
     OpenRecorder opened;
     FixedClock clock(Afternoon);
-    ProgrammTempPath = home.file(QStringLiteral("temp"));
-    QVERIFY(QDir().mkpath(ProgrammTempPath));
-    Save_Path_Documents = home.documents();
+    tempFolder = home.file(QStringLiteral("temp"));
+    QVERIFY(QDir().mkpath(tempFolder));
+    documentsFolder = home.documents();
 
-    const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01(
+    const PdfOutcome outcome = pdf::DrawAndSaveCertificate(
         QStringLiteral("Test_PDF.pdf"), home.documents(), TestValuesRecord(), true);
 
-    const QString expected =
-        QDir(ProgrammTempPath).filePath(QStringLiteral("tmp20240305140709.pdf"));
+    const QString expected = QDir(tempFolder).filePath(QStringLiteral("tmp20240305140709.pdf"));
     QCOMPARE(outcome.status, PdfStatus::Saved);
     QCOMPARE(outcome.file, expected);
-    QCOMPARE(QDir(ProgrammTempPath).entryList(QDir::Files),
+    QCOMPARE(QDir(tempFolder).entryList(QDir::Files),
              QStringList({QStringLiteral("tmp20240305140709.pdf")}));
     QCOMPARE(opened.files, QStringList({expected}));
     QVERIFY(dialogs.saveRequests.empty());
-    QCOMPARE(Save_Path_Documents, home.documents());
+    QCOMPARE(documentsFolder, home.documents());
     QVERIFY(QDir(home.documents()).isEmpty());
 
     const auto pdf = loadPdfFile(expected);
@@ -152,17 +151,17 @@ void TestCertificateFiles::previewsTwelveHoursApartBothKept() {
     TempHome home;
     OpenRecorder opened;
     FixedClock clock(Night);
-    ProgrammTempPath = home.file(QStringLiteral("temp"));
-    QVERIFY(QDir().mkpath(ProgrammTempPath));
+    tempFolder = home.file(QStringLiteral("temp"));
+    QVERIFY(QDir().mkpath(tempFolder));
 
-    const clsStructure record = TestValuesRecord();
-    QCOMPARE(modPDF_Forms_A::PDF_Form_COO_01({}, {}, record, true).status, PdfStatus::Saved);
+    const CertificateRecord record = TestValuesRecord();
+    QCOMPARE(pdf::DrawAndSaveCertificate({}, {}, record, true).status, PdfStatus::Saved);
     clock.set(Afternoon);
-    QCOMPARE(modPDF_Forms_A::PDF_Form_COO_01({}, {}, record, true).status, PdfStatus::Saved);
+    QCOMPARE(pdf::DrawAndSaveCertificate({}, {}, record, true).status, PdfStatus::Saved);
     // Again at the same second: that one is replaced.
-    QCOMPARE(modPDF_Forms_A::PDF_Form_COO_01({}, {}, record, true).status, PdfStatus::Saved);
+    QCOMPARE(pdf::DrawAndSaveCertificate({}, {}, record, true).status, PdfStatus::Saved);
 
-    QCOMPARE(QDir(ProgrammTempPath).entryList(QDir::Files),
+    QCOMPARE(QDir(tempFolder).entryList(QDir::Files),
              QStringList({QStringLiteral("tmp20240305020709.pdf"),
                           QStringLiteral("tmp20240305140709.pdf")}));
     QCOMPARE(opened.files.size(), 3);
@@ -178,13 +177,12 @@ void TestCertificateFiles::previewThatCannotBeSavedIsReported() {
     QFile blocker(home.file(QStringLiteral("data")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    ProgrammTempPath = home.file(QStringLiteral("data/temp"));
+    tempFolder = home.file(QStringLiteral("data/temp"));
 
-    const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01({}, {}, TestValuesRecord(), true);
+    const PdfOutcome outcome = pdf::DrawAndSaveCertificate({}, {}, TestValuesRecord(), true);
 
     QCOMPARE(outcome.status, PdfStatus::Failed);
-    QCOMPARE(outcome.file,
-             QDir(ProgrammTempPath).filePath(QStringLiteral("tmp20240305140709.pdf")));
+    QCOMPARE(outcome.file, QDir(tempFolder).filePath(QStringLiteral("tmp20240305140709.pdf")));
     QVERIFY(!outcome.reason.isEmpty());
     QVERIFY(!QFile::exists(outcome.file));
     QVERIFY(opened.files.isEmpty());
@@ -193,8 +191,8 @@ void TestCertificateFiles::previewThatCannotBeSavedIsReported() {
     QVERIFY(log.lines().constFirst().contains(outcome.reason));
 
     // No temporary folder at all: reported as well, nothing written.
-    ProgrammTempPath.clear();
-    const PdfOutcome unset = modPDF_Forms_A::PDF_Form_COO_01({}, {}, TestValuesRecord(), true);
+    tempFolder.clear();
+    const PdfOutcome unset = pdf::DrawAndSaveCertificate({}, {}, TestValuesRecord(), true);
     QCOMPARE(unset.status, PdfStatus::Failed);
     QVERIFY(!unset.reason.isEmpty());
     QVERIFY(opened.files.isEmpty());
@@ -207,15 +205,14 @@ void TestCertificateFiles::previewAfterAnotherCopyRemovedTheFolder() {
     TempHome home;
     OpenRecorder opened;
     FixedClock clock(Afternoon);
-    ProgrammTempPath = home.file(QStringLiteral("data/Tesselo/temp"));
-    QVERIFY(QDir().mkpath(ProgrammTempPath));
-    QVERIFY(QDir(ProgrammTempPath).removeRecursively());
+    tempFolder = home.file(QStringLiteral("data/Tesselo/temp"));
+    QVERIFY(QDir().mkpath(tempFolder));
+    QVERIFY(QDir(tempFolder).removeRecursively());
 
-    const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01({}, {}, TestValuesRecord(), true);
+    const PdfOutcome outcome = pdf::DrawAndSaveCertificate({}, {}, TestValuesRecord(), true);
 
     QCOMPARE(outcome.status, PdfStatus::Saved);
-    QCOMPARE(outcome.file,
-             QDir(ProgrammTempPath).filePath(QStringLiteral("tmp20240305140709.pdf")));
+    QCOMPARE(outcome.file, QDir(tempFolder).filePath(QStringLiteral("tmp20240305140709.pdf")));
     QVERIFY(QFile::exists(outcome.file));
     QCOMPARE(opened.files, QStringList{outcome.file});
 }
@@ -225,16 +222,16 @@ void TestCertificateFiles::finalSavedThroughTheDialog() {
     ScriptedDialogs dialogs;
     OpenRecorder opened;
     FixedClock clock(Afternoon);
-    Save_Path_Documents = home.documents();
+    documentsFolder = home.documents();
     const QString elsewhere = home.file(QStringLiteral("Certificates"));
     QVERIFY(QDir().mkpath(elsewhere));
     const QString chosen = QDir(elsewhere).filePath(QStringLiteral("mine.pdf"));
     dialogs.saveAnswers.push_back(chosen);
 
-    clsStructure record = TestValuesRecord();
-    record.OwnerNewAddress.Name = QStringLiteral("Reptile House");
-    const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01(QStringLiteral("Test_PDF.pdf"),
-                                                               Save_Path_Documents, record, false);
+    CertificateRecord record = TestValuesRecord();
+    record.NewOwner.Name = QStringLiteral("Reptile House");
+    const PdfOutcome outcome =
+        pdf::DrawAndSaveCertificate(QStringLiteral("Test_PDF.pdf"), documentsFolder, record, false);
 
     QCOMPARE(dialogs.saveRequests.size(), std::size_t(1));
     const platform::SaveFileRequest& request = dialogs.saveRequests[0];
@@ -249,7 +246,7 @@ void TestCertificateFiles::finalSavedThroughTheDialog() {
     QCOMPARE(outcome.status, PdfStatus::Saved);
     QCOMPARE(outcome.file, chosen);
     QVERIFY(QFile::exists(chosen));
-    QCOMPARE(Save_Path_Documents, elsewhere);
+    QCOMPARE(documentsFolder, elsewhere);
     QCOMPARE(opened.files, QStringList({chosen}));
     const auto pdf = loadPdfFile(chosen);
     QVERIFY(pdf);
@@ -260,12 +257,12 @@ void TestCertificateFiles::cancelledDialogWritesNothing() {
     TempHome home;
     ScriptedDialogs dialogs;
     OpenRecorder opened;
-    Save_Path_Documents = home.documents();
+    documentsFolder = home.documents();
     const PdfOutcome outcome =
-        modPDF_Forms_A::PDF_Form_COO_01({}, Save_Path_Documents, TestValuesRecord(), false);
+        pdf::DrawAndSaveCertificate({}, documentsFolder, TestValuesRecord(), false);
     QCOMPARE(outcome.status, PdfStatus::Cancelled);
     QCOMPARE(dialogs.saveRequests.size(), std::size_t(1));
-    QCOMPARE(Save_Path_Documents, home.documents());
+    QCOMPARE(documentsFolder, home.documents());
     QVERIFY(opened.files.isEmpty());
     QVERIFY(QDir(home.documents()).isEmpty());
     QVERIFY(QDir(home.desktop()).isEmpty());
@@ -282,14 +279,14 @@ void TestCertificateFiles::missingFolderStartsOnTheDesktop() {
     TempHome home;
     ScriptedDialogs dialogs;
     OpenRecorder opened;
-    Save_Path_Documents = folder.isEmpty() ? QString() : home.file(folder);
+    documentsFolder = folder.isEmpty() ? QString() : home.file(folder);
     const PdfOutcome outcome =
-        modPDF_Forms_A::PDF_Form_COO_01({}, Save_Path_Documents, TestValuesRecord(), false);
+        pdf::DrawAndSaveCertificate({}, documentsFolder, TestValuesRecord(), false);
     QCOMPARE(outcome.status, PdfStatus::Cancelled);
     QCOMPARE(dialogs.saveRequests.size(), std::size_t(1));
     QCOMPARE(dialogs.saveRequests[0].startFolder, home.desktop());
     // The Desktop is remembered even though the dialog was cancelled.
-    QCOMPARE(Save_Path_Documents, home.desktop());
+    QCOMPARE(documentsFolder, home.desktop());
 }
 
 void TestCertificateFiles::failedFinalSaveIsReported() {
@@ -297,19 +294,19 @@ void TestCertificateFiles::failedFinalSaveIsReported() {
     ScriptedDialogs dialogs;
     OpenRecorder opened;
     LogCapture log;
-    Save_Path_Documents = home.documents();
+    documentsFolder = home.documents();
     const QString target = unwritablePath(home.path());
     QVERIFY(!target.isEmpty());
     dialogs.saveAnswers.push_back(target);
 
     const PdfOutcome outcome =
-        modPDF_Forms_A::PDF_Form_COO_01({}, Save_Path_Documents, TestValuesRecord(), false);
+        pdf::DrawAndSaveCertificate({}, documentsFolder, TestValuesRecord(), false);
 
     QCOMPARE(outcome.status, PdfStatus::Failed);
     QCOMPARE(outcome.file, target);
     QVERIFY(!outcome.reason.isEmpty());
     QVERIFY(!QFile::exists(target));
-    QCOMPARE(Save_Path_Documents, home.documents());
+    QCOMPARE(documentsFolder, home.documents());
     QVERIFY(opened.files.isEmpty());
     QCOMPARE(log.lines().size(), 1);
     QVERIFY(log.lines().constFirst().contains(target));
@@ -319,8 +316,8 @@ void TestCertificateFiles::failedFinalSaveIsReported() {
 void TestCertificateFiles::writtenCertificateReadsBack() {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    const PdfOutcome outcome = modPDF_Basics::PDF_SaveToFile(
-        modPDF_Forms_A::CertificateDocument(TestValuesRecord(), false), path);
+    const PdfOutcome outcome =
+        pdf::SavePdf(pdf::CertificateDocument(TestValuesRecord(), false), path);
     QCOMPARE(outcome.status, PdfStatus::Saved);
 
     const auto pdf = loadPdfFile(path);
@@ -367,14 +364,13 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
 }
 
 void TestCertificateFiles::certificateWithCharactersAPdfCannotHoldIsMade() {
-    clsStructure record = TestValuesRecord();
-    record.OwnerNewAddress.Name = QStringLiteral("Max\uFFFE Mustermann");
+    CertificateRecord record = TestValuesRecord();
+    record.NewOwner.Name = QStringLiteral("Max\uFFFE Mustermann");
     record.Species = QString::fromUcs4(U"Salamandra\U0001FFFF salamandra");
-    record.Bemerkung = QStringLiteral("Remark\uFDD0");
+    record.Remark = QStringLiteral("Remark\uFDD0");
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    const PdfOutcome outcome =
-        modPDF_Basics::PDF_SaveToFile(modPDF_Forms_A::CertificateDocument(record, false), path);
+    const PdfOutcome outcome = pdf::SavePdf(pdf::CertificateDocument(record, false), path);
     QCOMPARE(outcome.reason, QString());
     QCOMPARE(outcome.status, PdfStatus::Saved);
     const auto pdf = loadPdfFile(path);
@@ -385,7 +381,7 @@ void TestCertificateFiles::certificateWithCharactersAPdfCannotHoldIsMade() {
 }
 
 void TestCertificateFiles::certificateIsSmallWithSubsetFonts_data() {
-    QTest::addColumn<clsStructure>("record");
+    QTest::addColumn<CertificateRecord>("record");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<qint64>("limit");
 
@@ -393,10 +389,10 @@ void TestCertificateFiles::certificateIsSmallWithSubsetFonts_data() {
                                  << QStringList{QStringLiteral("Maximilian"),
                                                 QStringLiteral("Mustermann")}
                                  << CertificateSizeLimit;
-    clsStructure imported = TestValuesRecord();
-    imported.OwnerNewAddress.Name = QStringLiteral("Αικατερίνη Παπαδοπούλου");
-    imported.OwnerPreviousAddress.Name = QStringLiteral("Jiří Dvořák");
-    imported.OwnerPreviousAddress.Address_2 = QStringLiteral("Łódź");
+    CertificateRecord imported = TestValuesRecord();
+    imported.NewOwner.Name = QStringLiteral("Αικατερίνη Παπαδοπούλου");
+    imported.PreviousOwner.Name = QStringLiteral("Jiří Dvořák");
+    imported.PreviousOwner.Line2 = QStringLiteral("Łódź");
     QTest::newRow("Greek, Czech and Polish names")
         << imported
         << QStringList{QStringLiteral("Αικατερίνη"), QStringLiteral("Παπαδοπούλου"),
@@ -415,15 +411,13 @@ void TestCertificateFiles::certificateIsSmallWithSubsetFonts_data() {
 }
 
 void TestCertificateFiles::certificateIsSmallWithSubsetFonts() {
-    QFETCH(clsStructure, record);
+    QFETCH(CertificateRecord, record);
     QFETCH(QStringList, names);
     QFETCH(qint64, limit);
 
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    QCOMPARE(modPDF_Basics::PDF_SaveToFile(modPDF_Forms_A::CertificateDocument(record, false), path)
-                 .status,
-             PdfStatus::Saved);
+    QCOMPARE(pdf::SavePdf(pdf::CertificateDocument(record, false), path).status, PdfStatus::Saved);
     const qint64 size = QFileInfo(path).size();
     QVERIFY2(size > 0 && size <= limit, qPrintable(QString::number(size)));
 

@@ -3,10 +3,10 @@
 
 #include "CertificateFixtures.h"
 
+#include "app/Globals.h"
 #include "app/Maker.h"
-#include "app/modGolbalVariables.h"
-#include "pdf/modPDF_Basics.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "pdf/Certificate.h"
+#include "pdf/DrawingHelpers.h"
 
 #include <QTest>
 
@@ -114,19 +114,19 @@ private slots:
 };
 
 void TestCertificateLayout::moduleVariablesAreZeroUntilInitialised() {
-    using namespace modPDF_Basics;
-    QCOMPARE(AbstandOben, 0.0);
-    QCOMPARE(AbstandUnten, 0.0);
-    QCOMPARE(AbstandLinks, 0.0);
-    QCOMPARE(AbstanRechts, 0.0);
+    using namespace pdf;
+    QCOMPARE(TopMargin, 0.0);
+    QCOMPARE(BottomMargin, 0.0);
+    QCOMPARE(LeftMargin, 0.0);
+    QCOMPARE(RightMargin, 0.0);
     QCOMPARE(InnerWidth, qint64(0));
     QCOMPARE(InnerHeight, 0.0);
 
-    PDF_InitVariables();
-    QCOMPARE(AbstandOben, 31.185);
-    QCOMPARE(AbstandUnten, 31.185);
-    QCOMPARE(AbstandLinks, 59.535);
-    QCOMPARE(AbstanRechts, 28.35);
+    InitPageMargins();
+    QCOMPARE(TopMargin, 31.185);
+    QCOMPARE(BottomMargin, 31.185);
+    QCOMPARE(LeftMargin, 59.535);
+    QCOMPARE(RightMargin, 28.35);
     QCOMPARE(InnerWidth, qint64(507));
     QVERIFY(near(InnerHeight, 779.63));
 }
@@ -141,7 +141,7 @@ void TestCertificateLayout::checkBox() {
     QFETCH(bool, ticked);
     Graphics g;
     g.DrawingColor = Navy;
-    modPDF_Basics::PDF_CreateCheckBox(g, 10, 20, 0.7, ticked, 10);
+    pdf::DrawCheckBox(g, 10, 20, 0.7, ticked, 10);
 
     const auto& ops = g.operations();
     QCOMPARE(ops.size(), std::size_t(ticked ? 3 : 1));
@@ -160,10 +160,10 @@ void TestCertificateLayout::checkBox() {
 }
 
 void TestCertificateLayout::diagonalLine() {
-    modPDF_Basics::PDF_InitVariables();
+    pdf::InitPageMargins();
     Graphics g;
     g.PenSize = 1.5;
-    modPDF_Forms_A::PDF_HF_DiagonalLine(g, 406.24, 68.04, 0.8);
+    pdf::DrawDiagonalLine(g, 406.24, 68.04, 0.8);
     QCOMPARE(g.operations().size(), std::size_t(1));
     QCOMPARE(linesBetween(g.operations(), 215.46, 406.24, 566.535, 473.28).size(), std::size_t(1));
     QCOMPARE(g.operations()[0].state.PenSize, 0.8);
@@ -179,7 +179,7 @@ void TestCertificateLayout::foldingMarks_data() {
 void TestCertificateLayout::foldingMarks() {
     QFETCH(bool, middleOnly);
     Graphics g;
-    modPDF_Basics::PDF_MakeFoldingsMarks(g, middleOnly);
+    pdf::DrawFoldingMarks(g, middleOnly);
     const auto& ops = g.operations();
     QCOMPARE(ops.size(), std::size_t(middleOnly ? 1 : 3));
     QCOMPARE(linesBetween(ops, 15, 421, 30, 421).size(), std::size_t(1));
@@ -550,14 +550,14 @@ void TestCertificateLayout::partyLines() {
     QFETCH(double, step);
 
     // The other box holds the opposite case, so each box must decide for itself.
-    clsStructure record;
-    sAddress& box = newHolder ? record.OwnerNewAddress : record.OwnerPreviousAddress;
-    sAddress& other = newHolder ? record.OwnerPreviousAddress : record.OwnerNewAddress;
-    box = sAddress{QStringLiteral("Name"), QStringLiteral("Line 1"), QStringLiteral("Line 2"),
-                   QStringLiteral("Line 3"), address4};
-    other = sAddress{QStringLiteral("Other"), QStringLiteral("O1"), QStringLiteral("O2"),
-                     QStringLiteral("O3"),
-                     address4.trimmed().isEmpty() ? QStringLiteral("O4") : QString()};
+    CertificateRecord record;
+    NameAndAddress& box = newHolder ? record.NewOwner : record.PreviousOwner;
+    NameAndAddress& other = newHolder ? record.PreviousOwner : record.NewOwner;
+    box = NameAndAddress{QStringLiteral("Name"), QStringLiteral("Line 1"), QStringLiteral("Line 2"),
+                         QStringLiteral("Line 3"), address4};
+    other = NameAndAddress{QStringLiteral("Other"), QStringLiteral("O1"), QStringLiteral("O2"),
+                           QStringLiteral("O3"),
+                           address4.trimmed().isEmpty() ? QStringLiteral("O4") : QString()};
 
     const Ops ops = CertificateOps(record);
     const QStringList lines{QStringLiteral("Name"), QStringLiteral("Line 1"),
@@ -586,11 +586,11 @@ void TestCertificateLayout::partyLines() {
 }
 
 void TestCertificateLayout::longNameShortenedInsideItsBox() {
-    clsStructure record;
+    CertificateRecord record;
     const QString name =
         QStringLiteral("Antonín Dvořák-Żółkiewski Reptilien- und Amphibienzucht GmbH & Co. KG");
     QVERIFY(widthAt(name, 12) > 258);
-    record.OwnerPreviousAddress.Name = name;
+    record.PreviousOwner.Name = name;
     const auto found = textsAt(CertificateOps(record), L + 10, T + 32);
     QCOMPARE(found.size(), std::size_t(1));
     QCOMPARE(found[0].requestedText, name);
@@ -613,7 +613,7 @@ void TestCertificateLayout::individualNumber_data() {
 void TestCertificateLayout::individualNumber() {
     QFETCH(qint64, markingRow);
     QFETCH(bool, shown);
-    clsStructure record = TestValuesRecord();
+    CertificateRecord record = TestValuesRecord();
     record.MarkingMethodIndex = markingRow;
     record.MarkingIndividualNo = QStringLiteral("276098106543210");
     const Ops ops = CertificateOps(record);
@@ -643,8 +643,8 @@ void TestCertificateLayout::strikeThroughs_data() {
 void TestCertificateLayout::strikeThroughs() {
     QFETCH(qint64, origin);
     QFETCH(QList<double>, tops);
-    clsStructure record = TestValuesRecord();
-    record.OriginInt = origin;
+    CertificateRecord record = TestValuesRecord();
+    record.OriginIndex = origin;
     SetOriginFlags(record, origin);
 
     const auto lines = diagonalLines(CertificateOps(record));
@@ -667,7 +667,7 @@ void TestCertificateLayout::originBoxes_data() {
 
 void TestCertificateLayout::originBoxes() {
     QFETCH(qint64, origin);
-    clsStructure record = TestValuesRecord();
+    CertificateRecord record = TestValuesRecord();
     SetOriginFlags(record, origin);
     const Ops ops = CertificateOps(record);
     const QList<double> sections{Section1, Section2, Section3, Section4};
@@ -680,16 +680,16 @@ void TestCertificateLayout::originBoxes() {
 }
 
 void TestCertificateLayout::originValuesOnlyForTheChosenSection() {
-    clsStructure record = TestValuesRecord();
-    record.FremdNachzuchtAnschrift = QStringLiteral("Breeder Address 1");
-    record.FremdNachzuchtErwerbsdatum = QStringLiteral("01.01.2024");
-    record.Einfuhrland = QStringLiteral("Madagascar");
-    record.EinfuhrSource = QStringLiteral("W");
-    record.EinfuhrDatum = QStringLiteral("02.02.2023");
-    record.EinfuhrGenehmigungsnummer = QStringLiteral("E-123");
-    record.AltbesitzSeit = QStringLiteral("1995");
-    record.AltbesitzSource = QStringLiteral("C");
-    record.AltbesitzFremdAdresse = QStringLiteral("Pre-owner Address");
+    CertificateRecord record = TestValuesRecord();
+    record.BreederAddress = QStringLiteral("Breeder Address 1");
+    record.DateOfAcquisition = QStringLiteral("01.01.2024");
+    record.ImportCountry = QStringLiteral("Madagascar");
+    record.ImportSource = QStringLiteral("W");
+    record.ImportDate = QStringLiteral("02.02.2023");
+    record.ImportPermitNo = QStringLiteral("E-123");
+    record.OldStockSince = QStringLiteral("1995");
+    record.OldStockSource = QStringLiteral("C");
+    record.OldStockPreviousOwnerAddress = QStringLiteral("Pre-owner Address");
     struct Value {
         QString text;
         double c;
@@ -725,10 +725,10 @@ void TestCertificateLayout::originValuesOnlyForTheChosenSection() {
     }
     // Source letters are drawn whole, without a width.
     SetOriginFlags(record, 2);
-    record.EinfuhrSource = QStringLiteral("Wild caught, documented");
+    record.ImportSource = QStringLiteral("Wild caught, documented");
     const auto source = textsAt(CertificateOps(record), L + 467.775 + 10, T + Section3 + 27);
     QCOMPARE(source.size(), std::size_t(1));
-    QCOMPARE(source[0].text, record.EinfuhrSource);
+    QCOMPARE(source[0].text, record.ImportSource);
     QCOMPARE(source[0].width, 0.0);
 }
 
@@ -768,10 +768,10 @@ void TestCertificateLayout::addressFitting() {
     if (shortened) {
         QVERIFY(widthAt(address, 7) > 335);
     }
-    clsStructure record = TestValuesRecord();
+    CertificateRecord record = TestValuesRecord();
     SetOriginFlags(record, origin);
-    record.FremdNachzuchtAnschrift = address;
-    record.AltbesitzFremdAdresse = address;
+    record.BreederAddress = address;
+    record.OldStockPreviousOwnerAddress = address;
 
     const auto found = textsAt(CertificateOps(record), L + 155.925 + 10, T + rowTop + 27 - raised);
     QVERIFY2(found.size() == 1, qPrintable(describe(found)));
@@ -800,9 +800,9 @@ void TestCertificateLayout::acquiredBy() {
     QFETCH(bool, byMyself);
     QFETCH(bool, myselfTicked);
     QFETCH(bool, preOwnerTicked);
-    clsStructure record = TestValuesRecord();
+    CertificateRecord record = TestValuesRecord();
     SetOriginFlags(record, origin);
-    record.EigernerAltbesitz = byMyself;
+    record.OldStockOwnHolding = byMyself;
     const Ops ops = CertificateOps(record);
     const double x = L + 160.925;
     QVERIFY(boxExists(ops, x, T + Section4 + 5));
@@ -830,7 +830,7 @@ void TestCertificateLayout::placeAndDate() {
     QFETCH(QString, place);
     QFETCH(QString, date);
     QFETCH(QString, line);
-    clsStructure record = TestValuesRecord();
+    CertificateRecord record = TestValuesRecord();
     record.CertificatePlace = place;
     record.CertificateDate = date;
     const Ops ops = CertificateOps(record);
@@ -863,8 +863,8 @@ void TestCertificateLayout::footerRunsUpTheLeftEdge() {
     QCOMPARE(footer.state.FontName, QStringLiteral("Arial"));
     QCOMPARE(footer.state.FontSize, 7.0);
     QCOMPARE(footer.state.DrawingColor, Black);
-    for (const QString& part : {QStringLiteral("Tesselo"), modGolbalVariables::ProgrammVersion,
-                                Maker::Name, Maker::WebAddress}) {
+    for (const QString& part :
+         {QStringLiteral("Tesselo"), globals::programVersion, Maker::Name, Maker::WebAddress}) {
         QVERIFY2(footer.text.contains(part), qPrintable(part));
     }
     // It stays on the page and clear of the frame: read upward from 786, it
@@ -882,7 +882,7 @@ void TestCertificateLayout::penAfterStrikeThrough_data() {
 void TestCertificateLayout::penAfterStrikeThrough() {
     QFETCH(qint64, origin);
     QFETCH(double, pen);
-    clsStructure record = TestValuesRecord();
+    CertificateRecord record = TestValuesRecord();
     SetOriginFlags(record, origin);
     const Ops ops = CertificateOps(record);
     const double rB = Section1 + 34.02;

@@ -1,4 +1,4 @@
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QTest>
 
@@ -7,51 +7,51 @@ class TestRecord : public QObject {
 
 private slots:
     void initialValues() {
-        const clsStructure r;
-        QCOMPARE(r.EinfuhrSource, QStringLiteral("U"));
-        QCOMPARE(r.AltbesitzSource, QStringLiteral("U"));
-        QVERIFY(r.ElternKennzeichen_nicht_moeglich);
-        QVERIFY(!r.EigernerAltbesitz);
-        QVERIFY(r.TierHerkunftEigenzucht);
-        QVERIFY(!r.TierHerkunftFremdzucht);
-        QVERIFY(!r.TierHerkunftImport);
-        QVERIFY(!r.TierHerkunftAltbesitz);
-        QCOMPARE(r.Quantity_Males, 0);
-        QCOMPARE(r.Quantity_Females, 0);
-        QCOMPARE(r.Quantity_Unkown, 0);
+        const CertificateRecord r;
+        QCOMPARE(r.ImportSource, QStringLiteral("U"));
+        QCOMPARE(r.OldStockSource, QStringLiteral("U"));
+        QVERIFY(r.ParentMarkingNotPossible);
+        QVERIFY(!r.OldStockOwnHolding);
+        QVERIFY(r.OriginOwnBreeding);
+        QVERIFY(!r.OriginOtherBreeder);
+        QVERIFY(!r.OriginImport);
+        QVERIFY(!r.OriginOldStock);
+        QCOMPARE(r.Males, 0);
+        QCOMPARE(r.Females, 0);
+        QCOMPARE(r.UnknownSex, 0);
         QCOMPARE(r.MarkingMethodIndex, 0);
-        QCOMPARE(r.OriginInt, 0);
-        for (const QString& text : {r.COO_DocumentNumber,
+        QCOMPARE(r.OriginIndex, 0);
+        for (const QString& text : {r.DocumentNumber,
                                     r.Species,
                                     r.CommonName,
                                     r.Age,
-                                    r.Size_Lenght,
-                                    r.Quantity_Sex,
+                                    r.SizeLength,
+                                    r.QuantityText,
                                     r.Weight,
-                                    r.BescheinigungsNr,
-                                    r.BestandbuchNr,
+                                    r.CertificateNo,
+                                    r.StockbookNo,
                                     r.MarkingIndividualNo,
                                     r.SpecificCharacteristics,
-                                    r.ElternMännchenBestandsbuchNr,
-                                    r.ElternWeibchenBestandsbuchNr,
-                                    r.ElternMännchenKennzeichen,
-                                    r.FremdNachzuchtAnschrift,
-                                    r.FremdNachzuchtErwerbsdatum,
-                                    r.Einfuhrland,
-                                    r.EinfuhrDatum,
-                                    r.EinfuhrGenehmigungsnummer,
-                                    r.AltbesitzFremdAdresse,
-                                    r.AltbesitzSeit,
-                                    r.Bemerkung,
-                                    r.ElternWeibchenKennzeichen,
+                                    r.ParentMaleStockbookNo,
+                                    r.ParentFemaleStockbookNo,
+                                    r.ParentMaleMarking,
+                                    r.BreederAddress,
+                                    r.DateOfAcquisition,
+                                    r.ImportCountry,
+                                    r.ImportDate,
+                                    r.ImportPermitNo,
+                                    r.OldStockPreviousOwnerAddress,
+                                    r.OldStockSince,
+                                    r.Remark,
+                                    r.ParentFemaleMarking,
                                     r.CertificatePlace,
                                     r.CertificateDate,
                                     r.MarkingMethodText}) {
             QVERIFY(text.isEmpty());
         }
-        QCOMPARE(r.OwnerNewAddress, sAddress{});
-        QCOMPARE(r.OwnerPreviousAddress, sAddress{});
-        QVERIFY(QString(r.OwnerNewAddress.Name).isEmpty());
+        QCOMPARE(r.NewOwner, NameAndAddress{});
+        QCOMPARE(r.PreviousOwner, NameAndAddress{});
+        QVERIFY(QString(r.NewOwner.Name).isEmpty());
     }
 
     void addressCapacity_data() {
@@ -79,29 +79,29 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, isName);
         QFETCH(QString, kept);
-        sAddress address;
+        NameAndAddress address;
         if (isName) {
             address.Name = stored;
             QCOMPARE(QString(address.Name), kept);
         } else {
-            address.Address_2 = stored;
-            QCOMPARE(QString(address.Address_2), kept);
+            address.Line2 = stored;
+            QCOMPARE(QString(address.Line2), kept);
         }
     }
 
     void recordsNeverShareAnAddress() {
-        clsStructure first;
-        first.OwnerNewAddress.Name = QStringLiteral("Reptile House");
-        first.OwnerNewAddress.Address_1 = QStringLiteral("Main Street 1");
-        clsStructure second = first;
-        second.OwnerNewAddress.Name = QStringLiteral("Someone Else");
-        second.OwnerNewAddress.Address_1 = QString();
-        QCOMPARE(QString(first.OwnerNewAddress.Name), QStringLiteral("Reptile House"));
-        QCOMPARE(QString(first.OwnerNewAddress.Address_1), QStringLiteral("Main Street 1"));
+        CertificateRecord first;
+        first.NewOwner.Name = QStringLiteral("Reptile House");
+        first.NewOwner.Line1 = QStringLiteral("Main Street 1");
+        CertificateRecord second = first;
+        second.NewOwner.Name = QStringLiteral("Someone Else");
+        second.NewOwner.Line1 = QString();
+        QCOMPARE(QString(first.NewOwner.Name), QStringLiteral("Reptile House"));
+        QCOMPARE(QString(first.NewOwner.Line1), QStringLiteral("Main Street 1"));
 
-        sAddress copy = first.OwnerNewAddress;
-        copy.Address_4 = QStringLiteral("changed");
-        QVERIFY(QString(first.OwnerNewAddress.Address_4).isEmpty());
+        NameAndAddress copy = first.NewOwner;
+        copy.Line4 = QStringLiteral("changed");
+        QVERIFY(QString(first.NewOwner.Line4).isEmpty());
     }
 
     void quantityCode_data() {
@@ -138,10 +138,10 @@ private slots:
     void originFlags() {
         QFETCH(qint64, origin);
         QFETCH(QList<bool>, flags);
-        clsStructure r;
+        CertificateRecord r;
         SetOriginFlags(r, origin);
-        QCOMPARE((QList<bool>{r.TierHerkunftEigenzucht, r.TierHerkunftFremdzucht,
-                              r.TierHerkunftImport, r.TierHerkunftAltbesitz}),
+        QCOMPARE((QList<bool>{r.OriginOwnBreeding, r.OriginOtherBreeder, r.OriginImport,
+                              r.OriginOldStock}),
                  flags);
     }
 };

@@ -9,12 +9,12 @@
 
 #include <atomic>
 
-clsStructure RecordFrom(const EntrySketch& sketch) {
-    clsStructure r = TestValuesRecord();
-    r.OwnerNewAddress.Name = sketch.owner;
+CertificateRecord RecordFrom(const EntrySketch& sketch) {
+    CertificateRecord r = TestValuesRecord();
+    r.NewOwner.Name = sketch.owner;
     r.Species = sketch.species;
-    r.BescheinigungsNr = sketch.documentNo;
-    r.BestandbuchNr = sketch.stockbookNo;
+    r.CertificateNo = sketch.documentNo;
+    r.StockbookNo = sketch.stockbookNo;
     r.MarkingIndividualNo = sketch.individualNo;
     r.CertificatePlace = sketch.place;
     return r;

@@ -21,7 +21,7 @@ struct EntrySketch {
     QString place;
     QDateTime issuedAt;
 };
-clsStructure RecordFrom(const EntrySketch& sketch);
+CertificateRecord RecordFrom(const EntrySketch& sketch);
 
 // Adds one entry per sketch (the PDF named after the owner in folder) and
 // returns the register file.

@@ -19,8 +19,8 @@ int main(int argc, char* argv[]) {
     const int count = arguments.at(3).toInt();
     int failed = 0;
     for (int i = 0; i < count; ++i) {
-        clsStructure record;
-        record.OwnerNewAddress.Name = QStringLiteral("%1 %2").arg(tag).arg(i);
+        CertificateRecord record;
+        record.NewOwner.Name = QStringLiteral("%1 %2").arg(tag).arg(i);
         record.Species = QStringLiteral("Pogona vitticeps");
         const RegisterOutcome recorded = RecordIssuedCertificate(
             file, record, QStringLiteral("/certificates/%1-%2.pdf").arg(tag).arg(i),

@@ -37,14 +37,14 @@ void RegisterTest::csvField() {
 }
 
 void RegisterTest::csvDocumentReadsBack() {
-    clsStructure first = TestValuesRecord();
-    first.OwnerNewAddress.Name = QStringLiteral("Zoo \"Terra\", Łódź");
-    first.OwnerNewAddress.Address_3 = QString();
+    CertificateRecord first = TestValuesRecord();
+    first.NewOwner.Name = QStringLiteral("Zoo \"Terra\", Łódź");
+    first.NewOwner.Line3 = QString();
     first.CertificatePlace = QStringLiteral("Jerez de la Frontera, Spain");
-    clsStructure second = TestValuesRecord();
-    second.OwnerNewAddress.Name = QStringLiteral("Ελληνικά Ερπετά");
+    CertificateRecord second = TestValuesRecord();
+    second.NewOwner.Name = QStringLiteral("Ελληνικά Ερπετά");
     second.Species = QStringLiteral("Testudo graeca");
-    second.OriginInt = 2;
+    second.OriginIndex = 2;
     SetOriginFlags(second, 2);
     std::vector<RegisterEntry> entries{
         EntryFor(first, QStringLiteral("/home/k/Certificate, one.pdf"),

@@ -1,12 +1,12 @@
 #include "RegisterTest.h"
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 
 #include <QApplication>
 #include <QTest>
 
 void RegisterTest::init() {
-    modGolbalVariables::ResetToInitialValues();
+    globals::ResetToInitialValues();
 }
 
 void RegisterTest::cleanup() {

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QTest>
 
-Q_DECLARE_METATYPE(clsStructure)
+Q_DECLARE_METATYPE(CertificateRecord)
 
 namespace {
 
@@ -19,32 +19,32 @@ QString registerIn(const TempHome& home) {
     return home.file(QStringLiteral("register.sqlite"));
 }
 
-clsStructure importedRecord() {
-    clsStructure r = TestValuesRecord();
-    r.OwnerNewAddress.Name = QStringLiteral("Zoo \"Terra\", Łódź");
-    r.OwnerNewAddress.Address_2 = QString(); // a gap: the third line stays the third
-    r.OriginInt = 2;
+CertificateRecord importedRecord() {
+    CertificateRecord r = TestValuesRecord();
+    r.NewOwner.Name = QStringLiteral("Zoo \"Terra\", Łódź");
+    r.NewOwner.Line2 = QString(); // a gap: the third line stays the third
+    r.OriginIndex = 2;
     SetOriginFlags(r, 2);
-    r.Einfuhrland = QStringLiteral("Ελλάδα");
-    r.EinfuhrDatum = QStringLiteral("1.2.2023");
-    r.EinfuhrGenehmigungsnummer = QStringLiteral("GR-77/1");
-    r.EinfuhrSource = QStringLiteral("W");
-    r.Bemerkung = QStringLiteral("Line one\nline two; with a semicolon");
+    r.ImportCountry = QStringLiteral("Ελλάδα");
+    r.ImportDate = QStringLiteral("1.2.2023");
+    r.ImportPermitNo = QStringLiteral("GR-77/1");
+    r.ImportSource = QStringLiteral("W");
+    r.Remark = QStringLiteral("Line one\nline two; with a semicolon");
     return r;
 }
 
-clsStructure oldStockRecord() {
-    clsStructure r = TestValuesRecord();
-    r.OriginInt = 3;
+CertificateRecord oldStockRecord() {
+    CertificateRecord r = TestValuesRecord();
+    r.OriginIndex = 3;
     SetOriginFlags(r, 3);
-    r.EigernerAltbesitz = false;
-    r.AltbesitzFremdAdresse = QStringLiteral("Dvořák, Brno");
-    r.AltbesitzSeit = QStringLiteral("1979");
-    r.AltbesitzSource = QStringLiteral("C");
-    r.Quantity_Males = 0;
-    r.Quantity_Females = 0;
-    r.Quantity_Unkown = 1;
-    r.Quantity_Sex = QuantityCode(0, 0, 1);
+    r.OldStockOwnHolding = false;
+    r.OldStockPreviousOwnerAddress = QStringLiteral("Dvořák, Brno");
+    r.OldStockSince = QStringLiteral("1979");
+    r.OldStockSource = QStringLiteral("C");
+    r.Males = 0;
+    r.Females = 0;
+    r.UnknownSex = 1;
+    r.QuantityText = QuantityCode(0, 0, 1);
     return r;
 }
 
@@ -77,14 +77,14 @@ void RegisterTest::newRegisterHasTheTable() {
 }
 
 void RegisterTest::entryKeepsTheRecord_data() {
-    QTest::addColumn<clsStructure>("record");
+    QTest::addColumn<CertificateRecord>("record");
     QTest::newRow("test values") << TestValuesRecord();
     QTest::newRow("imported, odd texts") << importedRecord();
     QTest::newRow("old stock, unknown sex only") << oldStockRecord();
 }
 
 void RegisterTest::entryKeepsTheRecord() {
-    QFETCH(clsStructure, record);
+    QFETCH(CertificateRecord, record);
     TempHome home;
     const QString file = registerIn(home);
     const QString pdf = home.file("Documents/c.pdf");
@@ -105,28 +105,28 @@ void RegisterTest::entryKeepsTheRecord() {
 
     QCOMPARE(e.issuedAt, QStringLiteral("2024-03-01T09:15:00"));
     QCOMPARE(e.file, pdf);
-    QCOMPARE(e.newOwner, record.OwnerNewAddress.Name.text());
+    QCOMPARE(e.newOwner, record.NewOwner.Name.text());
     QCOMPARE(e.species, record.Species);
     QCOMPARE(e.commonName, record.CommonName);
-    QCOMPARE(e.quantity, record.Quantity_Sex);
-    QCOMPARE(e.males, record.Quantity_Males);
-    QCOMPARE(e.females, record.Quantity_Females);
-    QCOMPARE(e.unknown, record.Quantity_Unkown);
-    QCOMPARE(e.origin, record.OriginInt);
-    QCOMPARE(e.documentNo, record.BescheinigungsNr);
-    QCOMPARE(e.stockbookNo, record.BestandbuchNr);
+    QCOMPARE(e.quantity, record.QuantityText);
+    QCOMPARE(e.males, record.Males);
+    QCOMPARE(e.females, record.Females);
+    QCOMPARE(e.unknown, record.UnknownSex);
+    QCOMPARE(e.origin, record.OriginIndex);
+    QCOMPARE(e.documentNo, record.CertificateNo);
+    QCOMPARE(e.stockbookNo, record.StockbookNo);
     QCOMPARE(e.individualNo, record.MarkingIndividualNo);
     QCOMPARE(e.place, record.CertificatePlace);
     QCOMPARE(e.date, record.CertificateDate);
-    const sAddress& a = record.OwnerNewAddress;
-    QCOMPARE(e.newOwnerAddress.split('\n'), (QStringList{a.Address_1, a.Address_2, a.Address_3}));
+    const NameAndAddress& a = record.NewOwner;
+    QCOMPARE(e.newOwnerAddress.split('\n'), (QStringList{a.Line1, a.Line2, a.Line3}));
 
     // The record is the template text, and reads back to the same record.
     QCOMPARE(e.record, TemplateText(record));
     const TemplateLoadResult loaded = ReadTemplateText(e.record, QStringLiteral("entry"));
     QCOMPARE(loaded.outcome.status, TemplateStatus::Done);
     QCOMPARE(TemplateText(loaded.record), TemplateText(record));
-    QCOMPARE(loaded.record.OriginInt, record.OriginInt);
+    QCOMPARE(loaded.record.OriginIndex, record.OriginIndex);
 }
 
 void RegisterTest::search_data() {

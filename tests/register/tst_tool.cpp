@@ -43,7 +43,7 @@ ToolRun runTool(const QString& folder, const QStringList& arguments) {
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-void writeTemplate(const QString& path, const clsStructure& record) {
+void writeTemplate(const QString& path, const CertificateRecord& record) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(TemplateText(record).toUtf8());
@@ -81,8 +81,8 @@ void RegisterTest::toolEntries() {
     TempHome home; // its data folder has no "Tesselo" yet
     QTemporaryDir work;
     writeTemplate(QDir(work.path()).filePath("good.tslx"), TestValuesRecord());
-    clsStructure other = TestValuesRecord();
-    other.OwnerNewAddress.Name = QStringLiteral("Ελληνικά Ερπετά");
+    CertificateRecord other = TestValuesRecord();
+    other.NewOwner.Name = QStringLiteral("Ελληνικά Ερπετά");
     writeTemplate(QDir(work.path()).filePath("other.tslx"), other);
     WriteBytes(QDir(work.path()).filePath("bad.tslx"), "no template");
     WriteBytes(QDir(work.path()).filePath("taken"), "a file where the folder should be");

@@ -3,12 +3,12 @@
 
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "record/TemplateFiles.h"
 #include "register/RegisterCsv.h"
 #include "register/RegisterTableModel.h"
-#include "ui/frmMainWindow.h"
-#include "ui/frmRegister.h"
+#include "ui/MainWindow.h"
+#include "ui/RegisterWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +25,7 @@
 
 #include <memory>
 
-using namespace modGolbalVariables;
+using namespace globals;
 
 namespace {
 
@@ -35,7 +35,7 @@ const QDateTime Now(QDate(2024, 3, 5), QTime(14, 7, 9));
 // a recorder for opened files and a fixed clock.
 struct Session {
     Session() : clock(Now) { App::Opening(QStringLiteral("Tesselo")); }
-    QString registerFile() const { return RegisterFileIn(ProgrammDataPath); }
+    QString registerFile() const { return RegisterFileIn(dataFolder); }
 
     TempHome home;
     FixedClock clock;
@@ -43,10 +43,10 @@ struct Session {
     OpenRecorder opened;
 };
 
-QList<frmRegister*> registerWindows() {
-    QList<frmRegister*> found;
+QList<RegisterWindow*> registerWindows() {
+    QList<RegisterWindow*> found;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<frmRegister*>(widget); window && window->isVisible()) {
+        if (auto* window = qobject_cast<RegisterWindow*>(widget); window && window->isVisible()) {
             found << window;
         }
     }
@@ -68,11 +68,11 @@ void addThree(const Session& s) {
     }
 }
 
-QString cell(frmRegister* window, int row, int column) {
+QString cell(RegisterWindow* window, int row, int column) {
     return window->model()->index(row, column).data().toString();
 }
 
-QStringList ownersShown(frmRegister* window) {
+QStringList ownersShown(RegisterWindow* window) {
     QStringList owners;
     for (int row = 0; row < window->model()->rowCount(); ++row) {
         owners << cell(window, row, RegisterTableModel::NewOwnerColumn);
@@ -96,7 +96,7 @@ void RegisterTest::windowEntries() {
     QFETCH(QString, command);
     QFETCH(int, entries);
     Session s;
-    frmMainWindow w;
+    MainWindow w;
     w.LoadFields(TestValuesRecord());
     const QString chosen = QDir(s.home.documents()).filePath("chosen.pdf");
     if (command == "saved" || command == "no viewer") {
@@ -123,7 +123,7 @@ void RegisterTest::windowEntries() {
     const RegisterEntry& e = read.entries.front();
     QCOMPARE(e.file, chosen);
     QCOMPARE(e.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
-    QCOMPARE(e.record, TemplateText(w.SetFields()));
+    QCOMPARE(e.record, TemplateText(w.RecordFromControls()));
     // Only the viewer's warning, none about the register.
     QCOMPARE(s.dialogs.warnings.size(), size_t(command == "no viewer" ? 1 : 0));
 }
@@ -132,7 +132,7 @@ void RegisterTest::windowWarnsWhenTheRegisterIsDamaged() {
     Session s;
     const QByteArray garbage = QByteArray("\x01\x02 not a database ").repeated(300);
     WriteBytes(s.registerFile(), garbage);
-    frmMainWindow w;
+    MainWindow w;
     w.LoadFields(TestValuesRecord());
     const QString chosen = QDir(s.home.documents()).filePath("chosen.pdf");
     s.dialogs.saveAnswers = {chosen};
@@ -151,18 +151,18 @@ void RegisterTest::windowWarnsWhenTheRegisterIsDamaged() {
 
 void RegisterTest::registerWindowFromTheMenu() {
     Session s;
-    frmMainWindow w;
+    MainWindow w;
     QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("mnbRegister"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Issued Certificates…"));
     QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     item->trigger();
     QCOMPARE(registerWindows().size(), 1);
-    frmRegister* window = registerWindows().front();
+    RegisterWindow* window = registerWindows().front();
     QCOMPARE(window->windowTitle(), QStringLiteral("Issued Certificates"));
     // Styled as every window.
     QCOMPARE(window->palette().color(QPalette::Window).rgb() & 0xFFFFFF,
-             QRgb(ColorWindowsBackground));
+             QRgb(WindowBackgroundColour));
     QCOMPARE(window->btnOpenPdf->cursor().shape(), Qt::PointingHandCursor);
 
     item->trigger();
@@ -178,8 +178,8 @@ void RegisterTest::registerWindowFromTheMenu() {
 void RegisterTest::registerWindowListsAndSearches() {
     Session s;
     addThree(s);
-    frmMainWindow w;
-    frmRegister* window = frmRegister::ShowRegister(&w);
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QCOMPARE(ownersShown(window),
              (QStringList{"Ελληνικά Ερπετά", "Dvořák Reptiles", "Anna Müller"}));
     QCOMPARE(cell(window, 0, RegisterTableModel::DateColumn), QStringLiteral("2024-03-03 09:15"));
@@ -208,8 +208,8 @@ void RegisterTest::registerWindowListsAndSearches() {
 
     // One from tesselo-certificate shows when the keeper comes back to the window.
     QApplication::setActiveWindow(&w);
-    clsStructure fromTool = TestValuesRecord();
-    fromTool.OwnerNewAddress.Name = QStringLiteral("Batch Owner");
+    CertificateRecord fromTool = TestValuesRecord();
+    fromTool.NewOwner.Name = QStringLiteral("Batch Owner");
     QVERIFY(
         RecordIssuedCertificate(s.registerFile(), fromTool, s.home.file("b.pdf"), Now.addSecs(60))
             .done());
@@ -237,8 +237,8 @@ void RegisterTest::registerWindowOpensPdf() {
     if (!present) {
         QVERIFY(QFile::rename(pdf, s.home.file("elsewhere.pdf")));
     }
-    frmMainWindow w;
-    frmRegister* window = frmRegister::ShowRegister(&w);
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     window->tblCertificates->selectRow(1);
     if (how == "button") {
         window->btnOpenPdf->click();
@@ -271,34 +271,34 @@ void RegisterTest::registerWindowLoadsIntoForm_data() {
 void RegisterTest::registerWindowLoadsIntoForm() {
     QFETCH(int, origin);
     Session s;
-    frmMainWindow w;
-    clsStructure record = TestValuesRecord();
-    record.OwnerNewAddress.Name = QStringLiteral("Zoo \"Terra\", Łódź");
+    MainWindow w;
+    CertificateRecord record = TestValuesRecord();
+    record.NewOwner.Name = QStringLiteral("Zoo \"Terra\", Łódź");
     record.MarkingMethodIndex = 2;
     record.MarkingMethodText = QStringLiteral("Transponder");
     record.MarkingIndividualNo = QStringLiteral("276098106123456");
     if (origin == 2) {
-        record.OriginInt = 2;
+        record.OriginIndex = 2;
         SetOriginFlags(record, 2);
-        record.Einfuhrland = QStringLiteral("Ελλάδα");
-        record.EinfuhrSource = QStringLiteral("W");
+        record.ImportCountry = QStringLiteral("Ελλάδα");
+        record.ImportSource = QStringLiteral("W");
     }
     w.LoadFields(record);
-    const clsStructure issued = w.SetFields();
+    const CertificateRecord issued = w.RecordFromControls();
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("c.pdf")};
     w.btnCreatePDF->click();
     w.ClearFields();
-    QVERIFY(!(w.SetFields() == issued));
+    QVERIFY(!(w.RecordFromControls() == issued));
 
-    frmRegister* window = frmRegister::ShowRegister(&w);
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QCOMPARE(window->model()->rowCount(), 1);
     window->tblCertificates->selectRow(0);
     window->btnLoadIntoForm->click();
     QVERIFY(s.dialogs.warnings.empty());
     QCOMPARE(w.cmbHerkunft->currentIndex(), origin);
     // Everything the form keeps for this origin, exactly as a template keeps it.
-    QCOMPARE(TemplateText(w.SetFields()), TemplateText(issued));
-    QCOMPARE(w.SetFields().Quantity_Sex, issued.Quantity_Sex);
+    QCOMPARE(TemplateText(w.RecordFromControls()), TemplateText(issued));
+    QCOMPARE(w.RecordFromControls().QuantityText, issued.QuantityText);
     // Ready to issue again: the same certificate once more.
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("again.pdf")};
     w.btnCreatePDF->click();
@@ -311,8 +311,8 @@ void RegisterTest::registerWindowLoadsIntoForm() {
 void RegisterTest::registerWindowExports() {
     Session s;
     addThree(s);
-    frmMainWindow w;
-    frmRegister* window = frmRegister::ShowRegister(&w);
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QTest::keyClicks(window->txtSearch, QStringLiteral("a")); // all three hold an "a"
     window->txtSearch->setText(QStringLiteral("salamandra"));
     QCOMPARE(window->model()->rowCount(), 1);
@@ -324,7 +324,7 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("csv"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
              QStringLiteral("Issued Certificates 2024-03-05.csv"));
-    QCOMPARE(s.dialogs.saveRequests.front().startFolder, Save_Path_Documents);
+    QCOMPARE(s.dialogs.saveRequests.front().startFolder, documentsFolder);
     CertificateRegister certificates(s.registerFile());
     const RegisterEntries shown = certificates.Entries(QStringLiteral("salamandra"));
     QCOMPARE(shown.entries.size(), size_t(1));
@@ -358,8 +358,8 @@ void RegisterTest::registerWindowRemoves() {
     Session s;
     addThree(s);
     const QString pdf = QDir(s.home.documents()).filePath("Dvořák Reptiles.pdf");
-    frmMainWindow w;
-    frmRegister* window = frmRegister::ShowRegister(&w);
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     window->tblCertificates->selectRow(1);
     s.dialogs.confirmAnswers = {confirmed};
     if (how == "button") {
@@ -381,8 +381,8 @@ void RegisterTest::registerWindowSaysWhatIsWrong() {
     Session s;
     RawExec(s.registerFile(), {"CREATE TABLE customers (name TEXT)"});
     const QByteArray before = FileBytes(s.registerFile());
-    frmMainWindow w;
-    frmRegister* window = frmRegister::ShowRegister(&w);
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QVERIFY(!window->lblProblem->isHidden());
     QVERIFY2(window->lblProblem->text().contains("another program"),
              qPrintable(window->lblProblem->text()));

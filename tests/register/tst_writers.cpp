@@ -83,8 +83,8 @@ void RegisterTest::toolRunTwiceAtOnce() {
     const int perRun = 6;
     for (int i = 0; i < perRun; ++i) {
         for (auto [list, tag] : {std::pair{&first, "one"}, std::pair{&second, "two"}}) {
-            clsStructure record = TestValuesRecord();
-            record.OwnerNewAddress.Name = QStringLiteral("%1 %2").arg(QLatin1String(tag)).arg(i);
+            CertificateRecord record = TestValuesRecord();
+            record.NewOwner.Name = QStringLiteral("%1 %2").arg(QLatin1String(tag)).arg(i);
             const QString name = QStringLiteral("%1-%2.tslx").arg(QLatin1String(tag)).arg(i);
             QFile out(QDir(work.path()).filePath(name));
             QVERIFY(out.open(QIODevice::WriteOnly));

@@ -1,8 +1,8 @@
 #include "BadFiles.h"
 #include "TestSupport.h"
 
-#include "app/modGolbalVariables.h"
-#include "app/mod_Setting.h"
+#include "app/Globals.h"
+#include "app/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-using namespace modGolbalVariables;
+using namespace globals;
 
 namespace {
 // Markers in the table below, replaced by the temporary home's folders.
@@ -22,13 +22,13 @@ QString resolved(QString text, const TempHome& home) {
 }
 
 void writeConfig(const QByteArray& content) {
-    QFile file(QDir(ProgrammDataPath).filePath(ConfigSaveFile));
+    QFile file(QDir(dataFolder).filePath(settingsFileName));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
 
 nlohmann::ordered_json readConfig() {
-    QFile file(QDir(ProgrammDataPath).filePath(ConfigSaveFile));
+    QFile file(QDir(dataFolder).filePath(settingsFileName));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -47,8 +47,8 @@ private slots:
     void init() {
         ResetToInitialValues();
         m_home = std::make_unique<TempHome>();
-        ProgrammDataPath = m_home->file(QStringLiteral("data"));
-        QDir().mkpath(ProgrammDataPath);
+        dataFolder = m_home->file(QStringLiteral("data"));
+        QDir().mkpath(dataFolder);
     }
     void cleanup() { m_home.reset(); }
 
@@ -91,9 +91,9 @@ private slots:
         QFETCH(int, logLines);
         writeConfig(content);
         LogCapture log;
-        mod_Setting::LoadSetting();
-        QCOMPARE(Save_Path_Documents, resolved(documents, *m_home));
-        QCOMPARE(Save_Path_Templates, resolved(templates, *m_home));
+        settings::LoadSettings();
+        QCOMPARE(documentsFolder, resolved(documents, *m_home));
+        QCOMPARE(templatesFolder, resolved(templates, *m_home));
         QCOMPARE(log.lines().size(), logLines);
     }
 
@@ -110,63 +110,63 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
-        QVERIFY(MakeBadFile(QDir(ProgrammDataPath).filePath(ConfigSaveFile), kind, content));
+        QVERIFY(MakeBadFile(QDir(dataFolder).filePath(settingsFileName), kind, content));
         const QString before = QStringLiteral("/before");
-        Save_Path_Documents = before;
-        Save_Path_Templates = before;
+        documentsFolder = before;
+        templatesFolder = before;
         LogCapture log;
-        mod_Setting::LoadSetting();
+        settings::LoadSettings();
         const bool jsonFault = kind == QLatin1String("file");
-        QCOMPARE(Save_Path_Documents, jsonFault ? m_home->desktop() : before);
-        QCOMPARE(Save_Path_Templates, jsonFault ? m_home->documents() : before);
+        QCOMPARE(documentsFolder, jsonFault ? m_home->desktop() : before);
+        QCOMPARE(templatesFolder, jsonFault ? m_home->documents() : before);
         QCOMPARE(log.lines().size(), 1);
         QVERIFY2(log.lines().constFirst().contains(reason), qPrintable(log.lines().constFirst()));
     }
 
     void loadWithoutFileGivesDefaults() {
-        mod_Setting::LoadSetting();
-        QCOMPARE(Save_Path_Documents, m_home->desktop());
-        QCOMPARE(Save_Path_Templates, m_home->documents());
+        settings::LoadSettings();
+        QCOMPARE(documentsFolder, m_home->desktop());
+        QCOMPARE(templatesFolder, m_home->documents());
     }
 
     void writeKeepsExistingFoldersAndReplacesVanishedOnes() {
         const QString kept = m_home->file(QStringLiteral("kept"));
         QDir().mkpath(kept);
-        Save_Path_Documents = m_home->file(QStringLiteral("removed-while-running"));
-        Save_Path_Templates = kept;
-        QVERIFY(mod_Setting::WriteSettings());
+        documentsFolder = m_home->file(QStringLiteral("removed-while-running"));
+        templatesFolder = kept;
+        QVERIFY(settings::WriteSettings());
 
         const auto json = readConfig();
-        QCOMPARE(member(json, "ProgrammVersion"), ProgrammVersion);
+        QCOMPARE(member(json, "ProgrammVersion"), programVersion);
         QCOMPARE(member(json, "FormVersion"), QStringLiteral("1.0.0"));
         QCOMPARE(member(json, "SavePathDocuments"), m_home->desktop());
         QCOMPARE(member(json, "SavePathTemplates"), kept);
-        QCOMPARE(Save_Path_Documents, m_home->desktop());
+        QCOMPARE(documentsFolder, m_home->desktop());
 
-        Save_Path_Templates.clear();
-        QVERIFY(mod_Setting::WriteSettings());
+        templatesFolder.clear();
+        QVERIFY(settings::WriteSettings());
         QCOMPARE(member(readConfig(), "SavePathTemplates"), m_home->documents());
     }
 
     void writeReplacesTheWholeFile() {
         writeConfig(R"({"Unknown": "member", "SavePathDocuments": "/x"})");
-        Save_Path_Documents = m_home->desktop();
-        Save_Path_Templates = m_home->documents();
-        QVERIFY(mod_Setting::WriteSettings());
+        documentsFolder = m_home->desktop();
+        templatesFolder = m_home->documents();
+        QVERIFY(settings::WriteSettings());
         const auto json = readConfig();
         QCOMPARE(json.size(), size_t(4));
         QVERIFY(!json.contains("Unknown"));
     }
 
     void failedWriteIsLoggedAndKeepsNoHalfFile() {
-        ProgrammDataPath = m_home->file(QStringLiteral("data-that-was-never-created"));
-        Save_Path_Documents = m_home->desktop();
-        Save_Path_Templates = m_home->documents();
+        dataFolder = m_home->file(QStringLiteral("data-that-was-never-created"));
+        documentsFolder = m_home->desktop();
+        templatesFolder = m_home->documents();
         LogCapture log;
-        QVERIFY(!mod_Setting::WriteSettings());
+        QVERIFY(!settings::WriteSettings());
         QCOMPARE(log.lines().size(), 1);
         QVERIFY(log.lines().constFirst().contains(QStringLiteral("config.json")));
-        QVERIFY(!QFile::exists(QDir(ProgrammDataPath).filePath(ConfigSaveFile)));
+        QVERIFY(!QFile::exists(QDir(dataFolder).filePath(settingsFileName)));
     }
 
 private:

@@ -2,14 +2,14 @@
 // edited by hand and files that are no template.
 #include "TestRecords.h"
 #include "TestSupport.h"
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "record/TemplateFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-Q_DECLARE_METATYPE(clsStructure)
+Q_DECLARE_METATYPE(CertificateRecord)
 
 namespace {
 
@@ -22,31 +22,31 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-clsStructure ImportRecord() {
-    clsStructure r = TestValuesRecord();
-    r.OwnerNewAddress.Name = QStringLiteral("Dvořák Łódź");
-    r.OwnerNewAddress.Address_2 = QString();
-    r.OriginInt = 2;
+CertificateRecord ImportRecord() {
+    CertificateRecord r = TestValuesRecord();
+    r.NewOwner.Name = QStringLiteral("Dvořák Łódź");
+    r.NewOwner.Line2 = QString();
+    r.OriginIndex = 2;
     SetOriginFlags(r, 2);
-    r.Einfuhrland = QStringLiteral("Ghana");
-    r.EinfuhrDatum = QStringLiteral("1.4.2022");
-    r.EinfuhrGenehmigungsnummer = QStringLiteral("DE-E-2022-0815");
-    r.EinfuhrSource = QStringLiteral("W");
+    r.ImportCountry = QStringLiteral("Ghana");
+    r.ImportDate = QStringLiteral("1.4.2022");
+    r.ImportPermitNo = QStringLiteral("DE-E-2022-0815");
+    r.ImportSource = QStringLiteral("W");
     r.MarkingMethodIndex = 2;
     r.MarkingMethodText = QStringLiteral("Transponder");
     r.MarkingIndividualNo = QStringLiteral("941000012345678");
     return r;
 }
 
-clsStructure OldStockRecord() {
-    clsStructure r = TestValuesRecord();
-    r.OriginInt = 3;
+CertificateRecord OldStockRecord() {
+    CertificateRecord r = TestValuesRecord();
+    r.OriginIndex = 3;
     SetOriginFlags(r, 3);
-    r.AltbesitzSeit = QStringLiteral("1979");
-    r.AltbesitzSource = QStringLiteral("C");
-    r.EigernerAltbesitz = false;
-    r.AltbesitzFremdAdresse = QStringLiteral("Erich Alt, Am Teich 2, Kassel");
-    r.Quantity_Unkown = 0;
+    r.OldStockSince = QStringLiteral("1979");
+    r.OldStockSource = QStringLiteral("C");
+    r.OldStockOwnHolding = false;
+    r.OldStockPreviousOwnerAddress = QStringLiteral("Erich Alt, Am Teich 2, Kassel");
+    r.UnknownSex = 0;
     return r;
 }
 
@@ -56,16 +56,16 @@ class TestTemplateFiles : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        modGolbalVariables::ResetToInitialValues();
+        globals::ResetToInitialValues();
         // The version that wrote the files below.
-        modGolbalVariables::ProgrammVersion = QStringLiteral("1.00.00");
+        globals::programVersion = QStringLiteral("1.00.00");
     }
 
     // The writer's output is pinned by files it wrote: a change of the format
     // shows here, and reading each file writes it again byte for byte.
     void writtenFiles_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<clsStructure>("record");
+        QTest::addColumn<CertificateRecord>("record");
         QTest::newRow("bred by myself") << "written/own-breeding.tslx" << TestValuesRecord();
         QTest::newRow("imported, names outside ASCII") << "written/import.tslx" << ImportRecord();
         QTest::newRow("old stock from a previous owner")
@@ -74,7 +74,7 @@ private slots:
 
     void writtenFiles() {
         QFETCH(QString, file);
-        QFETCH(clsStructure, record);
+        QFETCH(CertificateRecord, record);
         const QByteArray stored = Bytes(DataFile(file));
         QVERIFY2(!stored.isEmpty(), qPrintable(file));
         QCOMPARE(TemplateText(record).toUtf8(), stored);
@@ -82,9 +82,9 @@ private slots:
         const TemplateLoadResult read = ReadTemplateFile(DataFile(file));
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
         QCOMPARE(TemplateText(read.record).toUtf8(), stored);
-        QCOMPARE(read.record.OwnerNewAddress, record.OwnerNewAddress);
-        QCOMPARE(read.record.OriginInt, record.OriginInt);
-        QCOMPARE(read.record.Quantity_Unkown, record.Quantity_Unkown);
+        QCOMPARE(read.record.NewOwner, record.NewOwner);
+        QCOMPARE(read.record.OriginIndex, record.OriginIndex);
+        QCOMPARE(read.record.UnknownSex, record.UnknownSex);
     }
 
     void readableFiles_data() {
@@ -118,19 +118,18 @@ private slots:
         QFETCH(bool, ownOldStock);
         const TemplateLoadResult read = ReadTemplateFile(DataFile(file));
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
-        const clsStructure& r = read.record;
-        QCOMPARE(r.OwnerNewAddress.Name.text(), name);
-        QCOMPARE(
-            (QStringList{QString::number(r.Quantity_Males), QString::number(r.Quantity_Females),
-                         QString::number(r.Quantity_Unkown)}),
-            counts);
+        const CertificateRecord& r = read.record;
+        QCOMPARE(r.NewOwner.Name.text(), name);
+        QCOMPARE((QStringList{QString::number(r.Males), QString::number(r.Females),
+                              QString::number(r.UnknownSex)}),
+                 counts);
         QCOMPARE(r.MarkingMethodIndex, marking);
-        QCOMPARE(r.OriginInt, origin);
-        QCOMPARE(r.TierHerkunftImport, origin == 2);
-        QCOMPARE(r.TierHerkunftAltbesitz, origin == 3);
-        QCOMPARE(origin == 3 ? r.AltbesitzSource : r.EinfuhrSource, source);
-        QCOMPARE(r.ElternKennzeichen_nicht_moeglich, parentsNotPossible);
-        QCOMPARE(r.EigernerAltbesitz, ownOldStock);
+        QCOMPARE(r.OriginIndex, origin);
+        QCOMPARE(r.OriginImport, origin == 2);
+        QCOMPARE(r.OriginOldStock, origin == 3);
+        QCOMPARE(origin == 3 ? r.OldStockSource : r.ImportSource, source);
+        QCOMPARE(r.ParentMarkingNotPossible, parentsNotPossible);
+        QCOMPARE(r.OldStockOwnHolding, ownOldStock);
     }
 
     // Every file under unreadable/ is refused with a reason, never half read.
@@ -154,7 +153,7 @@ private slots:
         QVERIFY(log.lines().constFirst().contains(file));
         QCOMPARE(read.outcome.file, file);
         QVERIFY(!read.outcome.reason.isEmpty());
-        QCOMPARE(read.record, clsStructure{});
+        QCOMPARE(read.record, CertificateRecord{});
     }
 };
 

@@ -1,8 +1,8 @@
 #include "BadFiles.h"
 #include "TestSupport.h"
 
+#include "app/Globals.h"
 #include "app/Translations.h"
-#include "app/modGolbalVariables.h"
 #include "record/TemplateFiles.h"
 
 #include <QDir>
@@ -54,59 +54,59 @@ const QStringList OriginKeys[4]{
     {"OldStockSource", "OldStockSince", "OldStockOwnStook", "OldStockForeigAddress"},
 };
 
-sAddress address(const QString& name, const QString& line1, const QString& line2,
-                 const QString& line3, const QString& line4) {
-    sAddress a;
+NameAndAddress address(const QString& name, const QString& line1, const QString& line2,
+                       const QString& line3, const QString& line4) {
+    NameAndAddress a;
     a.Name = name;
-    a.Address_1 = line1;
-    a.Address_2 = line2;
-    a.Address_3 = line3;
-    a.Address_4 = line4;
+    a.Line1 = line1;
+    a.Line2 = line2;
+    a.Line3 = line3;
+    a.Line4 = line4;
     return a;
 }
 
 // A record with every field filled, as the window makes it for one origin.
-clsStructure filledRecord(int origin) {
-    clsStructure r;
-    r.COO_DocumentNumber = "HB2019/656778&213";
+CertificateRecord filledRecord(int origin) {
+    CertificateRecord r;
+    r.DocumentNumber = "HB2019/656778&213";
     r.Species = "Salamandra salamandra longirostris";
     r.CommonName = "Long-Snouted Salamander";
     r.Age = "CB 09/2021";
-    r.Size_Lenght = "ca.12 - 16 cm";
-    r.Quantity_Sex = "2,1,3";
+    r.SizeLength = "ca.12 - 16 cm";
+    r.QuantityText = "2,1,3";
     r.Weight = "25 gr each";
-    r.BescheinigungsNr = "HB2019/656778&213";
-    r.BestandbuchNr = "10023 - 10028";
+    r.CertificateNo = "HB2019/656778&213";
+    r.StockbookNo = "10023 - 10028";
     r.MarkingIndividualNo = "276098106543210";
     r.SpecificCharacteristics = "Animal 10025 is missing a leg.";
-    r.ElternMännchenBestandsbuchNr = "9044";
-    r.ElternWeibchenBestandsbuchNr = "9445";
-    r.ElternKennzeichen_nicht_moeglich = false;
-    r.ElternMännchenKennzeichen = "Transponder 1";
-    r.ElternWeibchenKennzeichen = "Transponder 2";
-    r.FremdNachzuchtAnschrift = "Jürgen Dvořák, Łódź";
-    r.FremdNachzuchtErwerbsdatum = "01.02.2023";
-    r.Einfuhrland = "Ελλάδα";
-    r.EinfuhrDatum = "03.04.2022";
-    r.EinfuhrGenehmigungsnummer = "E-1234";
-    r.EinfuhrSource = "W";
-    r.EigernerAltbesitz = false;
-    r.AltbesitzFremdAdresse = "Old Keeper, Somewhere 5";
-    r.AltbesitzSeit = "1985";
-    r.AltbesitzSource = "C";
-    r.Bemerkung = "The new owner was informed.";
+    r.ParentMaleStockbookNo = "9044";
+    r.ParentFemaleStockbookNo = "9445";
+    r.ParentMarkingNotPossible = false;
+    r.ParentMaleMarking = "Transponder 1";
+    r.ParentFemaleMarking = "Transponder 2";
+    r.BreederAddress = "Jürgen Dvořák, Łódź";
+    r.DateOfAcquisition = "01.02.2023";
+    r.ImportCountry = "Ελλάδα";
+    r.ImportDate = "03.04.2022";
+    r.ImportPermitNo = "E-1234";
+    r.ImportSource = "W";
+    r.OldStockOwnHolding = false;
+    r.OldStockPreviousOwnerAddress = "Old Keeper, Somewhere 5";
+    r.OldStockSince = "1985";
+    r.OldStockSource = "C";
+    r.Remark = "The new owner was informed.";
     r.CertificatePlace = "Jerez de la Frontera, Spain";
     r.CertificateDate = "16.6.2024";
-    r.Quantity_Males = 2;
-    r.Quantity_Females = 1;
-    r.Quantity_Unkown = 3;
-    r.OwnerNewAddress = address("Maximilian Mustermann", "Kleiner Werg 14", "12345 Musterstadt",
-                                "Germany", "c/o Zoo");
-    r.OwnerPreviousAddress =
+    r.Males = 2;
+    r.Females = 1;
+    r.UnknownSex = 3;
+    r.NewOwner = address("Maximilian Mustermann", "Kleiner Werg 14", "12345 Musterstadt", "Germany",
+                         "c/o Zoo");
+    r.PreviousOwner =
         address("Renate Sample", "Lindenstrasse 1234", "12345 Bielefeld", "Deutschland", "Hof 2");
     r.MarkingMethodText = "Transponder";
     r.MarkingMethodIndex = 2;
-    r.OriginInt = origin;
+    r.OriginIndex = origin;
     SetOriginFlags(r, origin);
     return r;
 }
@@ -135,7 +135,7 @@ QString writeText(const QString& path, const QByteArray& content) {
     return path;
 }
 
-TemplateOutcome writeDirect(const clsStructure& record, const QString& path) {
+TemplateOutcome writeDirect(const CertificateRecord& record, const QString& path) {
     QString folder = QStringLiteral("/unused");
     return TemplateWriteFormA(record, folder, path);
 }
@@ -147,7 +147,7 @@ class TestTemplates : public QObject {
 
 private slots:
     void init() {
-        modGolbalVariables::ResetToInitialValues();
+        globals::ResetToInitialValues();
         m_home = std::make_unique<TempHome>();
     }
     void cleanup() { m_home.reset(); }
@@ -161,38 +161,38 @@ private slots:
 
     void roundTripPerOrigin() {
         QFETCH(int, origin);
-        const clsStructure written = filledRecord(origin);
+        const CertificateRecord written = filledRecord(origin);
         const QString path = m_home->file(QStringLiteral("t.tslx"));
         QCOMPARE(writeDirect(written, path).status, TemplateStatus::Done);
         QCOMPARE(keysOf(readJson(path)), CommonHead + OriginKeys[origin] + CommonTail);
 
         // What comes back: every field the file holds; the other origins'
         // particulars as a missing key gives them.
-        clsStructure expected = written;
-        expected.COO_DocumentNumber.clear();
-        expected.Quantity_Sex.clear();
+        CertificateRecord expected = written;
+        expected.DocumentNumber.clear();
+        expected.QuantityText.clear();
         if (origin != 0) {
-            expected.ElternMännchenBestandsbuchNr.clear();
-            expected.ElternWeibchenBestandsbuchNr.clear();
-            expected.ElternMännchenKennzeichen.clear();
-            expected.ElternWeibchenKennzeichen.clear();
-            expected.ElternKennzeichen_nicht_moeglich = true;
+            expected.ParentMaleStockbookNo.clear();
+            expected.ParentFemaleStockbookNo.clear();
+            expected.ParentMaleMarking.clear();
+            expected.ParentFemaleMarking.clear();
+            expected.ParentMarkingNotPossible = true;
         }
         if (origin != 1) {
-            expected.FremdNachzuchtAnschrift.clear();
-            expected.FremdNachzuchtErwerbsdatum.clear();
+            expected.BreederAddress.clear();
+            expected.DateOfAcquisition.clear();
         }
         if (origin != 2) {
-            expected.Einfuhrland.clear();
-            expected.EinfuhrDatum.clear();
-            expected.EinfuhrGenehmigungsnummer.clear();
-            expected.EinfuhrSource.clear();
+            expected.ImportCountry.clear();
+            expected.ImportDate.clear();
+            expected.ImportPermitNo.clear();
+            expected.ImportSource.clear();
         }
         if (origin != 3) {
-            expected.AltbesitzFremdAdresse.clear();
-            expected.AltbesitzSeit.clear();
-            expected.AltbesitzSource.clear();
-            expected.EigernerAltbesitz = true;
+            expected.OldStockPreviousOwnerAddress.clear();
+            expected.OldStockSince.clear();
+            expected.OldStockSource.clear();
+            expected.OldStockOwnHolding = true;
         }
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
@@ -200,8 +200,8 @@ private slots:
     }
 
     void addressLinesAreTestedEachOnTheirOwn() {
-        clsStructure r;
-        r.OwnerNewAddress = address("New", "First line", "   ", "Third line", "");
+        CertificateRecord r;
+        r.NewOwner = address("New", "First line", "   ", "Third line", "");
         const QString path = m_home->file(QStringLiteral("t.tslx"));
         QCOMPARE(writeDirect(r, path).status, TemplateStatus::Done);
         const QStringList keys = keysOf(readJson(path));
@@ -212,17 +212,17 @@ private slots:
         QVERIFY(!keys.contains("OwnerPreviousAddress_1"));
         QVERIFY(keys.contains("OwnerPreviousName"));
 
-        const clsStructure back = ReadTemplateFile(path).record;
-        QCOMPARE(QString(back.OwnerNewAddress.Address_1), QStringLiteral("First line"));
-        QVERIFY(QString(back.OwnerNewAddress.Address_2).isEmpty());
-        QCOMPARE(QString(back.OwnerNewAddress.Address_3), QStringLiteral("Third line"));
+        const CertificateRecord back = ReadTemplateFile(path).record;
+        QCOMPARE(QString(back.NewOwner.Line1), QStringLiteral("First line"));
+        QVERIFY(QString(back.NewOwner.Line2).isEmpty());
+        QCOMPARE(QString(back.NewOwner.Line3), QStringLiteral("Third line"));
     }
 
     void valuesAreTrimmedAndTyped() {
-        clsStructure r = filledRecord(3);
+        CertificateRecord r = filledRecord(3);
         r.Species = "  Pogona vitticeps \t";
-        r.OwnerNewAddress.Name = " Dvořák ";
-        r.Quantity_Males = 12;
+        r.NewOwner.Name = " Dvořák ";
+        r.Males = 12;
         const QString path = m_home->file(QStringLiteral("t.tslx"));
         QCOMPARE(writeDirect(r, path).status, TemplateStatus::Done);
 
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(object["FormType"] == json("A-01"));
         QVERIFY(object["FormVersion"] == json("1.0.0"));
         QVERIFY(object["FileVersion"] == json("1.0.1"));
-        QCOMPARE(ReadTemplateFile(path).record.Quantity_Males, 12);
+        QCOMPARE(ReadTemplateFile(path).record.Males, 12);
     }
 
     void booleanWords_data() {
@@ -267,20 +267,20 @@ private slots:
                                            R"(, "ParentMarkingNotPossible": )" + value + "}");
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
-        QCOMPARE(read.record.EigernerAltbesitz, expected);
-        QCOMPARE(read.record.ElternKennzeichen_nicht_moeglich, expected);
+        QCOMPARE(read.record.OldStockOwnHolding, expected);
+        QCOMPARE(read.record.ParentMarkingNotPossible, expected);
     }
 
     void fileWithOnlyTheMarkingIndex() {
         const QString path = writeText(m_home->file("m.tslx"), R"({"MarkingMethodIndex": "0"})");
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
-        clsStructure expected;
-        expected.EinfuhrSource.clear();
-        expected.AltbesitzSource.clear();
-        expected.EigernerAltbesitz = true;
+        CertificateRecord expected;
+        expected.ImportSource.clear();
+        expected.OldStockSource.clear();
+        expected.OldStockOwnHolding = true;
         QVERIFY(read.record == expected);
-        QVERIFY(read.record.TierHerkunftEigenzucht);
+        QVERIFY(read.record.OriginOwnBreeding);
     }
 
     void headerKeysAreNeverExamined() {
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(a.outcome.status, TemplateStatus::Done);
         QCOMPARE(b.outcome.status, TemplateStatus::Done);
         QVERIFY(a.record == b.record);
-        QVERIFY(a.record.TierHerkunftImport);
+        QVERIFY(a.record.OriginImport);
     }
 
     void handEditedNumbers_data() {
@@ -324,12 +324,12 @@ private slots:
         const TemplateLoadResult read =
             ReadTemplateFile(writeText(m_home->file("n.tslx"), content));
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
-        QCOMPARE(read.record.Quantity_Males, males);
-        QCOMPARE(read.record.Quantity_Females, females);
+        QCOMPARE(read.record.Males, males);
+        QCOMPARE(read.record.Females, females);
         QCOMPARE(read.record.MarkingMethodIndex, markingIndex);
-        QCOMPARE(read.record.OriginInt, origin);
-        QCOMPARE(read.record.TierHerkunftFremdzucht, origin == 1);
-        QCOMPARE(read.record.TierHerkunftEigenzucht, origin == 0);
+        QCOMPARE(read.record.OriginIndex, origin);
+        QCOMPARE(read.record.OriginOtherBreeder, origin == 1);
+        QCOMPARE(read.record.OriginOwnBreeding, origin == 0);
     }
 
     void unreadableTemplate_data() {
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(read.outcome.status, TemplateStatus::Failed);
         QCOMPARE(read.outcome.file, path);
         QVERIFY(!read.outcome.reason.isEmpty());
-        QVERIFY(read.record == clsStructure{});
+        QVERIFY(read.record == CertificateRecord{});
         QCOMPARE(log.lines().size(), 1);
     }
 
@@ -439,12 +439,12 @@ private slots:
         if (member.isEmpty()) {
             QCOMPARE(read.outcome.status, TemplateStatus::Failed);
             QVERIFY2(read.outcome.reason.contains(reason), qPrintable(read.outcome.reason));
-            QVERIFY(read.record == clsStructure{});
+            QVERIFY(read.record == CertificateRecord{});
             return;
         }
         QVERIFY2(read.outcome.status == TemplateStatus::Done, qPrintable(read.outcome.reason));
-        const qint64 got = member == QLatin1String("males")    ? read.record.Quantity_Males
-                           : member == QLatin1String("origin") ? read.record.OriginInt
+        const qint64 got = member == QLatin1String("males")    ? read.record.Males
+                           : member == QLatin1String("origin") ? read.record.OriginIndex
                                                                : read.record.MarkingMethodIndex;
         QCOMPARE(got, value);
     }
@@ -521,8 +521,8 @@ private slots:
         QFETCH(QString, suggested);
         FixedClock clock(now);
         ScriptedDialogs dialogs;
-        clsStructure r;
-        r.OwnerNewAddress.Name = owner;
+        CertificateRecord r;
+        r.NewOwner.Name = owner;
         QString folder = m_home->documents();
         QCOMPARE(TemplateWriteFormA(r, folder, std::nullopt).status, TemplateStatus::NoFile);
         QCOMPARE(dialogs.saveRequests.size(), size_t(1));
@@ -604,7 +604,7 @@ private slots:
         QCOMPARE(TemplateWriteFormA(filledRecord(1), folder, file).status, TemplateStatus::Done);
         QVERIFY(dialogs.saveRequests.empty());
         QCOMPARE(folder, m_home->documents());
-        QCOMPARE(ReadTemplateFile(file).record.OriginInt, 1);
+        QCOMPARE(ReadTemplateFile(file).record.OriginIndex, 1);
 
         // An existing default is replaced whole.
         QCOMPARE(TemplateWriteFormA(filledRecord(2), folder, file).status, TemplateStatus::Done);
@@ -641,7 +641,7 @@ private slots:
 
         const TemplateLoadResult cancelled = TemplateLoadFormA(location, false);
         QCOMPARE(cancelled.outcome.status, TemplateStatus::NoFile);
-        QVERIFY(cancelled.record == clsStructure{});
+        QVERIFY(cancelled.record == CertificateRecord{});
         QCOMPARE(location, m_home->documents());
         const auto& request = dialogs.openRequests.front();
         QCOMPARE(request.actionCaption, QStringLiteral("Select Template File"));
@@ -652,7 +652,7 @@ private slots:
 
         const TemplateLoadResult loaded = TemplateLoadFormA(location, false);
         QCOMPARE(loaded.outcome.status, TemplateStatus::Done);
-        QCOMPARE(loaded.record.Einfuhrland, QStringLiteral("Ελλάδα"));
+        QCOMPARE(loaded.record.ImportCountry, QStringLiteral("Ελλάδα"));
         QCOMPARE(location, m_home->file("Other"));
     }
 
@@ -673,7 +673,7 @@ private slots:
         QString file = m_home->file("defaultTemplate.tslx");
         const TemplateLoadResult read = TemplateLoadFormA(file, true);
         QCOMPARE(read.outcome.status, TemplateStatus::NoFile);
-        QVERIFY(read.record == clsStructure{});
+        QVERIFY(read.record == CertificateRecord{});
         QVERIFY(dialogs.openRequests.empty());
         QCOMPARE(file, m_home->file("defaultTemplate.tslx"));
     }
@@ -701,7 +701,7 @@ private slots:
             QVERIFY(log.lines().constFirst().contains(QStringLiteral("[json.exception.")));
         }
         QVERIFY(!read.outcome.reason.contains(QStringLiteral("json")));
-        QVERIFY(read.record == clsStructure{});
+        QVERIFY(read.record == CertificateRecord{});
     }
 
     void jsonFaultsInPlainWords_data() {
@@ -750,8 +750,8 @@ private slots:
         // extension is added afterwards, so the question must come from there.
         QFETCH(QString, owner);
         FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
-        clsStructure first = filledRecord(0);
-        first.OwnerNewAddress.Name = owner;
+        CertificateRecord first = filledRecord(0);
+        first.NewOwner.Name = owner;
         const QString typed = m_home->file("Documents/20261213 - " + owner);
         const QString written = typed + ".tslx";
 
@@ -765,8 +765,8 @@ private slots:
 
         // Refused: the dialog comes back with the same name; cancelled there,
         // the first template is untouched.
-        clsStructure second = filledRecord(1);
-        second.OwnerNewAddress.Name = owner;
+        CertificateRecord second = filledRecord(1);
+        second.NewOwner.Name = owner;
         QCOMPARE(TemplateWriteFormA(second, folder, std::nullopt).status, TemplateStatus::NoFile);
         QCOMPARE(dialogs.confirmRequests.size(), size_t(1));
         QCOMPARE(dialogs.confirmRequests[0].message,
@@ -780,7 +780,7 @@ private slots:
         // Confirmed: replaced.
         QCOMPARE(TemplateWriteFormA(second, folder, std::nullopt).status, TemplateStatus::Done);
         QCOMPARE(dialogs.confirmRequests.size(), size_t(2));
-        QCOMPARE(ReadTemplateFile(written).record.OriginInt, 1);
+        QCOMPARE(ReadTemplateFile(written).record.OriginIndex, 1);
         QCOMPARE(QDir(m_home->documents()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(written).fileName()});
     }

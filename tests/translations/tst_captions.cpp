@@ -3,11 +3,11 @@
 
 #include "TestSupport.h"
 #include "app/Translations.h"
+#include "ui/AboutWindow.h"
 #include "ui/DonationPicture.h"
+#include "ui/MainWindow.h"
 #include "ui/RadioGroup.h"
-#include "ui/frmAbout.h"
-#include "ui/frmMainWindow.h"
-#include "ui/frmSetting.h"
+#include "ui/SettingsWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -106,7 +106,7 @@ void TranslationsTest::englishCaptionsUnchanged() {
     // Also after German was spoken once in the same run.
     App::InstallTranslations(QStringLiteral("de"));
     App::InstallTranslations(QStringLiteral("en"));
-    const frmMainWindow window;
+    const MainWindow window;
     QCOMPARE(captionOf(window, control), caption);
 }
 
@@ -141,7 +141,7 @@ void TranslationsTest::germanCaptions() {
     QFETCH(QString, control);
     QFETCH(QString, caption);
     App::InstallTranslations(QStringLiteral("de"));
-    const frmMainWindow window;
+    const MainWindow window;
     QCOMPARE(captionOf(window, control), caption);
 }
 
@@ -149,19 +149,19 @@ void TranslationsTest::germanPickListsKeepEnglishRecord() {
     // The lists show German, but the record, the template and the certificate
     // keep the English text and the letters.
     App::InstallTranslations(QStringLiteral("de"));
-    frmMainWindow window;
+    MainWindow window;
     window.pumMarking->setCurrentIndex(1);
     window.cmbImportHerkunft->setCurrentIndex(3);
     window.cmbAltbestandHerkunft->setCurrentIndex(1);
     window.chbMarkingNotPossibleParents->setChecked(true);
-    const clsStructure record = window.SetFields();
+    const CertificateRecord record = window.RecordFromControls();
     QCOMPARE(record.MarkingMethodText, QStringLiteral("Photo Documentation"));
     QCOMPARE(record.MarkingMethodIndex, 1);
-    QCOMPARE(record.EinfuhrSource, QStringLiteral("W"));
-    QCOMPARE(record.AltbesitzSource, QStringLiteral("C"));
-    QCOMPARE(record.ElternMännchenKennzeichen, QStringLiteral("- marking not possible -"));
+    QCOMPARE(record.ImportSource, QStringLiteral("W"));
+    QCOMPARE(record.OldStockSource, QStringLiteral("C"));
+    QCOMPARE(record.ParentMaleMarking, QStringLiteral("- marking not possible -"));
 
-    frmMainWindow loaded;
+    MainWindow loaded;
     loaded.LoadFields(record);
     QCOMPARE(loaded.pumMarking->currentText(), QStringLiteral("Fotodokumentation"));
     QCOMPARE(loaded.cmbImportHerkunft->currentText(), QStringLiteral("Wildfang"));
@@ -171,7 +171,7 @@ void TranslationsTest::germanDialogs() {
     App::InstallTranslations(QStringLiteral("de"));
     ScriptedDialogs dialogs;
     dialogs.confirmAnswers = {false};
-    frmMainWindow window;
+    MainWindow window;
     window.btnClearFields->click();
     QCOMPARE(dialogs.confirmRequests.size(), size_t(1));
     QCOMPARE(dialogs.confirmRequests.front().actionCaption, QStringLiteral("Alle Felder leeren"));
@@ -188,7 +188,7 @@ void TranslationsTest::germanDialogs() {
 
 void TranslationsTest::germanSecondaryWindows() {
     App::InstallTranslations(QStringLiteral("de"));
-    QWidget* about = frmAbout::ShowAbout(nullptr);
+    QWidget* about = AboutWindow::ShowAbout(nullptr);
     QCOMPARE(about->windowTitle(), QStringLiteral("Über Tesselo"));
     QVERIFY(captionOf(*about, QStringLiteral("lblDonation"))
                 .startsWith(QStringLiteral("Tesselo ist freie Software.")));
@@ -206,7 +206,7 @@ void TranslationsTest::germanSecondaryWindows() {
     QVERIFY(german != english);
     App::InstallTranslations(QStringLiteral("de"));
 
-    QWidget* settings = frmSetting::ShowSetting(nullptr);
+    QWidget* settings = SettingsWindow::ShowSetting(nullptr);
     QCOMPARE(settings->windowTitle(), QStringLiteral("Einstellungen"));
     QCOMPARE(captionOf(*settings, QStringLiteral("Label1")), QStringLiteral("Einstellungen"));
     closeSecondaryWindow(settings);

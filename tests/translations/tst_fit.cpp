@@ -4,11 +4,11 @@
 
 #include "CaptionFit.h"
 #include "app/Translations.h"
-#include "ui/frmAbout.h"
-#include "ui/frmMainWindow.h"
-#include "ui/frmRegister.h"
-#include "ui/frmSetting.h"
-#include "ui/frmWorker.h"
+#include "ui/AboutWindow.h"
+#include "ui/DeveloperTestWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/RegisterWindow.h"
+#include "ui/SettingsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +23,7 @@ namespace {
 // The secondary windows delete themselves when closed.
 struct ClosesWindow {
     void operator()(QWidget* window) const {
-        if (qobject_cast<frmMainWindow*>(window)) {
+        if (qobject_cast<MainWindow*>(window)) {
             delete window;
             return;
         }
@@ -35,15 +35,15 @@ using OpenWindow = std::unique_ptr<QWidget, ClosesWindow>;
 
 OpenWindow openWindow(const QString& kind) {
     if (kind == QLatin1String("About")) {
-        return OpenWindow(frmAbout::ShowAbout(nullptr));
+        return OpenWindow(AboutWindow::ShowAbout(nullptr));
     }
     if (kind == QLatin1String("Settings")) {
-        return OpenWindow(frmSetting::ShowSetting(nullptr));
+        return OpenWindow(SettingsWindow::ShowSetting(nullptr));
     }
     if (kind == QLatin1String("developer test window")) {
-        return OpenWindow(frmWorker::ShowWorker(nullptr));
+        return OpenWindow(DeveloperTestWindow::ShowWorker(nullptr));
     }
-    return OpenWindow(new frmMainWindow);
+    return OpenWindow(new MainWindow);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void TranslationsTest::captionsFit() {
         // The register window belongs to the main window.
         const OpenWindow owner = openWindow(QStringLiteral("main window"));
         misfits = CaptionsThatDoNotFit(
-            frmRegister::ShowRegister(qobject_cast<frmMainWindow*>(owner.get())));
+            RegisterWindow::ShowRegister(qobject_cast<MainWindow*>(owner.get())));
     } else {
         const OpenWindow shown = openWindow(window);
         misfits = CaptionsThatDoNotFit(shown.get());

@@ -32,7 +32,7 @@ void TranslationsTest::interfaceLanguage() {
 
 void TranslationsTest::installSwitchesBackToEnglish() {
     const auto loadTemplate = [] {
-        return QCoreApplication::translate("frmMainWindow", "Load Template");
+        return QCoreApplication::translate("MainWindow", "Load Template");
     };
     QCOMPARE(App::InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
     QCOMPARE(loadTemplate(), QStringLiteral("Vorlage laden"));

@@ -1,13 +1,13 @@
 #include "TranslationsTest.h"
 
+#include "app/Globals.h"
 #include "app/Translations.h"
-#include "app/modGolbalVariables.h"
 
 #include <QTest>
 
 void TranslationsTest::init() {
-    modGolbalVariables::ResetToInitialValues();
-    modGolbalVariables::AppName = QStringLiteral("Tesselo");
+    globals::ResetToInitialValues();
+    globals::appName = QStringLiteral("Tesselo");
     App::InstallTranslations(QStringLiteral("en"));
 }
 

@@ -4,15 +4,15 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "app/Globals.h"
 #include "app/Maker.h"
-#include "app/modGolbalVariables.h"
 #include "platform/widgets/BreakableText.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "ui/AboutWindow.h"
+#include "ui/DeveloperTestWindow.h"
 #include "ui/DonationPicture.h"
+#include "ui/SettingsWindow.h"
 #include "ui/WindowPlacement.h"
-#include "ui/frmAbout.h"
-#include "ui/frmSetting.h"
-#include "ui/frmWorker.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,12 +35,12 @@ namespace {
 
 QWidget* openWindow(const QString& kind, QWidget* mainWindow) {
     if (kind == QLatin1String("About")) {
-        return frmAbout::ShowAbout(mainWindow);
+        return AboutWindow::ShowAbout(mainWindow);
     }
     if (kind == QLatin1String("Settings")) {
-        return frmSetting::ShowSetting(mainWindow);
+        return SettingsWindow::ShowSetting(mainWindow);
     }
-    return frmWorker::ShowWorker(mainWindow);
+    return DeveloperTestWindow::ShowWorker(mainWindow);
 }
 
 template <class Control> Control* control(QWidget* window, const char* name) {
@@ -124,7 +124,7 @@ private:
 };
 
 void WindowsTest::init() {
-    modGolbalVariables::ResetToInitialValues();
+    globals::ResetToInitialValues();
     m_main = std::make_unique<QWidget>();
     m_main->setGeometry(40, 30, 710, 500);
     m_main->show();
@@ -134,7 +134,7 @@ void WindowsTest::init() {
 void WindowsTest::cleanup() {
     m_main.reset(); // takes its secondary windows with it
     discardClosedWindows();
-    modGolbalVariables::ResetToInitialValues();
+    globals::ResetToInitialValues();
 }
 
 void WindowsTest::versionLine_data() {
@@ -165,16 +165,16 @@ void WindowsTest::versionLine() {
     QFETCH(bool, admin);
     QFETCH(bool, debugMode);
     QFETCH(QString, expected);
-    modGolbalVariables::BETA = beta;
-    modGolbalVariables::Admin = admin;
-    modGolbalVariables::DebugMode = debugMode;
+    globals::beta = beta;
+    globals::adminMode = admin;
+    globals::debugMode = debugMode;
 
-    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get());
     QCOMPARE(control<QLabel>(about, "lblProgrammVersion")->text(), expected);
 }
 
 void WindowsTest::donationText() {
-    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get());
     QCOMPARE(control<QLabel>(about, "lblDonation")->text(),
              QStringLiteral("Tesselo is a free software programme. Anyone can use this software."
                             "\n\n"
@@ -203,13 +203,13 @@ void WindowsTest::noticeLineEndsWithTheCurrentYear() {
     QFETCH(QString, expected);
     FixedClock clock(inYear(year));
 
-    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get());
     QCOMPARE(control<QLabel>(about, "lblCopyright")->text(), expected);
 }
 
 void WindowsTest::reopeningBuildsTheTextsAnew() {
     FixedClock clock(inYear(2030));
-    QPointer<QWidget> first = frmAbout::ShowAbout(m_main.get());
+    QPointer<QWidget> first = AboutWindow::ShowAbout(m_main.get());
     QVERIFY(
         control<QLabel>(first, "lblCopyright")->text().contains(QStringLiteral("2026\u20132030")));
     first->close();
@@ -217,8 +217,8 @@ void WindowsTest::reopeningBuildsTheTextsAnew() {
     QVERIFY(first.isNull());
 
     clock.set(inYear(2031));
-    modGolbalVariables::Admin = true;
-    QWidget* second = frmAbout::ShowAbout(m_main.get());
+    globals::adminMode = true;
+    QWidget* second = AboutWindow::ShowAbout(m_main.get());
     QVERIFY(
         control<QLabel>(second, "lblCopyright")->text().contains(QStringLiteral("2026\u20132031")));
     QVERIFY(control<QLabel>(second, "lblProgrammVersion")
@@ -245,12 +245,12 @@ void WindowsTest::aboutCentredOnMainWindow() {
     m_main->setGeometry(mainWindow);
     QCOMPARE(m_main->geometry(), mainWindow);
 
-    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get());
     QCOMPARE(about->geometry(), QRect(expected, QSize(523, 329)));
 }
 
 void WindowsTest::aboutWindowFrameAndFonts() {
-    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get());
     QCOMPARE(about->windowTitle(), QStringLiteral("About"));
     QVERIFY(about->isWindow());
     QCOMPARE(about->minimumSize(), QSize(523, 329));
@@ -290,14 +290,14 @@ void WindowsTest::donationPictureFromResources() {
     // Kept for the run: the same image every time.
     QCOMPARE(&DonationImage(), &image);
 
-    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get());
     auto* picture = control<DonationPicture>(about, "imgV_PayPal");
     QCOMPARE(picture->pixmap().size(), QSize(171, 91));
     QVERIFY(!picture->autoFillBackground());
 }
 
 void WindowsTest::pointerOverPicture() {
-    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get());
     QWidget* picture = control<QWidget>(about, "imgV_PayPal");
     const QPointF inside(10, 10);
 
@@ -330,7 +330,7 @@ protected:
 
 void WindowsTest::picturePressOpensDonationPage() {
     OpenRecorder opened;
-    QWidget* about = frmAbout::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get());
     QWidget* picture = control<QWidget>(about, "imgV_PayPal");
     PressCounter window;
     about->installEventFilter(&window);
@@ -494,7 +494,7 @@ void WindowsTest::settingsAndWorkerCentredOnMainScreen() {
 }
 
 void WindowsTest::settingsWindowFrame() {
-    QWidget* settings = frmSetting::ShowSetting(m_main.get());
+    QWidget* settings = SettingsWindow::ShowSetting(m_main.get());
     QCOMPARE(settings->windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(settings->minimumSize(), QSize(600, 400));
     QCOMPARE(settings->maximumSize(), QSize(600, 400));
@@ -515,7 +515,7 @@ void WindowsTest::settingsWindowFrame() {
 }
 
 void WindowsTest::workerWindowFrameAndLists() {
-    QWidget* worker = frmWorker::ShowWorker(m_main.get());
+    QWidget* worker = DeveloperTestWindow::ShowWorker(m_main.get());
     QCOMPARE(worker->windowTitle(), QStringLiteral("Untitled"));
     QCOMPARE(worker->size(), QSize(600, 400));
     QVERIFY(worker->minimumSize() != worker->maximumSize());
@@ -548,7 +548,7 @@ void WindowsTest::workerWindowFrameAndLists() {
 }
 
 void WindowsTest::workerDefaultAndCancelButtons() {
-    QWidget* worker = frmWorker::ShowWorker(m_main.get());
+    QWidget* worker = DeveloperTestWindow::ShowWorker(m_main.get());
     auto* ok = control<QPushButton>(worker, "Button1");
     auto* cancel = control<QPushButton>(worker, "Button2");
     auto* close = control<QPushButton>(worker, "btnClose");
@@ -583,8 +583,8 @@ void WindowsTest::workerDefaultAndCancelButtons() {
 void WindowsTest::openingAndClosingWritesNothing() {
     TempHome home;
     App::Opening(QStringLiteral("Tesselo"));
-    const QString documents = modGolbalVariables::Save_Path_Documents;
-    const QString templates = modGolbalVariables::Save_Path_Templates;
+    const QString documents = globals::documentsFolder;
+    const QString templates = globals::templatesFolder;
     const QStringList before = snapshot(home.path());
     QVERIFY(!before.isEmpty()); // the data folder at least
 
@@ -596,12 +596,12 @@ void WindowsTest::openingAndClosingWritesNothing() {
     }
 
     QCOMPARE(snapshot(home.path()), before);
-    QCOMPARE(modGolbalVariables::Save_Path_Documents, documents);
-    QCOMPARE(modGolbalVariables::Save_Path_Templates, templates);
+    QCOMPARE(globals::documentsFolder, documents);
+    QCOMPARE(globals::templatesFolder, templates);
 }
 
 void WindowsTest::workerPopupTakesTheWheelOnlyWithFocus() {
-    QWidget* worker = frmWorker::ShowWorker(m_main.get());
+    QWidget* worker = DeveloperTestWindow::ShowWorker(m_main.get());
     auto* popup = control<QComboBox>(worker, "PopupMenu1");
     QApplication::setActiveWindow(worker);
     QVERIFY(QTest::qWaitForWindowActive(worker));

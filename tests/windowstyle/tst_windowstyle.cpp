@@ -2,12 +2,12 @@
 
 #include "platform/Dialogs.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "ui/AboutWindow.h"
+#include "ui/DeveloperTestWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/Rectangle.h"
+#include "ui/SettingsWindow.h"
 #include "ui/WindowStyle.h"
-#include "ui/frmAbout.h"
-#include "ui/frmMainWindow.h"
-#include "ui/frmSetting.h"
-#include "ui/frmWorker.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,7 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
-using namespace modGolbalVariables;
+using namespace globals;
 
 namespace {
 
@@ -119,15 +119,15 @@ class TestWindowStyle : public QObject {
 
 private slots:
     void colourConversion() {
-        QCOMPARE(ToQColor(ColorWindowsBackground), QColor(190, 220, 150));
-        QCOMPARE(ToQColor(ColorPanelBorder), QColor(90, 140, 40));
-        QCOMPARE(ToQColor(ColorMenueBorder), QColor(0, 0, 0));
+        QCOMPARE(ToQColor(WindowBackgroundColour), QColor(190, 220, 150));
+        QCOMPARE(ToQColor(PanelBorderColour), QColor(90, 140, 40));
+        QCOMPARE(ToQColor(MenuBorderColour), QColor(0, 0, 0));
     }
 
     void styleReachesEveryControl() {
         QWidget window;
         auto* panel = new Rectangle(&window);
-        panel->setColours(ColorMenueBorder, ColorMenueBackground);
+        panel->setColours(MenuBorderColour, MenuBackgroundColour);
         auto* nestedPanel = new Rectangle(panel);
         auto* button = new QPushButton(QStringLiteral("Close"), nestedPanel);
         auto* check = new QCheckBox(panel);
@@ -138,8 +138,8 @@ private slots:
 
         QCOMPARE(window.palette().color(QPalette::Window), QColor(0xBE, 0xDC, 0x96));
         for (Rectangle* rectangle : {panel, nestedPanel}) {
-            QCOMPARE(rectangle->borderColour(), ColorPanelBorder);
-            QCOMPARE(rectangle->fillColour(), ColorPanelBackground);
+            QCOMPARE(rectangle->borderColour(), PanelBorderColour);
+            QCOMPARE(rectangle->fillColour(), PanelBackgroundColour);
         }
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(check->cursor().shape(), Qt::PointingHandCursor);
@@ -171,18 +171,18 @@ private slots:
         const DarkTheme dark;
         UseFixedColours();
         ResetToInitialValues();
-        AppName = QStringLiteral("Tesselo");
-        Admin = true; // the developer controls too
-        frmMainWindow main;
+        appName = QStringLiteral("Tesselo");
+        adminMode = true; // the developer controls too
+        MainWindow main;
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QVERIFY(!main.findChildren<QMenu*>().isEmpty());
         QVERIFY(main.cmbHerkunft->view()->window() != &main);
 
         QStringList differences = ColoursOffTheFixedOnesIn(&main);
-        for (QWidget* window : {static_cast<QWidget*>(frmAbout::ShowAbout(&main)),
-                                static_cast<QWidget*>(frmSetting::ShowSetting(&main)),
-                                static_cast<QWidget*>(frmWorker::ShowWorker(&main))}) {
+        for (QWidget* window : {static_cast<QWidget*>(AboutWindow::ShowAbout(&main)),
+                                static_cast<QWidget*>(SettingsWindow::ShowSetting(&main)),
+                                static_cast<QWidget*>(DeveloperTestWindow::ShowWorker(&main))}) {
             QVERIFY(window);
             differences += ColoursOffTheFixedOnesIn(window);
         }
@@ -228,7 +228,7 @@ private slots:
     void panelPaintsItsColours() {
         Rectangle panel;
         panel.resize(40, 30);
-        panel.setColours(ColorMenueBorder, ColorMenueBackground);
+        panel.setColours(MenuBorderColour, MenuBackgroundColour);
         const QImage image = panel.grab().toImage();
         QCOMPARE(image.pixelColor(0, 0), QColor(0, 0, 0));
         QCOMPARE(image.pixelColor(39, 29), QColor(0, 0, 0));

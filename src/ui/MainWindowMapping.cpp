@@ -1,7 +1,7 @@
 // Copying between the controls and a certificate record, through the form
 // model: the controls are copied into the model or from it, and the model
 // holds the mapping's rules.
-#include "ui/frmMainWindow.h"
+#include "ui/MainWindow.h"
 
 #include "form/AddressRule.h"
 #include "form/AddressText.h"
@@ -39,7 +39,7 @@ void SetText(QPlainTextEdit* area, const form::FormModel& model, Field entry) {
 
 } // namespace
 
-form::FormModel frmMainWindow::FormFromControls() const {
+form::FormModel MainWindow::FormFromControls() const {
     form::FormModel model;
     model.setText(Field::NewOwnerName, txtAName->text());
     model.setText(Field::NewOwnerAddress, txtAAddress->toPlainText());
@@ -54,7 +54,7 @@ form::FormModel frmMainWindow::FormFromControls() const {
 
     model.setCount(Counter::Males, quantityMales);
     model.setCount(Counter::Females, quantityFemales);
-    model.setCount(Counter::Unknown, quantityUnkownSex);
+    model.setCount(Counter::Unknown, quantityUnknownSex);
 
     model.setText(Field::Weight, txtWeight->text());
     model.setText(Field::StockbookNo, txtStockbookNo->text());
@@ -90,11 +90,11 @@ form::FormModel frmMainWindow::FormFromControls() const {
     return model;
 }
 
-clsStructure frmMainWindow::SetFields() const {
+CertificateRecord MainWindow::RecordFromControls() const {
     return FormFromControls().Record();
 }
 
-void frmMainWindow::LoadFields(const clsStructure& record) {
+void MainWindow::LoadFields(const CertificateRecord& record) {
     // The model starts from the controls: a record without an origin keeps
     // the origin row the form has.
     form::FormModel model = FormFromControls();
@@ -110,10 +110,10 @@ void frmMainWindow::LoadFields(const clsStructure& record) {
 
     quantityFemales = model.count(Counter::Females);
     quantityMales = model.count(Counter::Males);
-    quantityUnkownSex = model.count(Counter::Unknown);
+    quantityUnknownSex = model.count(Counter::Unknown);
     lblMales->setText(QString::number(quantityMales));
     lblFemales->setText(QString::number(quantityFemales));
-    lblUnkownSex->setText(QString::number(quantityUnkownSex));
+    lblUnkownSex->setText(QString::number(quantityUnknownSex));
     UpdateDisplayedSex();
 
     SetText(txtAge, model, Field::Age);

@@ -1,10 +1,10 @@
-#include "app/modBasicFunctions.h"
+#include "app/RemoveFolder.h"
 
 #include <vector>
 
 namespace fs = std::filesystem;
 
-namespace modBasicFunctions {
+namespace folders {
 
 namespace {
 qint64 removeTree(const fs::path& folder, bool keepGoingOnError, const RemoveEntry& remove) {
@@ -80,4 +80,4 @@ qint64 RemoveEntireFolder(const QString& folder, bool keepGoingOnError, const Re
     return removeTree(fs::path(folder.toStdString()), keepGoingOnError, remove);
 }
 
-} // namespace modBasicFunctions
+} // namespace folders

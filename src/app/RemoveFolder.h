@@ -6,7 +6,7 @@
 #include <functional>
 #include <system_error>
 
-namespace modBasicFunctions {
+namespace folders {
 
 // Removes a folder with everything in it: files before sub-folders, each
 // sub-folder emptied depth first. Returns 0 when the folder is gone or was
@@ -21,4 +21,4 @@ qint64 RemoveEntireFolder(const QString& folder, bool keepGoingOnError);
 using RemoveEntry = std::function<void(const std::filesystem::path&, std::error_code&)>;
 qint64 RemoveEntireFolder(const QString& folder, bool keepGoingOnError, const RemoveEntry& remove);
 
-} // namespace modBasicFunctions
+} // namespace folders

@@ -1,7 +1,7 @@
 // How the controls react to input: the address rule, the counters and the
 // rules that show, hide, enable and disable other controls. Each selection or
 // check rule runs whenever its state changes, by the user or by code.
-#include "ui/frmMainWindow.h"
+#include "ui/MainWindow.h"
 
 #include "form/AddressRule.h"
 #include "form/FormFields.h"
@@ -18,19 +18,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-void frmMainWindow::ConnectRules() {
+void MainWindow::ConnectRules() {
     // The form's table says which entries refuse a typed semicolon.
     auto* semicolons = new SemicolonFilter(this);
-    for (const form::FieldSpec& spec : form::FieldTable()) {
+    for (const form::FieldRule& spec : form::FieldTable()) {
         if (spec.refusesSemicolon) {
             findChild<QWidget*>(QLatin1String(spec.control))->installEventFilter(semicolons);
         }
     }
 
     connect(txtAAddress, &QPlainTextEdit::textChanged, this,
-            [this] { ProveTextArea(txtAAddress); });
+            [this] { HoldAddressArea(txtAAddress); });
     connect(txtBAddress, &QPlainTextEdit::textChanged, this,
-            [this] { ProveTextArea(txtBAddress); });
+            [this] { HoldAddressArea(txtBAddress); });
 
     connect(btnUpMale, &QPushButton::clicked, this,
             [this] { ChangeCounter(quantityMales, lblMales, +1); });
@@ -41,21 +41,21 @@ void frmMainWindow::ConnectRules() {
     connect(btnDownFemale, &QPushButton::clicked, this,
             [this] { ChangeCounter(quantityFemales, lblFemales, -1); });
     connect(btnUpUnkown, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityUnkownSex, lblUnkownSex, +1); });
+            [this] { ChangeCounter(quantityUnknownSex, lblUnkownSex, +1); });
     connect(btnDownUnkown, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityUnkownSex, lblUnkownSex, -1); });
+            [this] { ChangeCounter(quantityUnknownSex, lblUnkownSex, -1); });
 
-    connect(cmbHerkunft, &QComboBox::currentIndexChanged, this, &frmMainWindow::ApplyOriginRule);
+    connect(cmbHerkunft, &QComboBox::currentIndexChanged, this, &MainWindow::ApplyOriginRule);
     connect(chbMarkingNotPossibleParents, &QCheckBox::toggled, this,
-            &frmMainWindow::ApplyParentsMarkingRule);
+            &MainWindow::ApplyParentsMarkingRule);
     connect(rgbEigenerAltbesitz, &RadioGroup::selectionChanged, this,
-            &frmMainWindow::ApplyPreviousOwnerRule);
-    connect(pumMarking, &QComboBox::currentIndexChanged, this, &frmMainWindow::ApplyMarkingRule);
-    connect(txtPlace, &QLineEdit::textChanged, this, &frmMainWindow::ApplyPlaceRule);
-    connect(btnSetDate, &QPushButton::clicked, this, &frmMainWindow::SetToday);
+            &MainWindow::ApplyPreviousOwnerRule);
+    connect(pumMarking, &QComboBox::currentIndexChanged, this, &MainWindow::ApplyMarkingRule);
+    connect(txtPlace, &QLineEdit::textChanged, this, &MainWindow::ApplyPlaceRule);
+    connect(btnSetDate, &QPushButton::clicked, this, &MainWindow::SetToday);
 }
 
-void frmMainWindow::ProveTextArea(QPlainTextEdit* area) {
+void MainWindow::HoldAddressArea(QPlainTextEdit* area) {
     const std::optional<QString> proved = form::ProvedAddress(area->toPlainText());
     if (!proved) {
         return;
@@ -67,11 +67,11 @@ void frmMainWindow::ProveTextArea(QPlainTextEdit* area) {
     area->setTextCursor(cursor);
 }
 
-void frmMainWindow::UpdateDisplayedSex() {
-    lblSexDisplayed->setText(QuantityCode(quantityMales, quantityFemales, quantityUnkownSex));
+void MainWindow::UpdateDisplayedSex() {
+    lblSexDisplayed->setText(QuantityCode(quantityMales, quantityFemales, quantityUnknownSex));
 }
 
-void frmMainWindow::ChangeCounter(qint64& counter, QLabel* label, int step) {
+void MainWindow::ChangeCounter(qint64& counter, QLabel* label, int step) {
     const qint64 changed = form::SteppedCount(counter, step);
     if (changed == counter) {
         return;
@@ -81,33 +81,33 @@ void frmMainWindow::ChangeCounter(qint64& counter, QLabel* label, int step) {
     UpdateDisplayedSex();
 }
 
-void frmMainWindow::ApplyOriginRule(int row) {
+void MainWindow::ApplyOriginRule(int row) {
     recOwnBreed->setVisible(row == 0);
     recOtherBreed->setVisible(row == 1);
     recImport->setVisible(row == 2);
     recBeforeProtected->setVisible(row == 3);
 }
 
-void frmMainWindow::ApplyParentsMarkingRule() {
+void MainWindow::ApplyParentsMarkingRule() {
     const bool markable = !chbMarkingNotPossibleParents->isChecked();
     txtStockbookFemaleMarking->setEnabled(markable);
     txtStockbookMaleMarking->setEnabled(markable);
 }
 
-void frmMainWindow::ApplyPreviousOwnerRule() {
+void MainWindow::ApplyPreviousOwnerRule() {
     txtAltbestandFremdAdresse->setEnabled(rgbEigenerAltbesitz->selectedIndex() != 0);
 }
 
-void frmMainWindow::ApplyMarkingRule() {
+void MainWindow::ApplyMarkingRule() {
     txtIndividualNo->setEnabled(pumMarking->currentIndex() != 0);
 }
 
-void frmMainWindow::ApplyPlaceRule() {
+void MainWindow::ApplyPlaceRule() {
     const bool placed = !txtPlace->text().trimmed().isEmpty();
     txtDate->setEnabled(placed);
     btnSetDate->setEnabled(placed);
 }
 
-void frmMainWindow::SetToday() {
+void MainWindow::SetToday() {
     txtDate->setText(platform::now().toString(QStringLiteral("dd.MM.yyyy")));
 }

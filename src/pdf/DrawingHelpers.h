@@ -11,46 +11,46 @@
 // Page margins and the small drawing helpers the certificate stands on.
 // Helpers set pen, colour and font on the context and leave them so; the
 // layout relies on that.
-namespace modPDF_Basics {
+namespace pdf {
 
-// 0 until PDF_InitVariables.
-extern double AbstandOben;
-extern double AbstandUnten;
-extern double AbstandLinks;
-extern double AbstanRechts;
+// 0 until InitPageMargins.
+extern double TopMargin;
+extern double BottomMargin;
+extern double LeftMargin;
+extern double RightMargin;
 extern qint64 InnerWidth;
 extern double InnerHeight;
 
-void PDF_InitVariables();
+void InitPageMargins();
 
 // Marks in the left margin: the middle one, and unless middleOnly the two
 // thirds of a letter fold.
-void PDF_MakeFoldingsMarks(platform::Graphics& g, bool middleOnly);
+void DrawFoldingMarks(platform::Graphics& g, bool middleOnly);
 
 // A square box with its top left corner at (x, y), crossed when ticked.
-void PDF_CreateCheckBox(platform::Graphics& g, double x, double y, double lineWidth, bool ticked,
-                        qint64 size);
+void DrawCheckBox(platform::Graphics& g, double x, double y, double lineWidth, bool ticked,
+                  qint64 size);
 
 // "draft" four times across the page, faint dark red.
-void PDF_Watermark(platform::Graphics& g);
+void DrawDraftWatermark(platform::Graphics& g);
 
 // Writes document to path without asking. A failure goes to the debug log and
 // comes back as Failed with its reason.
-PdfOutcome PDF_SaveToFile(const platform::PdfDocument& document, const QString& path);
+PdfOutcome SavePdf(const platform::PdfDocument& document, const QString& path);
 
 // Opens a saved certificate with the user's PDF viewer. Returns false (and
 // writes the debug log) when no viewer took it.
-bool PDF_OpenSaved(const QString& path);
+bool OpenSavedPdf(const QString& path);
 
 // Called with the chosen path just before the file is saved there.
 using BeforeSave = std::function<void(const QString& path)>;
 
 // Lets the user choose where to save, starting in folder (the Desktop, which
-// then also becomes Save_Path_Documents, when folder is unset or missing);
-// saves, remembers the chosen folder in Save_Path_Documents and opens the
+// then also becomes documentsFolder, when folder is unset or missing);
+// saves, remembers the chosen folder in documentsFolder and opens the
 // file. A failed save changes no folder and opens nothing. beforeSave, when
 // set, learns the chosen path before the file is written.
-PdfOutcome PDF_SaveDocument(const platform::PdfDocument& document, const QString& suggestedName,
-                            const QString& folder, const BeforeSave& beforeSave = {});
+PdfOutcome SaveWithDialog(const platform::PdfDocument& document, const QString& suggestedName,
+                          const QString& folder, const BeforeSave& beforeSave = {});
 
-} // namespace modPDF_Basics
+} // namespace pdf

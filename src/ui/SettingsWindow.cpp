@@ -1,4 +1,4 @@
-#include "ui/frmSetting.h"
+#include "ui/SettingsWindow.h"
 
 #include "ui/PlacedControls.h"
 #include "ui/SingleWindow.h"
@@ -11,17 +11,17 @@
 #include <QPushButton>
 
 namespace {
-QPointer<frmSetting>& openSetting() {
-    static QPointer<frmSetting> window;
+QPointer<SettingsWindow>& openSetting() {
+    static QPointer<SettingsWindow> window;
     return window;
 }
 } // namespace
 
-frmSetting* frmSetting::ShowSetting(QWidget* mainWindow) {
-    return ShowSingleWindow(openSetting(), [mainWindow] { return new frmSetting(mainWindow); });
+SettingsWindow* SettingsWindow::ShowSetting(QWidget* mainWindow) {
+    return ShowSingleWindow(openSetting(), [mainWindow] { return new SettingsWindow(mainWindow); });
 }
 
-frmSetting::frmSetting(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
+SettingsWindow::SettingsWindow(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Settings"));
     setFixedSize(600, 400);

@@ -10,13 +10,13 @@ class UpDownArrows;
 
 // The developer test window: controls to try things out with, none of which
 // does anything but the Close button.
-class frmWorker : public QWidget {
+class DeveloperTestWindow : public QWidget {
     Q_OBJECT
 public:
     // Opens the test window centred on the main screen, or brings the open
     // one to the front. Returns at once; the window belongs to the main
     // window (may be null) and is discarded when closed.
-    static frmWorker* ShowWorker(QWidget* mainWindow);
+    static DeveloperTestWindow* ShowWorker(QWidget* mainWindow);
 
 protected:
     // Return and Enter press the default button, Escape the cancel button,
@@ -24,7 +24,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit frmWorker(QWidget* mainWindow);
+    explicit DeveloperTestWindow(QWidget* mainWindow);
 
     QPushButton* btnClose;
     QPushButton* Button1;

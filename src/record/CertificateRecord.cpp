@@ -1,4 +1,4 @@
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <algorithm>
 
@@ -10,11 +10,11 @@ QString QuantityCode(qint64 males, qint64 females, qint64 unknown) {
     return code;
 }
 
-void SetOriginFlags(clsStructure& record, qint64 origin) {
-    record.TierHerkunftEigenzucht = origin == 0;
-    record.TierHerkunftFremdzucht = origin == 1;
-    record.TierHerkunftImport = origin == 2;
-    record.TierHerkunftAltbesitz = origin == 3;
+void SetOriginFlags(CertificateRecord& record, qint64 origin) {
+    record.OriginOwnBreeding = origin == 0;
+    record.OriginOtherBreeder = origin == 1;
+    record.OriginImport = origin == 2;
+    record.OriginOldStock = origin == 3;
 }
 
 qint64 ClampCount(qint64 count) {

@@ -1,24 +1,24 @@
 #pragma once
 
+#include "pdf/DrawingHelpers.h"
 #include "pdf/PdfOutcome.h"
-#include "pdf/modPDF_Basics.h"
 #include "platform/pdf/Graphics.h"
 #include "platform/pdf/PdfDocument.h"
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QDateTime>
 #include <QString>
 
 // The trilingual certificate of origin.
-namespace modPDF_Forms_A {
+namespace pdf {
 
 // Strikes through the right-hand part of a two-row origin section: from the
 // 55 mm column at top down to the frame's right edge. Leaves the pen at
 // lineWidth.
-void PDF_HF_DiagonalLine(platform::Graphics& g, double top, double height, double lineWidth);
+void DrawDiagonalLine(platform::Graphics& g, double top, double height, double lineWidth);
 
 // The whole certificate page for record; with draft, the watermark on top.
-platform::PdfDocument CertificateDocument(const clsStructure& record, bool draft);
+platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft);
 
 // "tmp" + yyyyMMddHHmmss + ".pdf": calendar year and 24-hour clock, so that a
 // preview never replaces one made twelve hours earlier.
@@ -26,15 +26,15 @@ QString PreviewName(const QDateTime& time);
 
 // "Certificate_of_Origin – yyyy-MM-dd", then " – " and the new owner's name
 // when it holds more than blanks (trimmed, made safe for a file name), ".pdf".
-QString FinalCertificateName(const clsStructure& record, const QDateTime& time);
+QString FinalCertificateName(const CertificateRecord& record, const QDateTime& time);
 
 // Draws record and saves it. A draft goes without a dialog into
-// ProgrammTempPath and is opened; a final certificate goes through the save
+// tempFolder and is opened; a final certificate goes through the save
 // dialog, which starts in folder. fileName is not used: the names above hold.
 // A failure is written to the debug log and returned for the window to show.
 // beforeSave learns the path of a final certificate before it is written.
-PdfOutcome PDF_Form_COO_01(const QString& fileName, const QString& folder,
-                           const clsStructure& record, bool draft,
-                           const modPDF_Basics::BeforeSave& beforeSave = {});
+PdfOutcome DrawAndSaveCertificate(const QString& fileName, const QString& folder,
+                                  const CertificateRecord& record, bool draft,
+                                  const pdf::BeforeSave& beforeSave = {});
 
-} // namespace modPDF_Forms_A
+} // namespace pdf

@@ -1,25 +1,25 @@
-#include "app/mod_Setting.h"
+#include "app/Settings.h"
 
+#include "app/Globals.h"
 #include "app/JsonFile.h"
-#include "app/modGolbalVariables.h"
 #include "platform/DebugLog.h"
 #include "platform/SpecialFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace mod_Setting {
+namespace settings {
 
 namespace {
 const char* const DocumentsKey = "SavePathDocuments";
 const char* const TemplatesKey = "SavePathTemplates";
 
 QString configFile() {
-    using namespace modGolbalVariables;
-    if (ProgrammDataPath.isEmpty()) {
+    using namespace globals;
+    if (dataFolder.isEmpty()) {
         return {};
     }
-    return QDir(ProgrammDataPath).filePath(ConfigSaveFile);
+    return QDir(dataFolder).filePath(settingsFileName);
 }
 
 // A member gives its folder unless it is missing, blank or not text.
@@ -38,12 +38,12 @@ QString folderFrom(const nlohmann::ordered_json& object, const char* key, const 
 }
 } // namespace
 
-void LoadSetting() {
-    using namespace modGolbalVariables;
+void LoadSettings() {
+    using namespace globals;
     const QString file = configFile();
     if (file.isEmpty() || !QFileInfo::exists(file)) {
-        Save_Path_Templates = platform::documentsFolder();
-        Save_Path_Documents = platform::desktopFolder();
+        templatesFolder = platform::documentsFolder();
+        documentsFolder = platform::desktopFolder();
         return;
     }
 
@@ -62,29 +62,29 @@ void LoadSetting() {
                                 : QStringLiteral("%1 [%2]").arg(read.error, read.detail);
         platform::debugLog(
             QStringLiteral("Settings: cannot use %1: %2; using the defaults").arg(file, why));
-        Save_Path_Documents = platform::desktopFolder();
-        Save_Path_Templates = platform::documentsFolder();
+        documentsFolder = platform::desktopFolder();
+        templatesFolder = platform::documentsFolder();
         return;
     }
-    Save_Path_Documents = folderFrom(*read.value, DocumentsKey, platform::desktopFolder());
-    Save_Path_Templates = folderFrom(*read.value, TemplatesKey, platform::documentsFolder());
+    documentsFolder = folderFrom(*read.value, DocumentsKey, platform::desktopFolder());
+    templatesFolder = folderFrom(*read.value, TemplatesKey, platform::documentsFolder());
 }
 
 bool WriteSettings() {
-    using namespace modGolbalVariables;
+    using namespace globals;
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    object["ProgrammVersion"] = ProgrammVersion.toStdString();
+    object["ProgrammVersion"] = programVersion.toStdString();
     object["FormVersion"] = "1.0.0";
 
-    if (!QFileInfo(Save_Path_Documents).isDir()) {
-        Save_Path_Documents = platform::desktopFolder();
+    if (!QFileInfo(documentsFolder).isDir()) {
+        documentsFolder = platform::desktopFolder();
     }
-    object[DocumentsKey] = QDir::toNativeSeparators(Save_Path_Documents).toStdString();
+    object[DocumentsKey] = QDir::toNativeSeparators(documentsFolder).toStdString();
 
-    if (!QFileInfo(Save_Path_Templates).isDir()) {
-        Save_Path_Templates = platform::documentsFolder();
+    if (!QFileInfo(templatesFolder).isDir()) {
+        templatesFolder = platform::documentsFolder();
     }
-    object[TemplatesKey] = QDir::toNativeSeparators(Save_Path_Templates).toStdString();
+    object[TemplatesKey] = QDir::toNativeSeparators(templatesFolder).toStdString();
 
     const QString file = configFile();
     if (file.isEmpty()) {
@@ -100,4 +100,4 @@ bool WriteSettings() {
     return true;
 }
 
-} // namespace mod_Setting
+} // namespace settings

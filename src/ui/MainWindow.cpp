@@ -1,7 +1,7 @@
 // The window's opening and ClearFields.
-#include "ui/frmMainWindow.h"
+#include "ui/MainWindow.h"
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "record/TemplateFiles.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
@@ -28,12 +28,12 @@ const QMargins UnframedAllowance(4, 36, 4, 4);
 const QSize MinimumShrunkSize(400, 300);
 } // namespace
 
-frmMainWindow::frmMainWindow(QWidget* parent) : frmMainWindow(QString(), parent) {}
+MainWindow::MainWindow(QWidget* parent) : MainWindow(QString(), parent) {}
 
-frmMainWindow::frmMainWindow(const QString& startTemplate, QWidget* parent)
+MainWindow::MainWindow(const QString& startTemplate, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::CustomizeWindowHint) {
-    setObjectName(QStringLiteral("frmMainWindow"));
+    setObjectName(QStringLiteral("MainWindow"));
     CreateControls();
     NameControlsForScreenReaders();
     ConnectRules();
@@ -43,12 +43,11 @@ frmMainWindow::frmMainWindow(const QString& startTemplate, QWidget* parent)
     CentreOnScreen();
 }
 
-void frmMainWindow::Opening(const QString& startTemplate) {
+void MainWindow::Opening(const QString& startTemplate) {
     ResizeWindow();
 
     ApplyWindowStyle(this);
-    recMenue->setColours(modGolbalVariables::ColorMenueBorder,
-                         modGolbalVariables::ColorMenueBackground);
+    recMenue->setColours(globals::MenuBorderColour, globals::MenuBackgroundColour);
 
     ApplyFieldLimits();
 
@@ -64,8 +63,8 @@ void frmMainWindow::Opening(const QString& startTemplate) {
     setCursor(Qt::ArrowCursor);
 }
 
-void frmMainWindow::LoadDefaultTemplate() {
-    QString file = modGolbalVariables::TempalteDefaultFile;
+void MainWindow::LoadDefaultTemplate() {
+    QString file = globals::defaultTemplateFile;
     if (file.isEmpty() || !QFileInfo::exists(file)) {
         return;
     }
@@ -84,12 +83,12 @@ void frmMainWindow::LoadDefaultTemplate() {
     }
 }
 
-bool frmMainWindow::LoadStartTemplate(const QString& file) {
+bool MainWindow::LoadStartTemplate(const QString& file) {
     TemplateLoadResult loaded = ReadTemplateFile(file);
     if (loaded.outcome.status == TemplateStatus::Done) {
         LoadFields(loaded.record);
         // As after "Load Template": saving starts in the template's folder.
-        modGolbalVariables::Save_Path_Templates = QFileInfo(file).absolutePath();
+        globals::templatesFolder = QFileInfo(file).absolutePath();
         return true;
     }
     if (loaded.outcome.reason.isEmpty()) {
@@ -101,13 +100,13 @@ bool frmMainWindow::LoadStartTemplate(const QString& file) {
     return false;
 }
 
-void frmMainWindow::CentreOnScreen() {
+void MainWindow::CentreOnScreen() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         PlaceOnScreen(screen->availableGeometry());
     }
 }
 
-void frmMainWindow::PlaceOnScreen(const QRect& available) {
+void MainWindow::PlaceOnScreen(const QRect& available) {
     // The full size: the content area and the menu bar above it.
     const QSize full(ContentArea()->width(),
                      ContentArea()->height() + menuBar()->sizeHint().height());
@@ -134,7 +133,7 @@ void frmMainWindow::PlaceOnScreen(const QRect& available) {
     move(fit.position);
 }
 
-void frmMainWindow::ClearFields() {
+void MainWindow::ClearFields() {
     txtAName->clear();
     txtAAddress->clear();
     txtBName->clear();
@@ -144,7 +143,7 @@ void frmMainWindow::ClearFields() {
 
     quantityFemales = 0;
     quantityMales = 0;
-    quantityUnkownSex = 0;
+    quantityUnknownSex = 0;
     lblMales->setText(QStringLiteral("0"));
     lblFemales->setText(QStringLiteral("0"));
     lblUnkownSex->setText(QStringLiteral("0"));

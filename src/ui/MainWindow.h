@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form/FormModel.h"
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QMainWindow>
 
@@ -26,13 +26,13 @@ class Rectangle;
 //
 // The control pointers are public so that the window's code (and its tests)
 // reach every control by its name; the panels own the controls.
-class frmMainWindow : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
     // Opens with startTemplate loaded instead of the default template; when it
     // cannot be read, a warning names it and the window opens as without it.
-    explicit frmMainWindow(const QString& startTemplate, QWidget* parent = nullptr);
+    explicit MainWindow(const QString& startTemplate, QWidget* parent = nullptr);
 
     // Places the panels, sizes the window, sets the title and the developer controls.
     void ResizeWindow();
@@ -46,16 +46,16 @@ public:
     // Puts every control back to its empty state.
     void ClearFields();
     // A new record filled from the controls; changes nothing in the window.
-    clsStructure SetFields() const;
+    CertificateRecord RecordFromControls() const;
     // Puts record into the controls and the three counters.
-    void LoadFields(const clsStructure& record);
+    void LoadFields(const CertificateRecord& record);
     // Shows the quantity code of the three counters in lblSexDisplayed.
     void UpdateDisplayedSex();
     // Holds an address area to four lines of at most 40 characters.
-    void ProveTextArea(QPlainTextEdit* area);
+    void HoldAddressArea(QPlainTextEdit* area);
 
     // Asks for confirmation, then fills the form with a complete example.
-    void SetTesValues();
+    void SetTestValues();
     // Binds the menu bar's items, found by name, to the window's commands.
     void AddMenuHandlers();
 
@@ -64,9 +64,9 @@ public:
 
     // The window's state besides its controls.
     qint64 quantityMales = 0;
-    qint64 quantityUnkownSex = 0;
+    qint64 quantityUnknownSex = 0;
     qint64 quantityFemales = 0;
-    qint64 PanelWidth = 650;
+    qint64 contentPanelWidth = 650;
 
     // New owner
     Rectangle* recNewOwner = nullptr;
@@ -152,9 +152,9 @@ public:
     QPushButton* btnSetting = nullptr;
     QPushButton* btnSaveAsDefault = nullptr;
     QPushButton* btnSaveTemplate = nullptr;
-    QTimer* TimerMenue = nullptr;
+    QTimer* menuPanelTimer = nullptr;
     // The developers' context menu of btnAbout.
-    QMenu* AboutContextMenu = nullptr;
+    QMenu* aboutContextMenu = nullptr;
 
 signals:
     // "Close", the close box or the Quit item: the application should quit
@@ -165,7 +165,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // frmMainWindowCommands.cpp
+    // MainWindowCommands.cpp
     void ConnectCommands();
     void CreateMenuBar();
     void CreateDeveloperMenus();
@@ -181,10 +181,10 @@ private:
     bool PointerOnMenuPanel() const;
     bool menuPanelCommandRunning = false;
 
-    // frmMainWindowAccessibility.cpp
+    // MainWindowAccessibility.cpp
     void NameControlsForScreenReaders();
 
-    // frmMainWindowControls.cpp
+    // MainWindowControls.cpp
     void CreateControls();
     void CreatePartyPanels(QWidget* content);
     void CreateAnimalPanels(QWidget* content);
@@ -195,7 +195,7 @@ private:
     // Every one-line field takes its maximum length from the form's table.
     void ApplyFieldLimits();
 
-    // frmMainWindowRules.cpp
+    // MainWindowRules.cpp
     void ConnectRules();
     void ApplyOriginRule(int row);
     void ApplyParentsMarkingRule();
@@ -205,11 +205,11 @@ private:
     void SetToday();
     void ChangeCounter(qint64& counter, QLabel* label, int step);
 
-    // frmMainWindowMapping.cpp
+    // MainWindowMapping.cpp
     // The controls' contents as a form model.
     form::FormModel FormFromControls() const;
 
-    // frmMainWindow.cpp
+    // MainWindow.cpp
     void Opening(const QString& startTemplate);
     void LoadDefaultTemplate();
     bool LoadStartTemplate(const QString& file);

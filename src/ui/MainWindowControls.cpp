@@ -1,6 +1,6 @@
 // Creation of the window's panels and controls: names, captions, positions
 // inside their panels, sizes, fonts and limits.
-#include "ui/frmMainWindow.h"
+#include "ui/MainWindow.h"
 
 #include "form/FormFields.h"
 #include "form/PickLists.h"
@@ -103,7 +103,7 @@ QLabel* AddCount(QWidget* panel, const char* name, int left, int height) {
 
 } // namespace
 
-void frmMainWindow::CreateControls() {
+void MainWindow::CreateControls() {
     // The content area keeps its size; on a screen smaller than the window
     // the scroll area lets it scroll, elsewhere it shows no scroll bars.
     auto* scroller = new QScrollArea(this);
@@ -123,13 +123,13 @@ void frmMainWindow::CreateControls() {
     CreateClosingPanels(content);
     CreateMenuPanel(content);
 
-    TimerMenue = new QTimer(this);
-    TimerMenue->setObjectName(QStringLiteral("TimerMenue"));
-    TimerMenue->setSingleShot(true);
-    TimerMenue->setInterval(3000);
+    menuPanelTimer = new QTimer(this);
+    menuPanelTimer->setObjectName(QStringLiteral("TimerMenue"));
+    menuPanelTimer->setSingleShot(true);
+    menuPanelTimer->setInterval(3000);
 }
 
-void frmMainWindow::CreatePartyPanels(QWidget* content) {
+void MainWindow::CreatePartyPanels(QWidget* content) {
     recNewOwner = AddPanel(content, "recNewOwner", 348, 145);
     AddLabel(recNewOwner, "Label1", tr("Address of new Owner"), 7, 5, 172, 20);
     AddLabel(recNewOwner, "Label3", tr("Name"), 7, 31, 38, 20);
@@ -145,7 +145,7 @@ void frmMainWindow::CreatePartyPanels(QWidget* content) {
     txtBAddress = AddTextArea(recOldOwner, "txtBAddress", 67, 59, 270, 80);
 }
 
-void frmMainWindow::CreateAnimalPanels(QWidget* content) {
+void MainWindow::CreateAnimalPanels(QWidget* content) {
     recScientificName = AddPanel(content, "recScientificName", 700, 70);
     AddLabel(recScientificName, "Label7", tr("Scientific Name"), 13, 8, 101, 20);
     txtSpecies = AddTextField(recScientificName, "txtSpecies", 126, 8, 565, 25);
@@ -207,7 +207,7 @@ void frmMainWindow::CreateAnimalPanels(QWidget* content) {
         AddTextField(recMarking, "txtSpecificCharacteristic", 9, 132, 373, 25);
 }
 
-void frmMainWindow::CreateOriginGroups(QWidget* content) {
+void MainWindow::CreateOriginGroups(QWidget* content) {
     cmbHerkunft = AddPopup(content, "cmbHerkunft", 0, 0, 500, 25);
 
     recOwnBreed = AddPanel(content, "recOwnBreed", 700, 100);
@@ -260,7 +260,7 @@ void frmMainWindow::CreateOriginGroups(QWidget* content) {
         AddTextField(recBeforeProtected, "txtAltbestandFremdAdresse", 208, 61, 480, 25);
 }
 
-void frmMainWindow::CreateClosingPanels(QWidget* content) {
+void MainWindow::CreateClosingPanels(QWidget* content) {
     recRemark = AddPanel(content, "recRemark", 700, 40);
     AddLabel(recRemark, "Label28", tr("remarks"), 10, 9, 58, 20);
     txtRemark = AddTextField(recRemark, "txtRemark", 71, 8, 624, 25);
@@ -283,7 +283,7 @@ void frmMainWindow::CreateClosingPanels(QWidget* content) {
     btnClose = AddButton(recButton, "btnClose", tr("Close"), 582, 5, 110, 25);
 }
 
-void frmMainWindow::CreateMenuPanel(QWidget* content) {
+void MainWindow::CreateMenuPanel(QWidget* content) {
     // Hidden and outside the visible area until the "Menue" button shows it.
     recMenue = Place(new Rectangle(content), "recMenue", -219, 457, 174, 188);
     recMenue->hide();
@@ -295,7 +295,7 @@ void frmMainWindow::CreateMenuPanel(QWidget* content) {
     btnSaveTemplate = AddButton(recMenue, "btnSaveTemplate", tr("Save Template"), 11, 155, 150, 25);
 }
 
-void frmMainWindow::FillPickLists() {
+void MainWindow::FillPickLists() {
     // Each row shows its translation and keeps its English text as the row's
     // data; the record takes the English row by its number (form::FormModel).
     auto fill = [](QComboBox* list, const QStringList& rows) {
@@ -311,8 +311,8 @@ void frmMainWindow::FillPickLists() {
     fill(pumMarking, form::MarkingRows());
 }
 
-void frmMainWindow::ApplyFieldLimits() {
-    for (const form::FieldSpec& spec : form::FieldTable()) {
+void MainWindow::ApplyFieldLimits() {
+    for (const form::FieldRule& spec : form::FieldTable()) {
         if (spec.entry == form::Entry::OneLine) {
             findChild<QLineEdit*>(QLatin1String(spec.control))->setMaxLength(spec.maxLength);
         }

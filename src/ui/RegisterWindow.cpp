@@ -1,6 +1,6 @@
-#include "ui/frmRegister.h"
+#include "ui/RegisterWindow.h"
 
-#include "app/modGolbalVariables.h"
+#include "app/Globals.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/DefaultApplication.h"
@@ -10,13 +10,13 @@
 #include "register/PendingCertificate.h"
 #include "register/RegisterCsv.h"
 #include "register/RegisterTableModel.h"
+#include "ui/MainWindow.h"
 #include "ui/PlacedControls.h"
 #include "ui/Rectangle.h"
 #include "ui/SingleWindow.h"
 #include "ui/TemplateWarning.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
-#include "ui/frmMainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,8 +32,8 @@
 
 namespace {
 
-QPointer<frmRegister>& openRegister() {
-    static QPointer<frmRegister> window;
+QPointer<RegisterWindow>& openRegister() {
+    static QPointer<RegisterWindow> window;
     return window;
 }
 
@@ -41,40 +41,39 @@ const QSize WindowSize(900, 540);
 
 } // namespace
 
-frmRegister* frmRegister::ShowRegister(frmMainWindow* mainWindow) {
+RegisterWindow* RegisterWindow::ShowRegister(MainWindow* mainWindow) {
     return ShowSingleWindow(openRegister(), [mainWindow] {
-        return new frmRegister(mainWindow, RegisterFileIn(modGolbalVariables::ProgrammDataPath));
+        return new RegisterWindow(mainWindow, RegisterFileIn(globals::dataFolder));
     });
 }
 
-void frmRegister::RegisterChanged() {
-    if (frmRegister* window = openRegister()) {
+void RegisterWindow::RegisterChanged() {
+    if (RegisterWindow* window = openRegister()) {
         window->Reload();
     }
 }
 
-QString frmRegister::RegisterFile() {
-    return RegisterFileIn(modGolbalVariables::ProgrammDataPath);
+QString RegisterWindow::RegisterFile() {
+    return RegisterFileIn(globals::dataFolder);
 }
 
-void frmRegister::RecordIssued(PendingCertificate& entry) {
+void RegisterWindow::RecordIssued(PendingCertificate& entry) {
     const QString file = RegisterFile();
     const RegisterOutcome recorded = entry.Complete();
     if (!recorded.done()) {
         ShowFileWarning(tr("The certificate was saved, but the register of issued certificates "
                            "could not be updated."),
-                        file.isEmpty() ? modGolbalVariables::ProgrammDataPath : file,
-                        recorded.reason);
+                        file.isEmpty() ? globals::dataFolder : file, recorded.reason);
         return;
     }
     RegisterChanged();
 }
 
-frmRegister::frmRegister(frmMainWindow* mainWindow, const QString& registerFile)
+RegisterWindow::RegisterWindow(MainWindow* mainWindow, const QString& registerFile)
     : QWidget(mainWindow, Qt::Window), m_mainWindow(mainWindow),
       m_model(new RegisterTableModel(registerFile, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("frmRegister"));
+    setObjectName(QStringLiteral("RegisterWindow"));
     setWindowTitle(tr("Issued Certificates"));
     setFont(ArialPixelFont(13, false));
     resize(WindowSize);
@@ -85,7 +84,7 @@ frmRegister::frmRegister(frmMainWindow* mainWindow, const QString& registerFile)
     ApplyWindowStyle(this);
 }
 
-void frmRegister::CreateControls() {
+void RegisterWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
@@ -160,13 +159,13 @@ void frmRegister::CreateControls() {
         SelectEntry(selected);
         ShowState();
     });
-    connect(tblCertificates, &QAbstractItemView::doubleClicked, this, &frmRegister::OpenPdf);
+    connect(tblCertificates, &QAbstractItemView::doubleClicked, this, &RegisterWindow::OpenPdf);
     connect(tblCertificates->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &frmRegister::ShowState);
-    connect(btnOpenPdf, &QPushButton::clicked, this, &frmRegister::OpenPdf);
-    connect(btnLoadIntoForm, &QPushButton::clicked, this, &frmRegister::LoadIntoForm);
-    connect(btnExport, &QPushButton::clicked, this, &frmRegister::Export);
-    connect(btnRemove, &QPushButton::clicked, this, &frmRegister::Remove);
+            &RegisterWindow::ShowState);
+    connect(btnOpenPdf, &QPushButton::clicked, this, &RegisterWindow::OpenPdf);
+    connect(btnLoadIntoForm, &QPushButton::clicked, this, &RegisterWindow::LoadIntoForm);
+    connect(btnExport, &QPushButton::clicked, this, &RegisterWindow::Export);
+    connect(btnRemove, &QPushButton::clicked, this, &RegisterWindow::Remove);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 
     if (m_model->rowCount() > 0) {
@@ -174,7 +173,7 @@ void frmRegister::CreateControls() {
     }
 }
 
-void frmRegister::ShowState() {
+void RegisterWindow::ShowState() {
     const CertificateRegister& certificates = m_model->certificates();
     if (certificates.ready()) {
         lblProblem->hide();
@@ -201,12 +200,12 @@ void frmRegister::ShowState() {
     txtSearch->setEnabled(certificates.ready());
 }
 
-int frmRegister::SelectedRow() const {
+int RegisterWindow::SelectedRow() const {
     const QModelIndexList rows = tblCertificates->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
-void frmRegister::SelectEntry(qint64 id) {
+void RegisterWindow::SelectEntry(qint64 id) {
     const int row = m_model->RowOf(id);
     if (row >= 0) {
         tblCertificates->selectRow(row);
@@ -215,14 +214,14 @@ void frmRegister::SelectEntry(qint64 id) {
     }
 }
 
-void frmRegister::Reload() {
+void RegisterWindow::Reload() {
     const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
     (void)m_model->Reload(); // a failure shows in ShowState
     SelectEntry(selected);
     ShowState();
 }
 
-void frmRegister::OpenPdf() {
+void RegisterWindow::OpenPdf() {
     const int row = SelectedRow();
     if (row < 0) {
         return;
@@ -241,7 +240,7 @@ void frmRegister::OpenPdf() {
     }
 }
 
-void frmRegister::LoadIntoForm() {
+void RegisterWindow::LoadIntoForm() {
     const int row = SelectedRow();
     if (row < 0) {
         return;
@@ -265,14 +264,14 @@ void frmRegister::LoadIntoForm() {
     BringToFront(m_mainWindow);
 }
 
-void frmRegister::Export() {
+void RegisterWindow::Export() {
     const RegisterEntries read = m_model->certificates().Entries(m_model->search());
     if (!read.outcome.done()) {
         platform::showWarning(
             {tr("The list cannot be read from the register."), read.outcome.reason});
         return;
     }
-    QString folder = modGolbalVariables::Save_Path_Documents;
+    QString folder = globals::documentsFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = platform::desktopFolder();
     }
@@ -293,7 +292,7 @@ void frmRegister::Export() {
     }
 }
 
-void frmRegister::Remove() {
+void RegisterWindow::Remove() {
     const int row = SelectedRow();
     if (row < 0) {
         return;
@@ -314,7 +313,7 @@ void frmRegister::Remove() {
     Reload();
 }
 
-bool frmRegister::eventFilter(QObject* watched, QEvent* event) {
+bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tblCertificates && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
@@ -334,7 +333,7 @@ bool frmRegister::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmRegister::changeEvent(QEvent* event) {
+void RegisterWindow::changeEvent(QEvent* event) {
     // Certificates written by tesselo-certificate meanwhile show up when the
     // keeper comes back to the window.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {

@@ -1,6 +1,6 @@
 // Names for screen readers: every control the Tab key stops at says what it
 // holds, and the label in front of a field is its buddy.
-#include "ui/frmMainWindow.h"
+#include "ui/MainWindow.h"
 
 #include "ui/RadioGroup.h"
 
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-void frmMainWindow::NameControlsForScreenReaders() {
+void MainWindow::NameControlsForScreenReaders() {
     // Several labels read alike ("Name", "Address", "Source", "male"), so
     // each control gets a name of its own that says which one it is. The
     // names are translated apart from the captions ("screen reader"): they

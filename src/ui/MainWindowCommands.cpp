@@ -1,19 +1,19 @@
 // The window's commands: the command row, the menu panel, the menu bar and
 // the developer aids.
-#include "ui/frmMainWindow.h"
+#include "ui/MainWindow.h"
 
-#include "app/modGolbalVariables.h"
-#include "pdf/modPDF_Forms_A.h"
+#include "app/Globals.h"
+#include "pdf/Certificate.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "record/TemplateFiles.h"
 #include "register/PendingCertificate.h"
+#include "ui/AboutWindow.h"
+#include "ui/DeveloperTestWindow.h"
 #include "ui/Rectangle.h"
+#include "ui/RegisterWindow.h"
+#include "ui/SettingsWindow.h"
 #include "ui/TemplateWarning.h"
-#include "ui/frmAbout.h"
-#include "ui/frmRegister.h"
-#include "ui/frmSetting.h"
-#include "ui/frmWorker.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,8 +48,7 @@ private:
     QWidget* m_target;
 };
 
-const char* const LostValues =
-    QT_TRANSLATE_NOOP("frmMainWindow", "You current values will be lost.");
+const char* const LostValues = QT_TRANSLATE_NOOP("MainWindow", "You current values will be lost.");
 
 // Periods of the menu panel's timer.
 constexpr int MenuShownMs = 1500;
@@ -57,7 +56,7 @@ constexpr int MenuLeftMs = 300;
 
 } // namespace
 
-void frmMainWindow::ConnectCommands() {
+void MainWindow::ConnectCommands() {
     auto withWaitPointer = [this](QPushButton* button, auto command) {
         connect(button, &QPushButton::clicked, this, [button, command] {
             WaitPointer wait(button);
@@ -65,20 +64,20 @@ void frmMainWindow::ConnectCommands() {
         });
     };
 
-    connect(btnAbout, &QPushButton::clicked, this, [this] { frmAbout::ShowAbout(this); });
-    connect(btnMenue, &QPushButton::clicked, this, &frmMainWindow::ShowMenuPanel);
+    connect(btnAbout, &QPushButton::clicked, this, [this] { AboutWindow::ShowAbout(this); });
+    connect(btnMenue, &QPushButton::clicked, this, &MainWindow::ShowMenuPanel);
     withWaitPointer(btnLoadTemplate, [this] { LoadTemplate(); });
     withWaitPointer(btnCreatePDFpreview, [this] { CreatePdf(true); });
     withWaitPointer(btnCreatePDF, [this] { CreatePdf(false); });
-    connect(btnClose, &QPushButton::clicked, this, &frmMainWindow::QuitRequested);
+    connect(btnClose, &QPushButton::clicked, this, &MainWindow::QuitRequested);
 
     auto fromPanel = [this](QPushButton* button, std::function<void()> command) {
         connect(button, &QPushButton::clicked, this,
                 [this, command = std::move(command)] { RunFromMenuPanel(command); });
     };
-    fromPanel(btnTestWerte, [this] { SetTesValues(); });
+    fromPanel(btnTestWerte, [this] { SetTestValues(); });
     fromPanel(btnClearFields, [this] { ConfirmClearFields(); });
-    fromPanel(btnSetting, [this] { frmSetting::ShowSetting(this); });
+    fromPanel(btnSetting, [this] { SettingsWindow::ShowSetting(this); });
     fromPanel(btnSaveAsDefault, [this] {
         WaitPointer wait(btnSaveAsDefault);
         SaveTemplate(true);
@@ -88,21 +87,21 @@ void frmMainWindow::ConnectCommands() {
         SaveTemplate(false);
     });
 
-    connect(recMenue, &Rectangle::mouseEntered, TimerMenue, &QTimer::stop);
+    connect(recMenue, &Rectangle::mouseEntered, menuPanelTimer, &QTimer::stop);
     connect(recMenue, &Rectangle::mouseExited, this, [this] {
         if (menuPanelCommandRunning) {
             return; // a dialog of the command, not the pointer, left the panel
         }
-        TimerMenue->setInterval(MenuLeftMs);
-        TimerMenue->start();
+        menuPanelTimer->setInterval(MenuLeftMs);
+        menuPanelTimer->start();
     });
-    connect(TimerMenue, &QTimer::timeout, recMenue, &QWidget::hide);
+    connect(menuPanelTimer, &QTimer::timeout, recMenue, &QWidget::hide);
 
     CreateDeveloperMenus();
     AddMenuHandlers();
 }
 
-void frmMainWindow::CreateMenuBar() {
+void MainWindow::CreateMenuBar() {
     QMenuBar* bar = menuBar();
     auto item = [](QMenu* menu, const char* name, const QString& text,
                    QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
@@ -121,11 +120,11 @@ void frmMainWindow::CreateMenuBar() {
     file->addSeparator();
     QAction* issued = item(file, "mnbRegister", tr("Issued Certificates…"));
     issued->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(issued, &QAction::triggered, this, [this] { frmRegister::ShowRegister(this); });
+    connect(issued, &QAction::triggered, this, [this] { RegisterWindow::ShowRegister(this); });
     file->addSeparator();
     QAction* quit = item(file, "mnbQuit", tr("Quit"), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, &frmMainWindow::QuitRequested);
+    connect(quit, &QAction::triggered, this, &MainWindow::QuitRequested);
 
     QMenu* edit = bar->addMenu(tr("&Edit"));
     item(edit, "mnbSetting", tr("Settings…"), QKeySequence::Preferences)
@@ -135,7 +134,7 @@ void frmMainWindow::CreateMenuBar() {
     item(help, "mnbAbout", tr("About Tesselo"))->setMenuRole(QAction::AboutRole);
 }
 
-void frmMainWindow::AddMenuHandlers() {
+void MainWindow::AddMenuHandlers() {
     auto bind = [this](const char* name, auto handler) {
         if (auto* action = menuBar()->findChild<QAction*>(QLatin1String(name))) {
             connect(action, &QAction::triggered, this, handler);
@@ -147,15 +146,16 @@ void frmMainWindow::AddMenuHandlers() {
             command();
         };
     };
-    bind("mnbAbout", [this] { frmAbout::ShowAbout(this); });
-    bind("mnbSetting", [this] { frmSetting::ShowSetting(this); });
+    bind("mnbAbout", [this] { AboutWindow::ShowAbout(this); });
+    bind("mnbSetting", [this] { SettingsWindow::ShowSetting(this); });
     bind("SaveTemplate", withWaitPointer([this] { SaveTemplate(false); }));
     bind("LoadTemplate", withWaitPointer([this] { LoadTemplate(); }));
     bind("SaveAsDefault", withWaitPointer([this] { SaveTemplate(true); }));
 }
 
-void frmMainWindow::CreateDeveloperMenus() {
-    connect(btnTest, &QPushButton::clicked, this, [this] { frmWorker::ShowWorker(this); });
+void MainWindow::CreateDeveloperMenus() {
+    connect(btnTest, &QPushButton::clicked, this,
+            [this] { DeveloperTestWindow::ShowWorker(this); });
 
     // Each item shows its tag.
     auto* colours = new QMenu(bvbMenue);
@@ -171,37 +171,37 @@ void frmMainWindow::CreateDeveloperMenus() {
     bvbMenue->setMenu(colours);
 
     // Each item shows its caption.
-    AboutContextMenu = new QMenu(btnAbout);
+    aboutContextMenu = new QMenu(btnAbout);
     auto addTestItem = [this](QMenu* menu, const QString& caption) {
         connect(menu->addAction(caption), &QAction::triggered, this,
                 [caption] { platform::showMessage(caption); });
     };
     for (const char* caption : {QT_TR_NOOP("Test 1"), QT_TR_NOOP("Test 2"), QT_TR_NOOP("Test 3")}) {
-        addTestItem(AboutContextMenu, tr(caption));
+        addTestItem(aboutContextMenu, tr(caption));
     }
-    AboutContextMenu->addSeparator();
-    QMenu* sub = AboutContextMenu->addMenu(tr("SubMenu"));
+    aboutContextMenu->addSeparator();
+    QMenu* sub = aboutContextMenu->addMenu(tr("SubMenu"));
     for (const char* caption : {QT_TR_NOOP("SubMenu Test 1"), QT_TR_NOOP("SubMenu Test 2"),
                                 QT_TR_NOOP("SubMenu Test 3")}) {
         addTestItem(sub, tr(caption));
     }
-    AboutContextMenu->addSeparator();
+    aboutContextMenu->addSeparator();
     btnAbout->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(btnAbout, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { AboutContextMenu->popup(btnAbout->mapToGlobal(at)); });
+            [this](const QPoint& at) { aboutContextMenu->popup(btnAbout->mapToGlobal(at)); });
 }
 
-void frmMainWindow::ShowMenuPanel() {
+void MainWindow::ShowMenuPanel() {
     // Just above "Menue", left edges aligned.
     const QPoint button = btnMenue->mapTo(ContentArea(), QPoint(0, 0));
     recMenue->move(button.x(), button.y() - recMenue->height() - 5);
     recMenue->show();
     recMenue->raise();
-    TimerMenue->setInterval(MenuShownMs);
-    TimerMenue->start();
+    menuPanelTimer->setInterval(MenuShownMs);
+    menuPanelTimer->start();
 }
 
-void frmMainWindow::RunFromMenuPanel(const std::function<void()>& command) {
+void MainWindow::RunFromMenuPanel(const std::function<void()>& command) {
     struct Running {
         bool& flag;
         explicit Running(bool& running) : flag(running) { flag = true; }
@@ -209,26 +209,25 @@ void frmMainWindow::RunFromMenuPanel(const std::function<void()>& command) {
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
     };
-    TimerMenue->stop();
+    menuPanelTimer->stop();
     {
         const Running running(menuPanelCommandRunning);
         command();
     }
-    if (recMenue->isVisible() && !PointerOnMenuPanel() && !TimerMenue->isActive()) {
-        TimerMenue->setInterval(MenuLeftMs);
-        TimerMenue->start();
+    if (recMenue->isVisible() && !PointerOnMenuPanel() && !menuPanelTimer->isActive()) {
+        menuPanelTimer->setInterval(MenuLeftMs);
+        menuPanelTimer->start();
     }
 }
 
-bool frmMainWindow::PointerOnMenuPanel() const {
+bool MainWindow::PointerOnMenuPanel() const {
     // The widget really under the pointer: a window in front of the panel hides it.
     const QWidget* under = QApplication::widgetAt(QCursor::pos());
     return under && (under == recMenue || recMenue->isAncestorOf(under));
 }
 
-void frmMainWindow::LoadTemplate() {
-    const TemplateLoadResult loaded =
-        TemplateLoadFormA(modGolbalVariables::Save_Path_Templates, false);
+void MainWindow::LoadTemplate() {
+    const TemplateLoadResult loaded = TemplateLoadFormA(globals::templatesFolder, false);
     switch (loaded.outcome.status) {
     case TemplateStatus::Done:
         LoadFields(loaded.record);
@@ -242,26 +241,25 @@ void frmMainWindow::LoadTemplate() {
     }
 }
 
-void frmMainWindow::SaveTemplate(bool asDefault) {
+void MainWindow::SaveTemplate(bool asDefault) {
     const std::optional<QString> file =
-        asDefault ? std::optional(modGolbalVariables::TempalteDefaultFile) : std::nullopt;
+        asDefault ? std::optional(globals::defaultTemplateFile) : std::nullopt;
     const TemplateOutcome outcome =
-        TemplateWriteFormA(SetFields(), modGolbalVariables::Save_Path_Templates, file);
+        TemplateWriteFormA(RecordFromControls(), globals::templatesFolder, file);
     if (outcome.status == TemplateStatus::Failed) {
         ShowTemplateWarning(tr("The template could not be saved."), outcome);
     }
 }
 
-void frmMainWindow::CreatePdf(bool draft) {
-    const QString folder =
-        draft ? modGolbalVariables::ProgrammTempPath : modGolbalVariables::Save_Path_Documents;
-    const clsStructure record = SetFields();
+void MainWindow::CreatePdf(bool draft) {
+    const QString folder = draft ? globals::tempFolder : globals::documentsFolder;
+    const CertificateRecord record = RecordFromControls();
     // A final certificate's entry is written before its file is put in place
     // and completed after, so that the register and the files agree after a kill.
     std::optional<PendingCertificate> entry;
-    const PdfOutcome outcome = modPDF_Forms_A::PDF_Form_COO_01(
+    const PdfOutcome outcome = pdf::DrawAndSaveCertificate(
         QStringLiteral("Test_PDF.pdf"), folder, record, draft, [&](const QString& path) {
-            entry.emplace(frmRegister::RegisterFile(), record, path, platform::now());
+            entry.emplace(RegisterWindow::RegisterFile(), record, path, platform::now());
         });
     if (outcome.status == PdfStatus::Failed) {
         ShowFileWarning(tr("The certificate could not be saved."), outcome.file, outcome.reason);
@@ -272,18 +270,18 @@ void frmMainWindow::CreatePdf(bool draft) {
                            "with a PDF viewer of your choice."));
     }
     if (outcome.status == PdfStatus::Saved && entry) {
-        frmRegister::RecordIssued(*entry);
+        RegisterWindow::RecordIssued(*entry);
     }
 }
 
-void frmMainWindow::ConfirmClearFields() {
+void MainWindow::ConfirmClearFields() {
     if (platform::askConfirmation(
             {tr("Clear all fields"), tr("Do you want to clear all fields?"), tr(LostValues)})) {
         ClearFields();
     }
 }
 
-void frmMainWindow::SetTesValues() {
+void MainWindow::SetTestValues() {
     if (!platform::askConfirmation(
             {tr("Load Test Values"), tr("Do you want to load the Test Values?"), tr(LostValues)})) {
         return;
@@ -300,10 +298,10 @@ void frmMainWindow::SetTesValues() {
 
     quantityFemales = 1;
     quantityMales = 2;
-    quantityUnkownSex = 3;
+    quantityUnknownSex = 3;
     lblMales->setText(QString::number(quantityMales));
     lblFemales->setText(QString::number(quantityFemales));
-    lblUnkownSex->setText(QString::number(quantityUnkownSex));
+    lblUnkownSex->setText(QString::number(quantityUnknownSex));
     UpdateDisplayedSex();
 
     txtAge->setText(QStringLiteral("CB 09/2021"));
@@ -325,7 +323,7 @@ void frmMainWindow::SetTesValues() {
     txtDate->setText(QStringLiteral("16.6.2024"));
 }
 
-void frmMainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, whichever other windows are open.
     event->accept();
     emit QuitRequested();

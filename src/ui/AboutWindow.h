@@ -9,16 +9,16 @@ class DonationPicture;
 
 // The About window: the application's name, version line with the build
 // flags, the donation request with its picture, and the notice line.
-class frmAbout : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 public:
     // Opens the About window centred on the main window, or brings the open
     // one to the front. Returns at once; the window belongs to the main
     // window and is discarded when closed.
-    static frmAbout* ShowAbout(QWidget* mainWindow);
+    static AboutWindow* ShowAbout(QWidget* mainWindow);
 
 private:
-    explicit frmAbout(QWidget* mainWindow);
+    explicit AboutWindow(QWidget* mainWindow);
     void Opening(const QWidget* mainWindow);
 
     QLabel* Label1;

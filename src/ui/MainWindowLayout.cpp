@@ -1,8 +1,8 @@
 // The window's title, its developer controls and the stack of panels.
-#include "ui/frmMainWindow.h"
+#include "ui/MainWindow.h"
 
+#include "app/Globals.h"
 #include "app/Version.h"
-#include "app/modGolbalVariables.h"
 #include "ui/Rectangle.h"
 
 #include <QComboBox>
@@ -10,23 +10,23 @@
 #include <QPushButton>
 #include <QToolButton>
 
-QString frmMainWindow::TitleText() {
-    using namespace modGolbalVariables;
-    return AppName + QStringLiteral(" - V") + ProgrammVersionString() + BuildFlagsSuffix();
+QString MainWindow::TitleText() {
+    using namespace globals;
+    return appName + QStringLiteral(" - V") + ProgrammVersionString() + BuildFlagsSuffix();
 }
 
-void frmMainWindow::ResizeWindow() {
+void MainWindow::ResizeWindow() {
     constexpr int m = 5;
-    using modGolbalVariables::Admin;
+    using globals::adminMode;
 
     const QString title = TitleText();
-    btnTest->setVisible(Admin);
-    btnSetting->setEnabled(Admin);
-    bvbMenue->setVisible(Admin);
+    btnTest->setVisible(adminMode);
+    btnSetting->setEnabled(adminMode);
+    bvbMenue->setVisible(adminMode);
     setWindowTitle(title);
 
-    PanelWidth = 700;
-    const int windowWidth = 2 * m + static_cast<int>(PanelWidth);
+    contentPanelWidth = 700;
+    const int windowWidth = 2 * m + static_cast<int>(contentPanelWidth);
 
     int y = m;
     recNewOwner->move(m, y);
@@ -49,7 +49,7 @@ void frmMainWindow::ResizeWindow() {
     cmbHerkunft->move(m, y);
 
     y += cmbHerkunft->height() + m;
-    const int panelWidth = static_cast<int>(PanelWidth);
+    const int panelWidth = static_cast<int>(contentPanelWidth);
     recOwnBreed->setGeometry(m, y, panelWidth, recOwnBreed->height());
     for (Rectangle* group : {recBeforeProtected, recImport, recOtherBreed}) {
         group->setGeometry(recOwnBreed->x(), recOwnBreed->y(), panelWidth, group->height());
@@ -72,6 +72,6 @@ void frmMainWindow::ResizeWindow() {
     setFixedSize(windowWidth, windowHeight + menuBar()->sizeHint().height());
 }
 
-QWidget* frmMainWindow::ContentArea() const {
+QWidget* MainWindow::ContentArea() const {
     return contentArea;
 }

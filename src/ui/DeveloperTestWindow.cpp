@@ -1,4 +1,4 @@
-#include "ui/frmWorker.h"
+#include "ui/DeveloperTestWindow.h"
 
 #include "ui/PlacedControls.h"
 #include "ui/SingleWindow.h"
@@ -14,17 +14,18 @@
 #include <QPushButton>
 
 namespace {
-QPointer<frmWorker>& openWorker() {
-    static QPointer<frmWorker> window;
+QPointer<DeveloperTestWindow>& openWorker() {
+    static QPointer<DeveloperTestWindow> window;
     return window;
 }
 } // namespace
 
-frmWorker* frmWorker::ShowWorker(QWidget* mainWindow) {
-    return ShowSingleWindow(openWorker(), [mainWindow] { return new frmWorker(mainWindow); });
+DeveloperTestWindow* DeveloperTestWindow::ShowWorker(QWidget* mainWindow) {
+    return ShowSingleWindow(openWorker(),
+                            [mainWindow] { return new DeveloperTestWindow(mainWindow); });
 }
 
-frmWorker::frmWorker(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+DeveloperTestWindow::DeveloperTestWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Untitled"));
     resize(600, 400);
@@ -60,7 +61,7 @@ frmWorker::frmWorker(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     ApplyWindowStyle(this);
 }
 
-void frmWorker::keyPressEvent(QKeyEvent* event) {
+void DeveloperTestWindow::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         switch (event->key()) {
         case Qt::Key_Return:

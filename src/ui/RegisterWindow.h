@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/clsStructure.h"
+#include "record/CertificateRecord.h"
 
 #include <QWidget>
 
@@ -10,19 +10,19 @@ class QPushButton;
 class QTableView;
 class Rectangle;
 class RegisterTableModel;
-class frmMainWindow;
+class MainWindow;
 class PendingCertificate;
 
 // "Issued Certificates": the register's entries, newest first, with a search
 // and the commands to open a certificate, fill the form from it again, export
 // the list and remove an entry.
-class frmRegister : public QWidget {
+class RegisterWindow : public QWidget {
     Q_OBJECT
 public:
     // Opens the window on the register in the data folder, or brings the open
     // one to the front. Returns at once; the window belongs to the main
     // window and is discarded when closed.
-    static frmRegister* ShowRegister(frmMainWindow* mainWindow);
+    static RegisterWindow* ShowRegister(MainWindow* mainWindow);
     // The open window, if any, reads the register again (an entry was added).
     static void RegisterChanged();
     // Records the final certificate of record, saved as pdfFile, in the
@@ -59,12 +59,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    frmRegister(frmMainWindow* mainWindow, const QString& registerFile);
+    RegisterWindow(MainWindow* mainWindow, const QString& registerFile);
     void CreateControls();
     void ShowState();
     int SelectedRow() const;
     void SelectEntry(qint64 id);
 
-    frmMainWindow* m_mainWindow;
+    MainWindow* m_mainWindow;
     RegisterTableModel* m_model;
 };

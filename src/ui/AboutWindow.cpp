@@ -1,8 +1,8 @@
-#include "ui/frmAbout.h"
+#include "ui/AboutWindow.h"
 
+#include "app/Globals.h"
 #include "app/Maker.h"
 #include "app/Version.h"
-#include "app/modGolbalVariables.h"
 #include "platform/Clock.h"
 #include "ui/DonationPicture.h"
 #include "ui/PlacedControls.h"
@@ -20,22 +20,23 @@ namespace {
 // Three paragraphs, one empty line between them.
 QString donationText() {
     return QStringList{
-        frmAbout::tr("Tesselo is a free software programme. Anyone can use this software."),
-        frmAbout::tr("However, the creation of software and the maintenance of a website for the "
-                     "downlod is not free of charge."),
-        frmAbout::tr("If you use the programme regularly, I would be very happy to receive a "
-                     "small donation.")}
+        AboutWindow::tr("Tesselo is a free software programme. Anyone can use this software."),
+        AboutWindow::tr(
+            "However, the creation of software and the maintenance of a website for the "
+            "downlod is not free of charge."),
+        AboutWindow::tr("If you use the programme regularly, I would be very happy to receive a "
+                        "small donation.")}
         .join(QStringLiteral("\n\n"));
 }
 
-QPointer<frmAbout>& openAbout() {
-    static QPointer<frmAbout> window;
+QPointer<AboutWindow>& openAbout() {
+    static QPointer<AboutWindow> window;
     return window;
 }
 
 // "Version 1.00.00", followed by the marks of the build flags that are set.
 QString versionLine() {
-    return frmAbout::tr("Version %1").arg(ProgrammVersionString()) + BuildFlagsSuffix();
+    return AboutWindow::tr("Version %1").arg(ProgrammVersionString()) + BuildFlagsSuffix();
 }
 
 // The notice line, its span of years running from the first year to `year`.
@@ -49,11 +50,11 @@ QString copyrightLine(int year) {
 
 } // namespace
 
-frmAbout* frmAbout::ShowAbout(QWidget* mainWindow) {
-    return ShowSingleWindow(openAbout(), [mainWindow] { return new frmAbout(mainWindow); });
+AboutWindow* AboutWindow::ShowAbout(QWidget* mainWindow) {
+    return ShowSingleWindow(openAbout(), [mainWindow] { return new AboutWindow(mainWindow); });
 }
 
-frmAbout::frmAbout(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
+AboutWindow::AboutWindow(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("About"));
     setFixedSize(523, 329);
@@ -61,7 +62,7 @@ frmAbout::frmAbout(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFla
     Label1 = Placed(new QLabel(QStringLiteral("Tesselo"), this), QStringLiteral("Label1"),
                     QRect(20, 14, 386, 29));
     Label1->setFont(ArialPixelFont(30, true));
-    // The heading's line is taller than its label: see frmSetting.
+    // The heading's line is taller than its label: see SettingsWindow.
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
     lblProgrammVersion =
@@ -95,7 +96,7 @@ frmAbout::frmAbout(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFla
     Opening(mainWindow);
 }
 
-void frmAbout::Opening(const QWidget* mainWindow) {
+void AboutWindow::Opening(const QWidget* mainWindow) {
     if (mainWindow) {
         CentreOnWindow(this, mainWindow);
     } else {
