@@ -89,9 +89,10 @@ Identified Identify(QSqlDatabase& db) {
     }
     Identity identity{Kind::Foreign, version.value};
     if (applicationId.value == ApplicationId) {
-        if (version.value == 0 && objects.value > 0) {
-            // The id and the table are written in one transaction: a file
-            // holding one without the other was changed by something else.
+        if (version.value < 0 || (version.value == 0 && objects.value > 0)) {
+            // The id, the table and the version are written in one
+            // transaction: a file holding the id with no version and yet a
+            // table, or a version no Tesselo writes, was changed by something else.
             identity.kind = Kind::Damaged;
         } else if (version.value == CurrentVersion) {
             identity.kind = Kind::Current;
