@@ -29,12 +29,14 @@ package_packages=(
 )
 
 # The tests: reading certificates back, the window under a virtual display,
-# the benchmarks, and checking the package and its desktop files.
+# the benchmarks, checking the package and its desktop files, and a real
+# spreadsheet reading the register's export.
 test_packages=(
     poppler-utils libpoppler-qt6-dev
     libbenchmark-dev time
     xvfb xauth
     lintian desktop-file-utils appstream shared-mime-info bash-completion
+    libreoffice-calc-nogui
 )
 
 # The sanitizer and fuzzing build: clang 19 with its runtime (libFuzzer,

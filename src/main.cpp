@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/Globals.h"
 #include "app/StartupArguments.h"
 #include "app/Translations.h"
 #include "platform/TerminationSignals.h"
@@ -38,13 +39,19 @@ int main(int argc, char* argv[]) {
     QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &application,
                      [] { QCoreApplication::exit(0); });
     App::Opening();
+    // The language chosen in Settings, if any, replaces the system's.
+    App::InstallChosenTranslations();
     // No application display name: the window system would append it to every
     // window title ("About — Tesselo"), and each window's title is its own.
 
     // Read again after Qt has taken its own options (-platform, -style …) out.
     const StartupArguments arguments = ReadStartupArguments(QCoreApplication::arguments());
     LogIgnoredArguments(arguments);
+    globals::adminMode = DeveloperModeRequested(arguments);
     MainWindow window(arguments.templateFile);
+    // Nobody to ask at logout: a changed form is kept for the next start.
+    QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &window,
+                     &MainWindow::KeepFormForRecovery);
     if (platform::TerminationSignals::Requested()) {
         // Asked to end while a start-up warning was shown: the warning's loop
         // took the signal, the main loop never ran. End as through Close.

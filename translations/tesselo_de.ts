@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Tesselo is free software: anyone may use, share and change it (GNU GPL, version 3 or later).</source>
+        <translation>Tesselo ist freie Software: Jeder darf sie benutzen, weitergeben und verändern (GNU GPL, Version 3 oder später).</translation>
+    </message>
+    <message>
+        <source>Making and maintaining software costs money. If you use Tesselo regularly, we would be glad of a small donation.</source>
+        <translation>Software zu entwickeln und zu pflegen kostet Geld. Wenn Sie Tesselo regelmäßig nutzen, freuen wir uns über eine kleine Spende.</translation>
+    </message>
+    <message>
+        <source>© %1 The Tesselo Developers</source>
+        <translation>© %1 Die Tesselo-Entwickler</translation>
+    </message>
+    <message>
+        <source>Page font: Arimo, SIL Open Font License 1.1</source>
+        <translation>Schrift der Seite: Arimo, SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>About Tesselo</source>
+        <translation>Über Tesselo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>AddressAreaGuard</name>
+    <message>
+        <source>An address holds four lines of 40 characters.</source>
+        <translation>Eine Anschrift hat vier Zeilen zu je 40 Zeichen.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateBatch</name>
     <message>
         <source>the file does not exist</source>
@@ -45,25 +83,6 @@
     <message>
         <source>There is no temporary folder for previews.</source>
         <translation>Es gibt keinen temporären Ordner für Vorschauen.</translation>
-    </message>
-</context>
-<context>
-    <name>CertificateRegister</name>
-    <message>
-        <source>there is no data folder</source>
-        <translation>es gibt keinen Datenordner</translation>
-    </message>
-    <message>
-        <source>there is something other than a file in the place of the register file</source>
-        <translation>an der Stelle der Registerdatei liegt etwas anderes als eine Datei</translation>
-    </message>
-    <message>
-        <source>the data folder does not exist</source>
-        <translation>der Datenordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>the SQLite driver of Qt is missing (package libqt6sql6-sqlite)</source>
-        <translation>der SQLite-Treiber von Qt fehlt (Paket libqt6sql6-sqlite)</translation>
     </message>
 </context>
 <context>
@@ -152,6 +171,29 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     </message>
 </context>
 <context>
+    <name>DeveloperTestWindow</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>o. Titel</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Replace</source>
@@ -172,6 +214,117 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
         <source>:/image</source>
         <comment>Resource name of the donation picture in this language</comment>
         <translation>:/image_de</translation>
+    </message>
+</context>
+<context>
+    <name>FieldNames</name>
+    <message>
+        <source>the new owner&apos;s name</source>
+        <translation>der Name des Erwerbers</translation>
+    </message>
+    <message>
+        <source>the new owner&apos;s address</source>
+        <translation>die Anschrift des Erwerbers</translation>
+    </message>
+    <message>
+        <source>the previous owner&apos;s name</source>
+        <translation>der Name des Abgebers</translation>
+    </message>
+    <message>
+        <source>the previous owner&apos;s address</source>
+        <translation>die Anschrift des Abgebers</translation>
+    </message>
+    <message>
+        <source>the scientific name</source>
+        <translation>der wissenschaftliche Name</translation>
+    </message>
+    <message>
+        <source>the common name</source>
+        <translation>der deutsche Name</translation>
+    </message>
+    <message>
+        <source>the age</source>
+        <translation>das Alter</translation>
+    </message>
+    <message>
+        <source>the size</source>
+        <translation>die Größe</translation>
+    </message>
+    <message>
+        <source>the weight</source>
+        <translation>das Gewicht</translation>
+    </message>
+    <message>
+        <source>the certificate number</source>
+        <translation>die Dokument-Nr.</translation>
+    </message>
+    <message>
+        <source>the stock-book number</source>
+        <translation>die Bestandsbuch-Nr.</translation>
+    </message>
+    <message>
+        <source>the individual number</source>
+        <translation>die Einzeltier-Nr.</translation>
+    </message>
+    <message>
+        <source>the specific characteristics</source>
+        <translation>die besonderen Merkmale</translation>
+    </message>
+    <message>
+        <source>the male parent&apos;s stock-book number</source>
+        <translation>die Bestandsbuch-Nr. des Vatertiers</translation>
+    </message>
+    <message>
+        <source>the male parent&apos;s marking</source>
+        <translation>die Kennzeichnung des Vatertiers</translation>
+    </message>
+    <message>
+        <source>the female parent&apos;s stock-book number</source>
+        <translation>die Bestandsbuch-Nr. des Muttertiers</translation>
+    </message>
+    <message>
+        <source>the female parent&apos;s marking</source>
+        <translation>die Kennzeichnung des Muttertiers</translation>
+    </message>
+    <message>
+        <source>the breeder&apos;s address</source>
+        <translation>die Anschrift des Züchters</translation>
+    </message>
+    <message>
+        <source>the date of acquisition</source>
+        <translation>das Erwerbsdatum</translation>
+    </message>
+    <message>
+        <source>the country of origin</source>
+        <translation>das Herkunftsland</translation>
+    </message>
+    <message>
+        <source>the import permit number</source>
+        <translation>die Einfuhrgenehmigungs-Nr.</translation>
+    </message>
+    <message>
+        <source>the date of import</source>
+        <translation>das Einfuhrdatum</translation>
+    </message>
+    <message>
+        <source>the date since when the animals are held</source>
+        <translation>das Datum, seit dem die Tiere gehalten werden</translation>
+    </message>
+    <message>
+        <source>the previous owner&apos;s address (held before protection)</source>
+        <translation>die Anschrift des Vorbesitzers (Altbestand)</translation>
+    </message>
+    <message>
+        <source>the remarks</source>
+        <translation>die Bemerkungen</translation>
+    </message>
+    <message>
+        <source>the place</source>
+        <translation>der Ort</translation>
+    </message>
+    <message>
+        <source>the date</source>
+        <translation>das Datum</translation>
     </message>
 </context>
 <context>
@@ -219,6 +372,22 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     <message>
         <source>File name too long</source>
         <translation>Dateiname zu lang</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>:/guide/guide_en.html</source>
+        <comment>Resource name of the guide in this language</comment>
+        <translation>:/guide/guide_de.html</translation>
+    </message>
+    <message>
+        <source>Tesselo Help</source>
+        <translation>Tesselo-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -284,282 +453,10 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     </message>
 </context>
 <context>
-    <name>PdfDocument</name>
-    <message>
-        <source>The PDF could not be made: %1</source>
-        <translation>Das PDF konnte nicht erstellt werden: %1</translation>
-    </message>
-</context>
-<context>
-    <name>PickLists</name>
-    <message>
-        <source>This/These animal(s) were bred and born in captivity by myself</source>
-        <translation>Diese(s) Tier(e) wurde(n) von mir in menschlicher Obhut gezüchtet</translation>
-    </message>
-    <message>
-        <source>This/These animal(s) were bred and born in captivity by following person</source>
-        <translation>Diese(s) Tier(e) wurde(n) von folgender Person gezüchtet</translation>
-    </message>
-    <message>
-        <source>This/These animal(s) were legal imported</source>
-        <translation>Diese(s) Tier(e) wurde(n) legal eingeführt</translation>
-    </message>
-    <message>
-        <source>This/These animal(s) were acquired before this species were protected</source>
-        <translation>Diese(s) Tier(e) wurde(n) erworben, bevor die Art geschützt war</translation>
-    </message>
-    <message>
-        <source>unkown</source>
-        <translation>unbekannt</translation>
-    </message>
-    <message>
-        <source>Captive Bred</source>
-        <translation>Nachzucht</translation>
-    </message>
-    <message>
-        <source>Farm Bred</source>
-        <translation>Farmzucht</translation>
-    </message>
-    <message>
-        <source>Wild Cought</source>
-        <translation>Wildfang</translation>
-    </message>
-    <message>
-        <source>marking not possible</source>
-        <translation>Kennzeichnung nicht möglich</translation>
-    </message>
-    <message>
-        <source>Photo Documentation</source>
-        <translation>Fotodokumentation</translation>
-    </message>
-    <message>
-        <source>Transponder</source>
-        <translation>Transponder</translation>
-    </message>
-    <message>
-        <source>Ring</source>
-        <translation>Ring</translation>
-    </message>
-</context>
-<context>
-    <name>Register</name>
-    <message>
-        <source>Bred by myself</source>
-        <translation>Eigene Nachzucht</translation>
-    </message>
-    <message>
-        <source>Bred by another person</source>
-        <translation>Fremde Nachzucht</translation>
-    </message>
-    <message>
-        <source>Legally imported</source>
-        <translation>Legal eingeführt</translation>
-    </message>
-    <message>
-        <source>Held before protection</source>
-        <translation>Altbestand</translation>
-    </message>
-</context>
-<context>
-    <name>RegisterTableModel</name>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>New owner</source>
-        <translation>Neuer Halter</translation>
-    </message>
-    <message>
-        <source>Species</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Anzahl</translation>
-    </message>
-    <message>
-        <source>Origin</source>
-        <translation>Herkunft</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-</context>
-<context>
-    <name>RegularFile</name>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation>es ist ein Ordner, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a named pipe, not a regular file</source>
-        <translation>es ist eine benannte Pipe, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it is a device, not a regular file</source>
-        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it is a socket, not a regular file</source>
-        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>es ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>it is larger than %1, more than a Tesselo file can be</source>
-        <translation>sie ist größer als %1, mehr als eine Tesselo-Datei sein kann</translation>
-    </message>
-</context>
-<context>
-    <name>SaveDocument</name>
-    <message>
-        <source>Save PDF</source>
-        <translation>PDF speichern</translation>
-    </message>
-    <message>
-        <source>Prompt Text</source>
-        <translation>Dateiname:</translation>
-    </message>
-</context>
-<context>
-    <name>StartupArguments</name>
-    <message>
-        <source>Usage: Tesselo [TEMPLATE.tslx]
-
-Fills in a certificate of origin for protected reptiles and amphibians and
-writes it as a PDF.
-
-With TEMPLATE.tslx the window opens with that template loaded instead of the
-default template. A template that cannot be read is named in a warning, and
-the window opens as it would without it.
-
-Options:
-  -h, --help     Show this help and end.
-  -v, --version  Show the version and end.
-
-Certificates from many templates at once, without a window:
-tesselo-certificate --help</source>
-        <translation>Aufruf: Tesselo [VORLAGE.tslx]
-
-Füllt einen Herkunftsnachweis für geschützte Reptilien und Amphibien aus und
-schreibt ihn als PDF.
-
-Mit VORLAGE.tslx öffnet sich das Fenster mit dieser Vorlage statt der
-Standardvorlage. Eine Vorlage, die nicht gelesen werden kann, wird in einer
-Warnung genannt, und das Fenster öffnet sich wie ohne sie.
-
-Optionen:
-  -h, --help     Diese Hilfe zeigen und beenden.
-  -v, --version  Die Version zeigen und beenden.
-
-Herkunftsnachweise aus vielen Vorlagen auf einmal, ohne Fenster:
-tesselo-certificate --help</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateFiles</name>
-    <message>
-        <source>Select Template File</source>
-        <translation>Vorlage öffnen</translation>
-    </message>
-    <message>
-        <source>Select Files</source>
-        <translation>Vorlage auswählen</translation>
-    </message>
-    <message>
-        <source>Select one file</source>
-        <translation>Dateiname:</translation>
-    </message>
-    <message>
-        <source>Save Template</source>
-        <translation>Vorlage speichern</translation>
-    </message>
-    <message>
-        <source>Prompt Text</source>
-        <translation>Dateiname:</translation>
-    </message>
-    <message>
-        <source>Tesselo Type-A/tslx</source>
-        <translation>Tesselo-Vorlage Typ A/tslx</translation>
-    </message>
-    <message>
-        <source>the value of &quot;%1&quot; is not text</source>
-        <translation>der Wert von &quot;%1&quot; ist kein Text</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds &quot;%2&quot;, which is no whole number</source>
-        <translation>&quot;%1&quot; enthält &quot;%2&quot;, das ist keine ganze Zahl</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds &quot;%2&quot;, which is none of 0, 1, 2 and 3</source>
-        <translation>&quot;%1&quot; enthält &quot;%2&quot;, das ist keiner der Werte 0, 1, 2 und 3</translation>
-    </message>
-    <message>
-        <source>not a template file: </source>
-        <translation>keine Vorlagendatei: </translation>
-    </message>
-    <message>
-        <source>the file holds no JSON object</source>
-        <translation>die Datei enthält kein JSON-Objekt</translation>
-    </message>
-    <message>
-        <source>the text is not valid JSON</source>
-        <translation>der Text ist kein gültiges JSON</translation>
-    </message>
-    <message>
-        <source>the text holds no JSON object</source>
-        <translation>der Text enthält kein JSON-Objekt</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateWarning</name>
-    <message>
-        <source>File: %1
-Reason: %2</source>
-        <translation>Datei: %1
-Grund: %2</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWindow</name>
-    <message>
-        <source>Tesselo is a free software programme. Anyone can use this software.</source>
-        <translation>Tesselo ist freie Software. Jeder darf dieses Programm benutzen.</translation>
-    </message>
-    <message>
-        <source>However, the creation of software and the maintenance of a website for the downlod is not free of charge.</source>
-        <translation>Die Entwicklung der Software und der Betrieb einer Website zum Herunterladen kosten jedoch Geld.</translation>
-    </message>
-    <message>
-        <source>If you use the programme regularly, I would be very happy to receive a small donation.</source>
-        <translation>Wenn Sie das Programm regelmäßig nutzen, freue ich mich sehr über eine kleine Spende.</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über Tesselo</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>The default template cannot be read. The form starts empty.</source>
         <translation>Die Standardvorlage kann nicht gelesen werden. Das Formular beginnt leer.</translation>
-    </message>
-    <message>
-        <source>You current values will be lost.</source>
-        <translation>Ihre aktuellen Eingaben gehen verloren.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -575,7 +472,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>Save as Default</source>
-        <translation>Als Standard sichern</translation>
+        <translation>Als Standard speichern</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -678,10 +575,6 @@ Grund: %2</translation>
         <translation>Möchten Sie die Testwerte laden?</translation>
     </message>
     <message>
-        <source>Address of new Owner</source>
-        <translation>Anschrift des neuen Halters</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -690,24 +583,16 @@ Grund: %2</translation>
         <translation>Anschrift</translation>
     </message>
     <message>
-        <source>Address of previous Owner</source>
-        <translation>Anschrift des bisherigen Halters</translation>
-    </message>
-    <message>
         <source>Scientific Name</source>
-        <translation>Wiss. Name</translation>
+        <translation>Wissenschaftl. Name</translation>
     </message>
     <message>
         <source>Common Name</source>
-        <translation>Trivialname</translation>
+        <translation>Deutscher Name</translation>
     </message>
     <message>
         <source>Quantity/Sex:</source>
         <translation>Anz./Geschl.:</translation>
-    </message>
-    <message>
-        <source>Test Button</source>
-        <translation>Testknopf</translation>
     </message>
     <message>
         <source>males:</source>
@@ -716,10 +601,6 @@ Grund: %2</translation>
     <message>
         <source>females:</source>
         <translation>weibl.</translation>
-    </message>
-    <message>
-        <source>unkown:</source>
-        <translation>unbek.</translation>
     </message>
     <message>
         <source>Age</source>
@@ -739,15 +620,11 @@ Grund: %2</translation>
     </message>
     <message>
         <source>Stockbook No</source>
-        <translation>Bestands-Nr.</translation>
+        <translation>Bestandsbuch-Nr.</translation>
     </message>
     <message>
         <source>Marking</source>
         <translation>Kennzeichnung</translation>
-    </message>
-    <message>
-        <source>Menue</source>
-        <translation>Menü</translation>
     </message>
     <message>
         <source>Marking method</source>
@@ -767,7 +644,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>stockbook No</source>
-        <translation>Bestands-Nr.</translation>
+        <translation>Bestandsbuch-Nr.</translation>
     </message>
     <message>
         <source>markings</source>
@@ -784,10 +661,6 @@ Grund: %2</translation>
     <message>
         <source>female</source>
         <translation>Weibchen</translation>
-    </message>
-    <message>
-        <source>Adress of Breeder</source>
-        <translation>Anschrift Züchter</translation>
     </message>
     <message>
         <source>Date of acquisition</source>
@@ -814,20 +687,8 @@ Grund: %2</translation>
         <translation>von mir selbst erworben</translation>
     </message>
     <message>
-        <source>acquired by previous Owner</source>
-        <translation>vom Vorbesitzer erworben</translation>
-    </message>
-    <message>
         <source>in captivity since</source>
-        <translation>gehalten seit</translation>
-    </message>
-    <message>
-        <source>Adress of previous Owner</source>
-        <translation>Anschrift des Vorbesitzers</translation>
-    </message>
-    <message>
-        <source>remarks</source>
-        <translation>Vermerk</translation>
+        <translation>Gehalten seit</translation>
     </message>
     <message>
         <source>Place</source>
@@ -835,19 +696,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>set today</source>
-        <translation>heute</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Load Template</source>
-        <translation>Vorlage laden</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Preview PDF</source>
@@ -858,44 +707,24 @@ Grund: %2</translation>
         <translation>PDF erstellen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Test Values</source>
-        <translation>Testwerte</translation>
-    </message>
-    <message>
-        <source>Clear Fields</source>
-        <translation>Felder leeren</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Save Template</source>
-        <translation>Vorlage speichern</translation>
-    </message>
-    <message>
         <source>Name of the new owner</source>
         <comment>screen reader</comment>
-        <translation>Name des neuen Halters</translation>
+        <translation>Name des Erwerbers</translation>
     </message>
     <message>
         <source>Address of the new owner</source>
         <comment>screen reader</comment>
-        <translation>Anschrift des neuen Halters</translation>
+        <translation>Anschrift des Erwerbers</translation>
     </message>
     <message>
         <source>Name of the previous owner</source>
         <comment>screen reader</comment>
-        <translation>Name des bisherigen Halters</translation>
+        <translation>Name des Abgebers</translation>
     </message>
     <message>
         <source>Address of the previous owner</source>
         <comment>screen reader</comment>
-        <translation>Anschrift des bisherigen Halters</translation>
+        <translation>Anschrift des Abgebers</translation>
     </message>
     <message>
         <source>Scientific name</source>
@@ -1104,6 +933,366 @@ Grund: %2</translation>
         <source>Issued Certificates…</source>
         <translation>Ausgestellte Herkunftsnachweise…</translation>
     </message>
+    <message>
+        <source>Your current values will be lost.</source>
+        <translation>Ihre aktuellen Eingaben gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Create PDF…</source>
+        <translation>PDF erstellen…</translation>
+    </message>
+    <message>
+        <source>Tesselo Help</source>
+        <translation>Tesselo-Hilfe</translation>
+    </message>
+    <message>
+        <source>Address of New Owner</source>
+        <translation>Anschrift des Erwerbers</translation>
+    </message>
+    <message>
+        <source>Address of Previous Owner</source>
+        <translation>Anschrift des Abgebers</translation>
+    </message>
+    <message>
+        <source>Test &amp;Button</source>
+        <translation>Test&amp;knopf</translation>
+    </message>
+    <message>
+        <source>unknown:</source>
+        <translation>unbek.</translation>
+    </message>
+    <message>
+        <source>Me&amp;nu</source>
+        <translation>Me&amp;nü</translation>
+    </message>
+    <message>
+        <source>Address of Breeder</source>
+        <translation>Anschrift des Züchters</translation>
+    </message>
+    <message>
+        <source>acquired by previous owner</source>
+        <translation>vom Vorbesitzer erworben</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>He&amp;ute</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Menü</translation>
+    </message>
+    <message>
+        <source>&amp;Load Template</source>
+        <translation>&amp;Vorlage laden</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view PDF</source>
+        <translation>PDF-Vor&amp;schau</translation>
+    </message>
+    <message>
+        <source>&amp;Create PDF</source>
+        <translation>PDF &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Beende&amp;n</translation>
+    </message>
+    <message>
+        <source>Test Val&amp;ues</source>
+        <translation>&amp;Testwerte</translation>
+    </message>
+    <message>
+        <source>Clear F&amp;ields</source>
+        <translation>Felder &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Setti&amp;ngs</source>
+        <translation>Einstellun&amp;gen</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Default</source>
+        <translation>Als Standard s&amp;peichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save Template</source>
+        <translation>Vorlage spei&amp;chern</translation>
+    </message>
+    <message>
+        <source>Save the form as a template first?</source>
+        <translation>Das Formular zuerst als Vorlage speichern?</translation>
+    </message>
+    <message>
+        <source>The form has changes that were not saved or issued. Without saving, they are lost.</source>
+        <translation>Das Formular enthält Änderungen, die weder gespeichert noch ausgestellt wurden. Ohne Speichern gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>The form has no new owner and no species. Create it anyway?</source>
+        <translation>Das Formular hat keinen Erwerber und keine Art. Trotzdem erstellen?</translation>
+    </message>
+    <message>
+        <source>The form has no new owner. Create it anyway?</source>
+        <translation>Das Formular hat keinen Erwerber. Trotzdem erstellen?</translation>
+    </message>
+    <message>
+        <source>The form has no species. Create it anyway?</source>
+        <translation>Das Formular hat keine Art. Trotzdem erstellen?</translation>
+    </message>
+    <message>
+        <source>A certificate of origin names the animals and whom they go to.</source>
+        <translation>Ein Herkunftsnachweis nennt die Tiere und den, der sie erhält.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Tesselo was ended while the form held changes that were not saved. Do you want to restore that form?</source>
+        <translation>Tesselo wurde beendet, als das Formular ungespeicherte Änderungen enthielt. Möchten Sie dieses Formular wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Otherwise the form starts as usual and the kept form is discarded.</source>
+        <translation>Sonst beginnt das Formular wie gewohnt, und das aufbewahrte Formular wird verworfen.</translation>
+    </message>
+    <message>
+        <source>– marking not possible –</source>
+        <translation>– Kennzeichnung nicht möglich –</translation>
+    </message>
+</context>
+<context>
+    <name>PdfDocument</name>
+    <message>
+        <source>The PDF could not be made: %1</source>
+        <translation>Das PDF konnte nicht erstellt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PickLists</name>
+    <message>
+        <source>This/These animal(s) were bred and born in captivity by myself</source>
+        <translation>Eigene Nachzucht</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were bred and born in captivity by following person</source>
+        <translation>Fremde Nachzucht</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were acquired before this species were protected</source>
+        <translation>Altbestand (vor der Unterschutzstellung erworben)</translation>
+    </message>
+    <message>
+        <source>marking not possible</source>
+        <translation>Kennzeichnung nicht möglich</translation>
+    </message>
+    <message>
+        <source>Photo Documentation</source>
+        <translation>Fotodokumentation</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>This/These animal(s) were legally imported</source>
+        <translation>Rechtmäßig eingeführt</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Captive bred</source>
+        <translation>Nachzucht</translation>
+    </message>
+    <message>
+        <source>Farm bred</source>
+        <translation>Farmzucht</translation>
+    </message>
+    <message>
+        <source>Wild caught</source>
+        <translation>Wildfang</translation>
+    </message>
+</context>
+<context>
+    <name>Register</name>
+    <message>
+        <source>Bred by myself</source>
+        <translation>Eigene Nachzucht</translation>
+    </message>
+    <message>
+        <source>Bred by another person</source>
+        <translation>Fremde Nachzucht</translation>
+    </message>
+    <message>
+        <source>Legally imported</source>
+        <translation>Rechtmäßig eingeführt</translation>
+    </message>
+    <message>
+        <source>Held before protection</source>
+        <translation>Altbestand</translation>
+    </message>
+    <message>
+        <source>the register file is damaged or is no database; Tesselo leaves it as it is. Move it away to start a new register.</source>
+        <translation>die Registerdatei ist beschädigt oder keine Datenbank; Tesselo lässt sie unverändert. Verschieben Sie sie, um ein neues Register zu beginnen.</translation>
+    </message>
+    <message>
+        <source>the register file belongs to another program; Tesselo leaves it as it is. Move it away to start a new register.</source>
+        <translation>die Registerdatei gehört zu einem anderen Programm; Tesselo lässt sie unverändert. Verschieben Sie sie, um ein neues Register zu beginnen.</translation>
+    </message>
+    <message>
+        <source>the register was written by a newer version of Tesselo; this version leaves it as it is.</source>
+        <translation>das Register wurde von einer neueren Tesselo-Version geschrieben; diese Version lässt es unverändert.</translation>
+    </message>
+    <message>
+        <source>there is no data folder</source>
+        <translation>es gibt keinen Datenordner</translation>
+    </message>
+    <message>
+        <source>there is something other than a file in the place of the register file</source>
+        <translation>an der Stelle der Registerdatei liegt etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>the data folder does not exist</source>
+        <translation>der Datenordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is missing (package libqt6sql6-sqlite)</source>
+        <translation>der SQLite-Treiber von Qt fehlt (Paket libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Ausgestellt</translation>
+    </message>
+    <message>
+        <source>New owner</source>
+        <translation>Erwerber</translation>
+    </message>
+    <message>
+        <source>Address of the new owner</source>
+        <translation>Anschrift des Erwerbers</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Common name</source>
+        <translation>Deutscher Name</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Males</source>
+        <translation>Männchen</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Unknown sex</source>
+        <translation>Unbekanntes Geschlecht</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Document no.</source>
+        <translation>Dokument-Nr.</translation>
+    </message>
+    <message>
+        <source>Stock book no.</source>
+        <translation>Bestandsbuch-Nr.</translation>
+    </message>
+    <message>
+        <source>Individual no.</source>
+        <translation>Einzeltier-Nr.</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Issued Certificates</source>
+        <translation>Ausgestellte Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>another program kept the register busy for too long; try again</source>
+        <translation>ein anderes Programm hat das Register zu lange belegt; versuchen Sie es noch einmal</translation>
+    </message>
+    <message>
+        <source>the register file may not be written (no permission, or a read-only disk)</source>
+        <translation>die Registerdatei darf nicht geschrieben werden (keine Berechtigung oder schreibgeschützter Datenträger)</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the register file is damaged or is no database</source>
+        <translation>die Registerdatei ist beschädigt oder keine Datenbank</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the register file cannot be opened</source>
+        <translation>die Registerdatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the database reported an unexpected error (code %1)</source>
+        <translation>die Datenbank meldete einen unerwarteten Fehler (Code %1)</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterTableModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>New owner</source>
+        <translation>Erwerber</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
 </context>
 <context>
     <name>RegisterWindow</name>
@@ -1116,12 +1305,8 @@ Grund: %2</translation>
         <translation>Ausgestellte Herkunftsnachweise</translation>
     </message>
     <message>
-        <source>Search:</source>
-        <translation>Suchen:</translation>
-    </message>
-    <message>
         <source>New owner, species, number or place</source>
-        <translation>Neuer Halter, Art, Nummer oder Ort</translation>
+        <translation>Erwerber, Art, Nummer oder Ort</translation>
     </message>
     <message>
         <source>Search the issued certificates</source>
@@ -1132,24 +1317,8 @@ Grund: %2</translation>
         <translation>Ausgestellte Herkunftsnachweise</translation>
     </message>
     <message>
-        <source>Open PDF</source>
-        <translation>PDF öffnen</translation>
-    </message>
-    <message>
-        <source>Load into Form</source>
-        <translation>Ins Formular laden</translation>
-    </message>
-    <message>
-        <source>Export…</source>
-        <translation>Exportieren…</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>The register cannot be used: %1
@@ -1210,16 +1379,8 @@ Datei: %2</translation>
         <translation>Die Liste kann nicht aus dem Register gelesen werden.</translation>
     </message>
     <message>
-        <source>Issued Certificates %1.csv</source>
-        <translation>Ausgestellte Herkunftsnachweise %1.csv</translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Export the listed certificates</source>
-        <translation>Die aufgeführten Herkunftsnachweise exportieren</translation>
     </message>
     <message>
         <source>CSV (comma-separated values)</source>
@@ -1245,6 +1406,87 @@ Datei: %2</translation>
         <source>The entry could not be removed.</source>
         <translation>Der Eintrag konnte nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Open PDF</source>
+        <translation>PDF ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Load into Form</source>
+        <translation>Ins &amp;Formular laden</translation>
+    </message>
+    <message>
+        <source>Export Spread&amp;sheet…</source>
+        <translation>Als &amp;Tabelle exportieren…</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV…</source>
+        <translation>Als &amp;CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>Issued Certificates %1</source>
+        <translation>Ausgestellte Herkunftsnachweise %1</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheet</source>
+        <translation>OpenDocument-Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>es ist eine benannte Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1, more than a Tesselo file can be</source>
+        <translation>sie ist größer als %1, mehr als eine Tesselo-Datei sein kann</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDocument</name>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1253,31 +1495,148 @@ Datei: %2</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Folder for certificates:</source>
+        <translation>&amp;Ordner für Herkunftsnachweise:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>&amp;Record final certificates in the register of issued certificates</source>
+        <translation>Endgültige Nachweise im &amp;Register der ausgestellten Nachweise eintragen</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the window:</source>
+        <translation>&amp;Sprache des Fensters:</translation>
+    </message>
+    <message>
+        <source>A new language is spoken from the next start on.</source>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Folder for certificates</source>
+        <translation>Ordner für Herkunftsnachweise</translation>
     </message>
 </context>
 <context>
-    <name>DeveloperTestWindow</name>
+    <name>StartupArguments</name>
     <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
+        <source>Usage: Tesselo [TEMPLATE.tslx]
+
+Fills in a certificate of origin for protected reptiles and amphibians and
+writes it as a PDF.
+
+With TEMPLATE.tslx the window opens with that template loaded instead of the
+default template. A template that cannot be read is named in a warning, and
+the window opens as it would without it.
+
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the version and end.
+  --developer    Start in developer mode (test values and test menus).
+
+Certificates from many templates at once, without a window:
+tesselo-certificate --help</source>
+        <translation>Aufruf: Tesselo [VORLAGE.tslx]
+
+Füllt einen Herkunftsnachweis für geschützte Reptilien und Amphibien aus und
+schreibt ihn als PDF.
+
+Mit VORLAGE.tslx öffnet sich das Fenster mit dieser Vorlage statt der
+Standardvorlage. Eine Vorlage, die nicht gelesen werden kann, wird in einer
+Warnung genannt, und das Fenster öffnet sich wie ohne sie.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+  --developer    Im Entwicklermodus starten (Testwerte und Testmenüs).
+
+Herkunftsnachweise aus vielen Vorlagen auf einmal, ohne Fenster:
+tesselo-certificate --help</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFiles</name>
+    <message>
+        <source>Select Template File</source>
+        <translation>Vorlage öffnen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Select Files</source>
+        <translation>Vorlage auswählen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Select one file</source>
+        <translation>Dateiname:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
     </message>
     <message>
-        <source>untitled</source>
-        <translation>o. Titel</translation>
+        <source>Tesselo Type-A/tslx</source>
+        <translation>Tesselo-Vorlage Typ A/tslx</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is not text</source>
+        <translation>der Wert von &quot;%1&quot; ist kein Text</translation>
+    </message>
+    <message>
+        <source>not a template file: </source>
+        <translation>keine Vorlagendatei: </translation>
+    </message>
+    <message>
+        <source>the file holds no JSON object</source>
+        <translation>die Datei enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the text is not valid JSON</source>
+        <translation>der Text ist kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>the text holds no JSON object</source>
+        <translation>der Text enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is no whole number</source>
+        <translation>&quot;%1&quot; enthält &quot;%2&quot;, das ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is none of 0, 1, 2 and 3</source>
+        <translation>&quot;%1&quot; enthält &quot;%2&quot;, das ist keiner der Werte 0, 1, 2 und 3</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateWarning</name>
+    <message>
+        <source>File: %1
+Reason: %2</source>
+        <translation>Datei: %1
+Grund: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateWarningTexts</name>
+    <message>
+        <source>warning: &quot;%1&quot;: %2 is longer than four lines of %3 characters; the certificate has what fits</source>
+        <translation>Warnung: &quot;%1&quot;: %2 ist länger als vier Zeilen zu %3 Zeichen; der Herkunftsnachweis enthält, was passt</translation>
+    </message>
+    <message>
+        <source>warning: &quot;%1&quot;: %2 is longer than %3 characters; the certificate has the first %3</source>
+        <translation>Warnung: &quot;%1&quot;: %2 ist länger als %3 Zeichen; der Herkunftsnachweis enthält die ersten %3</translation>
+    </message>
+    <message>
+        <source>warning: &quot;%1&quot; has no new owner; the certificate is made anyway</source>
+        <translation>Warnung: &quot;%1&quot; hat keinen Erwerber; der Herkunftsnachweis wird trotzdem erstellt</translation>
+    </message>
+    <message>
+        <source>warning: &quot;%1&quot; has no species; the certificate is made anyway</source>
+        <translation>Warnung: &quot;%1&quot; hat keine Art; der Herkunftsnachweis wird trotzdem erstellt</translation>
     </message>
 </context>
 </TS>

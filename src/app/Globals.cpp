@@ -15,6 +15,8 @@ QString documentsFolder;
 bool beta = false;
 bool adminMode = false;
 bool debugMode = false;
+bool recordInRegister = true;
+QString interfaceLanguage;
 
 void ResetToInitialValues() {
     programVersion = VersionText(BuildVersion, false);
@@ -28,6 +30,8 @@ void ResetToInitialValues() {
     beta = false;
     adminMode = false;
     debugMode = false;
+    recordInRegister = true;
+    interfaceLanguage.clear();
 }
 
 } // namespace globals

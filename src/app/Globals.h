@@ -19,10 +19,15 @@ extern QString documentsFolder;
 extern bool beta;
 extern bool adminMode;
 extern bool debugMode;
+// Set in the Settings window: whether "Create PDF" records final
+// certificates in the register, and the interface's language ("" for the
+// system's, "en", "de"; spoken from the next start on).
+extern bool recordInRegister;
+extern QString interfaceLanguage;
 
 inline constexpr Colour WindowBackgroundColour = 12508310; // BEDC96
-inline constexpr Colour PanelBackgroundColour = 11197560;   // AADC78
-inline constexpr Colour PanelBorderColour = 5934120;        // 5A8C28
+inline constexpr Colour PanelBackgroundColour = 11197560;  // AADC78
+inline constexpr Colour PanelBorderColour = 5934120;       // 5A8C28
 inline constexpr Colour MenuBackgroundColour = 9868950;    // 969696
 inline constexpr Colour MenuBorderColour = 0;              // 000000
 

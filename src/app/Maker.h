@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/BuildSettings.h"
+
 #include <QString>
 
 // Who makes Tesselo: shown in the About window, the certificate's Author
@@ -9,9 +11,11 @@ inline const QString Name = QStringLiteral("The Tesselo Developers");
 inline const QString WebAddress = QStringLiteral("https://tesselo.org");
 inline constexpr int FirstYear = 2026;
 
-// The donation page the About window's picture opens. The button id is a
-// placeholder until the maker's PayPal donate button exists.
-inline const QString DonationButtonId = QStringLiteral("TESSELO-DONATE-0000");
-inline const QString DonationPage =
-    QStringLiteral("https://www.paypal.com/donate/?hosted_button_id=") + DonationButtonId;
+// The donation page the About window's picture opens, set when Tesselo is
+// built (cmake -DTESSELO_DONATION_ADDRESS=https://…). Empty by default: the
+// About window then shows no picture and asks for nothing. Tests set it.
+inline QString& DonationPage() {
+    static QString page = QStringLiteral(TESSELO_DONATION_ADDRESS);
+    return page;
+}
 } // namespace Maker

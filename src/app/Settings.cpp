@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/JsonFile.h"
+#include "app/KeeperSettings.h"
 #include "platform/DebugLog.h"
 #include "platform/SpecialFolders.h"
 
@@ -44,6 +45,7 @@ void LoadSettings() {
     if (file.isEmpty() || !QFileInfo::exists(file)) {
         templatesFolder = platform::documentsFolder();
         documentsFolder = platform::desktopFolder();
+        ResetKeeperSettings();
         return;
     }
 
@@ -64,10 +66,12 @@ void LoadSettings() {
             QStringLiteral("Settings: cannot use %1: %2; using the defaults").arg(file, why));
         documentsFolder = platform::desktopFolder();
         templatesFolder = platform::documentsFolder();
+        ResetKeeperSettings();
         return;
     }
     documentsFolder = folderFrom(*read.value, DocumentsKey, platform::desktopFolder());
     templatesFolder = folderFrom(*read.value, TemplatesKey, platform::documentsFolder());
+    ReadKeeperSettings(*read.value);
 }
 
 bool WriteSettings() {
@@ -85,6 +89,7 @@ bool WriteSettings() {
         templatesFolder = platform::documentsFolder();
     }
     object[TemplatesKey] = QDir::toNativeSeparators(templatesFolder).toStdString();
+    WriteKeeperSettings(object);
 
     const QString file = configFile();
     if (file.isEmpty()) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The settings file "config.json" in the data folder: the documents folder and
-// the templates folder, kept from one run to the next.
+// the templates folder, kept from one run to the next, and the keeper's
+// choices of the Settings window (app/KeeperSettings.h).
 namespace settings {
 
 // Sets documentsFolder and templatesFolder from the file, or their

@@ -23,6 +23,8 @@ StartupArguments ReadStartupArguments(const QStringList& arguments) {
                 if (result.action != StartupAction::ShowHelp) {
                     result.action = StartupAction::ShowVersion;
                 }
+            } else if (argument == QLatin1String("--developer")) {
+                result.developer = true;
             } else {
                 result.ignored.append(argument);
             }
@@ -62,9 +64,15 @@ QString StartupHelpText() {
         "Options:\n"
         "  -h, --help     Show this help and end.\n"
         "  -v, --version  Show the version and end.\n"
+        "  --developer    Start in developer mode (test values and test menus).\n"
         "\n"
         "Certificates from many templates at once, without a window:\n"
         "tesselo-certificate --help");
+}
+
+bool DeveloperModeRequested(const StartupArguments& arguments) {
+    const QByteArray environment = qgetenv("TESSELO_DEVELOPER");
+    return arguments.developer || (!environment.isEmpty() && environment != "0");
 }
 
 void LogIgnoredArguments(const StartupArguments& arguments) {

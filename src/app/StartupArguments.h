@@ -14,12 +14,13 @@ enum class StartupAction {
 
 struct StartupArguments {
     StartupAction action = StartupAction::OpenWindow;
-    QString templateFile; // absolute path, or empty for the default template
-    QStringList ignored;  // unknown options and surplus file names, as given
+    QString templateFile;   // absolute path, or empty for the default template
+    QStringList ignored;    // unknown options and surplus file names, as given
+    bool developer = false; // --developer
 };
 
 // Reads the command line; arguments[0] is the program. Options: -h/--help,
-// -v/--version; "--" ends the options. The first other argument is the
+// -v/--version, --developer; "--" ends the options. The first other argument is the
 // template to open; a later one is ignored.
 StartupArguments ReadStartupArguments(const QStringList& arguments);
 
@@ -29,6 +30,11 @@ QStringList ArgumentList(int argc, const char* const* argv);
 // "Tesselo 1.00.00" (with the beta number in a beta build).
 QString StartupVersionLine();
 QString StartupHelpText();
+
+// Whether Tesselo starts in developer mode (test values, test menus): the
+// option --developer, or the environment variable TESSELO_DEVELOPER set to
+// anything but "" or "0".
+bool DeveloperModeRequested(const StartupArguments& arguments);
 
 // One debug-log line per ignored argument.
 void LogIgnoredArguments(const StartupArguments& arguments);

@@ -1,5 +1,6 @@
 #include "app/Translations.h"
 
+#include "app/Globals.h"
 #include "platform/DebugLog.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,18 @@ QString InterfaceLanguage(const QStringList& preferredLanguages) {
     return SourceLanguage;
 }
 
-QString InstallTranslations(const QString& language) {
+namespace {
+
+// Dates and numbers in the interface's language: the system's own
+// conventions when it speaks that language (en_GB stays British), that
+// language's otherwise.
+void useLocaleOf(const QString& language) {
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(QLocale::languageToCode(system.language()) == language ? system
+                                                                               : QLocale(language));
+}
+
+QString installTranslators(const QString& language) {
     removeTranslator(tesseloTranslator());
     removeTranslator(qtTranslator());
     if (language == SourceLanguage) {
@@ -86,8 +98,28 @@ QString InstallTranslations(const QString& language) {
     return language;
 }
 
+} // namespace
+
+QString InstallTranslations(const QString& language) {
+    const QString spoken = installTranslators(language);
+    useLocaleOf(spoken);
+    return spoken;
+}
+
 QString InstallSystemTranslations() {
     return InstallTranslations(InterfaceLanguage(QLocale::system().uiLanguages()));
+}
+
+QString InstallChosenTranslations() {
+    return globals::interfaceLanguage.isEmpty() ? InstallSystemTranslations()
+                                                : InstallTranslations(globals::interfaceLanguage);
+}
+
+QList<LanguageChoice> LanguageChoices() {
+    return {{QString(), QCoreApplication::translate("Settings", "The system's language")},
+            // Each language by its own name, as language menus do.
+            {QStringLiteral("en"), QStringLiteral("English")},
+            {QStringLiteral("de"), QStringLiteral("Deutsch")}};
 }
 
 } // namespace App

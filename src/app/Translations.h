@@ -22,4 +22,15 @@ QString InstallTranslations(const QString& language);
 // Both together, for the system's preferred languages.
 QString InstallSystemTranslations();
 
+// The language chosen in Settings (globals::interfaceLanguage), or the
+// system's when none is chosen. Returns the language now spoken.
+QString InstallChosenTranslations();
+
+// The languages Settings offers: the code ("" for the system's) and the name.
+struct LanguageChoice {
+    QString code;
+    QString name;
+};
+QList<LanguageChoice> LanguageChoices();
+
 } // namespace App

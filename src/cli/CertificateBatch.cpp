@@ -1,6 +1,7 @@
 #include "cli/CertificateBatch.h"
 
 #include "app/App.h"
+#include "cli/TemplateWarnings.h"
 #include "form/FormModel.h"
 #include "pdf/Certificate.h"
 #include "pdf/DrawingHelpers.h"
@@ -64,13 +65,14 @@ CertificateBatch::CertificateBatch(const QString& outputFolder, bool draft, QTex
 TemplateCertificate CertificateBatch::Draw(const QString& templateFile) {
     const TemplateLoadResult read = ReadTemplateFile(templateFile);
     if (read.outcome.status != TemplateStatus::Done) {
-        return {read.outcome, {}, {}};
+        return {read.outcome, {}, {}, {}};
     }
     form::FormModel form;
     form.Load(read.record);
     CertificateRecord record = form.Record();
     platform::PdfDocument document = pdf::CertificateDocument(record, m_draft);
-    return {read.outcome, std::move(record), std::move(document)};
+    return {read.outcome, std::move(record), std::move(document),
+            TemplateWarnings(templateFile, form)};
 }
 
 bool CertificateBatch::Issue(const QString& templateFile) {
@@ -80,6 +82,10 @@ bool CertificateBatch::Issue(const QString& templateFile) {
                            .arg(templateFile, readFailure(certificate.read))
                     << Qt::endl;
         return false;
+    }
+    // Told, never fatal: the certificate is what the window would make.
+    for (const QString& warning : certificate.warnings) {
+        told(m_err) << warning << Qt::endl;
     }
 
     const QDateTime time = platform::now();

@@ -15,6 +15,7 @@ struct TemplateCertificate {
     TemplateOutcome read;           // Done, or why the template could not be read
     CertificateRecord record;       // the record "Create PDF" hands on
     platform::PdfDocument document; // its drawing
+    QStringList warnings;           // what the form cut or misses (cli/TemplateWarnings.h)
 };
 
 // Certificates from templates without a display. The form model does the

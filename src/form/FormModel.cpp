@@ -4,6 +4,8 @@
 #include "form/AddressText.h"
 #include "form/PickLists.h"
 
+#include <algorithm>
+
 namespace form {
 
 namespace {
@@ -31,10 +33,18 @@ const QString& FormModel::text(Field field) const {
 
 void FormModel::setText(Field field, const QString& text) {
     QString& held = m_texts[static_cast<std::size_t>(field)];
+    bool cut = false;
     if (RuleOf(field).entry == Entry::Address) {
-        held = AddressAreaText(AddressText::AreaText(text));
+        const QString area = AddressText::AreaText(text);
+        const std::optional<QString> proved = ProvedAddress(area);
+        cut = proved.has_value();
+        held = proved.value_or(area);
     } else {
         held = Limited(field, text);
+        cut = held.size() != text.size();
+    }
+    if (cut && std::find(m_cutFields.begin(), m_cutFields.end(), field) == m_cutFields.end()) {
+        m_cutFields.push_back(field);
     }
 }
 
@@ -81,6 +91,7 @@ bool FormModel::DateEnabled() const {
 }
 
 void FormModel::Load(const CertificateRecord& record) {
+    m_cutFields.clear();
     setText(Field::NewOwnerName, record.NewOwner.Name.text().trimmed());
     setText(Field::NewOwnerAddress, AddressAreaOf(record.NewOwner));
     setText(Field::PreviousOwnerName, record.PreviousOwner.Name.text().trimmed());
@@ -118,9 +129,14 @@ void FormModel::Load(const CertificateRecord& record) {
     }
 
     setText(Field::ParentMaleStockbookNo, record.ParentMaleStockbookNo);
-    setText(Field::ParentMaleMarking, record.ParentMaleMarking);
+    // The words a record holds for parents that cannot be marked are the
+    // certificate's (English); the form shows its own words for them instead.
+    const auto marking = [&record](const QString& text) {
+        return record.ParentMarkingNotPossible && text == MarkingNotPossible ? QString() : text;
+    };
+    setText(Field::ParentMaleMarking, marking(record.ParentMaleMarking));
     setText(Field::ParentFemaleStockbookNo, record.ParentFemaleStockbookNo);
-    setText(Field::ParentFemaleMarking, record.ParentFemaleMarking);
+    setText(Field::ParentFemaleMarking, marking(record.ParentFemaleMarking));
     setParentsMarkingNotPossible(record.ParentMarkingNotPossible);
 
     setText(Field::BreederAddress, record.BreederAddress);

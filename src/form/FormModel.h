@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace form {
 
@@ -24,6 +25,9 @@ public:
     // Sets field as its control would hold the text: a one-line field keeps
     // its maximum length, an address area its four lines of 40 characters.
     void setText(Field field, const QString& text);
+    // The fields whose text setText had to cut since the model was made or
+    // last loaded, each once, in the order they were cut.
+    const std::vector<Field>& cutFields() const { return m_cutFields; }
 
     qint64 count(Counter counter) const;
     // Counts outside 0..99 are brought into it.
@@ -75,6 +79,7 @@ private:
     int m_oldStockSourceRow = 0;
     bool m_parentsMarkingNotPossible = true;
     int m_oldStockOwnerIndex = 0;
+    std::vector<Field> m_cutFields;
 
     static std::array<QString, FieldCount> Cleared();
 };

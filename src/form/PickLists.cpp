@@ -25,7 +25,7 @@ const QStringList& OriginRows() {
               QT_TRANSLATE_NOOP(
                   "PickLists",
                   "This/These animal(s) were bred and born in captivity by following person"),
-              QT_TRANSLATE_NOOP("PickLists", "This/These animal(s) were legal imported"),
+              QT_TRANSLATE_NOOP("PickLists", "This/These animal(s) were legally imported"),
               QT_TRANSLATE_NOOP(
                   "PickLists",
                   "This/These animal(s) were acquired before this species were protected")});
@@ -33,10 +33,10 @@ const QStringList& OriginRows() {
 }
 
 const QStringList& SourceRows() {
-    static const QStringList rows = Rows({QT_TRANSLATE_NOOP("PickLists", "unkown"),
-                                          QT_TRANSLATE_NOOP("PickLists", "Captive Bred"),
-                                          QT_TRANSLATE_NOOP("PickLists", "Farm Bred"),
-                                          QT_TRANSLATE_NOOP("PickLists", "Wild Cought")});
+    static const QStringList rows = Rows({QT_TRANSLATE_NOOP("PickLists", "unknown"),
+                                          QT_TRANSLATE_NOOP("PickLists", "Captive bred"),
+                                          QT_TRANSLATE_NOOP("PickLists", "Farm bred"),
+                                          QT_TRANSLATE_NOOP("PickLists", "Wild caught")});
     return rows;
 }
 

@@ -35,7 +35,7 @@ void drawAnimals(platform::Graphics& g, const CertificateRecord& record) {
 
     r = 255.15; // 90 mm
     animalCell(g, 0, r, QStringLiteral("Age"), record.Age, 130);
-    animalCell(g, Col50mm, r, QStringLiteral("Document No (CITES-No ect.)"), record.CertificateNo,
+    animalCell(g, Col50mm, r, QStringLiteral("Document No (CITES-No etc.)"), record.CertificateNo,
                185);
     animalCell(g, Col120mm, r, QStringLiteral("Stocklist No"), record.StockbookNo, 150);
     closingRule(g, r + RowHeight);

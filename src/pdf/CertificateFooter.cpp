@@ -12,11 +12,11 @@ namespace CertificateParts {
 void drawFooter(platform::Graphics& g) {
     g.DrawingColor = Black;
     text(g, 7,
-         QStringLiteral("¹) Sex: 1,0 = male; 0,1 = female; 0,0,1 = unkown sex; 1,2 = 1 male & 2 "
+         QStringLiteral("¹) Sex: 1,0 = male; 0,1 = female; 0,0,1 = unknown sex; 1,2 = 1 male & 2 "
                         "females"),
          L() + 3, 799.9225);
     text(g, 7,
-         QStringLiteral("²) Source: U = unkown; W = Wild cought; C = Captive bred; R = Farm bred"),
+         QStringLiteral("²) Source: U = unknown; W = Wild caught; C = Captive bred; R = Farm bred"),
          L() + 3, 810.4275);
 
     // Up the left edge, just outside the frame, reading from bottom to top.

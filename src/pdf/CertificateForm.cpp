@@ -15,11 +15,25 @@ namespace pdf {
 
 namespace {
 
-platform::PdfDocument newDocument() {
+// Keywords: what a search for the file would name, the species first.
+QString keywordsOf(const CertificateRecord& record) {
+    // Only what a document property can hold: no control characters, no
+    // halves of a character.
+    QString species;
+    for (const char32_t c : record.Species.trimmed().toUcs4()) {
+        if (QChar::isPrint(c) && !QChar::isSurrogate(c)) {
+            species += QString::fromUcs4(&c, 1);
+        }
+    }
+    return species.isEmpty() ? QStringLiteral("Certificate of Origin")
+                             : species + QStringLiteral(", Certificate of Origin");
+}
+
+platform::PdfDocument newDocument(const CertificateRecord& record) {
     platform::PdfDocument document;
     document.Title = QStringLiteral("Certificate of Origin");
     document.Subject = QStringLiteral("PDF - Certificate of Origin");
-    document.Keywords = QStringLiteral("Scalebook");
+    document.Keywords = keywordsOf(record);
     document.Creator = CertificateTexts::ProductName;
     document.Author = Maker::Name;
     return document;
@@ -46,7 +60,7 @@ PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& t
 } // namespace
 
 platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft) {
-    platform::PdfDocument document = newDocument();
+    platform::PdfDocument document = newDocument(record);
     platform::Graphics& g = document.graphics();
     g.FontName = QStringLiteral("Arial");
 

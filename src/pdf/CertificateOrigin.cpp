@@ -91,7 +91,7 @@ void bredByOther(platform::Graphics& g, const CertificateRecord& record) {
     const double rB = rA + RowHeight;
     beginSection(g, rA, false, flag, QStringLiteral("are captive born and"),
                  QStringLiteral("bred by following person"));
-    fittedAddressCell(g, Col55mm, rA, QStringLiteral("Adress of Breeder"), record.BreederAddress,
+    fittedAddressCell(g, Col55mm, rA, QStringLiteral("Address of Breeder"), record.BreederAddress,
                       flag);
     // The inset top rule stops 2 points short of the frame; this part of it
     // reaches the frame.
@@ -107,7 +107,7 @@ void legallyImported(platform::Graphics& g, const CertificateRecord& record) {
     const bool flag = record.OriginImport;
     const double rA = 510.3;
     const double rB = rA + RowHeight;
-    beginSection(g, rA, true, flag, QStringLiteral("are legal imported"));
+    beginSection(g, rA, true, flag, QStringLiteral("are legally imported"));
     separator(g, Col165mm, rA);
     separator(g, Col55mm, rA);
     originCell(g, Col55mm, rA, QStringLiteral("Country of origin"), record.ImportCountry, 300,
@@ -145,7 +145,7 @@ void heldBeforeProtection(platform::Graphics& g, const CertificateRecord& record
     originCell(g, Col165mm, rA, QStringLiteral("Source²"), record.OldStockSource, 0, flag);
     beginRowB(g, rB, flag);
     separator(g, Col55mm, rB);
-    fittedAddressCell(g, Col55mm, rB, QStringLiteral("Adress of pre-owner"),
+    fittedAddressCell(g, Col55mm, rB, QStringLiteral("Address of pre-owner"),
                       record.OldStockPreviousOwnerAddress, flag);
 }
 

@@ -37,12 +37,12 @@ PdfOutcome SaveWithDialog(const platform::PdfDocument& document, const QString& 
     }
     // Without a Desktop the dialog starts in the nearest folder that exists.
     startFolder = platform::NearestExistingFolder(startFolder);
-    const auto chosen =
-        platform::askSaveFile({suggestedName,
-                               QCoreApplication::translate("SaveDocument", "Save PDF"),
-                               QCoreApplication::translate("SaveDocument", "Prompt Text"),
-                               {QStringLiteral("document/pdf"), QStringLiteral("pdf")},
-                               startFolder});
+    const auto chosen = platform::askSaveFile(
+        {suggestedName,
+         QCoreApplication::translate("SaveDocument", "Save PDF"),
+         QString(), // the dialog's usual "File name:" label
+         {QCoreApplication::translate("SaveDocument", "PDF document"), QStringLiteral("pdf")},
+         startFolder});
     if (!chosen) {
         return {PdfStatus::Cancelled, {}, {}};
     }

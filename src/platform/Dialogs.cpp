@@ -77,6 +77,21 @@ bool askConfirmation(const ConfirmRequest& request) {
     return handlers().confirm ? handlers().confirm(request) : false;
 }
 
+SaveChoice askSaveChanges(const SaveChangesRequest& request) {
+    return handlers().saveChanges ? handlers().saveChanges(request) : SaveChoice::Cancel;
+}
+
+std::optional<QString> askFolder(const FolderRequest& request) {
+    if (!handlers().chooseFolder) {
+        return std::nullopt;
+    }
+    auto chosen = handlers().chooseFolder(request);
+    if (!chosen || chosen->isEmpty()) {
+        return std::nullopt;
+    }
+    return QFileInfo(*chosen).absoluteFilePath();
+}
+
 void showWarning(const WarningRequest& request) {
     if (handlers().warn) {
         handlers().warn(request);

@@ -35,6 +35,20 @@ struct ConfirmRequest {
     QString explanation;
 };
 
+// A question before something is lost: "Save the form as a template first?"
+// answered with the desktop's three buttons.
+struct SaveChangesRequest {
+    QString message;
+    QString explanation;
+};
+enum class SaveChoice { Save, Discard, Cancel };
+
+// A folder to choose (the folder for certificates).
+struct FolderRequest {
+    QString title;
+    QString startFolder;
+};
+
 // A failure the user must know about.
 struct WarningRequest {
     QString message;
@@ -51,6 +65,8 @@ struct DialogHandlers {
     std::function<bool(const ConfirmRequest&)> confirm;
     std::function<void(const WarningRequest&)> warn;
     std::function<void(const QString&)> inform;
+    std::function<SaveChoice(const SaveChangesRequest&)> saveChanges;
+    std::function<std::optional<QString>(const FolderRequest&)> chooseFolder;
 };
 
 // Installs handlers; returns the ones installed before.
@@ -63,6 +79,10 @@ DialogHandlers setDialogHandlers(DialogHandlers handlers);
 std::optional<QString> askSaveFile(const SaveFileRequest& request);
 std::optional<QString> askOpenFile(const OpenFileRequest& request);
 bool askConfirmation(const ConfirmRequest& request);
+// Cancel when nothing is installed: nothing is lost without an answer.
+SaveChoice askSaveChanges(const SaveChangesRequest& request);
+// The chosen folder's absolute path, or nothing when cancelled.
+std::optional<QString> askFolder(const FolderRequest& request);
 void showWarning(const WarningRequest& request);
 void showMessage(const QString& text);
 

@@ -103,9 +103,9 @@ TemplateOutcome TemplateWriteFormA(const CertificateRecord& record, QString& fol
     const QString suggestedName = platform::now().date().toString(QStringLiteral("yyyyMMdd")) +
                                   QStringLiteral(" - ") + FileNameSafe(record.NewOwner.Name);
     const auto chosen = platform::askSaveFile(
-        {suggestedName, QCoreApplication::translate("TemplateFiles", "Save Template"),
-         QCoreApplication::translate("TemplateFiles", "Prompt Text"), FileType(),
-         platform::NearestExistingFolder(folder)});
+        // No prompt text of its own: the dialog's usual "File name:" label.
+        {suggestedName, QCoreApplication::translate("TemplateFiles", "Save Template"), QString(),
+         FileType(), platform::NearestExistingFolder(folder)});
     if (!chosen) {
         return {TemplateStatus::NoFile, {}, {}};
     }

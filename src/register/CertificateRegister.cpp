@@ -4,6 +4,7 @@
 #include "register/PendingEntries.h"
 #include "register/RegisterErrors.h"
 #include "register/RegisterSchema.h"
+#include "register/SearchFolding.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,10 +22,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Register", text);
-}
-
 // How long a write waits for another program's write to finish.
 constexpr int BusyTimeoutMs = 10000;
 
@@ -36,14 +33,17 @@ QString nextConnectionName() {
 QString problemFor(RegisterState state) {
     switch (state) {
     case RegisterState::Damaged:
-        return tr("the register file is damaged or is no database; Tesselo leaves it as it is. "
-                  "Move it away to start a new register.");
+        return Register::tr(
+            "the register file is damaged or is no database; Tesselo leaves it as it is. "
+            "Move it away to start a new register.");
     case RegisterState::Foreign:
-        return tr("the register file belongs to another program; Tesselo leaves it as it is. "
-                  "Move it away to start a new register.");
+        return Register::tr(
+            "the register file belongs to another program; Tesselo leaves it as it is. "
+            "Move it away to start a new register.");
     case RegisterState::Newer:
-        return tr("the register was written by a newer version of Tesselo; this version leaves "
-                  "it as it is.");
+        return Register::tr(
+            "the register was written by a newer version of Tesselo; this version leaves "
+            "it as it is.");
     case RegisterState::Ready:
     case RegisterState::Unavailable:
         break;
@@ -51,10 +51,11 @@ QString problemFor(RegisterState state) {
     return {};
 }
 
-// The words of search, case-folded, each of which an entry must hold.
+// The words of search, folded as the search texts are, each of which an
+// entry must hold.
 QStringList searchWords(const QString& search) {
-    return search.toCaseFolded().split(QRegularExpression(QStringLiteral("\\s+")),
-                                       Qt::SkipEmptyParts);
+    return register_search::Folded(search).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                 Qt::SkipEmptyParts);
 }
 
 QString whereClause(const QStringList& words, bool pendingTable) {
@@ -139,24 +140,25 @@ CertificateRegister::~CertificateRegister() {
 void CertificateRegister::Open() {
     if (m_file.isEmpty()) {
         m_state = RegisterState::Unavailable;
-        m_problem = tr("there is no data folder");
+        m_problem = Register::tr("there is no data folder");
         return;
     }
     const QFileInfo info(m_file);
     if (info.exists() && !info.isFile()) {
         m_state = RegisterState::Unavailable;
-        m_problem = tr("there is something other than a file in the place of the register file");
+        m_problem =
+            Register::tr("there is something other than a file in the place of the register file");
         return;
     }
     if (!QFileInfo(info.absolutePath()).isDir()) {
         m_state = RegisterState::Unavailable;
-        m_problem = tr("the data folder does not exist");
+        m_problem = Register::tr("the data folder does not exist");
         return;
     }
 
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         m_state = RegisterState::Unavailable;
-        m_problem = tr("the SQLite driver of Qt is missing (package libqt6sql6-sqlite)");
+        m_problem = Register::tr("the SQLite driver of Qt is missing (package libqt6sql6-sqlite)");
         platform::debugLog(QStringLiteral("Register: no QSQLITE driver among %1")
                                .arg(QSqlDatabase::drivers().join(QStringLiteral(", "))));
         return;
@@ -233,6 +235,7 @@ void CertificateRegister::Open() {
                                    .arg(m_file, journal.lastError().databaseText()));
         }
     } // the statement ends here: a transaction cannot commit while one runs
+    KeepSearchTextsFolded();
 
     m_pendingTable = PendingEntries::Exists(m_db);
     if (!m_pendingTable) {
@@ -313,6 +316,15 @@ void CertificateRegister::SettlePending() {
     const QString failed = PendingEntries::Settle(m_db);
     if (!failed.isEmpty()) {
         platform::debugLog(QStringLiteral("Register: pending entries stay: %1").arg(failed));
+    }
+}
+
+void CertificateRegister::KeepSearchTextsFolded() {
+    // Entries an earlier Tesselo wrote are found by the folded search too.
+    // A register that cannot be written now is still searched as it is.
+    if (const QString failed = register_search::RefoldSearchTexts(m_db); !failed.isEmpty()) {
+        platform::debugLog(
+            QStringLiteral("Register: search texts of %1 not refolded: %2").arg(m_file, failed));
     }
 }
 

@@ -90,7 +90,8 @@ public:
     bool readOnly() const { return m_readOnly; }
 
     // Entries whose owner, address, species, numbers or place hold every word
-    // of search (any letter case), newest first; all of them for an empty search.
+    // of search (any letter case, with or without accents), newest first; all
+    // of them for an empty search.
     RegisterRows Rows(const QString& search) const;
     RegisterEntries Entries(const QString& search) const;
     RegisterEntryRead Entry(qint64 id) const;
@@ -102,6 +103,7 @@ private:
     void Open();
     bool OpenConnection();
     void SettlePending();
+    void KeepSearchTextsFolded();
     RegisterOutcome Insert(RegisterEntry& entry);
     RegisterOutcome notReady() const;
 

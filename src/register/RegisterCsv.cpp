@@ -1,13 +1,10 @@
 #include "register/RegisterCsv.h"
 
-#include <QCoreApplication>
+#include "register/RegisterColumns.h"
+
 #include <QStringList>
 
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("Register", text);
-}
 
 const QString LineEnd = QStringLiteral("\r\n");
 
@@ -35,17 +32,13 @@ QString CsvField(const QString& text) {
 }
 
 QByteArray RegisterCsv(const std::vector<RegisterEntry>& entries) {
-    QString text =
-        line({tr("Issued"), tr("New owner"), tr("Address of the new owner"), tr("Species"),
-              tr("Common name"), tr("Quantity"), tr("Males"), tr("Females"), tr("Unknown sex"),
-              tr("Origin"), tr("Document no."), tr("Stock book no."), tr("Individual no."),
-              tr("Place"), tr("Date"), tr("File")});
-    for (const RegisterEntry& e : entries) {
-        text +=
-            line({QString(e.issuedAt).replace(QLatin1Char('T'), QLatin1Char(' ')), e.newOwner,
-                  e.newOwnerAddress, e.species, e.commonName, e.quantity, QString::number(e.males),
-                  QString::number(e.females), QString::number(e.unknown), OriginName(e.origin),
-                  e.documentNo, e.stockbookNo, e.individualNo, e.place, e.date, e.file});
+    QString text = line(RegisterColumnCaptions());
+    for (const RegisterEntry& entry : entries) {
+        QStringList fields;
+        for (const RegisterCell& cell : RegisterCells(entry)) {
+            fields << cell.text;
+        }
+        text += line(fields);
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }

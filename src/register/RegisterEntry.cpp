@@ -1,6 +1,7 @@
 #include "register/RegisterEntry.h"
 
 #include "record/TemplateFiles.h"
+#include "register/SearchFolding.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,11 +42,10 @@ RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
 }
 
 QString SearchText(const RegisterEntry& entry) {
-    return QStringList{
-        entry.newOwner,   entry.newOwnerAddress, entry.species,      entry.commonName,
-        entry.documentNo, entry.stockbookNo,     entry.individualNo, entry.place}
-        .join(QLatin1Char('\n'))
-        .toCaseFolded();
+    return register_search::Folded(QStringList{entry.newOwner, entry.newOwnerAddress, entry.species,
+                                               entry.commonName, entry.documentNo,
+                                               entry.stockbookNo, entry.individualNo, entry.place}
+                                       .join(QLatin1Char('\n')));
 }
 
 QString OriginName(qint64 origin) {

@@ -34,7 +34,7 @@ RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
                        const QDateTime& issuedAt);
 
 // What the search looks through: owner, address, species, the three numbers
-// and place, case-folded so that "müller" finds "Müller".
+// and place, folded (register/SearchFolding.h) so that "muller" finds "Müller".
 QString SearchText(const RegisterEntry& entry);
 
 // The short English name of an origin (0 to 3) for lists and exports.

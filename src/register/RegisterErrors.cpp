@@ -4,12 +4,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("Register", text);
-}
-} // namespace
-
 int SqliteResultCode(const QSqlError& error) {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
@@ -23,22 +17,23 @@ QString RegisterFailureReason(const QSqlError& error, const QString& doing) {
     switch (SqliteResultCode(error)) {
     case SqliteCode::Busy:
     case SqliteCode::Locked:
-        return tr("another program kept the register busy for too long; try again");
+        return Register::tr("another program kept the register busy for too long; try again");
     case SqliteCode::Perm:
     case SqliteCode::ReadOnly:
-        return tr("the register file may not be written (no permission, or a read-only disk)");
+        return Register::tr(
+            "the register file may not be written (no permission, or a read-only disk)");
     case SqliteCode::IoError:
-        return tr("the disk could not be read or written");
+        return Register::tr("the disk could not be read or written");
     case SqliteCode::Corrupt:
     case SqliteCode::NotADatabase:
-        return tr("the register file is damaged or is no database");
+        return Register::tr("the register file is damaged or is no database");
     case SqliteCode::Full:
-        return tr("the disk is full");
+        return Register::tr("the disk is full");
     case SqliteCode::CantOpen:
-        return tr("the register file cannot be opened");
+        return Register::tr("the register file cannot be opened");
     default:
         break;
     }
-    return tr("the database reported an unexpected error (code %1)")
+    return Register::tr("the database reported an unexpected error (code %1)")
         .arg(error.nativeErrorCode().isEmpty() ? QStringLiteral("?") : error.nativeErrorCode());
 }

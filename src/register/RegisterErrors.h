@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QString>
+
+// The register's texts for the translation: Register::tr("…") is seen by
+// lupdate under the context "Register".
+class Register {
+    Q_DECLARE_TR_FUNCTIONS(Register)
+};
 
 // Turns a database error into words a keeper understands. The database's own
 // message goes to the debug log together with what was being done.

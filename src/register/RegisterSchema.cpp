@@ -68,7 +68,22 @@ bool exec(QSqlDatabase& db, const QString& sql, QString& reason) {
 
 } // namespace
 
+Identified IdentifyInside(QSqlDatabase& db);
+
 Identified Identify(QSqlDatabase& db) {
+    // One read transaction, so that the three answers come from one state of
+    // the file: another program creating the register meanwhile must not
+    // make it look like another program's database. Inside Prepare's own
+    // transaction this BEGIN fails harmlessly.
+    const bool ownTransaction = QSqlQuery(db).exec(QStringLiteral("BEGIN"));
+    const Identified found = IdentifyInside(db);
+    if (ownTransaction) {
+        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+    }
+    return found;
+}
+
+Identified IdentifyInside(QSqlDatabase& db) {
     const Scalar applicationId = scalar(db, QStringLiteral("PRAGMA application_id"));
     if (!applicationId.ok) {
         return {false,

@@ -1,5 +1,8 @@
 #include "register/RegisterTableModel.h"
 
+#include "register/FileLabels.h"
+#include "register/IssueDates.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,6 +27,11 @@ RegisterOutcome RegisterTableModel::Reload() {
     RegisterRows read = m_register->Rows(m_search);
     beginResetModel();
     m_rows = std::move(read.rows);
+    QStringList files;
+    for (const RegisterRow& row : m_rows) {
+        files << row.file;
+    }
+    m_fileLabels = DistinctFileLabels(files);
     endResetModel();
     return read.outcome;
 }
@@ -66,7 +74,7 @@ QVariant RegisterTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         switch (index.column()) {
         case DateColumn:
-            return QString(row.issuedAt.left(16)).replace(QLatin1Char('T'), QLatin1Char(' '));
+            return ShownIssueTime(row.issuedAt, QLocale());
         case NewOwnerColumn:
             return row.newOwner;
         case SpeciesColumn:
@@ -76,7 +84,7 @@ QVariant RegisterTableModel::data(const QModelIndex& index, int role) const {
         case OriginColumn:
             return OriginName(row.origin);
         case FileColumn:
-            return QFileInfo(row.file).fileName();
+            return m_fileLabels.value(index.row());
         default:
             return {};
         }

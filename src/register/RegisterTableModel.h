@@ -57,4 +57,5 @@ private:
     std::unique_ptr<CertificateRegister> m_register;
     QString m_search;
     std::vector<RegisterRow> m_rows;
+    QStringList m_fileLabels; // what the file column shows, one per row
 };

@@ -5,6 +5,7 @@
 #include "app/Version.h"
 #include "platform/Clock.h"
 #include "ui/DonationPicture.h"
+#include "ui/EscapeCloses.h"
 #include "ui/PlacedControls.h"
 #include "ui/SingleWindow.h"
 #include "ui/WindowPlacement.h"
@@ -17,16 +18,16 @@
 
 namespace {
 
-// Three paragraphs, one empty line between them.
-QString donationText() {
-    return QStringList{
-        AboutWindow::tr("Tesselo is a free software programme. Anyone can use this software."),
-        AboutWindow::tr(
-            "However, the creation of software and the maintenance of a website for the "
-            "downlod is not free of charge."),
-        AboutWindow::tr("If you use the programme regularly, I would be very happy to receive a "
-                        "small donation.")}
-        .join(QStringLiteral("\n\n"));
+// What Tesselo is, and the request for a donation when the build names a
+// donation page; one empty line between the paragraphs.
+QString donationText(bool askForDonation) {
+    QStringList paragraphs{AboutWindow::tr("Tesselo is free software: anyone may use, share and "
+                                           "change it (GNU GPL, version 3 or later).")};
+    if (askForDonation) {
+        paragraphs << AboutWindow::tr("Making and maintaining software costs money. If you use "
+                                      "Tesselo regularly, we would be glad of a small donation.");
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 QPointer<AboutWindow>& openAbout() {
@@ -39,13 +40,15 @@ QString versionLine() {
     return AboutWindow::tr("Version %1").arg(ProgrammVersionString()) + BuildFlagsSuffix();
 }
 
-// The notice line, its span of years running from the first year to `year`.
+// The notice lines: the copyright, its span of years running from the first
+// year to `year`, and the certificate's font with its licence.
 QString copyrightLine(int year) {
     // A clock set before the first year still names the first year alone.
     const QString years = year > Maker::FirstYear
                               ? QStringLiteral("%1\u2013%2").arg(Maker::FirstYear).arg(year)
                               : QString::number(Maker::FirstYear);
-    return QStringLiteral("\u00A9 %1 %2").arg(years, Maker::Name);
+    return AboutWindow::tr("\u00A9 %1 The Tesselo Developers").arg(years) + QLatin1Char('\n') +
+           AboutWindow::tr("Page font: Arimo, SIL Open Font License 1.1");
 }
 
 } // namespace
@@ -56,7 +59,7 @@ AboutWindow* AboutWindow::ShowAbout(QWidget* mainWindow) {
 
 AboutWindow::AboutWindow(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("About"));
+    setWindowTitle(tr("About Tesselo"));
     setFixedSize(523, 329);
 
     Label1 = Placed(new QLabel(QStringLiteral("Tesselo"), this), QStringLiteral("Label1"),
@@ -82,12 +85,20 @@ AboutWindow::AboutWindow(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWin
     Separator2 = MakeSeparator(this, QStringLiteral("Separator2"), QRect(20, 276, 483, 20));
 
     lblCopyright =
-        Placed(new QLabel(this), QStringLiteral("lblCopyright"), QRect(20, 291, 382, 33));
+        Placed(new QLabel(this), QStringLiteral("lblCopyright"), QRect(20, 289, 375, 38));
     lblCopyright->setFont(SystemPixelFont(14));
 
-    btnClose = Placed(new QPushButton(tr("Close"), this), QStringLiteral("btnClose"),
+    btnClose = Placed(new QPushButton(tr("&Close"), this), QStringLiteral("btnClose"),
                       QRect(401, 296, 102, 25));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    CloseOnEscape(this);
+
+    // Without a donation page of the build there is nothing to ask for: no
+    // picture, and the text takes the whole width.
+    if (Maker::DonationPage().isEmpty()) {
+        imgV_PayPal->hide();
+        lblDonation->setGeometry(20, 103, 483, 171);
+    }
 
     for (QLabel* label : {Label1, lblProgrammVersion, lblDonation, lblCopyright}) {
         label->setTextFormat(Qt::PlainText);
@@ -105,5 +116,5 @@ void AboutWindow::Opening(const QWidget* mainWindow) {
     ApplyWindowStyle(this);
     lblProgrammVersion->setText(versionLine());
     lblCopyright->setText(copyrightLine(platform::now().date().year()));
-    lblDonation->setText(donationText());
+    lblDonation->setText(donationText(!Maker::DonationPage().isEmpty()));
 }

@@ -39,6 +39,7 @@ MainWindow::MainWindow(const QString& startTemplate, QWidget* parent)
     ConnectRules();
     CreateMenuBar();
     ConnectCommands();
+    ConnectKeeperAids();
     Opening(startTemplate);
     CentreOnScreen();
 }
@@ -58,6 +59,14 @@ void MainWindow::Opening(const QString& startTemplate) {
 
     if (startTemplate.isEmpty() || !LoadStartTemplate(startTemplate)) {
         LoadDefaultTemplate();
+        // Issued today, whatever day the default template was saved.
+        SetToday();
+        MarkFormUnchanged();
+        // A form kept at the end of the last session is offered (a template
+        // given at start waits for the next plain start).
+        OfferRecoveredForm();
+    } else {
+        MarkFormUnchanged();
     }
 
     setCursor(Qt::ArrowCursor);
@@ -193,5 +202,6 @@ void MainWindow::ClearFields() {
     txtPlace->setText(QStringLiteral("a"));
     txtPlace->clear();
 
-    txtDate->setText(form::ClearedDate);
+    // A cleared form is issued today.
+    SetToday();
 }

@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class AddressAreaGuard;
 class RadioGroup;
 class Rectangle;
 
@@ -51,8 +52,6 @@ public:
     void LoadFields(const CertificateRecord& record);
     // Shows the quantity code of the three counters in lblSexDisplayed.
     void UpdateDisplayedSex();
-    // Holds an address area to four lines of at most 40 characters.
-    void HoldAddressArea(QPlainTextEdit* area);
 
     // Asks for confirmation, then fills the form with a complete example.
     void SetTestValues();
@@ -156,6 +155,23 @@ public:
     // The developers' context menu of btnAbout.
     QMenu* aboutContextMenu = nullptr;
 
+    // MainWindowKeeper.cpp
+    // LoadFields for a form the keeper chose (a template, a register entry):
+    // afterwards the form counts as unchanged, and a cut address is noted.
+    void LoadForm(const CertificateRecord& record);
+    // A template handed to the running window (as a file manager does where
+    // the platform passes files to a running program): asks first when the
+    // form has changes. False when it was not loaded.
+    bool OpenTemplateFromOutside(const QString& file);
+    // Whether the form differs from what was last loaded, saved, cleared or issued.
+    bool FormChanged() const;
+    // When the session ends with nobody to ask (SIGTERM): a changed form is
+    // kept as the recovery template, offered at the next start.
+    void KeepFormForRecovery();
+    // Asks "Save the form as a template first?" when the form has changes.
+    // True when the form may go (saved or discarded), false on Cancel.
+    bool MayReplaceForm();
+
 signals:
     // "Close", the close box or the Quit item: the application should quit
     // (and run its shutdown).
@@ -163,6 +179,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // MainWindowCommands.cpp
@@ -171,8 +188,10 @@ private:
     void CreateDeveloperMenus();
     void ShowMenuPanel();
     void LoadTemplate();
-    void SaveTemplate(bool asDefault);
-    void CreatePdf(bool draft);
+    // True when the template was written.
+    bool SaveTemplate(bool asDefault);
+    // True when a certificate was saved.
+    bool CreatePdf(bool draft);
     void ConfirmClearFields();
     // Runs a command of a menu panel button. A dialog the command opens takes
     // the pointer from the panel without the pointer moving; the panel goes
@@ -180,6 +199,24 @@ private:
     void RunFromMenuPanel(const std::function<void()>& command);
     bool PointerOnMenuPanel() const;
     bool menuPanelCommandRunning = false;
+
+    // MainWindowKeeper.cpp
+    void ConnectKeeperAids();
+    void ApplyDeveloperMode();
+    void Quit();
+    void CreateFinalPdf();
+    bool ConfirmIncompleteForm();
+    QString FormSnapshot() const;
+    void MarkFormUnchanged();
+    void NoteCutAddresses(const CertificateRecord& record);
+    void OfferRecoveredForm();
+    void FocusMenuPanelIfByKeyboard();
+    bool MenuPanelHasFocus() const;
+    void ShowHelp();
+    AddressAreaGuard* newOwnerAddressGuard = nullptr;
+    AddressAreaGuard* previousOwnerAddressGuard = nullptr;
+    QString unchangedForm;             // FormSnapshot() when last loaded, saved, cleared, issued
+    bool menuOpenedByKeyboard = false; // the next ShowMenuPanel came from a key
 
     // MainWindowAccessibility.cpp
     void NameControlsForScreenReaders();

@@ -48,7 +48,7 @@ private:
     QWidget* m_target;
 };
 
-const char* const LostValues = QT_TRANSLATE_NOOP("MainWindow", "You current values will be lost.");
+const char* const LostValues = QT_TRANSLATE_NOOP("MainWindow", "Your current values will be lost.");
 
 // Periods of the menu panel's timer.
 constexpr int MenuShownMs = 1500;
@@ -68,8 +68,8 @@ void MainWindow::ConnectCommands() {
     connect(btnMenue, &QPushButton::clicked, this, &MainWindow::ShowMenuPanel);
     withWaitPointer(btnLoadTemplate, [this] { LoadTemplate(); });
     withWaitPointer(btnCreatePDFpreview, [this] { CreatePdf(true); });
-    withWaitPointer(btnCreatePDF, [this] { CreatePdf(false); });
-    connect(btnClose, &QPushButton::clicked, this, &MainWindow::QuitRequested);
+    withWaitPointer(btnCreatePDF, [this] { CreateFinalPdf(); });
+    connect(btnClose, &QPushButton::clicked, this, &MainWindow::Quit);
 
     auto fromPanel = [this](QPushButton* button, std::function<void()> command) {
         connect(button, &QPushButton::clicked, this,
@@ -95,7 +95,12 @@ void MainWindow::ConnectCommands() {
         menuPanelTimer->setInterval(MenuLeftMs);
         menuPanelTimer->start();
     });
-    connect(menuPanelTimer, &QTimer::timeout, recMenue, &QWidget::hide);
+    connect(menuPanelTimer, &QTimer::timeout, this, [this] {
+        // The panel stays while it holds the keyboard focus.
+        if (!MenuPanelHasFocus()) {
+            recMenue->hide();
+        }
+    });
 
     CreateDeveloperMenus();
     AddMenuHandlers();
@@ -118,19 +123,34 @@ void MainWindow::CreateMenuBar() {
     item(file, "SaveTemplate", tr("Save Template…"), QKeySequence::Save);
     item(file, "SaveAsDefault", tr("Save as Default"));
     file->addSeparator();
+    QAction* preview = item(file, "mnbPreviewPdf", tr("Preview PDF"));
+    preview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(preview, &QAction::triggered, this, [this] {
+        WaitPointer wait(this);
+        CreatePdf(true);
+    });
+    QAction* create = item(file, "mnbCreatePdf", tr("Create PDF…"));
+    create->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(create, &QAction::triggered, this, [this] {
+        WaitPointer wait(this);
+        CreateFinalPdf();
+    });
+    file->addSeparator();
     QAction* issued = item(file, "mnbRegister", tr("Issued Certificates…"));
     issued->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(issued, &QAction::triggered, this, [this] { RegisterWindow::ShowRegister(this); });
     file->addSeparator();
     QAction* quit = item(file, "mnbQuit", tr("Quit"), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, &MainWindow::QuitRequested);
+    connect(quit, &QAction::triggered, this, &MainWindow::Quit);
 
     QMenu* edit = bar->addMenu(tr("&Edit"));
     item(edit, "mnbSetting", tr("Settings…"), QKeySequence::Preferences)
         ->setMenuRole(QAction::PreferencesRole);
 
     QMenu* help = bar->addMenu(tr("&Help"));
+    QAction* guide = item(help, "mnbHelp", tr("Tesselo Help"), QKeySequence::HelpContents);
+    connect(guide, &QAction::triggered, this, &MainWindow::ShowHelp);
     item(help, "mnbAbout", tr("About Tesselo"))->setMenuRole(QAction::AboutRole);
 }
 
@@ -186,19 +206,20 @@ void MainWindow::CreateDeveloperMenus() {
         addTestItem(sub, tr(caption));
     }
     aboutContextMenu->addSeparator();
-    btnAbout->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Shown only in developer mode (ApplyDeveloperMode sets the policy).
     connect(btnAbout, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { aboutContextMenu->popup(btnAbout->mapToGlobal(at)); });
 }
 
 void MainWindow::ShowMenuPanel() {
-    // Just above "Menue", left edges aligned.
+    // Just above "Menu", left edges aligned.
     const QPoint button = btnMenue->mapTo(ContentArea(), QPoint(0, 0));
     recMenue->move(button.x(), button.y() - recMenue->height() - 5);
     recMenue->show();
     recMenue->raise();
     menuPanelTimer->setInterval(MenuShownMs);
     menuPanelTimer->start();
+    FocusMenuPanelIfByKeyboard();
 }
 
 void MainWindow::RunFromMenuPanel(const std::function<void()>& command) {
@@ -227,10 +248,13 @@ bool MainWindow::PointerOnMenuPanel() const {
 }
 
 void MainWindow::LoadTemplate() {
+    if (!MayReplaceForm()) {
+        return;
+    }
     const TemplateLoadResult loaded = TemplateLoadFormA(globals::templatesFolder, false);
     switch (loaded.outcome.status) {
     case TemplateStatus::Done:
-        LoadFields(loaded.record);
+        LoadForm(loaded.record);
         break;
     case TemplateStatus::Failed:
         ShowTemplateWarning(tr("The template cannot be read. The form is unchanged."),
@@ -241,7 +265,7 @@ void MainWindow::LoadTemplate() {
     }
 }
 
-void MainWindow::SaveTemplate(bool asDefault) {
+bool MainWindow::SaveTemplate(bool asDefault) {
     const std::optional<QString> file =
         asDefault ? std::optional(globals::defaultTemplateFile) : std::nullopt;
     const TemplateOutcome outcome =
@@ -249,9 +273,13 @@ void MainWindow::SaveTemplate(bool asDefault) {
     if (outcome.status == TemplateStatus::Failed) {
         ShowTemplateWarning(tr("The template could not be saved."), outcome);
     }
+    if (outcome.status == TemplateStatus::Done) {
+        MarkFormUnchanged();
+    }
+    return outcome.status == TemplateStatus::Done;
 }
 
-void MainWindow::CreatePdf(bool draft) {
+bool MainWindow::CreatePdf(bool draft) {
     const QString folder = draft ? globals::tempFolder : globals::documentsFolder;
     const CertificateRecord record = RecordFromControls();
     // A final certificate's entry is written before its file is put in place
@@ -259,7 +287,9 @@ void MainWindow::CreatePdf(bool draft) {
     std::optional<PendingCertificate> entry;
     const PdfOutcome outcome = pdf::DrawAndSaveCertificate(
         QStringLiteral("Test_PDF.pdf"), folder, record, draft, [&](const QString& path) {
-            entry.emplace(RegisterWindow::RegisterFile(), record, path, platform::now());
+            if (globals::recordInRegister) { // the keeper may keep no register (Settings)
+                entry.emplace(RegisterWindow::RegisterFile(), record, path, platform::now());
+            }
         });
     if (outcome.status == PdfStatus::Failed) {
         ShowFileWarning(tr("The certificate could not be saved."), outcome.file, outcome.reason);
@@ -272,12 +302,14 @@ void MainWindow::CreatePdf(bool draft) {
     if (outcome.status == PdfStatus::Saved && entry) {
         RegisterWindow::RecordIssued(*entry);
     }
+    return outcome.status == PdfStatus::Saved;
 }
 
 void MainWindow::ConfirmClearFields() {
     if (platform::askConfirmation(
             {tr("Clear all fields"), tr("Do you want to clear all fields?"), tr(LostValues)})) {
         ClearFields();
+        MarkFormUnchanged();
     }
 }
 
@@ -324,7 +356,12 @@ void MainWindow::SetTestValues() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program, whichever other windows are open.
+    // Closing the main window ends the program, whichever other windows are
+    // open, once the keeper has had the chance to save a changed form.
+    if (!MayReplaceForm()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit QuitRequested();
 }

@@ -131,14 +131,14 @@ void MainWindow::CreateControls() {
 
 void MainWindow::CreatePartyPanels(QWidget* content) {
     recNewOwner = AddPanel(content, "recNewOwner", 348, 145);
-    AddLabel(recNewOwner, "Label1", tr("Address of new Owner"), 7, 5, 172, 20);
+    AddLabel(recNewOwner, "Label1", tr("Address of New Owner"), 7, 5, 172, 20);
     AddLabel(recNewOwner, "Label3", tr("Name"), 7, 31, 38, 20);
     txtAName = AddTextField(recNewOwner, "txtAName", 69, 29, 270, 25);
     AddLabel(recNewOwner, "Label5", tr("Address"), 7, 56, 57, 20);
     txtAAddress = AddTextArea(recNewOwner, "txtAAddress", 69, 59, 270, 80);
 
     recOldOwner = AddPanel(content, "recOldOwner", 348, 145);
-    AddLabel(recOldOwner, "Label2", tr("Address of previous Owner"), 8, 5, 208, 20);
+    AddLabel(recOldOwner, "Label2", tr("Address of Previous Owner"), 8, 5, 208, 20);
     AddLabel(recOldOwner, "Label4", tr("Name"), 8, 30, 47, 20);
     txtBName = AddTextField(recOldOwner, "txtBName", 67, 30, 270, 25);
     AddLabel(recOldOwner, "Label6", tr("Address"), 8, 60, 58, 22);
@@ -147,19 +147,19 @@ void MainWindow::CreatePartyPanels(QWidget* content) {
 
 void MainWindow::CreateAnimalPanels(QWidget* content) {
     recScientificName = AddPanel(content, "recScientificName", 700, 70);
-    AddLabel(recScientificName, "Label7", tr("Scientific Name"), 13, 8, 101, 20);
-    txtSpecies = AddTextField(recScientificName, "txtSpecies", 126, 8, 565, 25);
+    AddLabel(recScientificName, "Label7", tr("Scientific Name"), 13, 8, 135, 20);
+    txtSpecies = AddTextField(recScientificName, "txtSpecies", 150, 8, 541, 25);
     QFont italic = txtSpecies->font();
     italic.setItalic(true);
     txtSpecies->setFont(italic);
-    AddLabel(recScientificName, "Label8", tr("Common Name"), 13, 40, 101, 20);
-    txtCommonName = AddTextField(recScientificName, "txtCommonName", 126, 38, 565, 25);
+    AddLabel(recScientificName, "Label8", tr("Common Name"), 13, 40, 135, 20);
+    txtCommonName = AddTextField(recScientificName, "txtCommonName", 150, 38, 541, 25);
 
     recQuantity = AddPanel(content, "recQuantity", 300, 40);
     AddLabel(recQuantity, "Label11", tr("Quantity/Sex:"), 13, 10, 89, 20);
     lblSexDisplayed = AddLabel(recQuantity, "lblSexDisplayed", QStringLiteral("0,0"), 101, 10, 68,
                                20, Qt::AlignLeft);
-    btnTest = AddButton(recQuantity, "btnTest", tr("Test Button"), 201, 5, 91, 30);
+    btnTest = AddButton(recQuantity, "btnTest", tr("Test &Button"), 201, 5, 91, 30);
 
     recSexMale = AddPanel(content, "recSexMale", 120, 40);
     AddLabel(recSexMale, "Label13", tr("males:"), 7, 10, 45, 20, Qt::AlignRight);
@@ -174,28 +174,28 @@ void MainWindow::CreateAnimalPanels(QWidget* content) {
         AddCounterButtons(recSexFemale, "btnUpFemale", "btnDownFemale", 99);
 
     recSexUnkown = AddPanel(content, "recSexUnkown", 130, 40);
-    AddLabel(recSexUnkown, "Label12", tr("unkown:"), 6, 10, 56, 22, Qt::AlignRight);
+    AddLabel(recSexUnkown, "Label12", tr("unknown:"), 2, 10, 60, 22, Qt::AlignRight);
     lblUnkownSex = AddCount(recSexUnkown, "lblUnkownSex", 64, 22);
     std::tie(btnUpUnkown, btnDownUnkown) =
         AddCounterButtons(recSexUnkown, "btnUpUnkown", "btnDownUnkown", 96);
 
     recAge = AddPanel(content, "recAge", 300, 170);
-    AddLabel(recAge, "Label35", tr("Age"), 10, 9, 47, 20);
-    txtAge = AddTextField(recAge, "txtAge", 111, 9, 180, 25);
-    AddLabel(recAge, "lblSize", tr("Size"), 10, 41, 61, 20);
-    txtSize = AddTextField(recAge, "txtSize", 111, 41, 180, 25);
-    AddLabel(recAge, "lblSiye1", tr("Weight"), 10, 75, 61, 20);
-    txtWeight = AddTextField(recAge, "txtWeight", 111, 73, 180, 25);
-    AddLabel(recAge, "Label36", tr("Certificate No"), 10, 107, 89, 20);
-    txtCertificateNo = AddTextField(recAge, "txtCertificateNo", 111, 104, 180, 25);
-    AddLabel(recAge, "Label38", tr("Stockbook No"), 10, 135, 89, 20);
-    txtStockbookNo = AddTextField(recAge, "txtStockbookNo", 111, 135, 180, 25);
+    AddLabel(recAge, "Label35", tr("Age"), 10, 9, 113, 20);
+    txtAge = AddTextField(recAge, "txtAge", 125, 9, 166, 25);
+    AddLabel(recAge, "lblSize", tr("Size"), 10, 41, 113, 20);
+    txtSize = AddTextField(recAge, "txtSize", 125, 41, 166, 25);
+    AddLabel(recAge, "lblSiye1", tr("Weight"), 10, 75, 113, 20);
+    txtWeight = AddTextField(recAge, "txtWeight", 125, 73, 166, 25);
+    AddLabel(recAge, "Label36", tr("Certificate No"), 10, 107, 113, 20);
+    txtCertificateNo = AddTextField(recAge, "txtCertificateNo", 125, 104, 166, 25);
+    AddLabel(recAge, "Label38", tr("Stockbook No"), 10, 135, 113, 20);
+    txtStockbookNo = AddTextField(recAge, "txtStockbookNo", 125, 135, 166, 25);
 
     recMarking = AddPanel(content, "recMarking", 395, 170);
     AddLabel(recMarking, "Label40", tr("Marking"), 12, 8, 108, 20);
     // A developer control: a bevel button whose drop-down menu the commands attach.
     bvbMenue = Place(new QToolButton(recMarking), "bvbMenue", 289, 6, 93, 22);
-    bvbMenue->setText(tr("Menue"));
+    bvbMenue->setText(tr("Me&nu"));
     bvbMenue->setFont(DefaultSizeFont());
     bvbMenue->setPopupMode(QToolButton::InstantPopup);
     AddLabel(recMarking, "Label55", tr("Marking method"), 12, 40, 104, 20);
@@ -212,7 +212,7 @@ void MainWindow::CreateOriginGroups(QWidget* content) {
 
     recOwnBreed = AddPanel(content, "recOwnBreed", 700, 100);
     AddLabel(recOwnBreed, "Label27", tr("Parents"), 9, 9, 89, 20);
-    AddLabel(recOwnBreed, "Label25", tr("stockbook No"), 110, 9, 89, 20);
+    AddLabel(recOwnBreed, "Label25", tr("stockbook No"), 110, 9, 200, 20);
     AddLabel(recOwnBreed, "Label26", tr("markings"), 378, 9, 89, 20);
     AddLabel(recOwnBreed, "Label42", tr("not possible"), 582, 7, 83, 20);
     chbMarkingNotPossibleParents =
@@ -229,7 +229,7 @@ void MainWindow::CreateOriginGroups(QWidget* content) {
         AddTextField(recOwnBreed, "txtStockbookFemaleMarking", 371, 66, 320, 25);
 
     recOtherBreed = AddPanel(content, "recOtherBreed", 700, 100);
-    AddLabel(recOtherBreed, "Label32", tr("Adress of Breeder"), 11, 23, 116, 20);
+    AddLabel(recOtherBreed, "Label32", tr("Address of Breeder"), 8, 23, 142, 20);
     txtAdressOfBreeder = AddTextField(recOtherBreed, "txtAdressOfBreeder", 151, 23, 540, 25);
     // The form's caption ends in a line break that a one-line label never shows.
     AddLabel(recOtherBreed, "Label47", tr("Date of acquisition"), 11, 57, 116, 20);
@@ -247,7 +247,7 @@ void MainWindow::CreateOriginGroups(QWidget* content) {
 
     recBeforeProtected = AddPanel(content, "recBeforeProtected", 700, 100);
     rgbEigenerAltbesitz =
-        Place(new RadioGroup({tr("acquired by myself"), tr("acquired by previous Owner")},
+        Place(new RadioGroup({tr("acquired by myself"), tr("acquired by previous owner")},
                              recBeforeProtected),
               "rgbEigenerAltbesitz", 9, 11, 201, 41);
     rgbEigenerAltbesitz->setFont(FourteenPointFont());
@@ -255,44 +255,44 @@ void MainWindow::CreateOriginGroups(QWidget* content) {
     txtAltbestandSeit = AddTextField(recBeforeProtected, "txtAltbestandSeit", 321, 20, 150, 25);
     AddLabel(recBeforeProtected, "Label50", tr("Source"), 481, 20, 54, 20);
     cmbAltbestandHerkunft = AddPopup(recBeforeProtected, "cmbAltbestandHerkunft", 539, 16, 150, 22);
-    AddLabel(recBeforeProtected, "Label34", tr("Adress of previous Owner"), 34, 61, 195, 20);
+    AddLabel(recBeforeProtected, "Label34", tr("Address of Previous Owner"), 34, 61, 195, 20);
     txtAltbestandFremdAdresse =
         AddTextField(recBeforeProtected, "txtAltbestandFremdAdresse", 208, 61, 480, 25);
 }
 
 void MainWindow::CreateClosingPanels(QWidget* content) {
     recRemark = AddPanel(content, "recRemark", 700, 40);
-    AddLabel(recRemark, "Label28", tr("remarks"), 10, 9, 58, 20);
-    txtRemark = AddTextField(recRemark, "txtRemark", 71, 8, 624, 25);
+    AddLabel(recRemark, "Label28", tr("Remarks"), 10, 9, 90, 20);
+    txtRemark = AddTextField(recRemark, "txtRemark", 103, 8, 592, 25);
 
     recPladAndDate = AddPanel(content, "recPladAndDate", 700, 35);
     AddLabel(recPladAndDate, "Label29", tr("Place"), 9, 7, 42, 20);
     txtPlace = AddTextField(recPladAndDate, "txtPlace", 71, 5, 340, 25);
-    AddLabel(recPladAndDate, "Label30", tr("Date"), 468, 7, 34, 20);
+    AddLabel(recPladAndDate, "Label30", tr("Date"), 460, 7, 48, 20);
     txtDate = AddTextField(recPladAndDate, "txtDate", 511, 5, 94, 25);
-    txtDate->setText(QStringLiteral("01.01.2025"));
-    btnSetDate = AddButton(recPladAndDate, "btnSetDate", tr("set today"), 614, 5, 77, 25);
+    btnSetDate = AddButton(recPladAndDate, "btnSetDate", tr("&Today"), 614, 5, 77, 25);
 
     recButton = AddPanel(content, "recButton", 700, 36);
-    btnAbout = AddButton(recButton, "btnAbout", tr("About"), 8, 5, 90, 25);
-    btnMenue = AddButton(recButton, "btnMenue", tr("Menue"), 104, 5, 90, 25);
-    btnLoadTemplate = AddButton(recButton, "btnLoadTemplate", tr("Load Template"), 201, 5, 120, 25);
+    btnAbout = AddButton(recButton, "btnAbout", tr("&About"), 8, 5, 90, 25);
+    btnMenue = AddButton(recButton, "btnMenue", tr("&Menu"), 104, 5, 90, 25);
+    btnLoadTemplate =
+        AddButton(recButton, "btnLoadTemplate", tr("&Load Template"), 201, 5, 120, 25);
     btnCreatePDFpreview =
-        AddButton(recButton, "btnCreatePDFpreview", tr("Preview PDF"), 328, 5, 120, 25);
-    btnCreatePDF = AddButton(recButton, "btnCreatePDF", tr("Create PDF"), 455, 5, 120, 25);
-    btnClose = AddButton(recButton, "btnClose", tr("Close"), 582, 5, 110, 25);
+        AddButton(recButton, "btnCreatePDFpreview", tr("Pre&view PDF"), 328, 5, 120, 25);
+    btnCreatePDF = AddButton(recButton, "btnCreatePDF", tr("&Create PDF"), 455, 5, 120, 25);
+    btnClose = AddButton(recButton, "btnClose", tr("Cl&ose"), 582, 5, 110, 25);
 }
 
 void MainWindow::CreateMenuPanel(QWidget* content) {
-    // Hidden and outside the visible area until the "Menue" button shows it.
+    // Hidden and outside the visible area until the "Menu" button shows it.
     recMenue = Place(new Rectangle(content), "recMenue", -219, 457, 174, 188);
     recMenue->hide();
-    btnTestWerte = AddButton(recMenue, "btnTestWerte", tr("Test Values"), 11, 7, 150, 25);
-    btnClearFields = AddButton(recMenue, "btnClearFields", tr("Clear Fields"), 11, 44, 150, 25);
-    btnSetting = AddButton(recMenue, "btnSetting", tr("Setting"), 11, 81, 150, 25);
+    btnTestWerte = AddButton(recMenue, "btnTestWerte", tr("Test Val&ues"), 9, 7, 156, 25);
+    btnClearFields = AddButton(recMenue, "btnClearFields", tr("Clear F&ields"), 9, 44, 156, 25);
+    btnSetting = AddButton(recMenue, "btnSetting", tr("Setti&ngs"), 9, 81, 156, 25);
     btnSaveAsDefault =
-        AddButton(recMenue, "btnSaveAsDefault", tr("Save as Default"), 11, 118, 150, 25);
-    btnSaveTemplate = AddButton(recMenue, "btnSaveTemplate", tr("Save Template"), 11, 155, 150, 25);
+        AddButton(recMenue, "btnSaveAsDefault", tr("Save as &Default"), 9, 118, 156, 25);
+    btnSaveTemplate = AddButton(recMenue, "btnSaveTemplate", tr("&Save Template"), 9, 155, 156, 25);
 }
 
 void MainWindow::FillPickLists() {

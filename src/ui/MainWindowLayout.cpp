@@ -21,8 +21,8 @@ void MainWindow::ResizeWindow() {
 
     const QString title = TitleText();
     btnTest->setVisible(adminMode);
-    btnSetting->setEnabled(adminMode);
     bvbMenue->setVisible(adminMode);
+    ApplyDeveloperMode();
     setWindowTitle(title);
 
     contentPanelWidth = 700;

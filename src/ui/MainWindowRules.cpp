@@ -27,10 +27,7 @@ void MainWindow::ConnectRules() {
         }
     }
 
-    connect(txtAAddress, &QPlainTextEdit::textChanged, this,
-            [this] { HoldAddressArea(txtAAddress); });
-    connect(txtBAddress, &QPlainTextEdit::textChanged, this,
-            [this] { HoldAddressArea(txtBAddress); });
+    // The address areas keep their four lines: AddressAreaGuard (MainWindowKeeper.cpp).
 
     connect(btnUpMale, &QPushButton::clicked, this,
             [this] { ChangeCounter(quantityMales, lblMales, +1); });
@@ -53,18 +50,6 @@ void MainWindow::ConnectRules() {
     connect(pumMarking, &QComboBox::currentIndexChanged, this, &MainWindow::ApplyMarkingRule);
     connect(txtPlace, &QLineEdit::textChanged, this, &MainWindow::ApplyPlaceRule);
     connect(btnSetDate, &QPushButton::clicked, this, &MainWindow::SetToday);
-}
-
-void MainWindow::HoldAddressArea(QPlainTextEdit* area) {
-    const std::optional<QString> proved = form::ProvedAddress(area->toPlainText());
-    if (!proved) {
-        return;
-    }
-    // Setting the text raises a text change again, which then finds nothing to do.
-    area->setPlainText(*proved);
-    QTextCursor cursor = area->textCursor();
-    cursor.setPosition(form::ProvedCursorPosition(*proved));
-    area->setTextCursor(cursor);
 }
 
 void MainWindow::UpdateDisplayedSex() {
@@ -92,6 +77,10 @@ void MainWindow::ApplyParentsMarkingRule() {
     const bool markable = !chbMarkingNotPossibleParents->isChecked();
     txtStockbookFemaleMarking->setEnabled(markable);
     txtStockbookMaleMarking->setEnabled(markable);
+    // What the certificate will say, in the interface's words.
+    const QString notPossible = markable ? QString() : tr("\u2013 marking not possible \u2013");
+    txtStockbookFemaleMarking->setPlaceholderText(notPossible);
+    txtStockbookMaleMarking->setPlaceholderText(notPossible);
 }
 
 void MainWindow::ApplyPreviousOwnerRule() {

@@ -7,9 +7,12 @@
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
 #include "record/TemplateFiles.h"
+#include "register/IssueDates.h"
 #include "register/PendingCertificate.h"
 #include "register/RegisterCsv.h"
+#include "register/RegisterSpreadsheet.h"
 #include "register/RegisterTableModel.h"
+#include "ui/EscapeCloses.h"
 #include "ui/MainWindow.h"
 #include "ui/PlacedControls.h"
 #include "ui/Rectangle.h"
@@ -82,6 +85,7 @@ RegisterWindow::RegisterWindow(MainWindow* mainWindow, const QString& registerFi
     ShowState();
     CentreOnWindow(this, mainWindow);
     ApplyWindowStyle(this);
+    CloseOnEscape(this);
 }
 
 void RegisterWindow::CreateControls() {
@@ -90,7 +94,7 @@ void RegisterWindow::CreateControls() {
     layout->setSpacing(8);
 
     auto* searchRow = new QHBoxLayout;
-    auto* searchLabel = new QLabel(tr("Search:"), this);
+    auto* searchLabel = new QLabel(tr("&Search:"), this);
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setPlaceholderText(tr("New owner, species, number or place"));
@@ -145,12 +149,13 @@ void RegisterWindow::CreateControls() {
         buttons->addWidget(b);
         return b;
     };
-    btnOpenPdf = button("btnOpenPdf", tr("Open PDF"));
-    btnLoadIntoForm = button("btnLoadIntoForm", tr("Load into Form"));
-    btnExport = button("btnExport", tr("Export…"));
-    btnRemove = button("btnRemove", tr("Remove"));
+    btnOpenPdf = button("btnOpenPdf", tr("&Open PDF"));
+    btnLoadIntoForm = button("btnLoadIntoForm", tr("&Load into Form"));
+    btnExport = button("btnExport", tr("Export Spread&sheet…"));
+    btnExportCsv = button("btnExportCsv", tr("Export &CSV…"));
+    btnRemove = button("btnRemove", tr("&Remove"));
     buttons->addStretch(1);
-    btnClose = button("btnClose", tr("Close"));
+    btnClose = button("btnClose", tr("Clos&e"));
     layout->addWidget(recButtons);
 
     connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -165,6 +170,9 @@ void RegisterWindow::CreateControls() {
     connect(btnOpenPdf, &QPushButton::clicked, this, &RegisterWindow::OpenPdf);
     connect(btnLoadIntoForm, &QPushButton::clicked, this, &RegisterWindow::LoadIntoForm);
     connect(btnExport, &QPushButton::clicked, this, &RegisterWindow::Export);
+    connect(btnExportCsv, &QPushButton::clicked, this, &RegisterWindow::ExportCsv);
+    // Return in the search opens the entry it found (the selected one).
+    connect(txtSearch, &QLineEdit::returnPressed, this, &RegisterWindow::OpenPdf);
     connect(btnRemove, &QPushButton::clicked, this, &RegisterWindow::Remove);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -197,6 +205,7 @@ void RegisterWindow::ShowState() {
     btnLoadIntoForm->setEnabled(selected);
     btnRemove->setEnabled(selected);
     btnExport->setEnabled(shown > 0);
+    btnExportCsv->setEnabled(shown > 0);
     txtSearch->setEnabled(certificates.ready());
 }
 
@@ -260,11 +269,23 @@ void RegisterWindow::LoadIntoForm() {
                             loaded.outcome);
         return;
     }
-    m_mainWindow->LoadFields(loaded.record);
+    // Typed data in the form is not replaced without a question.
+    if (!m_mainWindow->MayReplaceForm()) {
+        return;
+    }
+    m_mainWindow->LoadForm(loaded.record);
     BringToFront(m_mainWindow);
 }
 
 void RegisterWindow::Export() {
+    ExportAs(ExportKind::Spreadsheet);
+}
+
+void RegisterWindow::ExportCsv() {
+    ExportAs(ExportKind::Csv);
+}
+
+void RegisterWindow::ExportAs(ExportKind kind) {
     const RegisterEntries read = m_model->certificates().Entries(m_model->search());
     if (!read.outcome.done()) {
         platform::showWarning(
@@ -275,18 +296,21 @@ void RegisterWindow::Export() {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = platform::desktopFolder();
     }
+    const bool spreadsheet = kind == ExportKind::Spreadsheet;
+    const QString extension = spreadsheet ? QStringLiteral("fods") : QStringLiteral("csv");
+    const QString today = platform::now().date().toString(QStringLiteral("yyyy-MM-dd"));
     const auto chosen = platform::askSaveFile(
-        {tr("Issued Certificates %1.csv")
-             .arg(platform::now().date().toString(QStringLiteral("yyyy-MM-dd"))),
+        {tr("Issued Certificates %1").arg(today) + QLatin1Char('.') + extension,
          tr("Export"),
-         tr("Export the listed certificates"),
-         {tr("CSV (comma-separated values)"), QStringLiteral("csv")},
+         QString(),
+         {spreadsheet ? tr("OpenDocument spreadsheet") : tr("CSV (comma-separated values)"),
+          extension},
          folder});
     if (!chosen) {
         return;
     }
-    const platform::WriteOutcome written =
-        platform::WriteFileAtomically(*chosen, RegisterCsv(read.entries));
+    const platform::WriteOutcome written = platform::WriteFileAtomically(
+        *chosen, spreadsheet ? RegisterSpreadsheet(read.entries) : RegisterCsv(read.entries));
     if (!written.written) {
         ShowFileWarning(tr("The list could not be exported."), *chosen, written.reason);
     }
@@ -302,7 +326,7 @@ void RegisterWindow::Remove() {
     if (!platform::askConfirmation(
             {tr("Remove"),
              tr("Do you want to remove the certificate of %1 for %2 from the register?")
-                 .arg(entry.issuedAt.left(10), owner),
+                 .arg(ShownIssueDate(entry.issuedAt, QLocale()), owner),
              tr("The PDF file stays where it is.")})) {
         return;
     }

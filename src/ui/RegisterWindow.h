@@ -38,7 +38,9 @@ public:
     // The commands, for the buttons, the keys and the tests.
     void OpenPdf();
     void LoadIntoForm();
+    // The listed entries as a spreadsheet (.fods) or as CSV.
     void Export();
+    void ExportCsv();
     void Remove();
     // Reads the register again, keeping the selected entry.
     void Reload();
@@ -51,6 +53,7 @@ public:
     QPushButton* btnOpenPdf = nullptr;
     QPushButton* btnLoadIntoForm = nullptr;
     QPushButton* btnExport = nullptr;
+    QPushButton* btnExportCsv = nullptr;
     QPushButton* btnRemove = nullptr;
     QPushButton* btnClose = nullptr;
 
@@ -64,6 +67,8 @@ private:
     void ShowState();
     int SelectedRow() const;
     void SelectEntry(qint64 id);
+    enum class ExportKind { Spreadsheet, Csv };
+    void ExportAs(ExportKind kind);
 
     MainWindow* m_mainWindow;
     RegisterTableModel* m_model;

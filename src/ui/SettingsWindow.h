@@ -2,12 +2,17 @@
 
 #include <QWidget>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QFrame;
 class QPushButton;
 
-// The Settings window: a heading and a Close button. The two folders the
-// settings file keeps change only through the file dialogs.
+// The Settings window: the folder for certificates, whether final
+// certificates are recorded in the register, and the interface's language.
+// Each change holds at once (the language from the next start on); the
+// settings file is written when the window closes and at every quit.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -16,11 +21,24 @@ public:
     // window (may be null) and is discarded when closed.
     static SettingsWindow* ShowSetting(QWidget* mainWindow);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     explicit SettingsWindow(QWidget* mainWindow);
+    void ShowSettings();
+    void ChooseFolder();
 
     QLabel* Label1;
     QFrame* Separator1;
     QFrame* Separator2;
+    QLabel* lblDocumentsFolder;
+    QLineEdit* txtDocumentsFolder;
+    QPushButton* btnChooseFolder;
+    QCheckBox* chbRecordInRegister;
+    QLabel* lblLanguage;
+    QComboBox* cmbLanguage;
+    QLabel* lblLanguageNote;
     QPushButton* btnClose;
+    bool m_changed = false; // a setting changed since the window opened
 };

@@ -116,7 +116,7 @@ private slots:
             keys << QString::fromStdString(item.key());
         }
         QCOMPARE(keys, (QStringList{"ProgrammVersion", "FormVersion", "SavePathDocuments",
-                                    "SavePathTemplates"}));
+                                    "SavePathTemplates", "RecordInRegister", "Language"}));
         auto text_of = [&](const char* key) {
             return QString::fromStdString(json[key].get<std::string>());
         };

@@ -17,6 +17,10 @@ private slots:
     void outputFolderIsAFile();
     void saveFailure();
 
+    // tst_warnings.cpp: cuts and missing parties told, the certificate made
+    void warnings_data();
+    void warnings();
+
     // tst_names.cpp: certificates of one run never replace each other
     void namesWithinRun_data();
     void namesWithinRun();

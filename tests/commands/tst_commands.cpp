@@ -85,6 +85,8 @@ public:
             {},
             {},
             {},
+            {},
+            {},
         });
         m_open = platform::setOpenHandlers({[note](const QString&) {
                                                 note();
@@ -187,6 +189,8 @@ private slots:
 
     void failedCertificateIsShown() {
         MainWindow w;
+        w.txtAName->setText(QStringLiteral("Anna"));
+        w.txtSpecies->setText(QStringLiteral("Pogona vitticeps"));
         m_dialogs->saveAnswers = {m_home->file("missing/folder/c.pdf")};
         w.btnCreatePDF->click();
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
@@ -223,6 +227,11 @@ private slots:
         // Without its folder the default template is saved through the dialog.
         defaultTemplateFile = m_home->file("missing/defaultTemplate.tslx");
         MainWindow w;
+        if (button == QLatin1String("btnCreatePDF")) {
+            // A form without owner or species would be asked about first.
+            w.txtAName->setText(QStringLiteral("Anna"));
+            w.txtSpecies->setText(QStringLiteral("Pogona vitticeps"));
+        }
         auto* pushed = w.findChild<QPushButton*>(button);
         const QWidget* started = pushed ? static_cast<QWidget*>(pushed) : &w;
         {
@@ -289,6 +298,9 @@ private slots:
         file.write(R"({"QuantityMales": "lots"})");
         file.close();
         m_dialogs->openAnswers = {std::nullopt, bad};
+        // The typed form is to be replaced: asked first, both times discarded.
+        m_dialogs->saveChangesAnswers = {platform::SaveChoice::Discard,
+                                         platform::SaveChoice::Discard};
 
         w.btnLoadTemplate->click();
         QVERIFY(w.RecordFromControls() == before);
@@ -323,6 +335,7 @@ private slots:
     }
 
     void menuPanelComesAndGoes() {
+        adminMode = true; // the panel with all five buttons
         MainWindow w;
         QVERIFY(!w.recMenue->isVisible());
         w.show();
@@ -403,6 +416,7 @@ private slots:
             RealDialogs(const RealDialogs&) = delete;
             RealDialogs& operator=(const RealDialogs&) = delete;
         } real;
+        adminMode = true; // "Test Values" is a developer aid
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -459,7 +473,7 @@ private slots:
         const auto& question = m_dialogs->confirmRequests.front();
         QCOMPARE(question.actionCaption, QStringLiteral("Clear all fields"));
         QCOMPARE(question.message, QStringLiteral("Do you want to clear all fields?"));
-        QCOMPARE(question.explanation, QStringLiteral("You current values will be lost."));
+        QCOMPARE(question.explanation, QStringLiteral("Your current values will be lost."));
 
         w.btnClearFields->click();
         MainWindow fresh;
@@ -485,7 +499,7 @@ private slots:
         const auto& question = m_dialogs->confirmRequests.front();
         QCOMPARE(question.actionCaption, QStringLiteral("Load Test Values"));
         QCOMPARE(question.message, QStringLiteral("Do you want to load the Test Values?"));
-        QCOMPARE(question.explanation, QStringLiteral("You current values will be lost."));
+        QCOMPARE(question.explanation, QStringLiteral("Your current values will be lost."));
 
         w.btnTestWerte->click();
         QCOMPARE(w.txtAName->text(), QStringLiteral("Maximilian Mustermann"));
@@ -555,15 +569,18 @@ private slots:
         QVERIFY(QFileInfo::exists(m_home->file("Documents/menu.tslx")));
 
         w.ClearFields();
+        m_dialogs->saveChangesAnswers = {platform::SaveChoice::Discard};
         m_dialogs->openAnswers = {m_home->file("Documents/menu.tslx")};
         menuItem(w, "LoadTemplate")->trigger();
         QCOMPARE(w.txtAName->text(), QStringLiteral("Reptile House"));
         QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
     }
 
-    void settingsWindowFromTheMenuOnly() {
+    void settingsWindowFromTheMenuAndThePanel() {
         MainWindow w;
-        QVERIFY(!w.btnSetting->isEnabled());
+        QVERIFY(w.btnSetting->isEnabled());
+        w.btnSetting->click();
+        QCOMPARE(openWindows<SettingsWindow>().size(), 1);
         menuItem(w, "mnbSetting")->trigger();
         QCOMPARE(openWindows<SettingsWindow>().size(), 1);
     }
@@ -606,6 +623,7 @@ private slots:
     }
 
     void aboutContextMenuOnAContextualClick() {
+        adminMode = true;
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -618,6 +636,7 @@ private slots:
     }
 
     void developerAidsShowTheirTagOrCaption() {
+        adminMode = true;
         MainWindow w;
         QMenu* colours = w.bvbMenue->menu();
         QVERIFY(colours);

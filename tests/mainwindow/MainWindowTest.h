@@ -26,6 +26,22 @@ private slots:
     void openingWithBadDefaultTemplate_data();
     void openingWithBadDefaultTemplate();
 
+    // tst_keeper.cpp: the first hour of a keeper
+    void dateIsTodayForANewForm();
+    void createPdfAsksWithoutOwnerOrSpecies_data();
+    void createPdfAsksWithoutOwnerOrSpecies();
+    void fifthAddressLineIsRefused_data();
+    void fifthAddressLineIsRefused();
+    void pastedAddressKeepsFourLinesWithANote();
+    void unsavedFormAsksFirst_data();
+    void unsavedFormAsksFirst();
+    void cancelledSaveKeepsTheForm();
+    void formKeptAtTerminationIsOffered();
+    void developerMode_data();
+    void developerMode();
+    void menuPanelFromTheKeyboard();
+    void keysReachTheCommands();
+
     // tst_layout.cpp: ResizeWindow, title, look
     void panelGeometry_data();
     void panelGeometry();

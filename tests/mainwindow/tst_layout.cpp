@@ -195,7 +195,8 @@ void MainWindowTest::developerControls() {
     MainWindow window;
     QCOMPARE(window.btnTest->isVisibleTo(window.ContentArea()), admin);
     QCOMPARE(window.bvbMenue->isVisibleTo(window.ContentArea()), admin);
-    QCOMPARE(window.btnSetting->isEnabled(), admin);
+    // Settings holds what a keeper sets: enabled for everyone.
+    QVERIFY(window.btnSetting->isEnabled());
 }
 
 void MainWindowTest::fonts_data() {
@@ -247,7 +248,7 @@ void MainWindowTest::alignment_data() {
     QTest::newRow("males") << "lblMales" << int(Qt::AlignRight);
     QTest::newRow("females:") << "Label14" << int(Qt::AlignRight);
     QTest::newRow("females") << "lblFemales" << int(Qt::AlignRight);
-    QTest::newRow("unkown:") << "Label12" << int(Qt::AlignRight);
+    QTest::newRow("unknown:") << "Label12" << int(Qt::AlignRight);
     QTest::newRow("unknown") << "lblUnkownSex" << int(Qt::AlignRight);
     QTest::newRow("quantity code") << "lblSexDisplayed" << int(Qt::AlignLeft);
     QTest::newRow("Individual No") << "Label53" << int(Qt::AlignLeft);

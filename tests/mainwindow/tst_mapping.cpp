@@ -394,10 +394,14 @@ void MainWindowTest::roundTrip() {
     QCOMPARE(copy.RecordFromControls(), record);
 
     if (!parentsMarkable) {
-        // The record says "not possible" in both markings, and so does the copy.
-        QCOMPARE(copy.txtStockbookMaleMarking->text(), QStringLiteral("- marking not possible -"));
-        form.txtStockbookMaleMarking->setText(QStringLiteral("- marking not possible -"));
-        form.txtStockbookFemaleMarking->setText(QStringLiteral("- marking not possible -"));
+        // The record says "not possible" in both markings; the copy's fields
+        // say it in the interface's words, as a placeholder, and hold nothing.
+        QCOMPARE(record.ParentMaleMarking, QStringLiteral("- marking not possible -"));
+        QCOMPARE(copy.txtStockbookMaleMarking->text(), QString());
+        QCOMPARE(copy.txtStockbookMaleMarking->placeholderText(),
+                 QStringLiteral("\u2013 marking not possible \u2013"));
+        form.txtStockbookMaleMarking->clear();
+        form.txtStockbookFemaleMarking->clear();
     }
     QCOMPARE(FormState(copy), FormState(form));
 }

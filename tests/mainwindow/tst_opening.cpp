@@ -23,12 +23,13 @@
 #include <QToolButton>
 
 void MainWindowTest::openingLeavesFieldsEmpty() {
+    FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     MainWindow window;
 
     const auto fields = window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt")));
     QCOMPARE(fields.size(), 25);
     for (const QLineEdit* field : fields) {
-        const QString expected = field == window.txtDate ? QStringLiteral("01.01.2025") : QString();
+        const QString expected = field == window.txtDate ? QStringLiteral("13.12.2026") : QString();
         QVERIFY2(field->text() == expected, qPrintable(field->objectName()));
     }
     QVERIFY(window.txtAAddress->toPlainText().isEmpty());
@@ -44,8 +45,8 @@ void MainWindowTest::openingLeavesFieldsEmpty() {
 
     QCOMPARE(window.cmbHerkunft->currentIndex(), 0);
     QCOMPARE(window.pumMarking->currentIndex(), 0);
-    QCOMPARE(window.cmbImportHerkunft->currentText(), QStringLiteral("unkown"));
-    QCOMPARE(window.cmbAltbestandHerkunft->currentText(), QStringLiteral("unkown"));
+    QCOMPARE(window.cmbImportHerkunft->currentText(), QStringLiteral("unknown"));
+    QCOMPARE(window.cmbAltbestandHerkunft->currentText(), QStringLiteral("unknown"));
     QVERIFY(window.chbMarkingNotPossibleParents->isChecked());
     QCOMPARE(window.rgbEigenerAltbesitz->selectedIndex(), 0);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
@@ -73,7 +74,7 @@ void MainWindowTest::openingState_data() {
     QTest::newRow("menu panel") << "recMenue" << true << false;
     QTest::newRow("test button") << "btnTest" << true << false;
     QTest::newRow("bevel button") << "bvbMenue" << true << false;
-    QTest::newRow("setting") << "btnSetting" << false << false;
+    QTest::newRow("setting") << "btnSetting" << true << false;
     QTest::newRow("specific characteristics") << "txtSpecificCharacteristic" << true << true;
 }
 
@@ -93,13 +94,13 @@ void MainWindowTest::pickLists_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("rows");
 
-    const QStringList sources{"unkown", "Captive Bred", "Farm Bred", "Wild Cought"};
+    const QStringList sources{"unknown", "Captive bred", "Farm bred", "Wild caught"};
     QTest::newRow("origin") << "cmbHerkunft"
                             << QStringList{
                                    "This/These animal(s) were bred and born in captivity by myself",
                                    "This/These animal(s) were bred and born in captivity by "
                                    "following person",
-                                   "This/These animal(s) were legal imported",
+                                   "This/These animal(s) were legally imported",
                                    "This/These animal(s) were acquired before this species were "
                                    "protected"};
     QTest::newRow("import source") << "cmbImportHerkunft" << sources;
@@ -127,7 +128,8 @@ void MainWindowTest::pickLists() {
 void MainWindowTest::menuPanelAndTimer() {
     MainWindow window;
 
-    QCOMPARE(window.recMenue->geometry(), QRect(-219, 457, 174, 188));
+    // Without developer mode the panel has no "Test Values" (tst_keeper.cpp).
+    QCOMPARE(window.recMenue->geometry(), QRect(-219, 457, 174, 151));
     QVERIFY(window.recMenue->isHidden());
     const QStringList buttons{"btnTestWerte", "btnClearFields", "btnSetting", "btnSaveAsDefault",
                               "btnSaveTemplate"};
@@ -206,6 +208,7 @@ void MainWindowTest::fieldLimits() {
 }
 
 void MainWindowTest::openingWithDefaultTemplate() {
+    FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     TempHome home;
     ScriptedDialogs dialogs;
     App::Opening(QStringLiteral("Tesselo"));
@@ -226,12 +229,13 @@ void MainWindowTest::openingWithDefaultTemplate() {
     QVERIFY(window.recImport->isVisibleTo(window.ContentArea()));
     QVERIFY(!window.recOwnBreed->isVisibleTo(window.ContentArea()));
     QCOMPARE(window.txtImportCountry->text(), QStringLiteral("Spain"));
-    QCOMPARE(window.cmbImportHerkunft->currentText(), QStringLiteral("Wild Cought"));
+    QCOMPARE(window.cmbImportHerkunft->currentText(), QStringLiteral("Wild caught"));
     QCOMPARE(window.pumMarking->currentText(), QStringLiteral("Transponder"));
     QVERIFY(window.txtIndividualNo->isEnabled());
     QCOMPARE(window.txtPlace->text(), QStringLiteral("Bielefeld"));
     QVERIFY(window.txtDate->isEnabled());
-    QCOMPARE(window.txtDate->text(), QStringLiteral("16.06.2024"));
+    // Today's date, not the template's (16.06.2024): the certificate is issued today.
+    QCOMPARE(window.txtDate->text(), QStringLiteral("13.12.2026"));
     QCOMPARE(window.focusWidget(), window.btnMenue);
     QVERIFY(dialogs.warnings.empty());
 }

@@ -126,19 +126,18 @@ void MainWindowTest::addressRule_data() {
     QTest::addColumn<int>("cursor"); // -1: at the end
 
     const QString forty = QStringLiteral("0123456789").repeated(4);
-    QTest::newRow("41st character on the second line")
-        << "txtAAddress"
-        << "Line one\n" + forty << "x"
-        << "Line one\n" + forty + "\n\n\n"
-        << int(QString("Line one\n" + forty + "\n\n").length());
+    // A typed character that breaks the rule is refused; the insertion point
+    // stays where it went (tst_keeper.cpp: the note that says why).
+    QTest::newRow("41st character on the second line") << "txtAAddress"
+                                                       << "Line one\n" + forty << "x"
+                                                       << "Line one\n" + forty << -1;
     QTest::newRow("41st character on a single line") << "txtBAddress"
-                                                     << "" << forty + "y" << forty + "\n\n\n\n"
-                                                     << 43;
+                                                     << "" << forty + "y" << forty << -1;
     QTest::newRow("fifth line") << "txtAAddress"
                                 << "a\nb\nc\nd"
                                 << "\ne"
                                 << "a\nb\nc\nd\n"
-                                << 7;
+                                << -1;
     QTest::newRow("four good lines typed") << "txtBAddress"
                                            << ""
                                            << "  first \nsecond\n\n" + forty + "  "

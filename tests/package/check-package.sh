@@ -58,6 +58,8 @@ expected=(
     /usr/share/bash-completion/completions/tesselo-certificate
     /usr/share/doc/tesselo/copyright
     /usr/share/doc/tesselo/changelog.gz
+    /usr/share/doc/tesselo/guide_en.html
+    /usr/share/doc/tesselo/guide_de.html
 )
 for size in 16 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/org.tesselo.Tesselo.png")
@@ -130,6 +132,18 @@ grep -qF 'application/x-tesselo-template:*.tslx' "$mime/globs2" || fail "*.tslx 
 grep -qF 'application/x-tesselo-template application/json' "$mime/subclasses" ||
     fail "a template is no JSON sub-class"
 grep -qF 'application/x-tesselo-template' "$desktop" || fail "the desktop entry does not open templates"
+
+# What the package says about itself: the page font and its licence, no web
+# address that nothing serves, a maintainer that is plainly a placeholder.
+copyright=$root/usr/share/doc/tesselo/copyright
+grep -q '^License: OFL-1.1$' "$copyright" || fail "copyright lacks the text of OFL-1.1"
+grep -q '^Files: src/platform/pdf/fonts/\*' "$copyright" || fail "copyright does not list the page font"
+grep -q 'Arimo' "$copyright" || fail "copyright does not name Arimo"
+grep -q 'SIL OPEN FONT LICENSE\|PREAMBLE' "$copyright" || fail "copyright lacks the licence text"
+[ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "the package names a homepage"
+dpkg-deb -f "$deb" Maintainer | grep -q '@example\.org>$' || fail "maintainer is no placeholder"
+grep -q 'https\?://' "$metainfo" && fail "the metainfo names a web address"
+zcat "$root/usr/share/man/man1/"*.gz | grep -q 'tesselo\.org' && fail "a manual page names tesselo.org"
 
 # lintian: no error.
 lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||

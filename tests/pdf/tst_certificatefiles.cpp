@@ -238,8 +238,8 @@ void TestCertificateFiles::finalSavedThroughTheDialog() {
     QCOMPARE(request.suggestedName,
              QStringLiteral("Certificate_of_Origin – 2024-03-05 – Reptile House.pdf"));
     QCOMPARE(request.title, QStringLiteral("Save PDF"));
-    QCOMPARE(request.promptText, QStringLiteral("Prompt Text"));
-    QCOMPARE(request.filter.displayName, QStringLiteral("document/pdf"));
+    QCOMPARE(request.promptText, QString()); // the dialog's usual label
+    QCOMPARE(request.filter.displayName, QStringLiteral("PDF document"));
     QCOMPARE(request.filter.extension, QStringLiteral("pdf"));
     QCOMPARE(request.startFolder, home.documents());
 
@@ -324,7 +324,8 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
     QVERIFY(pdf);
     QCOMPARE(pdf->info(QStringLiteral("Title")), QStringLiteral("Certificate of Origin"));
     QCOMPARE(pdf->info(QStringLiteral("Subject")), QStringLiteral("PDF - Certificate of Origin"));
-    QCOMPARE(pdf->info(QStringLiteral("Keywords")), QStringLiteral("Scalebook"));
+    QCOMPARE(pdf->info(QStringLiteral("Keywords")),
+             QStringLiteral("Salamandra salamandra longirostris, Certificate of Origin"));
     QCOMPARE(pdf->info(QStringLiteral("Creator")), QStringLiteral("Tesselo"));
     QCOMPARE(pdf->info(QStringLiteral("Author")), Maker::Name);
     QVERIFY(!pdf->isEncrypted());

@@ -242,7 +242,7 @@ void TestCertificateLayout::fixedTexts_data() {
     label("Common Name", QStringLiteral("Common Name"), 0, 221.13);
     label("Size", QStringLiteral("Size"), 340.2, 221.13);
     label("Age", QStringLiteral("Age"), 0, 255.15);
-    label("Document No", QStringLiteral("Document No (CITES-No ect.)"), 141.75, 255.15);
+    label("Document No", QStringLiteral("Document No (CITES-No etc.)"), 141.75, 255.15);
     label("Stocklist No", QStringLiteral("Stocklist No"), 340.2, 255.15);
     label("Marking Method", QStringLiteral("Marking Method"), 0, 289.17);
     label("Individual No", QStringLiteral("Individual No"), 255.15, 289.17);
@@ -254,7 +254,7 @@ void TestCertificateLayout::fixedTexts_data() {
           Section1 + 34.02);
     label("female parent marking", QStringLiteral("Marking Method and No of female parent"),
           269.325, Section1 + 34.02);
-    label("breeder", QStringLiteral("Adress of Breeder"), 155.925, Section2);
+    label("breeder", QStringLiteral("Address of Breeder"), 155.925, Section2);
     label("acquisition", QStringLiteral("Date of acquisition"), 155.925, Section2 + 34.02);
     label("country", QStringLiteral("Country of origin"), 155.925, Section3);
     label("import source", QStringLiteral("Source²"), 467.775, Section3);
@@ -262,7 +262,7 @@ void TestCertificateLayout::fixedTexts_data() {
     label("permit", QStringLiteral("Permit No of import"), 269.325, Section3 + 34.02);
     label("since", QStringLiteral("in captivity since"), 326.025, Section4);
     label("old stock source", QStringLiteral("Source²"), 467.775, Section4);
-    label("pre-owner", QStringLiteral("Adress of pre-owner"), 155.925, Section4 + 34.02);
+    label("pre-owner", QStringLiteral("Address of pre-owner"), 155.925, Section4 + 34.02);
     label("Remarks", QStringLiteral("Remarks"), 0, 646.38);
     QTest::newRow("Place and date")
         << QStringLiteral("Place and date") << L + 5 << 786.0 << 6.0 << false;
@@ -305,7 +305,7 @@ void TestCertificateLayout::fixedTexts_data() {
     size10("statement 1b", QStringLiteral("bred by myself"), L + 26, T + Section1 + 28);
     size10("statement 2a", QStringLiteral("are captive born and"), L + 26, T + Section2 + 16);
     size10("statement 2b", QStringLiteral("bred by following person"), L + 26, T + Section2 + 28);
-    size10("statement 3", QStringLiteral("are legal imported"), L + 26, T + Section3 + 16);
+    size10("statement 3", QStringLiteral("are legally imported"), L + 26, T + Section3 + 16);
     size10("statement 4a", QStringLiteral("were acquired before this"), L + 26, T + Section4 + 16);
     size10("statement 4b", QStringLiteral("species were protected"), L + 26, T + Section4 + 28);
     size10("acquired by myself", QStringLiteral("acquired by myself"), L + 175.925,
@@ -315,10 +315,11 @@ void TestCertificateLayout::fixedTexts_data() {
 
     QTest::newRow("footnote 1")
         << QStringLiteral(
-               "¹) Sex: 1,0 = male; 0,1 = female; 0,0,1 = unkown sex; 1,2 = 1 male & 2 females")
+               "¹) Sex: 1,0 = male; 0,1 = female; 0,0,1 = unknown sex; 1,2 = 1 male & 2 females")
         << L + 3 << 799.9225 << 7.0 << false;
     QTest::newRow("footnote 2")
-        << QStringLiteral("²) Source: U = unkown; W = Wild cought; C = Captive bred; R = Farm bred")
+        << QStringLiteral(
+               "²) Source: U = unknown; W = Wild caught; C = Captive bred; R = Farm bred")
         << L + 3 << 810.4275 << 7.0 << false;
 }
 

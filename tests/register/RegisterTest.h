@@ -26,6 +26,18 @@ private slots:
     void readOnlyRegisterLeavesNothingBehind();
     void leftoversOfAReadOnlyRunAreRepaired();
 
+    // tst_folding.cpp: the folded search, file labels and dates
+    void foldedSearch_data();
+    void foldedSearch();
+    void foldingIsStable();
+    void olderSearchTextsAreRefolded();
+    void fileLabels_data();
+    void fileLabels();
+    void issueDatesFollowTheLanguage();
+
+    // tst_spreadsheet.cpp: the export as LibreOffice reads it
+    void spreadsheetKeepsEveryCell();
+
     // tst_csv.cpp: the export
     void csvField_data();
     void csvField();
@@ -51,6 +63,7 @@ private slots:
     void registerWindowLoadsIntoForm_data();
     void registerWindowLoadsIntoForm();
     void registerWindowExports();
+    void windowRecordsAsSettingsSay();
     void registerWindowRemoves_data();
     void registerWindowRemoves();
     void registerWindowSaysWhatIsWrong();

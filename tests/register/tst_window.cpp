@@ -5,7 +5,9 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "record/TemplateFiles.h"
+#include "register/IssueDates.h"
 #include "register/RegisterCsv.h"
+#include "register/RegisterSpreadsheet.h"
 #include "register/RegisterTableModel.h"
 #include "ui/MainWindow.h"
 #include "ui/RegisterWindow.h"
@@ -182,7 +184,19 @@ void RegisterTest::registerWindowListsAndSearches() {
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QCOMPARE(ownersShown(window),
              (QStringList{"Ελληνικά Ερπετά", "Dvořák Reptiles", "Anna Müller"}));
-    QCOMPARE(cell(window, 0, RegisterTableModel::DateColumn), QStringLiteral("2024-03-03 09:15"));
+    // The date as the interface's language writes it (here the test's C locale;
+    // tst_folding.cpp checks German and English).
+    QCOMPARE(cell(window, 0, RegisterTableModel::DateColumn),
+             ShownIssueTime(QStringLiteral("2024-03-03T09:15:00"), QLocale()));
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        window->Reload();
+        const QString german = cell(window, 0, RegisterTableModel::DateColumn);
+        QLocale::setDefault(before);
+        window->Reload();
+        QCOMPARE(german, QStringLiteral("03.03.2024 09:15"));
+    }
     QCOMPARE(cell(window, 0, RegisterTableModel::SpeciesColumn), QStringLiteral("Testudo graeca"));
     QCOMPARE(cell(window, 0, RegisterTableModel::QuantityColumn), QStringLiteral("2,1,3"));
     QCOMPARE(cell(window, 0, RegisterTableModel::OriginColumn), QStringLiteral("Bred by myself"));
@@ -222,7 +236,7 @@ void RegisterTest::registerWindowListsAndSearches() {
 void RegisterTest::registerWindowOpensPdf_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("present");
-    for (const char* how : {"button", "double-click", "Return"}) {
+    for (const char* how : {"button", "double-click", "Return", "Return in the search"}) {
         QTest::addRow("%s, file there", how) << QString::fromLatin1(how) << true;
         QTest::addRow("%s, file moved", how) << QString::fromLatin1(how) << false;
     }
@@ -247,8 +261,13 @@ void RegisterTest::registerWindowOpensPdf() {
         const QRect cellRect = table->visualRect(window->model()->index(1, 1));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellRect.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cellRect.center());
-    } else {
+    } else if (how == "Return") {
         QTest::keyClick(window->tblCertificates, Qt::Key_Return);
+    } else {
+        // The search found the entry; Return opens it without leaving the field.
+        QTest::keyClicks(window->txtSearch, QStringLiteral("dvorak"));
+        QCOMPARE(window->model()->rowCount(), 1);
+        QTest::keyClick(window->txtSearch, Qt::Key_Return);
     }
     if (present) {
         QCOMPARE(s.opened.files, QStringList{pdf});
@@ -293,7 +312,10 @@ void RegisterTest::registerWindowLoadsIntoForm() {
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QCOMPARE(window->model()->rowCount(), 1);
     window->tblCertificates->selectRow(0);
+    // The cleared form differs from the one issued: asked first, then discarded.
+    s.dialogs.saveChangesAnswers = {platform::SaveChoice::Discard};
     window->btnLoadIntoForm->click();
+    QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(1));
     QVERIFY(s.dialogs.warnings.empty());
     QCOMPARE(w.cmbHerkunft->currentIndex(), origin);
     // Everything the form keeps for this origin, exactly as a template keeps it.
@@ -319,7 +341,7 @@ void RegisterTest::registerWindowExports() {
 
     const QString target = s.home.file("export.csv");
     s.dialogs.saveAnswers = {target};
-    window->btnExport->click();
+    window->btnExportCsv->click();
     QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("csv"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
@@ -335,12 +357,40 @@ void RegisterTest::registerWindowExports() {
 
     // Cancelled: nothing written. Failed: said, with the file.
     window->txtSearch->clear();
-    window->btnExport->click();
+    window->btnExportCsv->click();
     QCOMPARE(FileBytes(target), RegisterCsv(shown.entries));
     s.dialogs.saveAnswers = {s.home.file("missing/folder/export.csv")};
-    window->btnExport->click();
+    window->btnExportCsv->click();
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
     QVERIFY(s.dialogs.warnings.front().explanation.contains("missing/folder/export.csv"));
+
+    // The spreadsheet: the same entries, every cell typed.
+    window->txtSearch->setText(QStringLiteral("salamandra"));
+    const QString sheet = s.home.file("export.fods");
+    s.dialogs.saveRequests.clear();
+    s.dialogs.saveAnswers = {sheet};
+    window->btnExport->click();
+    QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
+    QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("fods"));
+    QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
+             QStringLiteral("Issued Certificates 2024-03-05.fods"));
+    QCOMPARE(FileBytes(sheet), RegisterSpreadsheet(shown.entries));
+}
+
+void RegisterTest::windowRecordsAsSettingsSay() {
+    Session s;
+    globals::recordInRegister = false;
+    MainWindow w;
+    w.LoadFields(TestValuesRecord());
+    s.dialogs.saveAnswers = {s.home.file("unrecorded.pdf")};
+    w.findChild<QPushButton*>("btnCreatePDF")->click();
+    QVERIFY(QFileInfo::exists(s.home.file("unrecorded.pdf")));
+    QCOMPARE(OwnersListed(s.registerFile()), QStringList());
+
+    globals::recordInRegister = true;
+    s.dialogs.saveAnswers = {s.home.file("recorded.pdf")};
+    w.findChild<QPushButton*>("btnCreatePDF")->click();
+    QCOMPARE(OwnersListed(s.registerFile()), QStringList{"Maximilian Mustermann"});
 }
 
 void RegisterTest::registerWindowRemoves_data() {

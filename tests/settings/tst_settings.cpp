@@ -154,7 +154,7 @@ private slots:
         templatesFolder = m_home->documents();
         QVERIFY(settings::WriteSettings());
         const auto json = readConfig();
-        QCOMPARE(json.size(), size_t(4));
+        QCOMPARE(json.size(), size_t(6)); // the two folders, the two choices, the two headers
         QVERIFY(!json.contains("Unknown"));
     }
 

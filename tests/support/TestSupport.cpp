@@ -91,6 +91,19 @@ ScriptedDialogs::ScriptedDialogs() {
         warnings.push_back(request);
     };
     handlers.inform = [this](const QString& text) { messages << text; };
+    handlers.saveChanges = [this](const platform::SaveChangesRequest& request) {
+        saveChangesRequests.push_back(request);
+        if (saveChangesAnswers.empty()) {
+            return platform::SaveChoice::Cancel;
+        }
+        const platform::SaveChoice answer = saveChangesAnswers.front();
+        saveChangesAnswers.pop_front();
+        return answer;
+    };
+    handlers.chooseFolder = [this](const platform::FolderRequest& request) {
+        folderRequests.push_back(request);
+        return takeFirst(folderAnswers);
+    };
     m_previous = platform::setDialogHandlers(std::move(handlers));
 }
 

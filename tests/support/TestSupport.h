@@ -50,10 +50,15 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> openAnswers;
     std::deque<bool> confirmAnswers;
+    // With none left, the question about unsaved changes is cancelled.
+    std::deque<platform::SaveChoice> saveChangesAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
 
     std::vector<platform::SaveFileRequest> saveRequests;
     std::vector<platform::OpenFileRequest> openRequests;
     std::vector<platform::ConfirmRequest> confirmRequests;
+    std::vector<platform::SaveChangesRequest> saveChangesRequests;
+    std::vector<platform::FolderRequest> folderRequests;
     std::vector<platform::WarningRequest> warnings;
     QStringList messages;
 

@@ -529,7 +529,7 @@ private slots:
         const auto& request = dialogs.saveRequests.front();
         QCOMPARE(request.suggestedName, suggested);
         QCOMPARE(request.title, QStringLiteral("Save Template"));
-        QCOMPARE(request.promptText, QStringLiteral("Prompt Text"));
+        QCOMPARE(request.promptText, QString()); // the dialog's usual label
         QCOMPARE(request.filter.displayName, QStringLiteral("Tesselo Type-A/tslx"));
         QCOMPARE(request.filter.extension, QStringLiteral("tslx"));
         QCOMPARE(request.startFolder, m_home->documents());

@@ -42,7 +42,8 @@ int widestLine(const QFontMetrics& metrics, const QString& text) {
 }
 
 void checkLabel(const QLabel* label, QList<CaptionMisfit>& misfits) {
-    const QString text = label->text();
+    // A label with a buddy shows "&Search:" as "Search:".
+    const QString text = label->buddy() ? shown(label->text()) : label->text();
     if (text.isEmpty()) {
         return;
     }

@@ -13,6 +13,10 @@ private slots:
     void noSourceTextMissing();
     void placeholdersKept();
 
+    // tst_unseen.cpp: texts the translation file cannot know of
+    void noTextUnseenByTheTranslation();
+    void noLocalTranslationWrappers();
+
     // tst_language.cpp: which language the interface speaks
     void interfaceLanguage_data();
     void interfaceLanguage();

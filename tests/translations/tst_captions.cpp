@@ -60,29 +60,29 @@ void closeSecondaryWindow(QWidget* window) {
 void TranslationsTest::englishCaptionsUnchanged_data() {
     addCaptionRows();
     QTest::newRow("new owner") << "Label1"
-                               << "Address of new Owner";
+                               << "Address of New Owner";
     QTest::newRow("previous owner") << "Label2"
-                                    << "Address of previous Owner";
+                                    << "Address of Previous Owner";
     QTest::newRow("quantity") << "Label11"
                               << "Quantity/Sex:";
     QTest::newRow("unknown sex") << "Label12"
-                                 << "unkown:";
+                                 << "unknown:";
     QTest::newRow("breeder") << "Label32"
-                             << "Adress of Breeder";
+                             << "Address of Breeder";
     QTest::newRow("acquisition") << "Label47"
                                  << "Date of acquisition";
     QTest::newRow("before protection") << "Label34"
-                                       << "Adress of previous Owner";
+                                       << "Address of Previous Owner";
     QTest::newRow("remarks") << "Label28"
-                             << "remarks";
+                             << "Remarks";
     QTest::newRow("set today") << "btnSetDate"
-                               << "set today";
+                               << "&Today";
     QTest::newRow("menu button") << "btnMenue"
-                                 << "Menue";
+                                 << "&Menu";
     QTest::newRow("quit button") << "btnClose"
-                                 << "Close";
+                                 << "Cl&ose";
     QTest::newRow("save as default") << "btnSaveAsDefault"
-                                     << "Save as Default";
+                                     << "Save as &Default";
     QTest::newRow("load template item") << "LoadTemplate"
                                         << "Load Template…";
     QTest::newRow("origin 0") << "cmbHerkunft#0"
@@ -91,9 +91,9 @@ void TranslationsTest::englishCaptionsUnchanged_data() {
         << "cmbHerkunft#3"
         << "This/These animal(s) were acquired before this species were protected";
     QTest::newRow("source 0") << "cmbImportHerkunft#0"
-                              << "unkown";
+                              << "unknown";
     QTest::newRow("source 3") << "cmbAltbestandHerkunft#3"
-                              << "Wild Cought";
+                              << "Wild caught";
     QTest::newRow("marking 0") << "pumMarking#0"
                                << "marking not possible";
     QTest::newRow("screen reader") << "txtDate@name"
@@ -113,15 +113,27 @@ void TranslationsTest::englishCaptionsUnchanged() {
 void TranslationsTest::germanCaptions_data() {
     addCaptionRows();
     QTest::newRow("new owner") << "Label1"
-                               << "Anschrift des neuen Halters";
+                               << "Anschrift des Erwerbers";
     QTest::newRow("stock book") << "Label38"
-                                << "Bestands-Nr.";
+                                << "Bestandsbuch-Nr.";
     QTest::newRow("source") << "Label48"
                             << "Herkunft";
     QTest::newRow("load template") << "btnLoadTemplate"
-                                   << "Vorlage laden";
+                                   << "&Vorlage laden";
     QTest::newRow("quit button") << "btnClose"
-                                 << "Beenden";
+                                 << "Beende&n";
+    QTest::newRow("common name") << "Label8"
+                                 << "Deutscher Name";
+    QTest::newRow("remarks") << "Label28"
+                             << "Bemerkungen";
+    QTest::newRow("today") << "btnSetDate"
+                           << "He&ute";
+    QTest::newRow("in captivity since") << "Label51"
+                                        << "Gehalten seit";
+    QTest::newRow("save as default item") << "SaveAsDefault"
+                                          << "Als Standard speichern";
+    QTest::newRow("origin row") << "cmbHerkunft#2"
+                                << "Rechtmäßig eingeführt";
     QTest::newRow("load template item") << "LoadTemplate"
                                         << "Vorlage laden…";
     QTest::newRow("source row") << "cmbImportHerkunft#3"
@@ -131,8 +143,8 @@ void TranslationsTest::germanCaptions_data() {
     // A screen reader's name need not fit a label: it says more than the caption.
     QTest::newRow("screen reader, date") << "txtDate@name"
                                          << "Datum";
-    QTest::newRow("screen reader, date caption") << "Label30"
-                                                 << "Tag";
+    QTest::newRow("date caption") << "Label30"
+                                  << "Datum";
     QTest::newRow("screen reader, counter") << "btnUpMale@name"
                                             << "ein Männchen mehr";
 }
@@ -191,10 +203,12 @@ void TranslationsTest::germanSecondaryWindows() {
     QWidget* about = AboutWindow::ShowAbout(nullptr);
     QCOMPARE(about->windowTitle(), QStringLiteral("Über Tesselo"));
     QVERIFY(captionOf(*about, QStringLiteral("lblDonation"))
-                .startsWith(QStringLiteral("Tesselo ist freie Software.")));
+                .startsWith(QStringLiteral("Tesselo ist freie Software:")));
     QCOMPARE(captionOf(*about, QStringLiteral("lblProgrammVersion")).left(8),
              QStringLiteral("Version "));
-    QCOMPARE(captionOf(*about, QStringLiteral("btnClose")), QStringLiteral("Schließen"));
+    QCOMPARE(captionOf(*about, QStringLiteral("btnClose")), QStringLiteral("&Schließen"));
+    QVERIFY(captionOf(*about, QStringLiteral("lblCopyright"))
+                .contains(QStringLiteral("Die Tesselo-Entwickler")));
     closeSecondaryWindow(about);
 
     // The donation picture carries words too.

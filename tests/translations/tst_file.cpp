@@ -77,7 +77,8 @@ QStringList markers(const QString& text) {
         found << match.captured();
     }
     found.sort();
-    found << QStringLiteral("& x%1").arg(text.count(QRegularExpression(QStringLiteral("&\\w"))));
+    found << QStringLiteral("& x%1").arg(text.count(QRegularExpression(
+        QStringLiteral("&\\w"), QRegularExpression::UseUnicodePropertiesOption)));
     found << QStringLiteral("paragraphs x%1").arg(text.count(QStringLiteral("\n\n")));
     found << QStringLiteral("line breaks %1").arg(text.contains(QLatin1Char('\n')));
     found << QStringLiteral("ellipsis x%1").arg(text.count(QChar(0x2026)));

@@ -32,19 +32,19 @@ void TranslationsTest::interfaceLanguage() {
 
 void TranslationsTest::installSwitchesBackToEnglish() {
     const auto loadTemplate = [] {
-        return QCoreApplication::translate("MainWindow", "Load Template");
+        return QCoreApplication::translate("MainWindow", "&Load Template");
     };
     QCOMPARE(App::InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
-    QCOMPARE(loadTemplate(), QStringLiteral("Vorlage laden"));
+    QCOMPARE(loadTemplate(), QStringLiteral("&Vorlage laden"));
     // Installing again replaces the translators instead of stacking them.
     QCOMPARE(App::InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
     QCOMPARE(App::InstallTranslations(QStringLiteral("en")), QStringLiteral("en"));
-    QCOMPARE(loadTemplate(), QStringLiteral("Load Template"));
+    QCOMPARE(loadTemplate(), QStringLiteral("&Load Template"));
 
     QCOMPARE(App::InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
     // A language without a translation leaves English, not the earlier language.
     QCOMPARE(App::InstallTranslations(QStringLiteral("fr")), QStringLiteral("en"));
-    QCOMPARE(loadTemplate(), QStringLiteral("Load Template"));
+    QCOMPARE(loadTemplate(), QStringLiteral("&Load Template"));
 }
 
 void TranslationsTest::qtOwnTextsFollow() {

@@ -11,15 +11,22 @@
 #include "ui/AboutWindow.h"
 #include "ui/DeveloperTestWindow.h"
 #include "ui/DonationPicture.h"
+#include "ui/HelpWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QEnterEvent>
+#include <QFile>
 #include <QFrame>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -91,6 +98,10 @@ private slots:
     void versionLine_data();
     void versionLine();
     void donationText();
+    void noDonationPageNoPicture();
+    void escapeClosesTheWindows_data();
+    void escapeClosesTheWindows();
+    void settingsWindowKeepsTheChoices();
     void noticeLineEndsWithTheCurrentYear_data();
     void noticeLineEndsWithTheCurrentYear();
     void reopeningBuildsTheTextsAnew();
@@ -123,8 +134,19 @@ private:
     std::unique_ptr<QWidget> m_main;
 };
 
+namespace {
+QByteArray FileBytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A donation page as a build may set it; the build's own is empty.
+const QString TestDonationPage = QStringLiteral("https://donate.example.org/tesselo?via=about");
+} // namespace
+
 void WindowsTest::init() {
     globals::ResetToInitialValues();
+    Maker::DonationPage() = TestDonationPage;
     m_main = std::make_unique<QWidget>();
     m_main->setGeometry(40, 30, 710, 500);
     m_main->show();
@@ -135,6 +157,7 @@ void WindowsTest::cleanup() {
     m_main.reset(); // takes its secondary windows with it
     discardClosedWindows();
     globals::ResetToInitialValues();
+    Maker::DonationPage() = QStringLiteral(TESSELO_DONATION_ADDRESS);
 }
 
 void WindowsTest::versionLine_data() {
@@ -176,13 +199,98 @@ void WindowsTest::versionLine() {
 void WindowsTest::donationText() {
     QWidget* about = AboutWindow::ShowAbout(m_main.get());
     QCOMPARE(control<QLabel>(about, "lblDonation")->text(),
-             QStringLiteral("Tesselo is a free software programme. Anyone can use this software."
+             QStringLiteral("Tesselo is free software: anyone may use, share and change it (GNU "
+                            "GPL, version 3 or later)."
                             "\n\n"
-                            "However, the creation of software and the maintenance of a website "
-                            "for the downlod is not free of charge."
-                            "\n\n"
-                            "If you use the programme regularly, I would be very happy to receive "
-                            "a small donation."));
+                            "Making and maintaining software costs money. If you use Tesselo "
+                            "regularly, we would be glad of a small donation."));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Tesselo"));
+    // The notes name the certificate's font and its licence.
+    QVERIFY(control<QLabel>(about, "lblCopyright")
+                ->text()
+                .endsWith(QStringLiteral("\nPage font: Arimo, SIL Open Font License 1.1")));
+}
+
+void WindowsTest::noDonationPageNoPicture() {
+    // The build's default: no donation page, so no picture and no request.
+    Maker::DonationPage().clear();
+    OpenRecorder opened;
+    QWidget* about = AboutWindow::ShowAbout(m_main.get());
+    QVERIFY(!control<QWidget>(about, "imgV_PayPal")->isVisible());
+    auto* text = control<QLabel>(about, "lblDonation");
+    QCOMPARE(text->geometry(), QRect(20, 103, 483, 171));
+    QVERIFY(!text->text().contains(QStringLiteral("donation")));
+    QVERIFY(text->text().startsWith(QStringLiteral("Tesselo is free software")));
+    QCOMPARE(QStringLiteral(TESSELO_DONATION_ADDRESS), QString());
+}
+
+void WindowsTest::escapeClosesTheWindows_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("About") << QStringLiteral("About");
+    QTest::newRow("Settings") << QStringLiteral("Settings");
+    QTest::newRow("Help") << QStringLiteral("Help");
+}
+
+void WindowsTest::escapeClosesTheWindows() {
+    QFETCH(QString, kind);
+    QWidget* window = nullptr;
+    if (kind == QLatin1String("About")) {
+        window = AboutWindow::ShowAbout(m_main.get());
+    } else if (kind == QLatin1String("Settings")) {
+        window = SettingsWindow::ShowSetting(m_main.get());
+    } else {
+        window = HelpWindow::ShowHelp(m_main.get());
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    QPointer<QWidget> alive(window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(alive.isNull() || !alive->isVisible());
+}
+
+void WindowsTest::settingsWindowKeepsTheChoices() {
+    TempHome home;
+    ScriptedDialogs dialogs;
+    App::Opening(QStringLiteral("Tesselo"));
+    QWidget* settings = SettingsWindow::ShowSetting(m_main.get());
+    QCOMPARE(control<QLineEdit>(settings, "txtDocumentsFolder")->text(),
+             QDir::toNativeSeparators(globals::documentsFolder));
+    QVERIFY(control<QCheckBox>(settings, "chbRecordInRegister")->isChecked());
+    QCOMPARE(control<QComboBox>(settings, "cmbLanguage")->currentIndex(), 0);
+
+    const QString folder = home.file(QStringLiteral("Zertifikate"));
+    QVERIFY(QDir().mkpath(folder));
+    dialogs.folderAnswers = {folder};
+    control<QPushButton>(settings, "btnChooseFolder")->click();
+    QCOMPARE(dialogs.folderRequests.size(), size_t(1));
+    QCOMPARE(globals::documentsFolder, folder);
+    control<QCheckBox>(settings, "chbRecordInRegister")->setChecked(false);
+    control<QComboBox>(settings, "cmbLanguage")->setCurrentIndex(2);
+    QCOMPARE(globals::interfaceLanguage, QStringLiteral("de"));
+    settings->close();
+
+    // Written beside the two folders, and read again at the next start.
+    const QJsonObject written =
+        QJsonDocument::fromJson(FileBytesOf(QDir(globals::dataFolder).filePath("config.json")))
+            .object();
+    QCOMPARE(written.value("RecordInRegister").toString(), QStringLiteral("False"));
+    QCOMPARE(written.value("Language").toString(), QStringLiteral("de"));
+    QCOMPARE(written.value("SavePathDocuments").toString(), QDir::toNativeSeparators(folder));
+    globals::ResetToInitialValues();
+    App::Opening(QStringLiteral("Tesselo"));
+    QCOMPARE(globals::documentsFolder, folder);
+    QVERIFY(!globals::recordInRegister);
+    QCOMPARE(globals::interfaceLanguage, QStringLiteral("de"));
+
+    // A file of an older Tesselo, without the two members, loads as before.
+    QFile old(QDir(globals::dataFolder).filePath("config.json"));
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write(QStringLiteral("{\"SavePathDocuments\": \"%1\"}").arg(folder).toUtf8());
+    old.close();
+    App::Opening(QStringLiteral("Tesselo"));
+    QCOMPARE(globals::documentsFolder, folder);
+    QVERIFY(globals::recordInRegister);
+    QCOMPARE(globals::interfaceLanguage, QString());
 }
 
 void WindowsTest::noticeLineEndsWithTheCurrentYear_data() {
@@ -204,7 +312,8 @@ void WindowsTest::noticeLineEndsWithTheCurrentYear() {
     FixedClock clock(inYear(year));
 
     QWidget* about = AboutWindow::ShowAbout(m_main.get());
-    QCOMPARE(control<QLabel>(about, "lblCopyright")->text(), expected);
+    QCOMPARE(control<QLabel>(about, "lblCopyright")->text().section(QLatin1Char('\n'), 0, 0),
+             expected);
 }
 
 void WindowsTest::reopeningBuildsTheTextsAnew() {
@@ -251,7 +360,7 @@ void WindowsTest::aboutCentredOnMainWindow() {
 
 void WindowsTest::aboutWindowFrameAndFonts() {
     QWidget* about = AboutWindow::ShowAbout(m_main.get());
-    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Tesselo"));
     QVERIFY(about->isWindow());
     QCOMPARE(about->minimumSize(), QSize(523, 329));
     QCOMPARE(about->maximumSize(), QSize(523, 329));
@@ -273,7 +382,7 @@ void WindowsTest::aboutWindowFrameAndFonts() {
     QCOMPARE(control<QLabel>(about, "lblDonation")->font().pixelSize(), 14);
     QVERIFY(control<QLabel>(about, "lblDonation")->wordWrap());
     QCOMPARE(control<QLabel>(about, "lblCopyright")->font().pixelSize(), 14);
-    QCOMPARE(control<QPushButton>(about, "btnClose")->text(), QStringLiteral("Close"));
+    QCOMPARE(control<QPushButton>(about, "btnClose")->text(), QStringLiteral("&Close"));
     for (const char* name : {"Label1", "lblProgrammVersion", "lblDonation", "lblCopyright"}) {
         const Qt::TextInteractionFlags interaction =
             control<QLabel>(about, name)->textInteractionFlags();
@@ -339,14 +448,8 @@ void WindowsTest::picturePressOpensDonationPage() {
 
     QCOMPARE(opened.urls.size(), size_t(1));
     const QUrl page = opened.urls.front();
-    QCOMPARE(page, QUrl(Maker::DonationPage));
+    QCOMPARE(page, QUrl(TestDonationPage));
     QVERIFY(page.isValid());
-    QCOMPARE(page.scheme(), QStringLiteral("https"));
-    QCOMPARE(page.path(), QStringLiteral("/donate/"));
-    const QUrlQuery query(page);
-    QVERIFY(query.hasQueryItem(QStringLiteral("hosted_button_id")));
-    QCOMPARE(query.queryItemValue(QStringLiteral("hosted_button_id")), Maker::DonationButtonId);
-    QVERIFY(!Maker::DonationButtonId.isEmpty());
     QVERIFY(opened.files.isEmpty());
     // The picture leaves the press unhandled, so it travels on to the window.
     QCOMPARE(window.presses, 1);
@@ -416,7 +519,7 @@ void WindowsTest::controlGeometry_data() {
     QTest::newRow("About lblDonation") << about << "lblDonation" << QRect(20, 103, 295, 171);
     QTest::newRow("About imgV_PayPal") << about << "imgV_PayPal" << QRect(332, 99, 171, 91);
     QTest::newRow("About Separator2") << about << "Separator2" << QRect(20, 276, 483, 20);
-    QTest::newRow("About lblCopyright") << about << "lblCopyright" << QRect(20, 291, 382, 33);
+    QTest::newRow("About lblCopyright") << about << "lblCopyright" << QRect(20, 289, 375, 38);
     QTest::newRow("About btnClose") << about << "btnClose" << QRect(401, 296, 102, 25);
 
     const QString settings = QStringLiteral("Settings");
@@ -453,7 +556,8 @@ void WindowsTest::styledWhenOpened_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("buttons");
     QTest::newRow("About") << QStringLiteral("About") << QStringList{"btnClose"};
-    QTest::newRow("Settings") << QStringLiteral("Settings") << QStringList{"btnClose"};
+    QTest::newRow("Settings") << QStringLiteral("Settings")
+                              << QStringList{"btnChooseFolder", "btnClose"};
     QTest::newRow("Worker") << QStringLiteral("Worker")
                             << QStringList{"btnClose", "Button1", "Button2"};
 }
@@ -509,7 +613,7 @@ void WindowsTest::settingsWindowFrame() {
     QCOMPARE(heading->font().pixelSize(), 30);
     QVERIFY(heading->font().bold());
     QVERIFY(heading->alignment().testFlag(Qt::AlignLeft));
-    QCOMPARE(control<QPushButton>(settings, "btnClose")->text(), QStringLiteral("Close"));
+    QCOMPARE(control<QPushButton>(settings, "btnClose")->text(), QStringLiteral("&Close"));
     QCOMPARE(control<QFrame>(settings, "Separator1")->frameShape(), QFrame::HLine);
     QCOMPARE(control<QFrame>(settings, "Separator2")->frameShape(), QFrame::HLine);
 }

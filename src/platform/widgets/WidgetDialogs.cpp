@@ -35,7 +35,9 @@ std::optional<QString> runSaveDialog(const SaveFileRequest& request) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(nameFilter(request.filter));
     dialog.setDefaultSuffix(request.filter.extension);
-    dialog.setLabelText(QFileDialog::FileName, request.promptText);
+    if (!request.promptText.isEmpty()) {
+        dialog.setLabelText(QFileDialog::FileName, request.promptText);
+    }
     dialog.setDirectory(request.startFolder);
     dialog.selectFile(QDir(request.startFolder).filePath(request.suggestedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -53,7 +55,9 @@ std::optional<QString> runOpenDialog(const OpenFileRequest& request) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(nameFilter(request.filter));
     dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
-    dialog.setLabelText(QFileDialog::FileName, request.promptText);
+    if (!request.promptText.isEmpty()) {
+        dialog.setLabelText(QFileDialog::FileName, request.promptText);
+    }
     dialog.setDirectory(request.startFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
@@ -84,6 +88,34 @@ void runWarning(const WarningRequest& request) {
     WarningBox(request, dialogParent())->exec();
 }
 
+SaveChoice runSaveChanges(const SaveChangesRequest& request) {
+    QMessageBox box(dialogParent());
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(request.message);
+    box.setInformativeText(request.explanation);
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
+std::optional<QString> runFolderDialog(const FolderRequest& request) {
+    const QString folder =
+        QFileDialog::getExistingDirectory(dialogParent(), request.title, request.startFolder);
+    if (folder.isEmpty()) {
+        return std::nullopt;
+    }
+    return folder;
+}
+
 void runMessage(const QString& text) {
     if (ending()) {
         return;
@@ -106,7 +138,8 @@ std::unique_ptr<QMessageBox> WarningBox(const WarningRequest& request, QWidget* 
 }
 
 void installWidgetDialogs() {
-    setDialogHandlers({runSaveDialog, runOpenDialog, runConfirmation, runWarning, runMessage});
+    setDialogHandlers({runSaveDialog, runOpenDialog, runConfirmation, runWarning, runMessage,
+                       runSaveChanges, runFolderDialog});
 }
 
 } // namespace platform

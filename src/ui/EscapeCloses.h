@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Escape closes window, as it closes a dialog.
+void CloseOnEscape(QWidget* window);

@@ -1,0 +1,63 @@
+#include "ui/HelpWindow.h"
+
+#include "ui/EscapeCloses.h"
+#include "ui/SingleWindow.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowStyle.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<HelpWindow>& openHelp() {
+    static QPointer<HelpWindow> window;
+    return window;
+}
+} // namespace
+
+HelpWindow* HelpWindow::ShowHelp(QWidget* mainWindow) {
+    return ShowSingleWindow(openHelp(), [mainWindow] { return new HelpWindow(mainWindow); });
+}
+
+QString HelpWindow::GuideResource() {
+    // Each translation names the guide in its language.
+    const QString resource = QCoreApplication::translate(
+        "HelpWindow", ":/guide/guide_en.html", "Resource name of the guide in this language");
+    return QFile::exists(resource) ? resource : QStringLiteral(":/guide/guide_en.html");
+}
+
+HelpWindow::HelpWindow(QWidget* mainWindow)
+    : QWidget(mainWindow, SecondaryWindowFlags | Qt::WindowMinMaxButtonsHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(tr("Tesselo Help"));
+    resize(560, 600);
+
+    auto* layout = new QVBoxLayout(this);
+    m_text = new QTextBrowser(this);
+    m_text->setObjectName(QStringLiteral("txtGuide"));
+    m_text->setOpenExternalLinks(false);
+    m_text->setSource(QUrl(QStringLiteral("qrc") + GuideResource()));
+    layout->addWidget(m_text, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_close = new QPushButton(tr("&Close"), this);
+    m_close->setObjectName(QStringLiteral("btnClose"));
+    buttons->addWidget(m_close);
+    layout->addLayout(buttons);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    CloseOnEscape(this);
+
+    if (mainWindow) {
+        CentreOnWindow(this, mainWindow);
+    } else {
+        CentreOnMainScreen(this);
+    }
+    ApplyWindowStyle(this);
+}

@@ -1,0 +1,251 @@
+// What a keeper meets in the first hour: today's date, addresses held to four
+// lines with a note, a question before typed data is replaced or closed, the
+// form kept at logout, the keyboard reaching every command.
+#include "ui/MainWindow.h"
+
+#include "app/Globals.h"
+#include "platform/Dialogs.h"
+#include "record/TemplateFiles.h"
+#include "ui/AddressAreaGuard.h"
+#include "ui/HelpWindow.h"
+#include "ui/RecoveryTemplate.h"
+#include "ui/Rectangle.h"
+#include "ui/TemplateWarning.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+constexpr int MenuLeftMs = 300;
+} // namespace
+
+void MainWindow::ConnectKeeperAids() {
+    newOwnerAddressGuard = new AddressAreaGuard(txtAAddress, ContentArea());
+    previousOwnerAddressGuard = new AddressAreaGuard(txtBAddress, ContentArea());
+
+    // The menu panel from the keyboard: "Menu" opened by a key puts the focus
+    // on the panel's first button; Tab walks through it; the panel stays
+    // while it holds the focus and goes when the focus leaves or on Escape.
+    btnMenue->installEventFilter(this);
+    QWidget* previous = btnMenue;
+    for (QPushButton* button :
+         {btnTestWerte, btnClearFields, btnSetting, btnSaveAsDefault, btnSaveTemplate}) {
+        setTabOrder(previous, button);
+        previous = button;
+        // A click does not take the focus: the pointer alone decides for
+        // the mouse when the panel goes.
+        button->setFocusPolicy(Qt::TabFocus);
+    }
+    setTabOrder(previous, btnLoadTemplate);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), recMenue);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        recMenue->hide();
+        btnMenue->setFocus(Qt::ShortcutFocusReason);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const bool wasInside = old && recMenue->isAncestorOf(old);
+        const bool isInside = now && recMenue->isAncestorOf(now);
+        if (wasInside && !isInside && now && !menuPanelCommandRunning) {
+            menuPanelTimer->setInterval(MenuLeftMs);
+            menuPanelTimer->start();
+        }
+    });
+
+    // A template handed to the running program (where the platform does so).
+    qApp->installEventFilter(this);
+}
+
+bool MainWindow::MenuPanelHasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && recMenue->isAncestorOf(focus);
+}
+
+void MainWindow::FocusMenuPanelIfByKeyboard() {
+    if (!menuOpenedByKeyboard) {
+        return;
+    }
+    menuOpenedByKeyboard = false;
+    for (QPushButton* button :
+         {btnTestWerte, btnClearFields, btnSetting, btnSaveAsDefault, btnSaveTemplate}) {
+        if (button->isVisibleTo(recMenue) && button->isEnabled()) {
+            button->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == btnMenue) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                key == Qt::Key_Select) {
+                menuOpenedByKeyboard = true;
+            }
+            break;
+        }
+        case QEvent::Shortcut:
+            menuOpenedByKeyboard = true;
+            break;
+        case QEvent::MouseButtonPress:
+            menuOpenedByKeyboard = false;
+            break;
+        default:
+            break;
+        }
+    } else if (watched == qApp && event->type() == QEvent::FileOpen) {
+        OpenTemplateFromOutside(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString MainWindow::FormSnapshot() const {
+    return TemplateText(RecordFromControls());
+}
+
+void MainWindow::MarkFormUnchanged() {
+    unchangedForm = FormSnapshot();
+}
+
+bool MainWindow::FormChanged() const {
+    return FormSnapshot() != unchangedForm;
+}
+
+bool MainWindow::MayReplaceForm() {
+    if (!FormChanged()) {
+        return true;
+    }
+    switch (platform::askSaveChanges(
+        {tr("Save the form as a template first?"),
+         tr("The form has changes that were not saved or issued. Without saving, they are "
+            "lost.")})) {
+    case platform::SaveChoice::Save:
+        return SaveTemplate(false);
+    case platform::SaveChoice::Discard:
+        return true;
+    case platform::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::Quit() {
+    if (MayReplaceForm()) {
+        emit QuitRequested();
+    }
+}
+
+void MainWindow::CreateFinalPdf() {
+    if (!ConfirmIncompleteForm()) {
+        return;
+    }
+    if (CreatePdf(false)) {
+        MarkFormUnchanged(); // issued
+    }
+}
+
+void MainWindow::ShowHelp() {
+    HelpWindow::ShowHelp(this);
+}
+
+void MainWindow::LoadForm(const CertificateRecord& record) {
+    LoadFields(record);
+    MarkFormUnchanged();
+    NoteCutAddresses(record);
+}
+
+void MainWindow::NoteCutAddresses(const CertificateRecord& record) {
+    form::FormModel loaded;
+    loaded.Load(record);
+    for (const form::Field field : loaded.cutFields()) {
+        if (field == form::Field::NewOwnerAddress) {
+            newOwnerAddressGuard->ShowNote();
+        } else if (field == form::Field::PreviousOwnerAddress) {
+            previousOwnerAddressGuard->ShowNote();
+        }
+    }
+}
+
+bool MainWindow::OpenTemplateFromOutside(const QString& file) {
+    if (!MayReplaceForm()) {
+        return false;
+    }
+    const TemplateLoadResult loaded = ReadTemplateFile(file);
+    if (loaded.outcome.status != TemplateStatus::Done) {
+        TemplateOutcome outcome = loaded.outcome;
+        if (outcome.reason.isEmpty()) {
+            outcome.file = file;
+            outcome.reason = tr("The file does not exist.");
+        }
+        ShowTemplateWarning(tr("The template cannot be read. The form is unchanged."), outcome);
+        return false;
+    }
+    LoadForm(loaded.record);
+    globals::templatesFolder = QFileInfo(file).absolutePath();
+    return true;
+}
+
+bool MainWindow::ConfirmIncompleteForm() {
+    const bool noOwner = txtAName->text().trimmed().isEmpty();
+    const bool noSpecies = txtSpecies->text().trimmed().isEmpty();
+    if (!noOwner && !noSpecies) {
+        return true;
+    }
+    const QString message = noOwner && noSpecies
+                                ? tr("The form has no new owner and no species. Create it anyway?")
+                            : noOwner ? tr("The form has no new owner. Create it anyway?")
+                                      : tr("The form has no species. Create it anyway?");
+    return platform::askConfirmation(
+        {tr("Create PDF"), message,
+         tr("A certificate of origin names the animals and whom they go to.")});
+}
+
+void MainWindow::KeepFormForRecovery() {
+    if (FormChanged()) {
+        (void)recovery::Keep(RecordFromControls(), globals::dataFolder);
+    }
+}
+
+void MainWindow::OfferRecoveredForm() {
+    const std::optional<CertificateRecord> kept = recovery::Take(globals::dataFolder);
+    if (!kept) {
+        return;
+    }
+    if (platform::askConfirmation(
+            {tr("Restore"),
+             tr("Tesselo was ended while the form held changes that were not saved. Do you "
+                "want to restore that form?"),
+             tr("Otherwise the form starts as usual and the kept form is discarded.")})) {
+        // Restored, not saved: it still counts as changed.
+        LoadFields(*kept);
+        NoteCutAddresses(*kept);
+    }
+}
+
+void MainWindow::ApplyDeveloperMode() {
+    // Without developer mode the panel has no "Test Values" (the other
+    // buttons move up into its place) and "About" no test menu.
+    constexpr int step = 37;
+    const bool developer = globals::adminMode;
+    btnAbout->setContextMenuPolicy(developer ? Qt::CustomContextMenu : Qt::NoContextMenu);
+    btnTestWerte->setVisible(developer);
+    int top = developer ? 7 : 7 - step;
+    for (QPushButton* button :
+         {btnTestWerte, btnClearFields, btnSetting, btnSaveAsDefault, btnSaveTemplate}) {
+        button->move(button->x(), top);
+        top += step;
+    }
+    recMenue->resize(recMenue->width(), developer ? 188 : 188 - step);
+}

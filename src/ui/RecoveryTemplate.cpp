@@ -1,0 +1,47 @@
+#include "ui/RecoveryTemplate.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/DebugLog.h"
+#include "record/TemplateFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace recovery {
+
+QString RecoveryFile(const QString& dataFolder) {
+    return dataFolder.isEmpty() ? QString()
+                                : QDir(dataFolder).filePath(QStringLiteral("recovery.tslx"));
+}
+
+bool Keep(const CertificateRecord& record, const QString& dataFolder) {
+    const QString file = RecoveryFile(dataFolder);
+    if (file.isEmpty()) {
+        return false;
+    }
+    const platform::WriteOutcome written =
+        platform::WriteFileAtomically(file, TemplateText(record).toUtf8());
+    if (!written.written) {
+        platform::debugLog(
+            QStringLiteral("The form could not be kept in %1: %2").arg(file, written.reason));
+    }
+    return written.written;
+}
+
+std::optional<CertificateRecord> Take(const QString& dataFolder) {
+    const QString file = RecoveryFile(dataFolder);
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        return std::nullopt;
+    }
+    TemplateLoadResult read = ReadTemplateFile(file);
+    QFile::remove(file);
+    if (read.outcome.status != TemplateStatus::Done) {
+        platform::debugLog(
+            QStringLiteral("The kept form %1 cannot be read: %2").arg(file, read.outcome.reason));
+        return std::nullopt;
+    }
+    return std::move(read.record);
+}
+
+} // namespace recovery

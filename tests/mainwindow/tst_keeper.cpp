@@ -1,0 +1,483 @@
+// What a keeper meets in the first hour: the date of a new form, the fifth
+// address line, the question before typed data goes, the form kept at
+// logout, the developer aids, the keyboard.
+#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
+
+#include "TestSupport.h"
+#include "app/App.h"
+#include "app/Globals.h"
+#include "app/StartupArguments.h"
+#include "record/TemplateFiles.h"
+#include "register/CertificateRegister.h"
+#include "ui/HelpWindow.h"
+#include "ui/RecoveryTemplate.h"
+#include "ui/Rectangle.h"
+#include "ui/RegisterWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QDateTime March7(QDate(2026, 3, 7), QTime(10, 0, 0));
+
+QString Date(const MainWindow& window) {
+    return Control<QLineEdit>(window, QStringLiteral("txtDate"))->text();
+}
+
+QString OwnerName(const MainWindow& window) {
+    return Control<QLineEdit>(window, QStringLiteral("txtAName"))->text();
+}
+
+void ShowAndFocus(MainWindow& window) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+}
+
+// A template of the filled record, dated 16.06.2024, in folder.
+QString WriteTemplate(const QString& folder, const QString& name, const QString& owner) {
+    CertificateRecord record = FilledRecord(0);
+    record.NewOwner.Name = owner;
+    const QString file = QDir(folder).filePath(name);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    out.write(TemplateText(record).toUtf8());
+    return file;
+}
+
+} // namespace
+
+void MainWindowTest::dateIsTodayForANewForm() {
+    TempHome home;
+    ScriptedDialogs dialogs;
+    FixedClock clock(March7);
+    App::Opening(QStringLiteral("Tesselo"));
+
+    // No default template: today, not a date two years old.
+    {
+        MainWindow window;
+        QCOMPARE(Date(window), QStringLiteral("07.03.2026"));
+    }
+    // A default template saved months ago gives its owner, not its date.
+    const QString defaultTemplate =
+        WriteTemplate(QFileInfo(globals::defaultTemplateFile).absolutePath(),
+                      QFileInfo(globals::defaultTemplateFile).fileName(), "Anna");
+    QVERIFY(!defaultTemplate.isEmpty());
+    MainWindow window;
+    QCOMPARE(OwnerName(window), QStringLiteral("Anna"));
+    QCOMPARE(Date(window), QStringLiteral("07.03.2026"));
+    QVERIFY(!window.FormChanged());
+
+    // "Load Template" keeps the date of the file chosen.
+    clock.set(March7.addDays(1));
+    dialogs.openAnswers = {WriteTemplate(home.documents(), "bert.tslx", "Bert")};
+    Control<QPushButton>(window, "btnLoadTemplate")->click();
+    QCOMPARE(OwnerName(window), QStringLiteral("Bert"));
+    QCOMPARE(Date(window), QStringLiteral("16.06.2024"));
+
+    // "Clear Fields": today again.
+    dialogs.confirmAnswers = {true};
+    Control<QPushButton>(window, "btnClearFields")->click();
+    QCOMPARE(OwnerName(window), QString());
+    QCOMPARE(Date(window), QStringLiteral("08.03.2026"));
+
+    // A template opened from the file manager keeps its date too.
+    MainWindow opened(WriteTemplate(home.documents(), "carla.tslx", "Carla"));
+    QCOMPARE(Date(opened), QStringLiteral("16.06.2024"));
+}
+
+void MainWindowTest::createPdfAsksWithoutOwnerOrSpecies_data() {
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("no owner, made") << ""
+                                    << "Pogona vitticeps"
+                                    << "The form has no new owner. Create it anyway?" << true;
+    QTest::newRow("no owner, refused") << "  "
+                                       << "Pogona vitticeps"
+                                       << "The form has no new owner. Create it anyway?" << false;
+    QTest::newRow("no species, refused") << "Anna"
+                                         << ""
+                                         << "The form has no species. Create it anyway?" << false;
+    QTest::newRow("neither, made")
+        << ""
+        << ""
+        << "The form has no new owner and no species. Create it anyway?" << true;
+    QTest::newRow("both there: no question") << "Anna"
+                                             << "Pogona vitticeps"
+                                             << "" << true;
+}
+
+void MainWindowTest::createPdfAsksWithoutOwnerOrSpecies() {
+    QFETCH(QString, owner);
+    QFETCH(QString, species);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    TempHome home;
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    FixedClock clock(March7);
+    App::Opening(QStringLiteral("Tesselo"));
+    MainWindow window;
+    Control<QLineEdit>(window, "txtAName")->setText(owner);
+    Control<QLineEdit>(window, "txtSpecies")->setText(species);
+    dialogs.confirmAnswers = {yes};
+    const QString target = QDir(home.desktop()).filePath("certificate.pdf");
+    dialogs.saveAnswers = {target};
+
+    Control<QPushButton>(window, "btnCreatePDF")->click();
+
+    QCOMPARE(dialogs.confirmRequests.size(), size_t(question.isEmpty() ? 0 : 1));
+    if (!question.isEmpty()) {
+        QCOMPARE(dialogs.confirmRequests.front().message, question);
+    }
+    QCOMPARE(QFileInfo::exists(target), yes);
+    QCOMPARE(dialogs.saveRequests.size(), size_t(yes ? 1 : 0));
+
+    // The draft never asks.
+    dialogs.confirmRequests.clear();
+    Control<QPushButton>(window, "btnCreatePDFpreview")->click();
+    QVERIFY(dialogs.confirmRequests.empty());
+}
+
+void MainWindowTest::fifthAddressLineIsRefused_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("noted");
+    const QString forty = QStringLiteral("0123456789").repeated(4);
+    QTest::newRow("a fifth line, never glued onto the fourth")
+        << "Hauptstr. 1\n12345 Musterstadt\nBayern\nDeutschland"
+        << "\nGermany"
+        << "Hauptstr. 1\n12345 Musterstadt\nBayern\nDeutschland\n"
+        << true;
+    QTest::newRow("a line end after four lines is kept") << "a\nb\nc\nd"
+                                                         << "\n"
+                                                         << "a\nb\nc\nd\n"
+                                                         << false;
+    QTest::newRow("a 41st character") << "Line one\n" + forty << "x"
+                                      << "Line one\n" + forty << true;
+    QTest::newRow("four good lines")
+        << ""
+        << "first\nsecond\n\n" + forty << "first\nsecond\n\n" + forty << false;
+}
+
+void MainWindowTest::fifthAddressLineIsRefused() {
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(bool, noted);
+    MainWindow window;
+    ShowAndFocus(window);
+    auto* area = Control<QPlainTextEdit>(window, "txtAAddress");
+    area->setPlainText(before);
+    area->setFocus();
+    area->moveCursor(QTextCursor::End);
+    auto* note = Control<QLabel>(window, "txtAAddressNote");
+    QVERIFY(note);
+    QVERIFY(!note->isVisible());
+
+    const QStringList lines = typed.split(QLatin1Char('\n'));
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0) {
+            QTest::keyClick(area, Qt::Key_Return);
+        }
+        QTest::keyClicks(area, lines.at(line));
+    }
+
+    QCOMPARE(area->toPlainText(), after);
+    QCOMPARE(note->isVisible(), noted);
+    if (noted) {
+        QCOMPARE(note->text(), QStringLiteral("An address holds four lines of 40 characters."));
+        // The note lies just below the area.
+        const QPoint areaBottom = area->mapTo(window.ContentArea(), QPoint(0, area->height()));
+        QVERIFY(note->y() >= areaBottom.y() && note->y() <= areaBottom.y() + 5);
+    }
+}
+
+void MainWindowTest::pastedAddressKeepsFourLinesWithANote() {
+    MainWindow window;
+    ShowAndFocus(window);
+    auto* area = Control<QPlainTextEdit>(window, "txtBAddress");
+    area->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("1\n2\n3\n4\n5\n6"));
+    QTest::keySequence(area, QKeySequence::Paste);
+    QCOMPARE(area->toPlainText(), QStringLiteral("1\n2\n3\n4\n"));
+    QVERIFY(Control<QLabel>(window, "txtBAddressNote")->isVisible());
+    QVERIFY(!Control<QLabel>(window, "txtAAddressNote")->isVisible());
+}
+
+void MainWindowTest::unsavedFormAsksFirst_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("answer");
+    for (const char* path : {"Close button", "Quit item", "close box", "Load Template",
+                             "Load into Form", "file open"}) {
+        QTest::addRow("%s, cancelled", path)
+            << QString::fromLatin1(path) << int(platform::SaveChoice::Cancel);
+        QTest::addRow("%s, discarded", path)
+            << QString::fromLatin1(path) << int(platform::SaveChoice::Discard);
+        QTest::addRow("%s, saved", path)
+            << QString::fromLatin1(path) << int(platform::SaveChoice::Save);
+    }
+}
+
+void MainWindowTest::unsavedFormAsksFirst() {
+    QFETCH(QString, path);
+    QFETCH(int, answer);
+    const auto choice = static_cast<platform::SaveChoice>(answer);
+    TempHome home;
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    FixedClock clock(March7);
+    App::Opening(QStringLiteral("Tesselo"));
+    const QString other = WriteTemplate(home.documents(), "other.tslx", "Other Owner");
+    // One register entry, for "Load into Form".
+    CertificateRecord issued = FilledRecord(1);
+    issued.NewOwner.Name = QStringLiteral("Other Owner");
+    QVERIFY(RecordIssuedCertificate(RegisterFileIn(globals::dataFolder), issued, home.file("c.pdf"),
+                                    March7)
+                .done());
+
+    MainWindow window;
+    QSignalSpy quit(&window, &MainWindow::QuitRequested);
+
+    auto run = [&] {
+        if (path == QLatin1String("Close button")) {
+            Control<QPushButton>(window, "btnClose")->click();
+        } else if (path == QLatin1String("Quit item")) {
+            window.menuBar()->findChild<QAction*>("mnbQuit")->trigger();
+        } else if (path == QLatin1String("close box")) {
+            window.close();
+        } else if (path == QLatin1String("Load Template")) {
+            dialogs.openAnswers.push_back(other);
+            Control<QPushButton>(window, "btnLoadTemplate")->click();
+        } else if (path == QLatin1String("Load into Form")) {
+            RegisterWindow* list = RegisterWindow::ShowRegister(&window);
+            list->LoadIntoForm();
+            list->close();
+        } else {
+            QFileOpenEvent event(other);
+            QCoreApplication::sendEvent(qApp, &event);
+        }
+    };
+    const bool quits = path == QLatin1String("Close button") ||
+                       path == QLatin1String("Quit item") || path == QLatin1String("close box");
+
+    // An unchanged form goes without a question.
+    run();
+    QVERIFY(dialogs.saveChangesRequests.empty());
+    QCOMPARE(quit.size(), quits ? 1 : 0);
+    quit.clear();
+    if (!quits) {
+        QCOMPARE(OwnerName(window), QStringLiteral("Other Owner"));
+        QVERIFY(!window.FormChanged());
+    }
+
+    // Typed data: asked first.
+    Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Typed Name"));
+    QVERIFY(window.FormChanged());
+    dialogs.saveChangesAnswers = {choice};
+    const QString saved = home.file("typed.tslx");
+    dialogs.saveAnswers = {saved};
+    run();
+
+    QCOMPARE(dialogs.saveChangesRequests.size(), size_t(1));
+    QCOMPARE(dialogs.saveChangesRequests.front().message,
+             QStringLiteral("Save the form as a template first?"));
+    const bool goes = choice != platform::SaveChoice::Cancel;
+    QCOMPARE(QFileInfo::exists(saved), choice == platform::SaveChoice::Save);
+    if (quits) {
+        QCOMPARE(quit.size(), goes ? 1 : 0);
+    } else {
+        QCOMPARE(OwnerName(window), goes ? QStringLiteral("Other Owner") : "Typed Name");
+    }
+    if (choice == platform::SaveChoice::Save) {
+        const TemplateLoadResult read = ReadTemplateFile(saved);
+        QCOMPARE(read.record.NewOwner.Name.text(), QStringLiteral("Typed Name"));
+    }
+}
+
+void MainWindowTest::cancelledSaveKeepsTheForm() {
+    // "Save" whose save dialog is then cancelled discards nothing.
+    TempHome home;
+    ScriptedDialogs dialogs;
+    App::Opening(QStringLiteral("Tesselo"));
+    MainWindow window;
+    QSignalSpy quit(&window, &MainWindow::QuitRequested);
+    Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Typed Name"));
+    dialogs.saveChangesAnswers = {platform::SaveChoice::Save};
+    Control<QPushButton>(window, "btnClose")->click();
+    QCOMPARE(dialogs.saveRequests.size(), size_t(1));
+    QCOMPARE(quit.size(), 0);
+    QCOMPARE(OwnerName(window), QStringLiteral("Typed Name"));
+}
+
+void MainWindowTest::formKeptAtTerminationIsOffered() {
+    TempHome home;
+    ScriptedDialogs dialogs;
+    FixedClock clock(March7);
+    App::Opening(QStringLiteral("Tesselo"));
+    const QString kept = recovery::RecoveryFile(globals::dataFolder);
+    {
+        MainWindow window;
+        window.KeepFormForRecovery(); // unchanged: nothing kept
+        QVERIFY(!QFileInfo::exists(kept));
+        Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Half Typed"));
+        window.KeepFormForRecovery();
+        QVERIFY(QFileInfo::exists(kept));
+    }
+
+    // Refused: the form starts as usual, and the kept form is gone.
+    {
+        dialogs.confirmAnswers = {false};
+        MainWindow window;
+        QCOMPARE(dialogs.confirmRequests.size(), size_t(1));
+        QCOMPARE(dialogs.confirmRequests.front().actionCaption, QStringLiteral("Restore"));
+        QCOMPARE(OwnerName(window), QString());
+        QVERIFY(!QFileInfo::exists(kept));
+    }
+    // Restored: the typed form is back and still counts as changed.
+    {
+        MainWindow window;
+        Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Half Typed"));
+        window.KeepFormForRecovery();
+    }
+    dialogs.confirmAnswers = {true};
+    MainWindow window;
+    QCOMPARE(OwnerName(window), QStringLiteral("Half Typed"));
+    QVERIFY(window.FormChanged());
+    QVERIFY(!QFileInfo::exists(kept));
+}
+
+void MainWindowTest::developerMode_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<bool>("developer");
+    QTest::newRow("plain start") << QStringList{"Tesselo"} << QByteArray() << false;
+    QTest::newRow("option") << QStringList{"Tesselo", "--developer"} << QByteArray() << true;
+    QTest::newRow("variable") << QStringList{"Tesselo"} << QByteArray("1") << true;
+    QTest::newRow("variable 0") << QStringList{"Tesselo"} << QByteArray("0") << false;
+    QTest::newRow("after --, a file name")
+        << QStringList{"Tesselo", "--", "--developer"} << QByteArray() << false;
+}
+
+void MainWindowTest::developerMode() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, environment);
+    QFETCH(bool, developer);
+    const QByteArray saved = qgetenv("TESSELO_DEVELOPER");
+    qputenv("TESSELO_DEVELOPER", environment);
+    globals::adminMode = DeveloperModeRequested(ReadStartupArguments(arguments));
+    qputenv("TESSELO_DEVELOPER", saved);
+    QCOMPARE(globals::adminMode, developer);
+
+    MainWindow window;
+    const QWidget* panel = Control<QWidget>(window, "recMenue");
+    QCOMPARE(Control<QPushButton>(window, "btnTestWerte")->isVisibleTo(panel), developer);
+    QCOMPARE(Control<QPushButton>(window, "btnTest")->isVisibleTo(window.ContentArea()), developer);
+    QCOMPARE(Control<QPushButton>(window, "btnAbout")->contextMenuPolicy(),
+             developer ? Qt::CustomContextMenu : Qt::NoContextMenu);
+    // The panel's other buttons close up, in their order, and every one can be used.
+    const QStringList names{"btnClearFields", "btnSetting", "btnSaveAsDefault", "btnSaveTemplate"};
+    int top = developer ? 44 : 7;
+    for (const QString& name : names) {
+        auto* button = Control<QPushButton>(window, name);
+        QCOMPARE(button->y(), top);
+        QVERIFY(button->isEnabled());
+        top += 37;
+    }
+    QCOMPARE(panel->height(), top - 37 + 25 + 8);
+}
+
+void MainWindowTest::menuPanelFromTheKeyboard() {
+    ScriptedDialogs dialogs;
+    MainWindow window;
+    ShowAndFocus(window);
+    auto* menu = Control<QPushButton>(window, "btnMenue");
+    auto* panel = Control<QWidget>(window, "recMenue");
+    auto* timer = window.findChild<QTimer*>("TimerMenue");
+    menu->setFocus();
+    QTest::keyClick(menu, Qt::Key_Space);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(window, "btnClearFields"));
+
+    // The timer finds the focus in the panel and leaves it open.
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
+    QVERIFY(panel->isVisible());
+
+    // Tab walks through its buttons.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(window, "btnSetting"));
+
+    // Escape closes it and gives the focus back to "Menu".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), menu);
+
+    // Leaving it with the focus closes it.
+    QTest::keyClick(menu, Qt::Key_Space);
+    QVERIFY(panel->isVisible());
+    Control<QWidget>(window, "txtPlace")->setFocus();
+    QTRY_VERIFY(!panel->isVisible());
+}
+
+void MainWindowTest::keysReachTheCommands() {
+    TempHome home;
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    FixedClock clock(March7);
+    App::Opening(QStringLiteral("Tesselo"));
+    MainWindow window;
+    ShowAndFocus(window);
+
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(opened.files.size(), 1);
+    QVERIFY(opened.files.front().startsWith(globals::tempFolder));
+
+    Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Anna"));
+    Control<QLineEdit>(window, "txtSpecies")->setText(QStringLiteral("Pogona vitticeps"));
+    dialogs.saveAnswers = {home.file("final.pdf")};
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    QVERIFY(QFileInfo::exists(home.file("final.pdf")));
+
+    QTest::keyClick(&window, Qt::Key_F1);
+    const auto helps = window.findChildren<HelpWindow*>();
+    QCOMPARE(helps.size(), 1);
+    QVERIFY(helps.front()->isVisible());
+    QCOMPARE(helps.front()->windowTitle(), QStringLiteral("Tesselo Help"));
+    helps.front()->close();
+
+    // Every push button of the window carries a mnemonic, except the counters' + and -.
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        const QString text = button->text();
+        if (text == QLatin1String("+") || text == QLatin1String("-")) {
+            continue;
+        }
+        QVERIFY2(text.contains(QLatin1Char('&')), qPrintable(button->objectName() + ": " + text));
+    }
+    // Alt and a letter press that button: "Create PDF" asks nothing now.
+    dialogs.saveAnswers = {home.file("by-mnemonic.pdf")};
+    QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(QFileInfo::exists(home.file("by-mnemonic.pdf")));
+}
