@@ -39,6 +39,24 @@ void CertificateInMemory(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(size);
 }
 
+// Every page with texts of its own (names, species, remark), as in a batch
+// of different certificates: only the captions were laid out before.
+void CertificateInMemoryDistinct(benchmark::State& state) {
+    const CertificateRecord base = ImportCaseRecord();
+    qint64 n = 0;
+    for (auto _ : state) {
+        CertificateRecord record = base;
+        const QString suffix = QStringLiteral(" %1").arg(++n);
+        record.NewOwner.Name = QString(record.NewOwner.Name) + suffix;
+        record.PreviousOwner.Name = QString(record.PreviousOwner.Name) + suffix;
+        record.Species += suffix;
+        record.CommonName += suffix;
+        record.Remark += suffix;
+        const auto rendered = pdf::CertificateDocument(record, false).render();
+        benchmark::DoNotOptimize(rendered.bytes.constData());
+    }
+}
+
 // /dev/shm is a tmpfs on Linux: the write without the disk.
 void CertificateToTmpfs(benchmark::State& state) {
     drawAndSave(state, QStringLiteral("/dev/shm"));
@@ -69,6 +87,7 @@ void CertificateThreeLongestFields(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(CertificateInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(CertificateInMemoryDistinct)->Unit(benchmark::kMillisecond);
 BENCHMARK(CertificateToTmpfs)->Unit(benchmark::kMillisecond);
 BENCHMARK(CertificateToDisk)->Unit(benchmark::kMillisecond);
 BENCHMARK(CertificateDraftInMemory)->Unit(benchmark::kMillisecond);

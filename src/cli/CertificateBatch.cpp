@@ -1,5 +1,7 @@
 #include "cli/CertificateBatch.h"
 
+#include "cli/ParallelPreparation.h"
+
 #include "app/App.h"
 #include "cli/TemplateWarnings.h"
 #include "form/FormModel.h"
@@ -62,7 +64,7 @@ CertificateBatch::CertificateBatch(const QString& outputFolder, bool draft, QTex
     App::SetVersionGlobals();
 }
 
-TemplateCertificate CertificateBatch::Draw(const QString& templateFile) {
+TemplateCertificate CertificateBatch::Draw(const QString& templateFile) const {
     const TemplateLoadResult read = ReadTemplateFile(templateFile);
     if (read.outcome.status != TemplateStatus::Done) {
         return {read.outcome, {}, {}, {}};
@@ -75,8 +77,21 @@ TemplateCertificate CertificateBatch::Draw(const QString& templateFile) {
             TemplateWarnings(templateFile, form)};
 }
 
+PreparedCertificate CertificateBatch::Prepare(const QString& templateFile) const {
+    TemplateCertificate drawn = Draw(templateFile);
+    if (drawn.read.status != TemplateStatus::Done) {
+        return {std::move(drawn.read), {}, {}, {}};
+    }
+    platform::PdfDocument::Rendered rendered = drawn.document.render();
+    return {std::move(drawn.read), std::move(drawn.record), std::move(rendered),
+            std::move(drawn.warnings)};
+}
+
 bool CertificateBatch::Issue(const QString& templateFile) {
-    const TemplateCertificate certificate = Draw(templateFile);
+    return Finish(templateFile, Prepare(templateFile));
+}
+
+bool CertificateBatch::Finish(const QString& templateFile, const PreparedCertificate& certificate) {
     if (certificate.read.status != TemplateStatus::Done) {
         told(m_err) << CertificateBatch::tr("cannot read the template \"%1\": %2")
                            .arg(templateFile, readFailure(certificate.read))
@@ -99,7 +114,7 @@ bool CertificateBatch::Issue(const QString& templateFile) {
     if (!m_draft && !m_registerFile.isEmpty()) {
         entry.emplace(m_registerFile, certificate.record, path, time);
     }
-    const PdfOutcome saved = pdf::SavePdf(certificate.document, path);
+    const PdfOutcome saved = pdf::SaveRenderedPdf(certificate.pdf, path);
     if (saved.status != PdfStatus::Saved) {
         told(m_err) << CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
                            .arg(templateFile, path, saved.reason)
@@ -128,7 +143,8 @@ QString ToolRegisterFile() {
 }
 
 int RunCertificateBatch(const QStringList& templates, const QString& outputFolder, bool draft,
-                        QTextStream& out, QTextStream& err, const QString& registerFile) {
+                        QTextStream& out, QTextStream& err, const QString& registerFile,
+                        int threads) {
     if (templates.isEmpty()) {
         told(err) << CertificateBatch::tr("no template given") << Qt::endl;
         return ExitUsage;
@@ -140,11 +156,13 @@ int RunCertificateBatch(const QStringList& templates, const QString& outputFolde
 
     CertificateBatch batch(folder, draft, out, err, registerFile);
     qsizetype failed = 0;
-    for (const QString& file : templates) {
-        if (!batch.Issue(file)) {
-            ++failed;
-        }
-    }
+    PrepareInParallel(
+        templates, threads, [&batch](const QString& file) { return batch.Prepare(file); },
+        [&batch, &failed](const QString& file, const PreparedCertificate& certificate) {
+            if (!batch.Finish(file, certificate)) {
+                ++failed;
+            }
+        });
     if (failed > 0) {
         told(err) << CertificateBatch::tr("%1 of %2 templates gave no certificate")
                          .arg(failed)

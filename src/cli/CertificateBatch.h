@@ -18,6 +18,15 @@ struct TemplateCertificate {
     QStringList warnings;           // what the form cut or misses (cli/TemplateWarnings.h)
 };
 
+// A certificate drawn and rendered, ready to be named and saved: the part of
+// its work that does not depend on the certificates before it in a batch.
+struct PreparedCertificate {
+    TemplateOutcome read;                // Done, or why the template could not be read
+    CertificateRecord record;            // the record "Create PDF" hands on
+    platform::PdfDocument::Rendered pdf; // the file, or why it could not be made
+    QStringList warnings;                // what the form cut or misses (cli/TemplateWarnings.h)
+};
+
 // Certificates from templates without a display. The form model does the
 // work the main window does, so that a certificate is exactly the one the
 // window gives after loading the template into a cleared form and pressing
@@ -34,10 +43,19 @@ public:
 
     // Reads templateFile and draws its certificate as the window does; each
     // template goes into a cleared form, so nothing of an earlier one remains.
-    TemplateCertificate Draw(const QString& templateFile);
+    TemplateCertificate Draw(const QString& templateFile) const;
 
-    // Draws and saves the certificate of templateFile. False when the
-    // template could not be read or the file not saved (told on err).
+    // Reads, draws and renders the certificate of templateFile. Touches
+    // nothing of the batch, so certificates can be prepared on several
+    // threads at once.
+    PreparedCertificate Prepare(const QString& templateFile) const;
+
+    // Names and saves a prepared certificate, prints its path and records
+    // it, in the order the templates were given. False when the template
+    // could not be read or the file not saved (told on err).
+    [[nodiscard]] bool Finish(const QString& templateFile, const PreparedCertificate& certificate);
+
+    // Prepares and finishes the certificate of templateFile.
     [[nodiscard]] bool Issue(const QString& templateFile);
 
     // Certificates saved whose register entry could not be written.
@@ -64,9 +82,11 @@ inline constexpr int ExitUsage = 2; // wrong arguments
 // is told and the others are still written. Final certificates are recorded
 // in registerFile unless it is empty; an entry that cannot be written is
 // told and makes the exit status 1, the certificate stays.
+// Certificates are drawn on threads threads (0: one per core); files, names,
+// messages, register entries and exit status are those of one thread.
 [[nodiscard]] int RunCertificateBatch(const QStringList& templates, const QString& outputFolder,
                                       bool draft, QTextStream& out, QTextStream& err,
-                                      const QString& registerFile = {});
+                                      const QString& registerFile = {}, int threads = 0);
 
 // The register the window keeps, in Tesselo's data folder.
 QString ToolRegisterFile();

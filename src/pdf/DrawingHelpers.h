@@ -37,6 +37,9 @@ void DrawDraftWatermark(platform::Graphics& g);
 // Writes document to path without asking. A failure goes to the debug log and
 // comes back as Failed with its reason.
 PdfOutcome SavePdf(const platform::PdfDocument& document, const QString& path);
+// The same for a document rendered before: rendered's error, or its bytes
+// written to path.
+PdfOutcome SaveRenderedPdf(const platform::PdfDocument::Rendered& rendered, const QString& path);
 
 // Opens a saved certificate with the user's PDF viewer. Returns false (and
 // writes the debug log) when no viewer took it.

@@ -1,6 +1,7 @@
 #include "pdf/DrawingHelpers.h"
 
 #include "app/Globals.h"
+#include "platform/AtomicFile.h"
 #include "platform/DebugLog.h"
 #include "platform/DefaultApplication.h"
 #include "platform/Dialogs.h"
@@ -20,7 +21,13 @@ bool OpenSavedPdf(const QString& path) {
 }
 
 PdfOutcome SavePdf(const platform::PdfDocument& document, const QString& path) {
-    const platform::WriteOutcome saved = document.save(path);
+    return SaveRenderedPdf(document.render(), path);
+}
+
+PdfOutcome SaveRenderedPdf(const platform::PdfDocument::Rendered& rendered, const QString& path) {
+    const platform::WriteOutcome saved = rendered.error.isEmpty()
+                                             ? platform::WriteFileAtomically(path, rendered.bytes)
+                                             : platform::WriteOutcome::Failed(rendered.error);
     if (!saved.written) {
         platform::debugLog(QStringLiteral("PDF: cannot save %1: %2").arg(path, saved.reason));
         return {PdfStatus::Failed, path, saved.reason};

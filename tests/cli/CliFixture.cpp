@@ -34,14 +34,16 @@ QString WriteTemplate(const QString& folder, const QString& fileName, const QByt
     return path;
 }
 
-BatchRun RunBatch(const QStringList& templates, const QString& outputFolder, bool draft) {
+BatchRun RunBatch(const QStringList& templates, const QString& outputFolder, bool draft,
+                  const QString& registerFile, int threads) {
     QString out;
     QString err;
     BatchRun run;
     {
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        run.status = RunCertificateBatch(templates, outputFolder, draft, outStream, errStream);
+        run.status = RunCertificateBatch(templates, outputFolder, draft, outStream, errStream,
+                                         registerFile, threads);
     }
     run.out = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     run.err = err;

@@ -28,7 +28,8 @@ struct BatchRun {
     QStringList out; // the lines on stdout
     QString err;
 };
-BatchRun RunBatch(const QStringList& templates, const QString& outputFolder, bool draft = false);
+BatchRun RunBatch(const QStringList& templates, const QString& outputFolder, bool draft = false,
+                  const QString& registerFile = {}, int threads = 0);
 
 // The first difference between two documents, in the properties or in any
 // field of any drawing operation; empty when they are the same.

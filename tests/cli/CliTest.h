@@ -38,6 +38,12 @@ private slots:
     // tst_kill.cpp: killed between a certificate's file and its entry
     void killBetweenSaveAndEntry();
 
+    // tst_parallel.cpp: a batch on several threads is the batch on one
+    void parallelBatchEqualsSerial_data();
+    void parallelBatchEqualsSerial();
+    void preparationThreads_data();
+    void preparationThreads();
+
     // tst_tool.cpp: the built executable
     void tool_data();
     void tool();

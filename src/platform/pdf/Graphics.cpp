@@ -6,27 +6,88 @@
 
 #include <QTextBoundaryFinder>
 
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
+
+namespace {
+
+// A context per font map and thread: Pango's objects belong to one thread.
+PangoContext* threadContext(bool systemFonts) {
+    thread_local const pdftext::GObjectPtr<PangoContext> page =
+        pdftext::newTextContext(pdftext::pageFontMap());
+    if (!systemFonts) {
+        return page.get();
+    }
+    thread_local const pdftext::GObjectPtr<PangoContext> fallback =
+        pdftext::newTextContext(pdftext::fallbackFontMap());
+    return fallback.get();
+}
+
+// Texts laid out before on this thread. A batch draws the same captions on
+// every page, and a text is often measured and then drawn: each is laid out
+// and shaped once. Layouts are never changed once made, so one layout serves
+// every page of the thread. Long texts are not kept, and the whole store is
+// dropped when full, so it stays small.
+class LayoutStore {
+public:
+    pdftext::GObjectPtr<PangoLayout> layout(PangoContext* context, const QString& text,
+                                            const GraphicsState& state) {
+        if (text.size() > LongestKept) {
+            return pdftext::newLayout(context, text, state);
+        }
+        // The family's length keeps it apart from the text.
+        const QString key =
+            QString::number(reinterpret_cast<quintptr>(context), 16) + QLatin1Char('|') +
+            QString::number(state.FontSize, 'g', 17) + QLatin1Char(state.Bold ? 'B' : '-') +
+            QLatin1Char(state.Italic ? 'I' : '-') + QString::number(state.FontName.size()) +
+            QLatin1Char('|') + state.FontName + text;
+        auto found = m_layouts.find(key);
+        if (found == m_layouts.end()) {
+            if (m_layouts.size() >= MostKept) {
+                m_layouts.clear();
+            }
+            found = m_layouts.emplace(key, pdftext::newLayout(context, text, state)).first;
+        }
+        return pdftext::GObjectPtr<PangoLayout>(
+            static_cast<PangoLayout*>(g_object_ref(found->second.get())));
+    }
+
+private:
+    static constexpr qsizetype LongestKept = 200;
+    static constexpr std::size_t MostKept = 1000;
+    std::unordered_map<QString, pdftext::GObjectPtr<PangoLayout>> m_layouts;
+};
+
+pdftext::GObjectPtr<PangoLayout> layoutOf(PangoContext* context, const QString& text,
+                                          const GraphicsState& state) {
+    thread_local LayoutStore store;
+    return store.layout(context, text, state);
+}
+
+} // namespace
 
 struct Graphics::TextMeasure {
     // Texts are laid out with the page's fonts alone until one needs a
     // character they lack; from then on, with the page's fonts and the
     // system's fonts for the characters they lack.
-    pdftext::GObjectPtr<PangoContext> context;
     bool systemFonts = false;
+    bool filesChecked = false;
+
+    PangoContext* context() const { return threadContext(systemFonts); }
 
     PangoContext* contextFor(const QString& family, const QString& text) {
+        if (!filesChecked) {
+            // Once a page: the face files are written again when the cache
+            // was cleared while the program runs.
+            pdftext::pageFontMap();
+            filesChecked = true;
+        }
         if (!systemFonts && !pdftext::pageFontsCover(family, text)) {
             systemFonts = true;
-            context.reset();
         }
-        if (!context) {
-            context = pdftext::newTextContext(systemFonts ? pdftext::fallbackFontMap()
-                                                          : pdftext::pageFontMap());
-        }
-        return context.get();
+        return context();
     }
 };
 
@@ -80,27 +141,26 @@ void Graphics::DrawText(const QString& text, double x, double y, double width, b
 
 double Graphics::TextWidth(const QString& text) const {
     const QString drawable = drawableText(text);
-    const auto layout =
-        pdftext::newLayout(m_measure->contextFor(FontName, drawable), drawable, *this);
+    const auto layout = layoutOf(m_measure->contextFor(FontName, drawable), drawable, *this);
     return pdftext::width(layout.get());
 }
 
 std::shared_ptr<const ShapedText> Graphics::shapedForPage(const GraphicsOperation& op) const {
-    PangoContext* context = m_measure->context.get();
+    PangoContext* context = m_measure->context();
     if (!op.shaped || context == nullptr ||
         pango_layout_get_context(op.shaped->layout()) == context) {
         return op.shaped;
     }
     // Laid out before the page needed the system's fonts: again in those,
     // so that the same face is not embedded twice. The widths are the same.
-    return std::make_shared<const ShapedText>(pdftext::newLayout(context, op.text, op.state));
+    return std::make_shared<const ShapedText>(layoutOf(context, op.text, op.state));
 }
 
 Graphics::Fitted Graphics::fit(const QString& text, double width) const {
     // The whole text decides the context, so that each of its shortened
     // forms is laid out in the same fonts.
     PangoContext* context = m_measure->contextFor(FontName, text);
-    auto whole = pdftext::newLayout(context, text, *this);
+    auto whole = layoutOf(context, text, *this);
     if (width <= 0.0 || pdftext::width(whole.get()) <= width) {
         return {text, std::move(whole)};
     }
@@ -115,13 +175,13 @@ Graphics::Fitted Graphics::fit(const QString& text, double width) const {
     // part is never narrower, so halving the range finds it in a logarithmic
     // number of measurements.
     static const QString ellipsis(QChar(0x2026));
-    Fitted best{{}, pdftext::newLayout(context, QString(), *this)};
+    Fitted best{{}, layoutOf(context, QString(), *this)};
     std::size_t low = 0;
     std::size_t high = ends.size();
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
         QString candidate = text.left(ends[middle]) + ellipsis;
-        auto layout = pdftext::newLayout(context, candidate, *this);
+        auto layout = layoutOf(context, candidate, *this);
         if (pdftext::width(layout.get()) <= width) {
             best = {std::move(candidate), std::move(layout)};
             low = middle + 1;

@@ -2,6 +2,7 @@
 
 #include "platform/pdf/PangoText.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -92,6 +94,25 @@ QStringList pageFaceFiles() {
     return {};
 }
 
+std::atomic<int> systemConfigLoads{0};
+
+// Pango starts fontconfig with its first font map (FcInit, in a thread of
+// its own), which loads the system's configuration unless fontconfig already
+// has one: about a quarter of a certificate made by a fresh process. Without
+// a window nothing else in the process asks fontconfig, so the page's own
+// configuration takes that place and the system's is loaded only for a text
+// that needs it (fallbackConfig). A window's fonts come from fontconfig's
+// current configuration, so a process with one keeps the system's.
+void claimCurrentConfig(FcConfig* config) {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || application->inherits("QGuiApplication")) {
+        return;
+    }
+    if (FcConfigSetCurrent(config) != FcTrue) {
+        qWarning() << "The page's fonts could not be made fontconfig's configuration";
+    }
+}
+
 struct PageFaceSet {
     QStringList files;
     FcConfig* config = nullptr;    // just the page's faces; null when they could not be set up
@@ -138,6 +159,7 @@ PageFaceSet findPageFaces() {
     }
     // The files are fixed for the life of the process: never look for changes.
     FcConfigSetRescanInterval(config, 0);
+    claimCurrentConfig(config);
     faces.config = config;
     faces.coverage = coverage;
     return faces;
@@ -175,6 +197,7 @@ FcConfig* fallbackConfig() {
         if (faces.config == nullptr) {
             return nullptr;
         }
+        systemConfigLoads.fetch_add(1, std::memory_order_relaxed);
         FcConfig* created = FcInitLoadConfigAndFonts();
         if (created == nullptr) {
             return nullptr;
@@ -224,6 +247,10 @@ PangoFontMap* fallbackFontMap() {
     restoreRemovedFaceFiles();
     thread_local const GObjectPtr<PangoFontMap> map = newFontMap(config);
     return map.get();
+}
+
+int systemConfigurationLoads() {
+    return systemConfigLoads.load(std::memory_order_relaxed);
 }
 
 bool pageFontsCover(const QString& family, const QString& text) {
