@@ -29,7 +29,7 @@ seconds="$1"
 shift
 harnesses=("$@")
 if [[ ${#harnesses[@]} -eq 0 ]]; then
-    harnesses=(fuzz_template fuzz_settings fuzz_certificate fuzz_issue fuzz_register)
+    harnesses=(fuzz_template fuzz_settings fuzz_certificate fuzz_issue fuzz_register fuzz_receive)
 fi
 
 cmake --build "$build" --target "${harnesses[@]}" >/dev/null
@@ -48,6 +48,7 @@ run_one() {
         fuzz_template | fuzz_issue) pattern='*.tslx' ;;
         fuzz_register) pattern='*.sqlite' ;;
         fuzz_settings) pattern='*.json' ;;
+        fuzz_receive) pattern='*.pdf' ;;
         *) pattern='*' ;;
     esac
     find tests/data -type f -name "$pattern" -exec cp -n {} "$corpus/" \;

@@ -17,7 +17,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6sql6-sqlite
-    libcairo2-dev libpango1.0-dev
+    libcairo2-dev libpango1.0-dev libqpdf-dev
     nlohmann-json3-dev
     fonts-croscore python3-fonttools fonts-dejavu-core fontconfig
 )
@@ -32,7 +32,7 @@ package_packages=(
 # the benchmarks, checking the package and its desktop files, and a real
 # spreadsheet reading the register's export.
 test_packages=(
-    poppler-utils libpoppler-qt6-dev
+    poppler-utils qpdf libpoppler-qt6-dev
     libbenchmark-dev time
     xvfb xauth
     lintian desktop-file-utils appstream shared-mime-info bash-completion

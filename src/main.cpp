@@ -61,6 +61,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(&window, &MainWindow::QuitRequested, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    if (!arguments.certificateFile.isEmpty()) {
+        window.ReceiveCertificate(arguments.certificateFile);
+    }
 
     QObject::connect(&application, &QApplication::aboutToQuit, [] {
         // Removing the previews may take a moment.

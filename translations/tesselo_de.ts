@@ -86,6 +86,29 @@
     </message>
 </context>
 <context>
+    <name>CertificateReceive</name>
+    <message>
+        <source>no certificate given</source>
+        <translation>kein Herkunftsnachweis angegeben</translation>
+    </message>
+    <message>
+        <source>cannot read the certificate &quot;%1&quot;: %2</source>
+        <translation>der Herkunftsnachweis „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot record the certificate &quot;%1&quot;: %2</source>
+        <translation>der Herkunftsnachweis „%1“ kann nicht eingetragen werden: %2</translation>
+    </message>
+    <message>
+        <source>the certificate &quot;%1&quot; was received before; the stock book holds it once</source>
+        <translation>der Herkunftsnachweis „%1“ wurde schon früher empfangen; das Bestandsbuch führt ihn einmal</translation>
+    </message>
+    <message>
+        <source>%1 of %2 certificates were not recorded</source>
+        <translation>%1 von %2 Herkunftsnachweisen wurden nicht eingetragen</translation>
+    </message>
+</context>
+<context>
     <name>CertificateTool</name>
     <message>
         <source>Write draft previews instead: &quot;draft&quot; across the page, named tmp&lt;date and time&gt;.pdf.</source>
@@ -120,6 +143,10 @@
         <translation>keine Vorlage angegeben</translation>
     </message>
     <message>
+        <source>Do not record the certificates in the register of issued certificates.</source>
+        <translation>Die Herkunftsnachweise nicht im Register der ausgestellten Nachweise vermerken.</translation>
+    </message>
+    <message>
         <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
 opening a window - handy when you hand over a whole clutch at once.
 
@@ -135,12 +162,20 @@ The name of every file written is printed, one a line. A template that cannot
 be read is named with the reason, the others are still written, and the tool
 ends with exit status 1. Wrong options end it with exit status 2.
 
-Every certificate (not the drafts) is recorded in the register of issued
-certificates that Tesselo shows under &quot;Issued Certificates&quot;, unless
---no-register is given. A certificate whose entry cannot be written is still
-saved; the tool says why and ends with exit status 1.
+Every certificate (not the drafts) is recorded in the stock book that Tesselo
+shows under &quot;Stock Book&quot;, unless --no-register is given. A certificate whose
+entry cannot be written is still saved; the tool says why and ends with exit
+status 1.
 
-Example: tesselo-certificate -o certificates clutch-*.tslx</source>
+Every certificate carries its record inside the PDF. With --receive, the
+certificates you name (received from the previous owner) are recorded in the
+stock book as arrivals, each once; a line per certificate gives the file,
+species, quantity and sender. With --record, the record of one certificate is
+printed as a template.
+
+Examples: tesselo-certificate -o certificates clutch-*.tslx
+          tesselo-certificate --receive received/*.pdf
+          tesselo-certificate --record certificate.pdf &gt; again.tslx</source>
         <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
 ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
 
@@ -157,17 +192,39 @@ die nicht gelesen werden kann, wird mit dem Grund genannt, die anderen werden
 trotzdem geschrieben, und das Programm endet mit dem Status 1. Falsche Optionen
 beenden es mit dem Status 2.
 
-Jeder Herkunftsnachweis (nicht die Entwürfe) wird im Register der ausgestellten
-Nachweise vermerkt, das Tesselo unter &quot;Ausgestellte Herkunftsnachweise&quot; zeigt,
-sofern nicht --no-register angegeben ist. Ein Nachweis, dessen Eintrag nicht
-geschrieben werden kann, wird trotzdem gespeichert; das Programm nennt den Grund
-und endet mit dem Status 1.
+Jeder Herkunftsnachweis (nicht die Entwürfe) wird im Bestandsbuch vermerkt, das
+Tesselo unter &quot;Bestandsbuch&quot; zeigt, sofern nicht --no-register angegeben ist.
+Ein Nachweis, dessen Eintrag nicht geschrieben werden kann, wird trotzdem
+gespeichert; das Programm nennt den Grund und endet mit dem Status 1.
 
-Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
+Jeder Nachweis trägt seine Daten im PDF. Mit --receive werden die genannten
+Nachweise (vom Vorbesitzer erhalten) als Zugänge ins Bestandsbuch eingetragen,
+jeder einmal; eine Zeile je Nachweis nennt Datei, Art, Anzahl und Absender. Mit
+--record werden die Daten eines Nachweises als Vorlage ausgegeben.
+
+Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
+           tesselo-certificate --receive erhalten/*.pdf
+           tesselo-certificate --record nachweis.pdf &gt; weiter.tslx</translation>
     </message>
     <message>
-        <source>Do not record the certificates in the register of issued certificates.</source>
-        <translation>Die Herkunftsnachweise nicht im Register der ausgestellten Nachweise vermerken.</translation>
+        <source>Record the certificates (PDF files received from the previous owner) in the stock book as arrivals.</source>
+        <translation>Die Herkunftsnachweise (vom Vorbesitzer erhaltene PDF-Dateien) als Zugänge ins Bestandsbuch eintragen.</translation>
+    </message>
+    <message>
+        <source>Print the record a certificate (PDF file) carries, as a template.</source>
+        <translation>Die Daten eines Herkunftsnachweises (PDF-Datei) als Vorlage ausgeben.</translation>
+    </message>
+    <message>
+        <source>--receive and --record go alone</source>
+        <translation>--receive und --record stehen allein</translation>
+    </message>
+    <message>
+        <source>--record reads one certificate</source>
+        <translation>--record liest einen einzigen Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>no certificate given</source>
+        <translation>kein Herkunftsnachweis angegeben</translation>
     </message>
 </context>
 <context>
@@ -214,6 +271,37 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
         <source>:/image</source>
         <comment>Resource name of the donation picture in this language</comment>
         <translation>:/image_de</translation>
+    </message>
+</context>
+<context>
+    <name>EnvelopeTexts</name>
+    <message>
+        <source>the embedded record is not valid JSON</source>
+        <translation>die eingebetteten Daten sind kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>the embedded file is not a Tesselo certificate record</source>
+        <translation>die eingebettete Datei enthält keine Daten eines Tesselo-Herkunftsnachweises</translation>
+    </message>
+    <message>
+        <source>the record&apos;s format version is missing</source>
+        <translation>die Formatversion der Daten fehlt</translation>
+    </message>
+    <message>
+        <source>the record was written by a newer version of Tesselo</source>
+        <translation>die Daten wurden von einer neueren Version von Tesselo geschrieben</translation>
+    </message>
+    <message>
+        <source>the record has no valid certificate id</source>
+        <translation>die Daten haben keine gültige Kennung des Nachweises</translation>
+    </message>
+    <message>
+        <source>the record has no valid date of issue</source>
+        <translation>die Daten haben kein gültiges Ausstellungsdatum</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s record is missing</source>
+        <translation>die Daten des Nachweises fehlen</translation>
     </message>
 </context>
 <context>
@@ -930,10 +1018,6 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
         <translation>Die Vorlage kann nicht gelesen werden. Das Formular öffnet sich wie gewohnt.</translation>
     </message>
     <message>
-        <source>Issued Certificates…</source>
-        <translation>Ausgestellte Herkunftsnachweise…</translation>
-    </message>
-    <message>
         <source>Your current values will be lost.</source>
         <translation>Ihre aktuellen Eingaben gehen verloren.</translation>
     </message>
@@ -1065,6 +1149,14 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
         <source>– marking not possible –</source>
         <translation>– Kennzeichnung nicht möglich –</translation>
     </message>
+    <message>
+        <source>Receive Certificate…</source>
+        <translation>Herkunftsnachweis empfangen…</translation>
+    </message>
+    <message>
+        <source>Stock Book…</source>
+        <translation>Bestandsbuch…</translation>
+    </message>
 </context>
 <context>
     <name>PdfDocument</name>
@@ -1125,6 +1217,176 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     </message>
 </context>
 <context>
+    <name>ReceiveTexts</name>
+    <message>
+        <source>the file is damaged or is no PDF</source>
+        <translation>die Datei ist beschädigt oder kein PDF</translation>
+    </message>
+    <message>
+        <source>the PDF is encrypted; a certificate from Tesselo never is</source>
+        <translation>das PDF ist verschlüsselt; ein Nachweis von Tesselo ist es nie</translation>
+    </message>
+    <message>
+        <source>the PDF holds no Tesselo certificate record</source>
+        <translation>das PDF enthält keine Daten eines Tesselo-Herkunftsnachweises</translation>
+    </message>
+    <message>
+        <source>the record in the PDF is larger than 1 MiB</source>
+        <translation>die Daten im PDF sind größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s record cannot be read: %1</source>
+        <translation>die Daten des Nachweises können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file is larger than 20 MiB</source>
+        <translation>die Datei ist größer als 20 MiB</translation>
+    </message>
+    <message>
+        <source>it is a draft preview, not an issued certificate; ask the previous owner for the final certificate</source>
+        <translation>es ist eine Entwurfsvorschau, kein ausgestellter Nachweis; bitten Sie den Vorbesitzer um den endgültigen Nachweis</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiveWindow</name>
+    <message>
+        <source>The certificate cannot be read. Nothing was recorded.</source>
+        <translation>Der Herkunftsnachweis kann nicht gelesen werden. Nichts wurde eingetragen.</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Receive Certificate</source>
+        <translation>Herkunftsnachweis empfangen</translation>
+    </message>
+    <message>
+        <source>Choose the certificate you received with the animals</source>
+        <translation>Wählen Sie den Herkunftsnachweis, den Sie mit den Tieren erhalten haben</translation>
+    </message>
+    <message>
+        <source>Certificate of origin (PDF)</source>
+        <translation>Herkunftsnachweis (PDF)</translation>
+    </message>
+    <message>
+        <source>Received Certificate</source>
+        <translation>Empfangener Herkunftsnachweis</translation>
+    </message>
+    <message>
+        <source>Species:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Animals:</source>
+        <translation>Tiere:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Origin:</source>
+        <translation>Herkunft:</translation>
+    </message>
+    <message>
+        <source>Numbers:</source>
+        <translation>Nummern:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Add to Stock Book</source>
+        <translation>Ins Bestandsbuch</translation>
+    </message>
+    <message>
+        <source>Load into Form</source>
+        <translation>Ins Formular laden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 male(s), %2 female(s), %3 of unknown sex — quantity %4</source>
+        <translation>%1 Männchen, %2 Weibchen, %3 unbekannten Geschlechts — Anzahl %4</translation>
+    </message>
+    <message>
+        <source>father: %1</source>
+        <translation>Vater: %1</translation>
+    </message>
+    <message>
+        <source>mother: %1</source>
+        <translation>Mutter: %1</translation>
+    </message>
+    <message>
+        <source>acquired %1</source>
+        <translation>erworben %1</translation>
+    </message>
+    <message>
+        <source>permit %1</source>
+        <translation>Genehmigung %1</translation>
+    </message>
+    <message>
+        <source>held since %1</source>
+        <translation>gehalten seit %1</translation>
+    </message>
+    <message>
+        <source>certificate no. %1</source>
+        <translation>Dokument-Nr. %1</translation>
+    </message>
+    <message>
+        <source>stock book no. %1</source>
+        <translation>Bestandsbuch-Nr. %1</translation>
+    </message>
+    <message>
+        <source>individual no. %1</source>
+        <translation>Kennzeichen-Nr. %1</translation>
+    </message>
+    <message>
+        <source>Certificate id: %1</source>
+        <translation>Kennung des Nachweises: %1</translation>
+    </message>
+    <message>
+        <source>This is a draft preview, not an issued certificate. It cannot be added to the stock book.</source>
+        <translation>Dies ist eine Entwurfsvorschau, kein ausgestellter Nachweis. Er kann nicht ins Bestandsbuch eingetragen werden.</translation>
+    </message>
+    <message>
+        <source>This certificate is in the stock book: received %1.</source>
+        <translation>Dieser Nachweis steht im Bestandsbuch: empfangen %1.</translation>
+    </message>
+    <message>
+        <source>This certificate is not in the stock book yet.</source>
+        <translation>Dieser Nachweis steht noch nicht im Bestandsbuch.</translation>
+    </message>
+    <message>
+        <source>The stock book cannot be used: %1</source>
+        <translation>Das Bestandsbuch kann nicht benutzt werden: %1</translation>
+    </message>
+    <message>
+        <source>This certificate was received before. The stock book holds it once.</source>
+        <translation>Dieser Nachweis wurde schon früher empfangen. Das Bestandsbuch führt ihn einmal.</translation>
+    </message>
+    <message>
+        <source>The certificate could not be added to the stock book.</source>
+        <translation>Der Herkunftsnachweis konnte nicht ins Bestandsbuch eingetragen werden.</translation>
+    </message>
+</context>
+<context>
     <name>Register</name>
     <message>
         <source>Bred by myself</source>
@@ -1169,10 +1431,6 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     <message>
         <source>the SQLite driver of Qt is missing (package libqt6sql6-sqlite)</source>
         <translation>der SQLite-Treiber von Qt fehlt (Paket libqt6sql6-sqlite)</translation>
-    </message>
-    <message>
-        <source>Issued</source>
-        <translation>Ausgestellt</translation>
     </message>
     <message>
         <source>New owner</source>
@@ -1235,10 +1493,6 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
         <translation>Datei</translation>
     </message>
     <message>
-        <source>Issued Certificates</source>
-        <translation>Ausgestellte Herkunftsnachweise</translation>
-    </message>
-    <message>
         <source>another program kept the register busy for too long; try again</source>
         <translation>ein anderes Programm hat das Register zu lange belegt; versuchen Sie es noch einmal</translation>
     </message>
@@ -1265,6 +1519,34 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
     <message>
         <source>the database reported an unexpected error (code %1)</source>
         <translation>die Datenbank meldete einen unerwarteten Fehler (Code %1)</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Issued or received</source>
+        <translation>Ausgestellt oder empfangen</translation>
+    </message>
+    <message>
+        <source>Certificate id</source>
+        <translation>Kennung des Nachweises</translation>
+    </message>
+    <message>
+        <source>From (previous owner)</source>
+        <translation>Von (Vorbesitzer)</translation>
+    </message>
+    <message>
+        <source>Stock Book</source>
+        <translation>Bestandsbuch</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>empfangen</translation>
+    </message>
+    <message>
+        <source>issued</source>
+        <translation>ausgestellt</translation>
     </message>
 </context>
 <context>
@@ -1293,38 +1575,20 @@ Beispiel: tesselo-certificate -o nachweise gelege-*.tslx</translation>
         <source>File</source>
         <translation>Datei</translation>
     </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
 </context>
 <context>
     <name>RegisterWindow</name>
     <message>
-        <source>The certificate was saved, but the register of issued certificates could not be updated.</source>
-        <translation>Der Herkunftsnachweis wurde gespeichert, aber das Register der ausgestellten Nachweise konnte nicht aktualisiert werden.</translation>
-    </message>
-    <message>
-        <source>Issued Certificates</source>
-        <translation>Ausgestellte Herkunftsnachweise</translation>
-    </message>
-    <message>
-        <source>New owner, species, number or place</source>
-        <translation>Erwerber, Art, Nummer oder Ort</translation>
-    </message>
-    <message>
-        <source>Search the issued certificates</source>
-        <translation>Die ausgestellten Herkunftsnachweise durchsuchen</translation>
-    </message>
-    <message>
-        <source>Issued certificates</source>
-        <translation>Ausgestellte Herkunftsnachweise</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>The register cannot be used: %1
-File: %2</source>
-        <translation>Das Register kann nicht benutzt werden: %1
-Datei: %2</translation>
     </message>
     <message>
         <source>1 certificate</source>
@@ -1435,12 +1699,58 @@ Datei: %2</translation>
         <translation>Sch&amp;ließen</translation>
     </message>
     <message>
-        <source>Issued Certificates %1</source>
-        <translation>Ausgestellte Herkunftsnachweise %1</translation>
-    </message>
-    <message>
         <source>OpenDocument spreadsheet</source>
         <translation>OpenDocument-Tabelle</translation>
+    </message>
+    <message>
+        <source>The certificate was saved, but the stock book could not be updated.</source>
+        <translation>Der Herkunftsnachweis wurde gespeichert, aber das Bestandsbuch konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Stock Book</source>
+        <translation>Bestandsbuch</translation>
+    </message>
+    <message>
+        <source>Owner, sender, species, number or place</source>
+        <translation>Halter, Absender, Art, Nummer oder Ort</translation>
+    </message>
+    <message>
+        <source>Search the stock book</source>
+        <translation>Das Bestandsbuch durchsuchen</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Zeigen:</translation>
+    </message>
+    <message>
+        <source>All certificates</source>
+        <translation>Alle Nachweise</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Empfangene</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Ausgestellte</translation>
+    </message>
+    <message>
+        <source>Which certificates to show</source>
+        <translation>Welche Nachweise gezeigt werden</translation>
+    </message>
+    <message>
+        <source>Certificates received and issued</source>
+        <translation>Empfangene und ausgestellte Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>The stock book cannot be used: %1
+File: %2</source>
+        <translation>Das Bestandsbuch kann nicht benutzt werden: %1
+Datei: %2</translation>
+    </message>
+    <message>
+        <source>Stock Book %1</source>
+        <translation>Bestandsbuch %1</translation>
     </message>
 </context>
 <context>
@@ -1526,7 +1836,7 @@ Datei: %2</translation>
 <context>
     <name>StartupArguments</name>
     <message>
-        <source>Usage: Tesselo [TEMPLATE.tslx]
+        <source>Usage: Tesselo [TEMPLATE.tslx | CERTIFICATE.pdf]
 
 Fills in a certificate of origin for protected reptiles and amphibians and
 writes it as a PDF.
@@ -1535,6 +1845,10 @@ With TEMPLATE.tslx the window opens with that template loaded instead of the
 default template. A template that cannot be read is named in a warning, and
 the window opens as it would without it.
 
+With CERTIFICATE.pdf (a certificate received from the previous owner) the
+window opens and shows what the certificate holds, to add it to the stock
+book or load it into the form.
+
 Options:
   -h, --help     Show this help and end.
   -v, --version  Show the version and end.
@@ -1542,7 +1856,7 @@ Options:
 
 Certificates from many templates at once, without a window:
 tesselo-certificate --help</source>
-        <translation>Aufruf: Tesselo [VORLAGE.tslx]
+        <translation>Aufruf: Tesselo [VORLAGE.tslx | NACHWEIS.pdf]
 
 Füllt einen Herkunftsnachweis für geschützte Reptilien und Amphibien aus und
 schreibt ihn als PDF.
@@ -1550,6 +1864,10 @@ schreibt ihn als PDF.
 Mit VORLAGE.tslx öffnet sich das Fenster mit dieser Vorlage statt der
 Standardvorlage. Eine Vorlage, die nicht gelesen werden kann, wird in einer
 Warnung genannt, und das Fenster öffnet sich wie ohne sie.
+
+Mit NACHWEIS.pdf (einem Herkunftsnachweis vom Vorbesitzer) öffnet sich das
+Fenster und zeigt, was der Nachweis enthält, um ihn ins Bestandsbuch
+einzutragen oder ins Formular zu laden.
 
 Optionen:
   -h, --help     Diese Hilfe zeigen und beenden.

@@ -28,8 +28,14 @@ StartupArguments ReadStartupArguments(const QStringList& arguments) {
             } else {
                 result.ignored.append(argument);
             }
-        } else if (result.templateFile.isEmpty() && !argument.isEmpty()) {
-            result.templateFile = QFileInfo(argument).absoluteFilePath();
+        } else if (result.templateFile.isEmpty() && result.certificateFile.isEmpty() &&
+                   !argument.isEmpty()) {
+            const QString file = QFileInfo(argument).absoluteFilePath();
+            if (file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+                result.certificateFile = file;
+            } else {
+                result.templateFile = file;
+            }
         } else {
             result.ignored.append(argument);
         }
@@ -52,7 +58,7 @@ QString StartupVersionLine() {
 QString StartupHelpText() {
     return QCoreApplication::translate(
         "StartupArguments",
-        "Usage: Tesselo [TEMPLATE.tslx]\n"
+        "Usage: Tesselo [TEMPLATE.tslx | CERTIFICATE.pdf]\n"
         "\n"
         "Fills in a certificate of origin for protected reptiles and amphibians and\n"
         "writes it as a PDF.\n"
@@ -60,6 +66,10 @@ QString StartupHelpText() {
         "With TEMPLATE.tslx the window opens with that template loaded instead of the\n"
         "default template. A template that cannot be read is named in a warning, and\n"
         "the window opens as it would without it.\n"
+        "\n"
+        "With CERTIFICATE.pdf (a certificate received from the previous owner) the\n"
+        "window opens and shows what the certificate holds, to add it to the stock\n"
+        "book or load it into the form.\n"
         "\n"
         "Options:\n"
         "  -h, --help     Show this help and end.\n"

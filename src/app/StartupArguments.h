@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// What Tesselo was started with: a template to open (as the file manager
-// passes it), or a request for the version or the help text. Anything else is
-// collected in ignored, so that the window still opens.
+// What Tesselo was started with: a template to open or a received
+// certificate (a PDF) to read, as the file manager passes them, or a request for the version or the
+// help text. Anything else is collected in ignored, so that the window still opens.
 enum class StartupAction {
     OpenWindow,
     ShowVersion,
@@ -14,14 +14,16 @@ enum class StartupAction {
 
 struct StartupArguments {
     StartupAction action = StartupAction::OpenWindow;
-    QString templateFile;   // absolute path, or empty for the default template
-    QStringList ignored;    // unknown options and surplus file names, as given
-    bool developer = false; // --developer
+    QString templateFile;    // absolute path, or empty for the default template
+    QString certificateFile; // a received certificate (.pdf) to show, absolute path
+    QStringList ignored;     // unknown options and surplus file names, as given
+    bool developer = false;  // --developer
 };
 
 // Reads the command line; arguments[0] is the program. Options: -h/--help,
-// -v/--version, --developer; "--" ends the options. The first other argument is the
-// template to open; a later one is ignored.
+// -v/--version, --developer; "--" ends the options. The first other argument
+// is the template to open, or the certificate to receive when it names a .pdf
+// file; a later one is ignored.
 StartupArguments ReadStartupArguments(const QStringList& arguments);
 
 // The command line as text, from main's argc and argv.

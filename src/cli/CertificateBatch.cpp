@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <optional>
 
@@ -67,23 +68,24 @@ CertificateBatch::CertificateBatch(const QString& outputFolder, bool draft, QTex
 TemplateCertificate CertificateBatch::Draw(const QString& templateFile) const {
     const TemplateLoadResult read = ReadTemplateFile(templateFile);
     if (read.outcome.status != TemplateStatus::Done) {
-        return {read.outcome, {}, {}, {}};
+        return {read.outcome, {}, {}, {}, {}};
     }
     form::FormModel form;
     form.Load(read.record);
     CertificateRecord record = form.Record();
-    platform::PdfDocument document = pdf::CertificateDocument(record, m_draft);
-    return {read.outcome, std::move(record), std::move(document),
+    const CertificateStamp stamp = NewCertificateStamp(platform::now(), m_draft);
+    platform::PdfDocument document = pdf::CertificateDocument(record, stamp);
+    return {read.outcome, std::move(record), stamp, std::move(document),
             TemplateWarnings(templateFile, form)};
 }
 
 PreparedCertificate CertificateBatch::Prepare(const QString& templateFile) const {
     TemplateCertificate drawn = Draw(templateFile);
     if (drawn.read.status != TemplateStatus::Done) {
-        return {std::move(drawn.read), {}, {}, {}};
+        return {std::move(drawn.read), {}, {}, {}, {}};
     }
     platform::PdfDocument::Rendered rendered = drawn.document.render();
-    return {std::move(drawn.read), std::move(drawn.record), std::move(rendered),
+    return {std::move(drawn.read), std::move(drawn.record), drawn.stamp, std::move(rendered),
             std::move(drawn.warnings)};
 }
 
@@ -103,7 +105,7 @@ bool CertificateBatch::Finish(const QString& templateFile, const PreparedCertifi
         told(m_err) << warning << Qt::endl;
     }
 
-    const QDateTime time = platform::now();
+    const QDateTime time = certificate.stamp.issuedAt;
     const QString name =
         m_draft ? pdf::PreviewName(time) : pdf::FinalCertificateName(certificate.record, time);
     const QString path = QDir::cleanPath(m_names.FreePath(m_outputFolder, name));
@@ -112,7 +114,8 @@ bool CertificateBatch::Finish(const QString& templateFile, const PreparedCertifi
     // its entry; a path is printed only once it is recorded.
     std::optional<PendingCertificate> entry;
     if (!m_draft && !m_registerFile.isEmpty()) {
-        entry.emplace(m_registerFile, certificate.record, path, time);
+        entry.emplace(m_registerFile, certificate.record, path, time,
+                      certificate.stamp.id.toString(QUuid::WithoutBraces));
     }
     const PdfOutcome saved = pdf::SaveRenderedPdf(certificate.pdf, path);
     if (saved.status != PdfStatus::Saved) {

@@ -2,6 +2,7 @@
 
 #include "cli/RunFileNames.h"
 #include "platform/pdf/PdfDocument.h"
+#include "record/CertificateEnvelope.h"
 #include "record/CertificateRecord.h"
 #include "record/TemplateFiles.h"
 
@@ -14,6 +15,7 @@
 struct TemplateCertificate {
     TemplateOutcome read;           // Done, or why the template could not be read
     CertificateRecord record;       // the record "Create PDF" hands on
+    CertificateStamp stamp;         // its id and time of issue
     platform::PdfDocument document; // its drawing
     QStringList warnings;           // what the form cut or misses (cli/TemplateWarnings.h)
 };
@@ -23,6 +25,7 @@ struct TemplateCertificate {
 struct PreparedCertificate {
     TemplateOutcome read;                // Done, or why the template could not be read
     CertificateRecord record;            // the record "Create PDF" hands on
+    CertificateStamp stamp;              // its id and time of issue, in the file
     platform::PdfDocument::Rendered pdf; // the file, or why it could not be made
     QStringList warnings;                // what the form cut or misses (cli/TemplateWarnings.h)
 };

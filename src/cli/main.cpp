@@ -3,6 +3,7 @@
 #include "app/Translations.h"
 #include "app/Version.h"
 #include "cli/CertificateBatch.h"
+#include "cli/CertificateReceive.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,12 +35,20 @@ QString Description() {
         "be read is named with the reason, the others are still written, and the tool\n"
         "ends with exit status 1. Wrong options end it with exit status 2.\n"
         "\n"
-        "Every certificate (not the drafts) is recorded in the register of issued\n"
-        "certificates that Tesselo shows under \"Issued Certificates\", unless\n"
-        "--no-register is given. A certificate whose entry cannot be written is still\n"
-        "saved; the tool says why and ends with exit status 1.\n"
+        "Every certificate (not the drafts) is recorded in the stock book that Tesselo\n"
+        "shows under \"Stock Book\", unless --no-register is given. A certificate whose\n"
+        "entry cannot be written is still saved; the tool says why and ends with exit\n"
+        "status 1.\n"
         "\n"
-        "Example: tesselo-certificate -o certificates clutch-*.tslx");
+        "Every certificate carries its record inside the PDF. With --receive, the\n"
+        "certificates you name (received from the previous owner) are recorded in the\n"
+        "stock book as arrivals, each once; a line per certificate gives the file,\n"
+        "species, quantity and sender. With --record, the record of one certificate is\n"
+        "printed as a template.\n"
+        "\n"
+        "Examples: tesselo-certificate -o certificates clutch-*.tslx\n"
+        "          tesselo-certificate --receive received/*.pdf\n"
+        "          tesselo-certificate --record certificate.pdf > again.tslx");
 }
 
 } // namespace
@@ -76,9 +85,18 @@ int main(int argc, char* argv[]) {
         QStringLiteral("no-register"),
         CertificateTool::tr(
             "Do not record the certificates in the register of issued certificates."));
+    const QCommandLineOption receive(
+        QStringLiteral("receive"),
+        CertificateTool::tr("Record the certificates (PDF files received from the previous "
+                            "owner) in the stock book as arrivals."));
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        CertificateTool::tr("Print the record a certificate (PDF file) carries, as a template."));
     parser.addOption(draft);
     parser.addOption(output);
     parser.addOption(noRegister);
+    parser.addOption(receive);
+    parser.addOption(record);
     parser.addPositionalArgument(CertificateTool::tr("templates"),
                                  CertificateTool::tr("The template files saved with Tesselo."),
                                  CertificateTool::tr("TEMPLATE.tslx..."));
@@ -107,6 +125,23 @@ int main(int argc, char* argv[]) {
         parser.showVersion();
     }
     const QStringList templates = parser.positionalArguments();
+    if (parser.isSet(receive) || parser.isSet(record)) {
+        const bool withOthers = parser.isSet(draft) || parser.isSet(output) ||
+                                parser.isSet(noRegister) ||
+                                (parser.isSet(receive) && parser.isSet(record));
+        if (withOthers || templates.isEmpty() || (parser.isSet(record) && templates.size() != 1)) {
+            err << told
+                << (withOthers             ? CertificateTool::tr("--receive and --record go alone")
+                    : parser.isSet(record) ? CertificateTool::tr("--record reads one certificate")
+                                           : CertificateTool::tr("no certificate given"))
+                << Qt::endl
+                << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
+            return ExitUsage;
+        }
+        return parser.isSet(record)
+                   ? RunPrintRecord(templates.constFirst(), out, err)
+                   : RunReceiveCertificates(templates, ToolRegisterFile(), out, err);
+    }
     if (templates.isEmpty()) {
         err << told << CertificateTool::tr("no template given") << Qt::endl
             << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;

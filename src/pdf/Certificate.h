@@ -4,10 +4,13 @@
 #include "pdf/PdfOutcome.h"
 #include "platform/pdf/Graphics.h"
 #include "platform/pdf/PdfDocument.h"
+#include "record/CertificateEnvelope.h"
 #include "record/CertificateRecord.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 // The trilingual certificate of origin.
 namespace pdf {
@@ -17,7 +20,11 @@ namespace pdf {
 // lineWidth.
 void DrawDiagonalLine(platform::Graphics& g, double top, double height, double lineWidth);
 
-// The whole certificate page for record; with draft, the watermark on top.
+// The whole certificate for record: the page (with the watermark on top for
+// a draft), its properties and the record it carries, stamped with stamp.
+platform::PdfDocument CertificateDocument(const CertificateRecord& record,
+                                          const CertificateStamp& stamp);
+// The same with a new stamp issued now.
 platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft);
 
 // "tmp" + yyyyMMddHHmmss + ".pdf": calendar year and 24-hour clock, so that a
@@ -32,9 +39,12 @@ QString FinalCertificateName(const CertificateRecord& record, const QDateTime& t
 // tempFolder and is opened; a final certificate goes through the save
 // dialog, which starts in folder. fileName is not used: the names above hold.
 // A failure is written to the debug log and returned for the window to show.
-// beforeSave learns the path of a final certificate before it is written.
+// The certificate carries stamp (its id and time of issue, also its file
+// name's date), or a new one issued now. beforeSave learns the path of a
+// final certificate before it is written.
 PdfOutcome DrawAndSaveCertificate(const QString& fileName, const QString& folder,
                                   const CertificateRecord& record, bool draft,
+                                  const std::optional<CertificateStamp>& stamp = std::nullopt,
                                   const pdf::BeforeSave& beforeSave = {});
 
 } // namespace pdf

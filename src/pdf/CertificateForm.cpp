@@ -10,32 +10,48 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 
 namespace pdf {
 
 namespace {
 
-// Keywords: what a search for the file would name, the species first.
-QString keywordsOf(const CertificateRecord& record) {
-    // Only what a document property can hold: no control characters, no
-    // halves of a character.
-    QString species;
-    for (const char32_t c : record.Species.trimmed().toUcs4()) {
+// Only what a document property can hold: no control characters, no halves
+// of a character.
+QString printable(const QString& text) {
+    QString kept;
+    for (const char32_t c : text.trimmed().toUcs4()) {
         if (QChar::isPrint(c) && !QChar::isSurrogate(c)) {
-            species += QString::fromUcs4(&c, 1);
+            kept += QString::fromUcs4(&c, 1);
         }
     }
+    return kept;
+}
+
+// Keywords: what a search for the file would name, the species first.
+QString keywordsOf(const CertificateRecord& record) {
+    const QString species = printable(record.Species);
     return species.isEmpty() ? QStringLiteral("Certificate of Origin")
                              : species + QStringLiteral(", Certificate of Origin");
 }
 
-platform::PdfDocument newDocument(const CertificateRecord& record) {
+// The properties a viewer shows (the new owner in the title, the species as
+// subject), and the record the certificate carries.
+platform::PdfDocument newDocument(const CertificateRecord& record, const CertificateStamp& stamp) {
+    const QString title = QStringLiteral("Certificate of Origin");
+    const QString owner = printable(record.NewOwner.Name.text());
+    const QString species = printable(record.Species);
     platform::PdfDocument document;
-    document.Title = QStringLiteral("Certificate of Origin");
-    document.Subject = QStringLiteral("PDF - Certificate of Origin");
+    document.Title = owner.isEmpty() ? title : title + QStringLiteral(" – ") + owner;
+    document.Subject = species.isEmpty() ? title : species;
     document.Keywords = keywordsOf(record);
     document.Creator = CertificateTexts::ProductName;
     document.Author = Maker::Name;
+    document.CreationDate = stamp.issuedAt;
+    document.Attachment =
+        platform::PdfAttachment{CertificateRecordFileName, CertificateRecordMimeType,
+                                QStringLiteral("The certificate's record, readable by Tesselo"),
+                                CertificateEnvelope(record, stamp), stamp.issuedAt};
     return document;
 }
 
@@ -60,7 +76,13 @@ PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& t
 } // namespace
 
 platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft) {
-    platform::PdfDocument document = newDocument(record);
+    return CertificateDocument(record, NewCertificateStamp(platform::now(), draft));
+}
+
+platform::PdfDocument CertificateDocument(const CertificateRecord& record,
+                                          const CertificateStamp& stamp) {
+    const bool draft = stamp.draft;
+    platform::PdfDocument document = newDocument(record, stamp);
     platform::Graphics& g = document.graphics();
     g.FontName = QStringLiteral("Arial");
 
@@ -81,9 +103,11 @@ platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool 
 
 PdfOutcome DrawAndSaveCertificate(const QString& /*fileName*/, const QString& folder,
                                   const CertificateRecord& record, bool draft,
+                                  const std::optional<CertificateStamp>& stamp,
                                   const pdf::BeforeSave& beforeSave) {
-    const platform::PdfDocument document = CertificateDocument(record, draft);
-    const QDateTime time = platform::now();
+    const CertificateStamp stamped = stamp ? *stamp : NewCertificateStamp(platform::now(), draft);
+    const QDateTime time = stamped.issuedAt;
+    const platform::PdfDocument document = CertificateDocument(record, stamped);
     if (draft) {
         return savePreview(document, time);
     }

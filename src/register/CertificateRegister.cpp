@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <QUuid>
 #include <QVariant>
 
 #include <atomic>
@@ -58,8 +59,11 @@ QStringList searchWords(const QString& search) {
                                                  Qt::SkipEmptyParts);
 }
 
-QString whereClause(const QStringList& words, bool pendingTable) {
+QString whereClause(const QStringList& words, DirectionFilter filter, bool pendingTable) {
     QStringList conditions;
+    if (filter != DirectionFilter::All) {
+        conditions << QStringLiteral("direction = ?");
+    }
     for (qsizetype i = 0; i < words.size(); ++i) {
         conditions << QStringLiteral("instr(search_text, ?) > 0");
     }
@@ -76,14 +80,21 @@ const QString NewestFirst = QStringLiteral(" ORDER BY issued_at DESC, id DESC");
 
 const QString EntryColumns = QStringLiteral(
     "id, issued_at, file, new_owner, new_owner_address, species, common_name, quantity, males, "
-    "females, unknown, origin, document_no, stockbook_no, individual_no, place, date, record");
+    "females, unknown, origin, document_no, stockbook_no, individual_no, place, date, record, "
+    "direction, certificate_id, sender");
 
-// Runs the query for the entries holding every word of a search, newest first.
-bool runSearch(QSqlQuery& query, const QString& columns, const QString& search, bool pendingTable) {
+// Runs the query for the entries of filter holding every word of a search,
+// newest first; pending entries are never among them.
+bool runSearch(QSqlQuery& query, const QString& columns, const QString& search,
+               DirectionFilter filter, bool pendingTable) {
     const QStringList words = searchWords(search);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM certificates") +
-                  whereClause(words, pendingTable) + NewestFirst);
+                  whereClause(words, filter, pendingTable) + NewestFirst);
+    if (filter != DirectionFilter::All) {
+        query.addBindValue(DirectionKey(filter == DirectionFilter::Received ? Direction::Received
+                                                                            : Direction::Issued));
+    }
     for (const QString& word : words) {
         query.addBindValue(word);
     }
@@ -115,6 +126,9 @@ RegisterEntry entryFrom(const QSqlQuery& query) {
     entry.place = query.value(15).toString();
     entry.date = query.value(16).toString();
     entry.record = query.value(17).toString();
+    entry.direction = DirectionOfKey(query.value(18).toString());
+    entry.certificateId = query.value(19).toString();
+    entry.sender = query.value(20).toString();
     return entry;
 }
 
@@ -335,16 +349,36 @@ RegisterOutcome CertificateRegister::notReady() const {
 RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry) {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral(
-        "INSERT INTO certificates (issued_at, file, new_owner, new_owner_address, species, "
-        "common_name, quantity, males, females, unknown, origin, document_no, stockbook_no, "
-        "individual_no, place, date, record, search_text) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& value :
-         {text(entry.issuedAt), text(entry.file), text(entry.newOwner), text(entry.newOwnerAddress),
-          text(entry.species), text(entry.commonName), text(entry.quantity), QVariant(entry.males),
-          QVariant(entry.females), QVariant(entry.unknown), QVariant(entry.origin),
-          text(entry.documentNo), text(entry.stockbookNo), text(entry.individualNo),
-          text(entry.place), text(entry.date), text(entry.record), text(SearchText(entry))}) {
+        "INSERT INTO certificates (issued_at, direction, certificate_id, sender, file, new_owner, "
+        "new_owner_address, species, common_name, quantity, males, females, unknown, origin, "
+        "document_no, stockbook_no, individual_no, place, date, record, search_text) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    // An entry without an id of its own gets a new one, so that the unique
+    // index never holds two empty ids.
+    if (entry.certificateId.isEmpty()) {
+        entry.certificateId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    }
+    for (const QVariant& value : {text(entry.issuedAt),
+                                  text(DirectionKey(entry.direction)),
+                                  text(entry.certificateId),
+                                  text(entry.sender),
+                                  text(entry.file),
+                                  text(entry.newOwner),
+                                  text(entry.newOwnerAddress),
+                                  text(entry.species),
+                                  text(entry.commonName),
+                                  text(entry.quantity),
+                                  QVariant(entry.males),
+                                  QVariant(entry.females),
+                                  QVariant(entry.unknown),
+                                  QVariant(entry.origin),
+                                  text(entry.documentNo),
+                                  text(entry.stockbookNo),
+                                  text(entry.individualNo),
+                                  text(entry.place),
+                                  text(entry.date),
+                                  text(entry.record),
+                                  text(SearchText(entry))}) {
         query.addBindValue(value);
     }
     if (!query.exec()) {
@@ -360,6 +394,34 @@ RegisterOutcome CertificateRegister::Add(RegisterEntry& entry) {
         return notReady();
     }
     return Insert(entry);
+}
+
+AddedOnce CertificateRegister::AddOnce(RegisterEntry& entry) {
+    if (!ready()) {
+        return {notReady(), false, 0};
+    }
+    auto existing = [&]() -> std::optional<AddedOnce> {
+        const RegisterEntryRead found = EntryOf(entry.certificateId, entry.direction);
+        if (!found.outcome.done()) {
+            return AddedOnce{found.outcome, false, 0};
+        }
+        if (found.entry) {
+            return AddedOnce{{}, true, found.entry->id};
+        }
+        return std::nullopt;
+    };
+    if (std::optional<AddedOnce> there = existing()) {
+        return *there;
+    }
+    const RegisterOutcome added = Insert(entry);
+    if (!added.done()) {
+        // Another program may have added the same certificate meanwhile.
+        if (std::optional<AddedOnce> there = existing(); there && there->alreadyRecorded) {
+            return *there;
+        }
+        return {added, false, 0};
+    }
+    return {{}, false, entry.id};
 }
 
 RegisterOutcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries) {
@@ -469,36 +531,44 @@ bool CertificateRegister::ChangedElsewhere() const {
     return ready() && dataVersion(m_db) != m_rowsVersion;
 }
 
-RegisterRows CertificateRegister::Rows(const QString& search) const {
+RegisterRows CertificateRegister::Rows(const QString& search, DirectionFilter filter) const {
     if (!ready()) {
         return {{}, notReady()};
     }
     m_rowsVersion = dataVersion(m_db);
     QSqlQuery query(m_db);
     if (!runSearch(query,
-                   QStringLiteral(
-                       "id, issued_at, new_owner, species, common_name, quantity, origin, file"),
-                   search, m_pendingTable)) {
+                   QStringLiteral("id, issued_at, new_owner, species, common_name, quantity, "
+                                  "origin, file, direction, sender"),
+                   search, filter, m_pendingTable)) {
         return {{},
                 RegisterOutcome::Failure(
                     RegisterFailureReason(query.lastError(), QStringLiteral("list entries")))};
     }
     RegisterRows result;
     while (query.next()) {
-        result.rows.push_back({query.value(0).toLongLong(), query.value(1).toString(),
-                               query.value(2).toString(), query.value(3).toString(),
-                               query.value(4).toString(), query.value(5).toString(),
-                               query.value(6).toLongLong(), query.value(7).toString()});
+        RegisterRow row;
+        row.id = query.value(0).toLongLong();
+        row.issuedAt = query.value(1).toString();
+        row.newOwner = query.value(2).toString();
+        row.species = query.value(3).toString();
+        row.commonName = query.value(4).toString();
+        row.quantity = query.value(5).toString();
+        row.origin = query.value(6).toLongLong();
+        row.file = query.value(7).toString();
+        row.direction = DirectionOfKey(query.value(8).toString());
+        row.sender = query.value(9).toString();
+        result.rows.push_back(std::move(row));
     }
     return result;
 }
 
-RegisterEntries CertificateRegister::Entries(const QString& search) const {
+RegisterEntries CertificateRegister::Entries(const QString& search, DirectionFilter filter) const {
     if (!ready()) {
         return {{}, notReady()};
     }
     QSqlQuery query(m_db);
-    if (!runSearch(query, EntryColumns, search, m_pendingTable)) {
+    if (!runSearch(query, EntryColumns, search, filter, m_pendingTable)) {
         return {{},
                 RegisterOutcome::Failure(
                     RegisterFailureReason(query.lastError(), QStringLiteral("read entries")))};
@@ -531,10 +601,39 @@ RegisterEntryRead CertificateRegister::Entry(qint64 id) const {
     return {entryFrom(query), {}};
 }
 
+RegisterEntryRead CertificateRegister::EntryOf(const QString& certificateId,
+                                               Direction direction) const {
+    if (!ready()) {
+        return {std::nullopt, notReady()};
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT ") + EntryColumns +
+                  QStringLiteral(" FROM certificates WHERE certificate_id = ? AND direction = ?"));
+    query.addBindValue(text(certificateId));
+    query.addBindValue(DirectionKey(direction));
+    if (!query.exec()) {
+        return {std::nullopt, RegisterOutcome::Failure(RegisterFailureReason(
+                                  query.lastError(), QStringLiteral("find a certificate")))};
+    }
+    if (!query.next()) {
+        return {std::nullopt, {}};
+    }
+    return {entryFrom(query), {}};
+}
+
 RegisterOutcome RecordIssuedCertificate(const QString& registerFile,
                                         const CertificateRecord& record, const QString& pdfFile,
-                                        const QDateTime& issuedAt) {
+                                        const QDateTime& issuedAt, const QString& certificateId) {
     CertificateRegister certificates(registerFile);
-    RegisterEntry entry = EntryFor(record, pdfFile, issuedAt);
+    RegisterEntry entry = EntryFor(record, pdfFile, issuedAt, certificateId);
     return certificates.Add(entry);
+}
+
+AddedOnce RecordReceivedCertificate(const QString& registerFile, const CertificateRecord& record,
+                                    const QString& pdfFile, const QDateTime& receivedAt,
+                                    const QString& certificateId) {
+    CertificateRegister certificates(registerFile);
+    RegisterEntry entry = ArrivalEntryFor(record, pdfFile, receivedAt, certificateId);
+    return certificates.AddOnce(entry);
 }

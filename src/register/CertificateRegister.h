@@ -22,6 +22,8 @@ enum class RegisterState {
 struct RegisterRow {
     qint64 id = 0;
     QString issuedAt;
+    Direction direction = Direction::Issued;
+    QString sender;
     QString newOwner;
     QString species;
     QString commonName;
@@ -45,8 +47,22 @@ struct [[nodiscard]] RegisterEntryRead {
     RegisterOutcome outcome;
 };
 
-// The register of issued certificates: an SQLite database holding the table
-// "certificates". Opening creates the file and its table when there is none,
+// Which entries a list or an export shows.
+enum class DirectionFilter {
+    All,
+    Received,
+    Issued,
+};
+
+// What became of adding a certificate that may be there already.
+struct [[nodiscard]] AddedOnce {
+    RegisterOutcome outcome;
+    bool alreadyRecorded = false; // nothing added: the entry below was there
+    qint64 id = 0;                // the entry added, or the one that was there
+};
+
+// The stock book: an SQLite database holding the table "certificates" of
+// certificates issued and received. Opening creates the file and its table when there is none,
 // and brings an older register up to date. A file that is damaged, foreign or
 // newer is never written to, let alone replaced: the register then refuses
 // every change and says why.
@@ -71,6 +87,9 @@ public:
     RegisterOutcome Add(RegisterEntry& entry);
     // Adds all entries in one transaction: all of them or none.
     RegisterOutcome AddAll(std::vector<RegisterEntry>& entries);
+    // Adds entry unless an entry of the same direction with its certificate
+    // id is there: a certificate is received once, however often it is read.
+    AddedOnce AddOnce(RegisterEntry& entry);
     // Removes the entry with id (never its PDF). Done also when there is none.
     RegisterOutcome Remove(qint64 id);
 
@@ -89,12 +108,15 @@ public:
     // it is then listed and searched, but never changed.
     bool readOnly() const { return m_readOnly; }
 
-    // Entries whose owner, address, species, numbers or place hold every word
-    // of search (any letter case, with or without accents), newest first; all
-    // of them for an empty search.
-    RegisterRows Rows(const QString& search) const;
-    RegisterEntries Entries(const QString& search) const;
+    // Entries of the filter's direction whose owner, address, sender,
+    // species, numbers or place hold every word of search (any letter case,
+    // with or without accents), newest first; all of them for an empty search.
+    RegisterRows Rows(const QString& search, DirectionFilter filter = DirectionFilter::All) const;
+    RegisterEntries Entries(const QString& search,
+                            DirectionFilter filter = DirectionFilter::All) const;
     RegisterEntryRead Entry(qint64 id) const;
+    // The entry of direction carrying certificateId; none when there is none.
+    RegisterEntryRead EntryOf(const QString& certificateId, Direction direction) const;
 
     // Whether another program has changed the register since the last Rows().
     bool ChangedElsewhere() const;
@@ -122,8 +144,15 @@ inline const QString RegisterFileName = QStringLiteral("register.sqlite");
 // The register file in dataFolder; empty when there is no data folder.
 QString RegisterFileIn(const QString& dataFolder);
 
-// Records the final certificate of record, saved as pdfFile at issuedAt, in
-// the register file registerFile.
+// Records the final certificate of record, saved as pdfFile at issuedAt and
+// carrying certificateId, in the register file registerFile.
 RegisterOutcome RecordIssuedCertificate(const QString& registerFile,
                                         const CertificateRecord& record, const QString& pdfFile,
-                                        const QDateTime& issuedAt);
+                                        const QDateTime& issuedAt,
+                                        const QString& certificateId = {});
+
+// Records a certificate received as pdfFile at receivedAt as an arrival,
+// unless it was received before.
+AddedOnce RecordReceivedCertificate(const QString& registerFile, const CertificateRecord& record,
+                                    const QString& pdfFile, const QDateTime& receivedAt,
+                                    const QString& certificateId);

@@ -13,13 +13,14 @@ std::function<void()>& beforeCompleteHook() {
 } // namespace
 
 PendingCertificate::PendingCertificate(const QString& registerFile, const CertificateRecord& record,
-                                       const QString& pdfFile, const QDateTime& issuedAt) {
+                                       const QString& pdfFile, const QDateTime& issuedAt,
+                                       const QString& certificateId) {
     if (!registerFile.isEmpty()) {
         // The data folder may not exist yet when the window never ran.
         QDir().mkpath(QFileInfo(registerFile).absolutePath());
     }
     m_register = std::make_unique<CertificateRegister>(registerFile);
-    RegisterEntry entry = EntryFor(record, pdfFile, issuedAt);
+    RegisterEntry entry = EntryFor(record, pdfFile, issuedAt, certificateId);
     m_written = m_register->AddPending(entry);
     m_id = entry.id;
     m_open = m_written.done();

@@ -24,7 +24,8 @@
 class PendingCertificate {
 public:
     PendingCertificate(const QString& registerFile, const CertificateRecord& record,
-                       const QString& pdfFile, const QDateTime& issuedAt);
+                       const QString& pdfFile, const QDateTime& issuedAt,
+                       const QString& certificateId = {});
     // Abandons the entry unless it was completed or abandoned.
     ~PendingCertificate();
     PendingCertificate(const PendingCertificate&) = delete;

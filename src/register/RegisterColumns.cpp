@@ -3,7 +3,10 @@
 #include "register/RegisterErrors.h"
 
 QStringList RegisterColumnCaptions() {
-    return {Register::tr("Issued"),
+    return {Register::tr("Direction"),
+            Register::tr("Issued or received"),
+            Register::tr("Certificate id"),
+            Register::tr("From (previous owner)"),
             Register::tr("New owner"),
             Register::tr("Address of the new owner"),
             Register::tr("Species"),
@@ -24,7 +27,10 @@ QStringList RegisterColumnCaptions() {
 std::vector<RegisterCell> RegisterCells(const RegisterEntry& e) {
     auto text = [](const QString& value) { return RegisterCell{value, std::nullopt}; };
     auto number = [](qint64 value) { return RegisterCell{QString::number(value), value}; };
-    return {text(QString(e.issuedAt).replace(QLatin1Char('T'), QLatin1Char(' '))),
+    return {text(DirectionName(e.direction)),
+            text(QString(e.issuedAt).replace(QLatin1Char('T'), QLatin1Char(' '))),
+            text(e.certificateId),
+            text(e.sender),
             text(e.newOwner),
             text(e.newOwnerAddress),
             text(e.species),
@@ -43,5 +49,5 @@ std::vector<RegisterCell> RegisterCells(const RegisterEntry& e) {
 }
 
 QString RegisterSheetName() {
-    return Register::tr("Issued Certificates");
+    return Register::tr("Stock Book");
 }

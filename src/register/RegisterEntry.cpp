@@ -8,12 +8,28 @@
 #include <QFileInfo>
 #include <QStringList>
 
+QString DirectionKey(Direction direction) {
+    return direction == Direction::Received ? QStringLiteral("received") : QStringLiteral("issued");
+}
+
+Direction DirectionOfKey(const QString& key) {
+    return key == QLatin1String("received") ? Direction::Received : Direction::Issued;
+}
+
+QString DirectionName(Direction direction) {
+    return direction == Direction::Received ? QCoreApplication::translate("Register", "received")
+                                            : QCoreApplication::translate("Register", "issued");
+}
+
 RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
-                       const QDateTime& issuedAt) {
+                       const QDateTime& issuedAt, const QString& certificateId) {
     const NameAndAddress& owner = record.NewOwner;
     RegisterEntry entry;
     entry.issuedAt = issuedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    entry.direction = Direction::Issued;
+    entry.certificateId = certificateId;
     entry.file = QDir::cleanPath(QFileInfo(pdfFile).absoluteFilePath());
+    entry.sender = record.PreviousOwner.Name.text().trimmed();
     entry.newOwner = owner.Name.text().trimmed();
     // Four lines, one a line; empty lines at the end are left off.
     QStringList lines{owner.Line1.text().trimmed(), owner.Line2.text().trimmed(),
@@ -41,9 +57,16 @@ RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
     return entry;
 }
 
+RegisterEntry ArrivalEntryFor(const CertificateRecord& record, const QString& pdfFile,
+                              const QDateTime& receivedAt, const QString& certificateId) {
+    RegisterEntry entry = EntryFor(record, pdfFile, receivedAt, certificateId);
+    entry.direction = Direction::Received;
+    return entry;
+}
+
 QString SearchText(const RegisterEntry& entry) {
-    return register_search::Folded(QStringList{entry.newOwner, entry.newOwnerAddress, entry.species,
-                                               entry.commonName, entry.documentNo,
+    return register_search::Folded(QStringList{entry.newOwner, entry.newOwnerAddress, entry.sender,
+                                               entry.species, entry.commonName, entry.documentNo,
                                                entry.stockbookNo, entry.individualNo, entry.place}
                                        .join(QLatin1Char('\n')));
 }

@@ -1,15 +1,79 @@
 #include "register/RegisterSchema.h"
 
+#include "register/RegisterEntry.h"
 #include "register/RegisterErrors.h"
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <QVariant>
 
 #include <vector>
 
 namespace RegisterSchema {
 
 namespace {
+
+// A new random UUID (version 4) in lower-case text, made by SQLite itself so
+// that an upgrade gives every earlier entry its own id in one statement.
+const QString NewUuidSql = QStringLiteral(
+    "lower(hex(randomblob(4))) || '-' || lower(hex(randomblob(2))) || '-4' || "
+    "substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) "
+    "|| substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6)))");
+
+// Version 2: the stock book of arrivals and departures. The table is made
+// anew so that the record stays the last column (a list never reads its
+// pages); every earlier entry becomes an issued one with an id of its own and
+// its previous owner as sender, and keeps its id number.
+QStringList StockBookStep() {
+    return {
+        QStringLiteral("ALTER TABLE certificates RENAME TO certificates_v1"),
+        QStringLiteral("CREATE TABLE certificates ("
+                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " issued_at TEXT NOT NULL,"
+                       " direction TEXT NOT NULL CHECK (direction IN ('issued', 'received')),"
+                       " certificate_id TEXT NOT NULL,"
+                       " file TEXT NOT NULL,"
+                       " new_owner TEXT NOT NULL,"
+                       " new_owner_address TEXT NOT NULL,"
+                       " sender TEXT NOT NULL,"
+                       " species TEXT NOT NULL,"
+                       " common_name TEXT NOT NULL,"
+                       " quantity TEXT NOT NULL,"
+                       " males INTEGER NOT NULL,"
+                       " females INTEGER NOT NULL,"
+                       " unknown INTEGER NOT NULL,"
+                       " origin INTEGER NOT NULL,"
+                       " document_no TEXT NOT NULL,"
+                       " stockbook_no TEXT NOT NULL,"
+                       " individual_no TEXT NOT NULL,"
+                       " place TEXT NOT NULL,"
+                       " date TEXT NOT NULL,"
+                       " search_text TEXT NOT NULL,"
+                       " record TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO certificates (id, issued_at, direction, certificate_id, file, "
+                       "new_owner, new_owner_address, sender, species, common_name, quantity, "
+                       "males, females, unknown, origin, document_no, stockbook_no, "
+                       "individual_no, place, date, search_text, record) "
+                       "SELECT id, issued_at, 'issued', ") +
+            NewUuidSql +
+            QStringLiteral(", file, new_owner, new_owner_address, "
+                           "CASE WHEN json_valid(record) THEN "
+                           "coalesce(trim(json_extract(record, '$.OwnerPreviousName')), '') "
+                           "ELSE '' END, "
+                           "species, common_name, quantity, males, females, unknown, origin, "
+                           "document_no, stockbook_no, individual_no, place, date, search_text, "
+                           "record FROM certificates_v1 ORDER BY id"),
+        // Ids of entries removed at the end are not given again.
+        QStringLiteral("UPDATE sqlite_sequence SET seq = (SELECT seq FROM sqlite_sequence WHERE "
+                       "name = 'certificates_v1') WHERE name = 'certificates' AND seq < (SELECT "
+                       "seq FROM sqlite_sequence WHERE name = 'certificates_v1')"),
+        QStringLiteral("DROP TABLE certificates_v1"),
+        QStringLiteral("CREATE INDEX certificates_by_issue ON certificates (issued_at, id)"),
+        // A certificate is received (or issued) once.
+        QStringLiteral("CREATE UNIQUE INDEX certificates_by_certificate_id "
+                       "ON certificates (certificate_id, direction)"),
+    };
+}
 
 // Steps[n] brings a register from version n to version n + 1.
 const std::vector<QStringList>& Steps() {
@@ -39,6 +103,7 @@ const std::vector<QStringList>& Steps() {
                            " record TEXT NOT NULL)"),
             QStringLiteral("CREATE INDEX certificates_by_issue ON certificates (issued_at, id)"),
         },
+        StockBookStep(),
     };
     return steps;
 }
@@ -62,6 +127,44 @@ bool exec(QSqlDatabase& db, const QString& sql, QString& reason) {
     if (!query.exec(sql)) {
         reason = RegisterFailureReason(query.lastError(), sql.left(60));
         return false;
+    }
+    return true;
+}
+
+// The search text of every entry made again from its columns: an upgrade
+// adds columns the search looks through.
+bool refreshSearchTexts(QSqlDatabase& db, QString& reason) {
+    QSqlQuery rows(db);
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT id, new_owner, new_owner_address, sender, species, "
+                                  "common_name, document_no, stockbook_no, individual_no, place "
+                                  "FROM certificates"))) {
+        reason = RegisterFailureReason(rows.lastError(), QStringLiteral("read search texts"));
+        return false;
+    }
+    std::vector<std::pair<qint64, QString>> texts;
+    while (rows.next()) {
+        RegisterEntry entry;
+        entry.newOwner = rows.value(1).toString();
+        entry.newOwnerAddress = rows.value(2).toString();
+        entry.sender = rows.value(3).toString();
+        entry.species = rows.value(4).toString();
+        entry.commonName = rows.value(5).toString();
+        entry.documentNo = rows.value(6).toString();
+        entry.stockbookNo = rows.value(7).toString();
+        entry.individualNo = rows.value(8).toString();
+        entry.place = rows.value(9).toString();
+        texts.emplace_back(rows.value(0).toLongLong(), SearchText(entry));
+    }
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral("UPDATE certificates SET search_text = ? WHERE id = ?"));
+    for (const auto& [id, text] : texts) {
+        update.addBindValue(text);
+        update.addBindValue(id);
+        if (!update.exec()) {
+            reason = RegisterFailureReason(update.lastError(), QStringLiteral("search texts"));
+            return false;
+        }
     }
     return true;
 }
@@ -158,6 +261,9 @@ QString Prepare(QSqlDatabase& db) {
                 return rollBack(reason);
             }
         }
+    }
+    if (from >= 1 && from < 2 && !refreshSearchTexts(db, reason)) {
+        return rollBack(reason);
     }
     if (!exec(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId), reason) ||
         !exec(db, QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion), reason) ||

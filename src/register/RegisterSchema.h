@@ -9,7 +9,8 @@
 namespace RegisterSchema {
 
 inline constexpr qint64 ApplicationId = 0x54534C4F; // "TSLO"
-inline constexpr qint64 CurrentVersion = 1;
+// 1: issued certificates; 2: the stock book of received and issued ones.
+inline constexpr qint64 CurrentVersion = 2;
 
 // What an open database holds.
 enum class Kind {

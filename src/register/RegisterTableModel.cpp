@@ -19,12 +19,17 @@ RegisterOutcome RegisterTableModel::SetSearch(const QString& search) {
     return Reload();
 }
 
+RegisterOutcome RegisterTableModel::SetFilter(DirectionFilter filter) {
+    m_filter = filter;
+    return Reload();
+}
+
 RegisterOutcome RegisterTableModel::Reload() {
     if (!m_register->ready()) {
         m_register.reset(); // one connection at a time
         m_register = std::make_unique<CertificateRegister>(m_file);
     }
-    RegisterRows read = m_register->Rows(m_search);
+    RegisterRows read = m_register->Rows(m_search, m_filter);
     beginResetModel();
     m_rows = std::move(read.rows);
     QStringList files;
@@ -73,8 +78,12 @@ QVariant RegisterTableModel::data(const QModelIndex& index, int role) const {
         return row.file;
     case Qt::DisplayRole:
         switch (index.column()) {
+        case DirectionColumn:
+            return DirectionName(row.direction);
         case DateColumn:
             return ShownIssueTime(row.issuedAt, QLocale());
+        case SenderColumn:
+            return row.sender;
         case NewOwnerColumn:
             return row.newOwner;
         case SpeciesColumn:
@@ -107,8 +116,12 @@ QVariant RegisterTableModel::headerData(int section, Qt::Orientation orientation
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     switch (section) {
+    case DirectionColumn:
+        return tr("Direction");
     case DateColumn:
         return tr("Date");
+    case SenderColumn:
+        return tr("From");
     case NewOwnerColumn:
         return tr("New owner");
     case SpeciesColumn:

@@ -7,13 +7,15 @@
 #include <memory>
 #include <vector>
 
-// The register's entries as a table for a view, newest first, narrowed by a
-// search. Holds its own connection to the register file.
+// The stock book's entries as a table for a view, newest first, narrowed by
+// a search and a direction. Holds its own connection to the register file.
 class RegisterTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column {
+        DirectionColumn,
         DateColumn,
+        SenderColumn,
         NewOwnerColumn,
         SpeciesColumn,
         QuantityColumn,
@@ -31,9 +33,12 @@ public:
 
     CertificateRegister& certificates() { return *m_register; }
     const QString& search() const { return m_search; }
+    DirectionFilter filter() const { return m_filter; }
 
     // Shows the entries that match search.
     RegisterOutcome SetSearch(const QString& search);
+    // Shows the entries of one direction, or all.
+    RegisterOutcome SetFilter(DirectionFilter filter);
     // Reads the entries again (after a change, or another program's). A
     // register that could not be used is opened anew, in case the keeper
     // has moved the bad file away meanwhile.
@@ -56,6 +61,7 @@ private:
     QString m_file;
     std::unique_ptr<CertificateRegister> m_register;
     QString m_search;
+    DirectionFilter m_filter = DirectionFilter::All;
     std::vector<RegisterRow> m_rows;
     QStringList m_fileLabels; // what the file column shows, one per row
 };

@@ -42,6 +42,8 @@ MainWindow::MainWindow(const QString& startTemplate, QWidget* parent)
     ConnectKeeperAids();
     Opening(startTemplate);
     CentreOnScreen();
+    // A received certificate can be dropped on the window.
+    setAcceptDrops(true);
 }
 
 void MainWindow::Opening(const QString& startTemplate) {

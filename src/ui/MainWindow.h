@@ -61,6 +61,18 @@ public:
     // The title ResizeWindow gives the window, from the globals.
     static QString TitleText();
 
+    // MainWindowReceive.cpp: certificates received from the previous owner.
+    // Shows what the certificate pdfFile holds in a window of its own, or
+    // names the file and the reason in a warning.
+    void ReceiveCertificate(const QString& pdfFile);
+    // File › "Receive Certificate…": asks for the PDF first, starting in the
+    // folder of the last one received.
+    void AskReceiveCertificate();
+    QString receiveFolder;
+    // "Load into Form" of a received certificate; false when the keeper
+    // kept the form as it was.
+    bool LoadReceivedRecord(const CertificateRecord& record);
+
     // The window's state besides its controls.
     qint64 quantityMales = 0;
     qint64 quantityUnknownSex = 0;
@@ -180,6 +192,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A certificate (PDF) dropped on the window is received.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // MainWindowCommands.cpp

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QUuid>
 
 #include <optional>
 
@@ -136,9 +137,11 @@ void MainWindow::CreateMenuBar() {
         CreateFinalPdf();
     });
     file->addSeparator();
-    QAction* issued = item(file, "mnbRegister", tr("Issued Certificates…"));
-    issued->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(issued, &QAction::triggered, this, [this] { RegisterWindow::ShowRegister(this); });
+    QAction* receive = item(file, "mnbReceive", tr("Receive Certificate…"));
+    connect(receive, &QAction::triggered, this, [this] { AskReceiveCertificate(); });
+    QAction* stockBook = item(file, "mnbRegister", tr("Stock Book…"));
+    stockBook->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(stockBook, &QAction::triggered, this, [this] { RegisterWindow::ShowRegister(this); });
     file->addSeparator();
     QAction* quit = item(file, "mnbQuit", tr("Quit"), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
@@ -282,13 +285,16 @@ bool MainWindow::SaveTemplate(bool asDefault) {
 bool MainWindow::CreatePdf(bool draft) {
     const QString folder = draft ? globals::tempFolder : globals::documentsFolder;
     const CertificateRecord record = RecordFromControls();
+    // The id the certificate carries is also its entry's in the stock book.
+    const CertificateStamp stamp = NewCertificateStamp(platform::now(), draft);
     // A final certificate's entry is written before its file is put in place
     // and completed after, so that the register and the files agree after a kill.
     std::optional<PendingCertificate> entry;
     const PdfOutcome outcome = pdf::DrawAndSaveCertificate(
-        QStringLiteral("Test_PDF.pdf"), folder, record, draft, [&](const QString& path) {
+        QStringLiteral("Test_PDF.pdf"), folder, record, draft, stamp, [&](const QString& path) {
             if (globals::recordInRegister) { // the keeper may keep no register (Settings)
-                entry.emplace(RegisterWindow::RegisterFile(), record, path, platform::now());
+                entry.emplace(RegisterWindow::RegisterFile(), record, path, platform::now(),
+                              stamp.id.toString(QUuid::WithoutBraces));
             }
         });
     if (outcome.status == PdfStatus::Failed) {

@@ -21,6 +21,7 @@
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ QPointer<RegisterWindow>& openRegister() {
     return window;
 }
 
-const QSize WindowSize(900, 540);
+const QSize WindowSize(1000, 540);
 
 } // namespace
 
@@ -64,8 +65,7 @@ void RegisterWindow::RecordIssued(PendingCertificate& entry) {
     const QString file = RegisterFile();
     const RegisterOutcome recorded = entry.Complete();
     if (!recorded.done()) {
-        ShowFileWarning(tr("The certificate was saved, but the register of issued certificates "
-                           "could not be updated."),
+        ShowFileWarning(tr("The certificate was saved, but the stock book could not be updated."),
                         file.isEmpty() ? globals::dataFolder : file, recorded.reason);
         return;
     }
@@ -77,7 +77,7 @@ RegisterWindow::RegisterWindow(MainWindow* mainWindow, const QString& registerFi
       m_model(new RegisterTableModel(registerFile, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("RegisterWindow"));
-    setWindowTitle(tr("Issued Certificates"));
+    setWindowTitle(tr("Stock Book"));
     setFont(ArialPixelFont(13, false));
     resize(WindowSize);
     setMinimumSize(640, 360);
@@ -97,12 +97,23 @@ void RegisterWindow::CreateControls() {
     auto* searchLabel = new QLabel(tr("&Search:"), this);
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setPlaceholderText(tr("New owner, species, number or place"));
+    txtSearch->setPlaceholderText(tr("Owner, sender, species, number or place"));
     txtSearch->setClearButtonEnabled(true);
-    txtSearch->setAccessibleName(tr("Search the issued certificates"));
+    txtSearch->setAccessibleName(tr("Search the stock book"));
     searchLabel->setBuddy(txtSearch);
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(txtSearch, 1);
+    auto* directionLabel = new QLabel(tr("Show:"), this);
+    cmbDirection = new QComboBox(this);
+    cmbDirection->setObjectName(QStringLiteral("cmbDirection"));
+    cmbDirection->addItem(tr("All certificates"), int(DirectionFilter::All));
+    cmbDirection->addItem(tr("Received"), int(DirectionFilter::Received));
+    cmbDirection->addItem(tr("Issued"), int(DirectionFilter::Issued));
+    cmbDirection->setAccessibleName(tr("Which certificates to show"));
+    directionLabel->setBuddy(cmbDirection);
+    searchRow->addSpacing(12);
+    searchRow->addWidget(directionLabel);
+    searchRow->addWidget(cmbDirection);
     layout->addLayout(searchRow);
 
     lblProblem = new QLabel(this);
@@ -116,7 +127,7 @@ void RegisterWindow::CreateControls() {
     tblCertificates = new QTableView(this);
     tblCertificates->setObjectName(QStringLiteral("tblCertificates"));
     tblCertificates->setModel(m_model);
-    tblCertificates->setAccessibleName(tr("Issued certificates"));
+    tblCertificates->setAccessibleName(tr("Certificates received and issued"));
     tblCertificates->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblCertificates->setSelectionMode(QAbstractItemView::SingleSelection);
     tblCertificates->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -126,9 +137,11 @@ void RegisterWindow::CreateControls() {
     tblCertificates->verticalHeader()->setDefaultSectionSize(22);
     QHeaderView* header = tblCertificates->horizontalHeader();
     header->setStretchLastSection(true);
+    header->resizeSection(RegisterTableModel::DirectionColumn, 85);
     header->resizeSection(RegisterTableModel::DateColumn, 125);
-    header->resizeSection(RegisterTableModel::NewOwnerColumn, 170);
-    header->resizeSection(RegisterTableModel::SpeciesColumn, 200);
+    header->resizeSection(RegisterTableModel::SenderColumn, 140);
+    header->resizeSection(RegisterTableModel::NewOwnerColumn, 140);
+    header->resizeSection(RegisterTableModel::SpeciesColumn, 180);
     header->resizeSection(RegisterTableModel::QuantityColumn, 70);
     header->resizeSection(RegisterTableModel::OriginColumn, 150);
     tblCertificates->installEventFilter(this);
@@ -164,6 +177,12 @@ void RegisterWindow::CreateControls() {
         SelectEntry(selected);
         ShowState();
     });
+    connect(cmbDirection, &QComboBox::currentIndexChanged, this, [this] {
+        const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
+        (void)m_model->SetFilter(DirectionFilter(cmbDirection->currentData().toInt()));
+        SelectEntry(selected);
+        ShowState();
+    });
     connect(tblCertificates, &QAbstractItemView::doubleClicked, this, &RegisterWindow::OpenPdf);
     connect(tblCertificates->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &RegisterWindow::ShowState);
@@ -187,14 +206,14 @@ void RegisterWindow::ShowState() {
         lblProblem->hide();
     } else {
         lblProblem->setText(
-            tr("The register cannot be used: %1\nFile: %2")
+            tr("The stock book cannot be used: %1\nFile: %2")
                 .arg(certificates.problem(), QDir::toNativeSeparators(certificates.file())));
         lblProblem->show();
     }
     const int shown = m_model->rowCount();
     if (!certificates.ready()) {
         lblCount->clear();
-    } else if (m_model->search().trimmed().isEmpty()) {
+    } else if (m_model->search().trimmed().isEmpty() && m_model->filter() == DirectionFilter::All) {
         lblCount->setText(shown == 1 ? tr("1 certificate") : tr("%1 certificates").arg(shown));
     } else {
         lblCount->setText(shown == 1 ? tr("1 certificate found")
@@ -207,6 +226,7 @@ void RegisterWindow::ShowState() {
     btnExport->setEnabled(shown > 0);
     btnExportCsv->setEnabled(shown > 0);
     txtSearch->setEnabled(certificates.ready());
+    cmbDirection->setEnabled(certificates.ready());
 }
 
 int RegisterWindow::SelectedRow() const {
@@ -286,7 +306,8 @@ void RegisterWindow::ExportCsv() {
 }
 
 void RegisterWindow::ExportAs(ExportKind kind) {
-    const RegisterEntries read = m_model->certificates().Entries(m_model->search());
+    const RegisterEntries read =
+        m_model->certificates().Entries(m_model->search(), m_model->filter());
     if (!read.outcome.done()) {
         platform::showWarning(
             {tr("The list cannot be read from the register."), read.outcome.reason});
@@ -300,7 +321,7 @@ void RegisterWindow::ExportAs(ExportKind kind) {
     const QString extension = spreadsheet ? QStringLiteral("fods") : QStringLiteral("csv");
     const QString today = platform::now().date().toString(QStringLiteral("yyyy-MM-dd"));
     const auto chosen = platform::askSaveFile(
-        {tr("Issued Certificates %1").arg(today) + QLatin1Char('.') + extension,
+        {tr("Stock Book %1").arg(today) + QLatin1Char('.') + extension,
          tr("Export"),
          QString(),
          {spreadsheet ? tr("OpenDocument spreadsheet") : tr("CSV (comma-separated values)"),

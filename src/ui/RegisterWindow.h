@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,9 +14,9 @@ class RegisterTableModel;
 class MainWindow;
 class PendingCertificate;
 
-// "Issued Certificates": the register's entries, newest first, with a search
-// and the commands to open a certificate, fill the form from it again, export
-// the list and remove an entry.
+// "Stock Book": the certificates issued and received, newest first, with a
+// search, a choice of direction and the commands to open a certificate, fill
+// the form from it again, export the list and remove an entry.
 class RegisterWindow : public QWidget {
     Q_OBJECT
 public:
@@ -25,8 +26,6 @@ public:
     static RegisterWindow* ShowRegister(MainWindow* mainWindow);
     // The open window, if any, reads the register again (an entry was added).
     static void RegisterChanged();
-    // Records the final certificate of record, saved as pdfFile, in the
-    // register; warns when the register could not be updated.
     // The register file the window keeps its entries in.
     static QString RegisterFile();
     // Completes the entry of a final certificate just saved; warns when it
@@ -46,6 +45,7 @@ public:
     void Reload();
 
     QLineEdit* txtSearch = nullptr;
+    QComboBox* cmbDirection = nullptr; // all, received, issued
     QLabel* lblProblem = nullptr;
     QTableView* tblCertificates = nullptr;
     QLabel* lblCount = nullptr;

@@ -4,12 +4,12 @@
 #include "TestSupport.h"
 #include "cli/CertificateBatch.h"
 #include "cli/ParallelPreparation.h"
+#include "receive/ReceivedCertificate.h"
 #include "register/CertificateRegister.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -21,11 +21,18 @@ namespace {
 
 const QDateTime RunTime(QDate(2024, 6, 16), QTime(14, 30, 5));
 
-// A PDF's bytes without the moments it was made, which cairo takes from the
-// system's clock.
-QByteArray withoutDates(QByteArray pdf) {
-    static const QRegularExpression dates(QStringLiteral("/(CreationDate|ModDate) \\([^)]*\\)"));
-    return QString::fromLatin1(pdf).replace(dates, QString()).toLatin1();
+// What a certificate says: its page's text, the record it carries and the
+// time of issue. Every certificate carries an id of its own, so two runs
+// never give the same bytes.
+QByteArray certificateSays(const QString& path) {
+    const CertificateRead read = ReadReceivedCertificate(path);
+    if (!read.certificate) {
+        return {};
+    }
+    return (PdfText(path) + QLatin1Char('\n') + read.certificate->recordText +
+            read.certificate->stamp.issuedAt.toString(Qt::ISODate) +
+            (read.certificate->stamp.draft ? QStringLiteral(" draft") : QString()))
+        .toUtf8();
 }
 
 struct Outcome {
@@ -49,9 +56,7 @@ Outcome runIn(const QString& folder, const QStringList& templates, bool draft, i
     outcome.run.err.replace(folder, QStringLiteral("<folder>"));
     outcome.files = QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& file : std::as_const(outcome.files)) {
-        QFile pdf(QDir(out).filePath(file));
-        outcome.contents.push_back(pdf.open(QIODevice::ReadOnly) ? withoutDates(pdf.readAll())
-                                                                 : QByteArray());
+        outcome.contents.push_back(certificateSays(QDir(out).filePath(file)));
     }
     if (QFile::exists(registerFile)) {
         const CertificateRegister reg(registerFile);

@@ -39,34 +39,45 @@ void MainWindowTest::startupArguments_data() {
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("templateFile");
     QTest::addColumn<QStringList>("ignored");
+    QTest::addColumn<QString>("certificateFile");
 
     const int open = int(StartupAction::OpenWindow);
     const QString here = QDir::currentPath();
-    QTest::newRow("nothing") << QStringList{} << open << QString() << QStringList{};
-    QTest::newRow("absolute file")
-        << QStringList{"/tmp/a b.tslx"} << open << QStringLiteral("/tmp/a b.tslx") << QStringList{};
-    QTest::newRow("relative file") << QStringList{"clutch.tslx"} << open
-                                   << here + QStringLiteral("/clutch.tslx") << QStringList{};
-    QTest::newRow("second file ignored") << QStringList{"/t/a.tslx", "/t/b.tslx"} << open
-                                         << QStringLiteral("/t/a.tslx") << QStringList{"/t/b.tslx"};
+    QTest::newRow("nothing") << QStringList{} << open << QString() << QStringList{} << QString();
+    QTest::newRow("absolute file") << QStringList{"/tmp/a b.tslx"} << open
+                                   << QStringLiteral("/tmp/a b.tslx") << QStringList{} << QString();
+    QTest::newRow("relative file")
+        << QStringList{"clutch.tslx"} << open << here + QStringLiteral("/clutch.tslx")
+        << QStringList{} << QString();
+    QTest::newRow("second file ignored")
+        << QStringList{"/t/a.tslx", "/t/b.tslx"} << open << QStringLiteral("/t/a.tslx")
+        << QStringList{"/t/b.tslx"} << QString();
     QTest::newRow("unknown options ignored")
         << QStringList{"--frobnicate", "-x", "/t/a.tslx", "--output=x"} << open
-        << QStringLiteral("/t/a.tslx") << QStringList{"--frobnicate", "-x", "--output=x"};
+        << QStringLiteral("/t/a.tslx") << QStringList{"--frobnicate", "-x", "--output=x"}
+        << QString();
     QTest::newRow("version") << QStringList{"--version"} << int(StartupAction::ShowVersion)
-                             << QString() << QStringList{};
+                             << QString() << QStringList{} << QString();
     QTest::newRow("short version")
         << QStringList{"/t/a.tslx", "-v"} << int(StartupAction::ShowVersion)
-        << QStringLiteral("/t/a.tslx") << QStringList{};
+        << QStringLiteral("/t/a.tslx") << QStringList{} << QString();
     QTest::newRow("help") << QStringList{"-h"} << int(StartupAction::ShowHelp) << QString()
-                          << QStringList{};
+                          << QStringList{} << QString();
     QTest::newRow("help wins over version")
         << QStringList{"--version", "--help"} << int(StartupAction::ShowHelp) << QString()
-        << QStringList{};
+        << QStringList{} << QString();
     QTest::newRow("file after --")
-        << QStringList{"--", "--help"} << open << here + QStringLiteral("/--help") << QStringList{};
+        << QStringList{"--", "--help"} << open << here + QStringLiteral("/--help") << QStringList{}
+        << QString();
     QTest::newRow("lone dash is a file")
-        << QStringList{"-"} << open << here + QStringLiteral("/-") << QStringList{};
-    QTest::newRow("empty argument") << QStringList{""} << open << QString() << QStringList{""};
+        << QStringList{"-"} << open << here + QStringLiteral("/-") << QStringList{} << QString();
+    QTest::newRow("received certificate") << QStringList{"/t/From Anna.PDF"} << open << QString()
+                                          << QStringList{} << QStringLiteral("/t/From Anna.PDF");
+    QTest::newRow("certificate, then template ignored")
+        << QStringList{"c.pdf", "/t/a.tslx"} << open << QString() << QStringList{"/t/a.tslx"}
+        << here + QStringLiteral("/c.pdf");
+    QTest::newRow("empty argument")
+        << QStringList{""} << open << QString() << QStringList{""} << QString();
 }
 
 void MainWindowTest::startupArguments() {
@@ -74,12 +85,14 @@ void MainWindowTest::startupArguments() {
     QFETCH(int, action);
     QFETCH(QString, templateFile);
     QFETCH(QStringList, ignored);
+    QFETCH(QString, certificateFile);
 
     arguments.prepend(QStringLiteral("/usr/bin/Tesselo"));
     const StartupArguments read = ReadStartupArguments(arguments);
     QCOMPARE(int(read.action), action);
     QCOMPARE(read.templateFile, templateFile);
     QCOMPARE(read.ignored, ignored);
+    QCOMPARE(read.certificateFile, certificateFile);
 }
 
 void MainWindowTest::ignoredArgumentsAreLogged() {
@@ -170,9 +183,10 @@ void MainWindowTest::informationWithoutDisplay_data() {
     QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("en") << version;
     QTest::newRow("-v") << QStringLiteral("-v") << QStringLiteral("en") << version;
     QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("en")
-                            << QStringLiteral("Usage: Tesselo [TEMPLATE.tslx]");
-    QTest::newRow("--help in German") << QStringLiteral("--help") << QStringLiteral("de")
-                                      << QStringLiteral("Aufruf: Tesselo [VORLAGE.tslx]");
+                            << QStringLiteral("Usage: Tesselo [TEMPLATE.tslx | CERTIFICATE.pdf]");
+    QTest::newRow("--help in German")
+        << QStringLiteral("--help") << QStringLiteral("de")
+        << QStringLiteral("Aufruf: Tesselo [VORLAGE.tslx | NACHWEIS.pdf]");
 }
 
 void MainWindowTest::informationWithoutDisplay() {

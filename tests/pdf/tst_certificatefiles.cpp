@@ -322,8 +322,11 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
 
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
-    QCOMPARE(pdf->info(QStringLiteral("Title")), QStringLiteral("Certificate of Origin"));
-    QCOMPARE(pdf->info(QStringLiteral("Subject")), QStringLiteral("PDF - Certificate of Origin"));
+    // The new owner in the title, the species as subject.
+    QCOMPARE(pdf->info(QStringLiteral("Title")),
+             QStringLiteral("Certificate of Origin – Maximilian Mustermann"));
+    QCOMPARE(pdf->info(QStringLiteral("Subject")),
+             QStringLiteral("Salamandra salamandra longirostris"));
     QCOMPARE(pdf->info(QStringLiteral("Keywords")),
              QStringLiteral("Salamandra salamandra longirostris, Certificate of Origin"));
     QCOMPARE(pdf->info(QStringLiteral("Creator")), QStringLiteral("Tesselo"));

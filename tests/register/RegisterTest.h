@@ -26,6 +26,10 @@ private slots:
     void readOnlyRegisterLeavesNothingBehind();
     void leftoversOfAReadOnlyRunAreRepaired();
 
+    // tst_upgrade.cpp: a register of version 1 becomes a stock book
+    void versionOneUpgrades();
+    void failedUpgradeLeavesVersionOne();
+
     // tst_folding.cpp: the folded search, file labels and dates
     void foldedSearch_data();
     void foldedSearch();
@@ -67,4 +71,10 @@ private slots:
     void registerWindowRemoves_data();
     void registerWindowRemoves();
     void registerWindowSaysWhatIsWrong();
+
+    // tst_receive.cpp: certificates received, and both directions in the stock book
+    void receiveWindowShowsAndRecords();
+    void receiveWindowRefusesBadFiles();
+    void receiveFromMenuAndDrop();
+    void stockBookShowsBothDirections();
 };

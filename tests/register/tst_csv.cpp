@@ -46,11 +46,14 @@ void RegisterTest::csvDocumentReadsBack() {
     second.Species = QStringLiteral("Testudo graeca");
     second.OriginIndex = 2;
     SetOriginFlags(second, 2);
+    second.PreviousOwner.Name = QStringLiteral("Jiří Dvořák");
+    const QString firstId = QStringLiteral("0b7e2a5c-3f41-4d6e-9a1b-2c3d4e5f6a7b");
+    const QString secondId = QStringLiteral("9f8e7d6c-5b4a-4321-8fed-cba987654321");
     std::vector<RegisterEntry> entries{
         EntryFor(first, QStringLiteral("/home/k/Certificate, one.pdf"),
-                 QDateTime(QDate(2024, 6, 16), QTime(14, 30, 5))),
-        EntryFor(second, QStringLiteral("/home/k/two.pdf"),
-                 QDateTime(QDate(2024, 6, 15), QTime(8, 0, 0))),
+                 QDateTime(QDate(2024, 6, 16), QTime(14, 30, 5)), firstId),
+        ArrivalEntryFor(second, QStringLiteral("/home/k/two.pdf"),
+                        QDateTime(QDate(2024, 6, 15), QTime(8, 0, 0)), secondId),
     };
 
     const QByteArray bytes = RegisterCsv(entries);
@@ -59,19 +62,23 @@ void RegisterTest::csvDocumentReadsBack() {
     QVERIFY(text.endsWith("\r\n"));
     const QList<QStringList> lines = ParseCsv(text);
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.at(0), (QStringList{"Issued", "New owner", "Address of the new owner", "Species",
-                                       "Common name", "Quantity", "Males", "Females", "Unknown sex",
-                                       "Origin", "Document no.", "Stock book no.", "Individual no.",
-                                       "Place", "Date", "File"}));
-    QCOMPARE(lines.at(1),
-             (QStringList{
-                 "2024-06-16 14:30:05", "Zoo \"Terra\", Łódź", "Kleiner Werg 14\n12345 Musterstadt",
-                 "Salamandra salamandra longirostris", "Long-Snouted Salamander", "2,1,3", "2", "1",
-                 "3", "Bred by myself", "HB2019/656778&213", "10023 - 10028", "",
-                 "Jerez de la Frontera, Spain", "16.6.2024", "/home/k/Certificate, one.pdf"}));
-    QCOMPARE(lines.at(2).at(1), QStringLiteral("Ελληνικά Ερπετά"));
-    QCOMPARE(lines.at(2).at(3), QStringLiteral("Testudo graeca"));
-    QCOMPARE(lines.at(2).at(9), QStringLiteral("Legally imported"));
+    QCOMPARE(
+        lines.at(0),
+        (QStringList{"Direction", "Issued or received", "Certificate id", "From (previous owner)",
+                     "New owner", "Address of the new owner", "Species", "Common name", "Quantity",
+                     "Males", "Females", "Unknown sex", "Origin", "Document no.", "Stock book no.",
+                     "Individual no.", "Place", "Date", "File"}));
+    QCOMPARE(
+        lines.at(1),
+        (QStringList{"issued", "2024-06-16 14:30:05", firstId, "Renate Sample",
+                     "Zoo \"Terra\", Łódź", "Kleiner Werg 14\n12345 Musterstadt",
+                     "Salamandra salamandra longirostris", "Long-Snouted Salamander", "2,1,3", "2",
+                     "1", "3", "Bred by myself", "HB2019/656778&213", "10023 - 10028", "",
+                     "Jerez de la Frontera, Spain", "16.6.2024", "/home/k/Certificate, one.pdf"}));
+    QCOMPARE(lines.at(2).mid(0, 5), (QStringList{"received", "2024-06-15 08:00:00", secondId,
+                                                 "Jiří Dvořák", "Ελληνικά Ερπετά"}));
+    QCOMPARE(lines.at(2).at(6), QStringLiteral("Testudo graeca"));
+    QCOMPARE(lines.at(2).at(12), QStringLiteral("Legally imported"));
     // The second line break of an address never ends a line of the file.
     QCOMPARE(text.count("\r\n"), 3);
 }

@@ -189,26 +189,30 @@ void RegisterTest::spreadsheetKeepsEveryCell() {
 
     const Sheet sheet = ReadFlatSpreadsheet(AsLibreOfficeSavesIt(spreadsheet, {}));
     QCOMPARE(sheet.size(), 3);
-    QCOMPARE(sheet.at(0).at(5).text, QStringLiteral("Quantity"));
+    QCOMPARE(sheet.at(0).at(8).text, QStringLiteral("Quantity"));
     for (int r = 0; r < 2; ++r) {
         const RegisterEntry& e = entries.at(static_cast<size_t>(r));
         const QList<Cell>& row = sheet.at(r + 1);
-        QCOMPARE(row.size(), 16);
-        const QList<std::pair<int, QString>> texts{{0, QString(e.issuedAt).replace('T', ' ')},
-                                                   {1, e.newOwner},
-                                                   {2, e.newOwnerAddress},
-                                                   {5, e.quantity},
-                                                   {10, e.documentNo},
-                                                   {11, e.stockbookNo},
-                                                   {12, e.individualNo},
-                                                   {14, e.date}};
+        QCOMPARE(row.size(), 19);
+        // Direction, date, certificate id and sender come first.
+        const QList<std::pair<int, QString>> texts{{0, DirectionName(e.direction)},
+                                                   {1, QString(e.issuedAt).replace('T', ' ')},
+                                                   {2, e.certificateId},
+                                                   {3, e.sender},
+                                                   {4, e.newOwner},
+                                                   {5, e.newOwnerAddress},
+                                                   {8, e.quantity},
+                                                   {13, e.documentNo},
+                                                   {14, e.stockbookNo},
+                                                   {15, e.individualNo},
+                                                   {17, e.date}};
         for (const auto& [column, written] : texts) {
             QCOMPARE(row.at(column).type, QStringLiteral("string"));
             QCOMPARE(row.at(column).text, written);
         }
-        QCOMPARE(row.at(6).type, QStringLiteral("float"));
-        QCOMPARE(row.at(6).text, QString::number(e.males));
-        QCOMPARE(row.at(8).text, QString::number(e.unknown));
+        QCOMPARE(row.at(9).type, QStringLiteral("float"));
+        QCOMPARE(row.at(9).text, QString::number(e.males));
+        QCOMPARE(row.at(11).text, QString::number(e.unknown));
     }
 
     // The same list as CSV, read with a German import: the quantity is a
@@ -218,6 +222,6 @@ void RegisterTest::spreadsheetKeepsEveryCell() {
     const Sheet fromCsv = ReadFlatSpreadsheet(
         AsLibreOfficeSavesIt(csv, QStringLiteral("Text - txt - csv (StarCalc):44,34,76,1,,1031")));
     QCOMPARE(fromCsv.size(), 3);
-    QCOMPARE(fromCsv.at(1).at(5).type, QStringLiteral("float"));
-    QCOMPARE(fromCsv.at(1).at(5).text, QStringLiteral("1"));
+    QCOMPARE(fromCsv.at(1).at(8).type, QStringLiteral("float"));
+    QCOMPARE(fromCsv.at(1).at(8).text, QStringLiteral("1"));
 }

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Globals.h"
+#include "receive/ReceivedCertificate.h"
 #include "record/TemplateFiles.h"
 #include "register/IssueDates.h"
 #include "register/RegisterCsv.h"
@@ -126,6 +127,12 @@ void RegisterTest::windowEntries() {
     QCOMPARE(e.file, chosen);
     QCOMPARE(e.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
     QCOMPARE(e.record, TemplateText(w.RecordFromControls()));
+    // The entry and the certificate carry the same id.
+    QCOMPARE(e.direction, Direction::Issued);
+    const CertificateRead carried = ReadReceivedCertificate(chosen);
+    QVERIFY2(carried.certificate, qPrintable(carried.reason));
+    QCOMPARE(e.certificateId, carried.certificate->stamp.id.toString(QUuid::WithoutBraces));
+    QCOMPARE(carried.certificate->stamp.issuedAt, Now);
     // Only the viewer's warning, none about the register.
     QCOMPARE(s.dialogs.warnings.size(), size_t(command == "no viewer" ? 1 : 0));
 }
@@ -145,7 +152,7 @@ void RegisterTest::windowWarnsWhenTheRegisterIsDamaged() {
     QCOMPARE(s.opened.files, QStringList{chosen});
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
     const platform::WarningRequest& warning = s.dialogs.warnings.front();
-    QVERIFY2(warning.message.contains("register"), qPrintable(warning.message));
+    QVERIFY2(warning.message.contains("stock book"), qPrintable(warning.message));
     QVERIFY2(warning.explanation.contains("damaged"), qPrintable(warning.explanation));
     QVERIFY2(warning.explanation.contains(s.registerFile()), qPrintable(warning.explanation));
     QCOMPARE(FileBytes(s.registerFile()), garbage);
@@ -156,12 +163,12 @@ void RegisterTest::registerWindowFromTheMenu() {
     MainWindow w;
     QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("mnbRegister"));
     QVERIFY(item);
-    QCOMPARE(item->text(), QStringLiteral("Issued Certificates…"));
+    QCOMPARE(item->text(), QStringLiteral("Stock Book…"));
     QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     item->trigger();
     QCOMPARE(registerWindows().size(), 1);
     RegisterWindow* window = registerWindows().front();
-    QCOMPARE(window->windowTitle(), QStringLiteral("Issued Certificates"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Stock Book"));
     // Styled as every window.
     QCOMPARE(window->palette().color(QPalette::Window).rgb() & 0xFFFFFF,
              QRgb(WindowBackgroundColour));
@@ -345,7 +352,7 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("csv"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
-             QStringLiteral("Issued Certificates 2024-03-05.csv"));
+             QStringLiteral("Stock Book 2024-03-05.csv"));
     QCOMPARE(s.dialogs.saveRequests.front().startFolder, documentsFolder);
     CertificateRegister certificates(s.registerFile());
     const RegisterEntries shown = certificates.Entries(QStringLiteral("salamandra"));
@@ -353,7 +360,8 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(FileBytes(target), RegisterCsv(shown.entries));
     const QList<QStringList> lines = ParseCsv(QString::fromUtf8(FileBytes(target).mid(3)));
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.at(1).at(1), QStringLiteral("Dvořák Reptiles"));
+    QCOMPARE(lines.at(1).at(0), QStringLiteral("issued"));
+    QCOMPARE(lines.at(1).at(4), QStringLiteral("Dvořák Reptiles"));
 
     // Cancelled: nothing written. Failed: said, with the file.
     window->txtSearch->clear();
@@ -373,7 +381,7 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("fods"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
-             QStringLiteral("Issued Certificates 2024-03-05.fods"));
+             QStringLiteral("Stock Book 2024-03-05.fods"));
     QCOMPARE(FileBytes(sheet), RegisterSpreadsheet(shown.entries));
 }
 

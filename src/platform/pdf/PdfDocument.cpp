@@ -28,12 +28,6 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
     return CAIRO_STATUS_SUCCESS;
 }
 
-void setMetadata(cairo_surface_t* surface, cairo_pdf_metadata_t key, const QString& value) {
-    if (!value.isEmpty()) {
-        cairo_pdf_surface_set_metadata(surface, key, value.toUtf8().constData());
-    }
-}
-
 void applyPaint(cairo_t* cr, const GraphicsState& state) {
     const double opacity = std::clamp(1.0 - state.Transparency / 100.0, 0.0, 1.0);
     cairo_set_source_rgba(cr, state.DrawingColor.redF(), state.DrawingColor.greenF(),
@@ -88,11 +82,6 @@ PdfDocument::Rendered PdfDocument::render() const {
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         return {{}, cairoError(cairo_surface_status(surface.get()))};
     }
-    setMetadata(surface.get(), CAIRO_PDF_METADATA_TITLE, Title);
-    setMetadata(surface.get(), CAIRO_PDF_METADATA_SUBJECT, Subject);
-    setMetadata(surface.get(), CAIRO_PDF_METADATA_KEYWORDS, Keywords);
-    setMetadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, Creator);
-    setMetadata(surface.get(), CAIRO_PDF_METADATA_AUTHOR, Author);
     {
         const std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
         for (const GraphicsOperation& op : m_graphics.operations()) {
@@ -107,7 +96,11 @@ PdfDocument::Rendered PdfDocument::render() const {
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         return {{}, cairoError(cairo_surface_status(surface.get()))};
     }
-    return {bytes, {}};
+    // cairo draws the page; the properties, the attachment and the compact
+    // layout of the file are added by the finishing step.
+    const FinishedPdf finished =
+        FinishPdf(bytes, {Title, Subject, Keywords, Creator, Author, CreationDate}, Attachment);
+    return {finished.bytes, finished.error};
 }
 
 WriteOutcome PdfDocument::save(const QString& path) const {

@@ -2,6 +2,7 @@
 
 #include "platform/WriteOutcome.h"
 #include "platform/pdf/Graphics.h"
+#include "platform/pdf/PdfFinish.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,8 +11,9 @@ namespace platform {
 
 // A PDF document of one A4 page. Everything is drawn through graphics(); the
 // file is made when the document is rendered or saved, so a document can be
-// saved again after a failed attempt. Fonts are embedded as subsets and
-// content streams are compressed. No permissions, no encryption.
+// saved again after a failed attempt. Fonts are embedded as subsets, streams
+// are compressed and the objects packed into object streams; the properties
+// are also written as XMP metadata. No permissions, no encryption.
 class PdfDocument {
 public:
     static constexpr double PageWidth = 595.0;
@@ -23,6 +25,9 @@ public:
     QString Keywords;
     QString Creator;
     QString Author;
+    QDateTime CreationDate; // now when unset
+    // A file the PDF carries (the certificate's record).
+    std::optional<PdfAttachment> Attachment;
 
     Graphics& graphics() { return m_graphics; }
     const Graphics& graphics() const { return m_graphics; }

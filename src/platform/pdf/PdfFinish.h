@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// What a viewer shows as the document's properties; also written as XMP.
+struct PdfProperties {
+    QString Title;
+    QString Subject;
+    QString Keywords;
+    QString Creator;
+    QString Author;
+    QDateTime CreationDate; // the file's creation date; now when unset
+};
+
+// A file carried inside the PDF: listed under /EmbeddedFiles and associated
+// with the document through the catalog's /AF array as its data.
+struct PdfAttachment {
+    QString Name;        // e.g. "certificate-of-origin.json"
+    QString MimeType;    // e.g. "application/json"
+    QString Description; // shown by viewers next to the name
+    QByteArray Data;
+    QDateTime Modified;
+};
+
+struct [[nodiscard]] FinishedPdf {
+    QByteArray bytes; // the whole file; empty when error is set
+    QString error;
+};
+
+// Turns the file cairo drew into the finished one: the properties in the
+// document information and an XMP metadata stream, the attachment, and
+// everything rewritten with object streams. The page itself is left as drawn.
+FinishedPdf FinishPdf(const QByteArray& drawn, const PdfProperties& properties,
+                      const std::optional<PdfAttachment>& attachment);
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#include "receive/ReceivedCertificate.h"
+
+#include "platform/DebugLog.h"
+#include "platform/RegularFile.h"
+#include "platform/pdf/PdfEmbeddedFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The texts a keeper reads, for the translations.
+struct ReceiveTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReceiveTexts)
+};
+
+CertificateRead refused(const QString& file, const QString& reason, const QString& detail = {}) {
+    platform::debugLog(
+        QStringLiteral("Receive: cannot read %1: %2%3")
+            .arg(file, reason, detail.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(detail)));
+    return {std::nullopt, file, reason};
+}
+
+} // namespace
+
+CertificateRead ReadReceivedCertificatePdf(const QByteArray& pdf, const QString& file) {
+    const platform::EmbeddedFileRead embedded =
+        platform::ReadEmbeddedFile(pdf, CertificateRecordFileName, MaxCertificateRecordBytes);
+    switch (embedded.problem) {
+    case platform::EmbeddedFileProblem::None:
+        break;
+    case platform::EmbeddedFileProblem::Damaged:
+        return refused(file, ReceiveTexts::tr("the file is damaged or is no PDF"), embedded.detail);
+    case platform::EmbeddedFileProblem::Encrypted:
+        return refused(
+            file, ReceiveTexts::tr("the PDF is encrypted; a certificate from Tesselo never is"),
+            embedded.detail);
+    case platform::EmbeddedFileProblem::Missing:
+        return refused(file, ReceiveTexts::tr("the PDF holds no Tesselo certificate record"));
+    case platform::EmbeddedFileProblem::TooLarge:
+        return refused(file, ReceiveTexts::tr("the record in the PDF is larger than 1 MiB"));
+    }
+    EnvelopeRead envelope = ReadCertificateEnvelope(embedded.data);
+    if (!envelope.ok) {
+        return refused(
+            file,
+            ReceiveTexts::tr("the certificate's record cannot be read: %1").arg(envelope.reason));
+    }
+    return {ReceivedCertificate{file, std::move(envelope.record), envelope.stamp,
+                                std::move(envelope.recordText)},
+            file,
+            {}};
+}
+
+CertificateRead ReadReceivedCertificate(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.exists()) {
+        return refused(file, ReceiveTexts::tr("the file does not exist"));
+    }
+    if (info.isFile() && info.size() > MaxCertificatePdfBytes) {
+        return refused(file, ReceiveTexts::tr("the file is larger than 20 MiB"));
+    }
+    // Refuses folders, pipes and devices, and a file grown past the limit.
+    const platform::FileReadOutcome read = platform::ReadRegularFile(file, MaxCertificatePdfBytes);
+    if (!read.bytes) {
+        return refused(file, read.reason);
+    }
+    return ReadReceivedCertificatePdf(*read.bytes, file);
+}
+
+ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertificate& certificate,
+                             const QDateTime& receivedAt) {
+    if (certificate.stamp.draft) {
+        return {ArrivalStatus::Refused,
+                ReceiveTexts::tr(
+                    "it is a draft preview, not an issued certificate; ask the previous owner "
+                    "for the final certificate"),
+                0};
+    }
+    // The data folder may not exist yet when the window never ran.
+    QDir().mkpath(QFileInfo(registerFile).absolutePath());
+    const AddedOnce added =
+        RecordReceivedCertificate(registerFile, certificate.record, certificate.file, receivedAt,
+                                  certificate.stamp.id.toString(QUuid::WithoutBraces));
+    if (!added.outcome.done()) {
+        return {ArrivalStatus::Failed, added.outcome.reason, 0};
+    }
+    return {added.alreadyRecorded ? ArrivalStatus::AlreadyRecorded : ArrivalStatus::Recorded,
+            {},
+            added.id};
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "record/CertificateEnvelope.h"
+#include "record/CertificateRecord.h"
+#include "register/CertificateRegister.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// A certificate received from another keeper: the record its PDF carries.
+struct ReceivedCertificate {
+    QString file; // the PDF, as given
+    CertificateRecord record;
+    CertificateStamp stamp;
+    QString recordText; // the record as template text (what --record prints)
+};
+
+// The largest PDF read, and the largest record taken from one: anything
+// bigger is refused before it is read.
+inline constexpr qint64 MaxCertificatePdfBytes = 20 * 1024 * 1024;
+inline constexpr qsizetype MaxCertificateRecordBytes = 1024 * 1024;
+
+struct [[nodiscard]] CertificateRead {
+    std::optional<ReceivedCertificate> certificate; // set when the record was read
+    QString file;
+    QString reason; // why not, in the keeper's words, when certificate is empty
+};
+
+// Reads the record embedded in the PDF file. A file that is missing, larger
+// than MaxCertificatePdfBytes, damaged, encrypted, without a Tesselo record,
+// or whose record fails the template reader's checks gives a reason.
+CertificateRead ReadReceivedCertificate(const QString& file);
+
+// The same for a PDF already in memory; file names it in the outcome.
+CertificateRead ReadReceivedCertificatePdf(const QByteArray& pdf, const QString& file);
+
+// What became of recording a received certificate.
+enum class ArrivalStatus {
+    Recorded,
+    AlreadyRecorded, // received before: nothing added
+    Refused,         // a draft, which is no certificate handed over
+    Failed,
+};
+
+struct [[nodiscard]] ArrivalOutcome {
+    ArrivalStatus status = ArrivalStatus::Failed;
+    QString reason; // when Refused or Failed
+    qint64 id = 0;  // the stock book entry, added or found
+};
+
+// Records certificate as an arrival in the stock book registerFile at
+// receivedAt; a certificate received before is recorded once.
+ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertificate& certificate,
+                             const QDateTime& receivedAt);

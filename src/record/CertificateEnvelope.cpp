@@ -1,0 +1,101 @@
+#include "record/CertificateEnvelope.h"
+
+#include "record/TemplateFiles.h"
+
+#include <QCoreApplication>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const char* const FormatName = "Tesselo certificate record";
+constexpr int FormatVersion = 1;
+
+// The texts a keeper reads, for the translations.
+struct EnvelopeTexts {
+    Q_DECLARE_TR_FUNCTIONS(EnvelopeTexts)
+};
+
+EnvelopeRead refused(const QString& reason) {
+    EnvelopeRead read;
+    read.reason = reason;
+    return read;
+}
+
+std::string dumped(const nlohmann::ordered_json& value) {
+    return value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+} // namespace
+
+CertificateStamp NewCertificateStamp(const QDateTime& issuedAt, bool draft) {
+    return {QUuid::createUuid(), issuedAt, draft};
+}
+
+QByteArray CertificateEnvelope(const CertificateRecord& record, const CertificateStamp& stamp) {
+    nlohmann::ordered_json envelope = nlohmann::ordered_json::object();
+    envelope["Format"] = FormatName;
+    envelope["FormatVersion"] = FormatVersion;
+    envelope["CertificateId"] = stamp.id.toString(QUuid::WithoutBraces).toStdString();
+    // With its offset from UTC: the receiver may live in another time zone.
+    envelope["Issued"] = stamp.issuedAt.toOffsetFromUtc(stamp.issuedAt.offsetFromUtc())
+                             .toString(Qt::ISODateWithMs)
+                             .toStdString();
+    envelope["Draft"] = stamp.draft;
+    // The template writer's own text, so that the record is the template's.
+    envelope["Record"] = nlohmann::ordered_json::parse(TemplateText(record).toStdString());
+    // Compact: it travels inside every certificate.
+    return QByteArray::fromStdString(
+        envelope.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+EnvelopeRead ReadCertificateEnvelope(const QByteArray& json) {
+    const nlohmann::ordered_json envelope =
+        nlohmann::ordered_json::parse(json.constBegin(), json.constEnd(), nullptr, false);
+    if (envelope.is_discarded() || !envelope.is_object()) {
+        return refused(EnvelopeTexts::tr("the embedded record is not valid JSON"));
+    }
+    const auto format = envelope.find("Format");
+    if (format == envelope.end() || !format->is_string() ||
+        format->get<std::string>() != FormatName) {
+        return refused(EnvelopeTexts::tr("the embedded file is not a Tesselo certificate record"));
+    }
+    const auto version = envelope.find("FormatVersion");
+    if (version == envelope.end() || !version->is_number_integer()) {
+        return refused(EnvelopeTexts::tr("the record's format version is missing"));
+    }
+    if (version->get<qint64>() > FormatVersion || version->get<qint64>() < 1) {
+        return refused(EnvelopeTexts::tr("the record was written by a newer version of Tesselo"));
+    }
+    EnvelopeRead read;
+    const auto id = envelope.find("CertificateId");
+    if (id != envelope.end() && id->is_string()) {
+        read.stamp.id = QUuid::fromString(QString::fromStdString(id->get<std::string>()));
+    }
+    if (read.stamp.id.isNull()) {
+        return refused(EnvelopeTexts::tr("the record has no valid certificate id"));
+    }
+    const auto issued = envelope.find("Issued");
+    if (issued != envelope.end() && issued->is_string()) {
+        read.stamp.issuedAt =
+            QDateTime::fromString(QString::fromStdString(issued->get<std::string>()), Qt::ISODate);
+    }
+    if (!read.stamp.issuedAt.isValid()) {
+        return refused(EnvelopeTexts::tr("the record has no valid date of issue"));
+    }
+    const auto draft = envelope.find("Draft");
+    read.stamp.draft = draft != envelope.end() && draft->is_boolean() && draft->get<bool>();
+    const auto record = envelope.find("Record");
+    if (record == envelope.end() || !record->is_object()) {
+        return refused(EnvelopeTexts::tr("the certificate's record is missing"));
+    }
+    read.recordText = QString::fromStdString(dumped(*record));
+    const TemplateLoadResult loaded =
+        ReadTemplateText(read.recordText, QStringLiteral("embedded record"));
+    if (loaded.outcome.status != TemplateStatus::Done) {
+        return refused(loaded.outcome.reason);
+    }
+    read.record = loaded.record;
+    read.ok = true;
+    return read;
+}

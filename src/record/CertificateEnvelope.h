@@ -1,0 +1,48 @@
+#pragma once
+
+#include "record/CertificateRecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QUuid>
+
+// The record a certificate carries inside its PDF: a small JSON envelope
+// around the record exactly as a template holds it.
+//
+//   { "Format": "Tesselo certificate record", "FormatVersion": 1,
+//     "CertificateId": "<uuid>", "Issued": "<ISO date and time>",
+//     "Draft": false, "Record": { ...the template's keys... } }
+
+// The embedded file's name and type.
+inline const QString CertificateRecordFileName = QStringLiteral("certificate-of-origin.json");
+inline const QString CertificateRecordMimeType = QStringLiteral("application/json");
+
+// Who issued which certificate when: the same id is in the issuer's register
+// and in every register the certificate is received into.
+struct CertificateStamp {
+    QUuid id;
+    QDateTime issuedAt;
+    bool draft = false;
+
+    bool operator==(const CertificateStamp&) const = default;
+};
+
+// A stamp with a new random id, issued at issuedAt.
+CertificateStamp NewCertificateStamp(const QDateTime& issuedAt, bool draft);
+
+// The envelope's text (UTF-8 JSON) for record.
+QByteArray CertificateEnvelope(const CertificateRecord& record, const CertificateStamp& stamp);
+
+struct [[nodiscard]] EnvelopeRead {
+    bool ok = false;
+    CertificateRecord record; // through the template reader, as a .tslx file is read
+    CertificateStamp stamp;
+    QString recordText; // the record as template text, as it was embedded
+    QString reason;     // why the envelope was refused, when not ok
+};
+
+// Reads an envelope. The record must pass the template reader; a format of
+// another name, a newer format version, an id that is no UUID or a date that
+// is none are refused with a reason.
+EnvelopeRead ReadCertificateEnvelope(const QByteArray& json);

@@ -1,0 +1,72 @@
+// The main window's side of received certificates: the start argument, the
+// menu item and a PDF dropped on the window all end in a receive window.
+#include "ui/MainWindow.h"
+
+#include "app/Globals.h"
+#include "register/CertificateRegister.h"
+#include "ui/ReceiveWindow.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+// The local PDF files among what is dragged.
+QStringList droppedPdfs(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls()) {
+        return files;
+    }
+    for (const QUrl& url : data->urls()) {
+        const QString file = url.toLocalFile();
+        if (!file.isEmpty() && file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+            files << file;
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+void MainWindow::ReceiveCertificate(const QString& pdfFile) {
+    ReceiveWindow::ShowCertificate(
+        this, pdfFile, RegisterFileIn(globals::dataFolder),
+        [this](const CertificateRecord& record) { return LoadReceivedRecord(record); });
+}
+
+void MainWindow::AskReceiveCertificate() {
+    ReceiveWindow::AskAndShow(
+        this, receiveFolder, RegisterFileIn(globals::dataFolder),
+        [this](const CertificateRecord& record) { return LoadReceivedRecord(record); });
+}
+
+bool MainWindow::LoadReceivedRecord(const CertificateRecord& record) {
+    // Typing not yet saved is not lost without a question.
+    if (!MayReplaceForm()) {
+        return false;
+    }
+    LoadForm(record);
+    return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedPdfs(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QMainWindow::dragEnterEvent(event);
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QStringList files = droppedPdfs(event->mimeData());
+    if (files.isEmpty()) {
+        QMainWindow::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    for (const QString& file : files) {
+        ReceiveCertificate(file);
+    }
+}

@@ -1,0 +1,296 @@
+#include "ui/ReceiveWindow.h"
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/SpecialFolders.h"
+#include "register/RegisterEntry.h"
+#include "ui/PlacedControls.h"
+#include "ui/Rectangle.h"
+#include "ui/RegisterWindow.h"
+#include "ui/SingleWindow.h"
+#include "ui/TemplateWarning.h"
+#include "ui/WindowPlacement.h"
+#include "ui/WindowStyle.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+// One window per certificate file; a second look brings it to the front.
+std::vector<QPointer<ReceiveWindow>>& openWindows() {
+    static std::vector<QPointer<ReceiveWindow>> windows;
+    return windows;
+}
+
+QString joined(const QStringList& parts, const QString& separator) {
+    QStringList present;
+    for (const QString& part : parts) {
+        if (!part.trimmed().isEmpty()) {
+            present << part.trimmed();
+        }
+    }
+    return present.join(separator);
+}
+
+QString addressText(const NameAndAddress& address) {
+    return joined({address.Name, address.Line1, address.Line2, address.Line3, address.Line4},
+                  QStringLiteral("\n"));
+}
+
+QLabel* valueLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    // Lines break where the certificate's texts break, never in between:
+    // a wrapped label in a form layout would be cut off.
+    label->setWordWrap(false);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+ReceiveWindow* ReceiveWindow::ShowCertificate(QWidget* mainWindow, const QString& pdfFile,
+                                              const QString& registerFile,
+                                              LoadIntoFormFunction loadIntoForm) {
+    const QString file = QFileInfo(pdfFile).absoluteFilePath();
+    auto& windows = openWindows();
+    std::erase_if(windows, [](const QPointer<ReceiveWindow>& w) { return !w || !w->isVisible(); });
+    for (const QPointer<ReceiveWindow>& window : windows) {
+        if (window->certificate().file == file) {
+            BringToFront(window);
+            return window;
+        }
+    }
+    CertificateRead read = ReadReceivedCertificate(file);
+    if (!read.certificate) {
+        ShowFileWarning(tr("The certificate cannot be read. Nothing was recorded."),
+                        QDir::toNativeSeparators(file), read.reason);
+        return nullptr;
+    }
+    auto* window = new ReceiveWindow(mainWindow, std::move(*read.certificate), registerFile,
+                                     std::move(loadIntoForm));
+    windows.emplace_back(window);
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
+ReceiveWindow* ReceiveWindow::AskAndShow(QWidget* mainWindow, QString& folder,
+                                         const QString& registerFile,
+                                         LoadIntoFormFunction loadIntoForm) {
+    const auto chosen = platform::askOpenFile(
+        {tr("Receive"),
+         tr("Receive Certificate"),
+         tr("Choose the certificate you received with the animals"),
+         platform::NearestExistingFolder(folder.isEmpty() ? platform::desktopFolder() : folder),
+         {tr("Certificate of origin (PDF)"), QStringLiteral("pdf")}});
+    if (!chosen) {
+        return nullptr;
+    }
+    folder = QFileInfo(*chosen).absolutePath();
+    return ShowCertificate(mainWindow, *chosen, registerFile, std::move(loadIntoForm));
+}
+
+ReceiveWindow::ReceiveWindow(QWidget* mainWindow, ReceivedCertificate certificate,
+                             const QString& registerFile, LoadIntoFormFunction loadIntoForm)
+    : QWidget(mainWindow, Qt::Window), m_certificate(std::move(certificate)),
+      m_registerFile(registerFile), m_loadIntoForm(std::move(loadIntoForm)),
+      m_mainWindow(mainWindow) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("ReceiveWindow"));
+    setWindowTitle(tr("Received Certificate"));
+    setFont(ArialPixelFont(13, false));
+    resize(620, 520);
+    setMinimumSize(480, 400);
+    CreateControls();
+    ShowCertificateTexts();
+    ShowState();
+    if (mainWindow) {
+        CentreOnWindow(this, mainWindow);
+    }
+    ApplyWindowStyle(this);
+}
+
+void ReceiveWindow::CreateControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(10);
+
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setVerticalSpacing(8);
+    auto row = [this, form](const QString& caption, const char* name) {
+        QLabel* value = valueLabel(this, name);
+        auto* label = new QLabel(caption, this);
+        label->setFont(ArialPixelFont(13, true));
+        label->setBuddy(value);
+        form->addRow(label, value);
+        return value;
+    };
+    lblSpecies = row(tr("Species:"), "lblSpecies");
+    lblAnimals = row(tr("Animals:"), "lblAnimals");
+    lblSender = row(tr("From:"), "lblSender");
+    lblNewOwner = row(tr("To:"), "lblNewOwner");
+    lblDate = row(tr("Date:"), "lblDate");
+    lblOrigin = row(tr("Origin:"), "lblOrigin");
+    lblNumbers = row(tr("Numbers:"), "lblNumbers");
+    lblFile = row(tr("File:"), "lblFile");
+    layout->addLayout(form);
+    layout->addStretch(1);
+
+    lblState = valueLabel(this, "lblState");
+    lblState->setWordWrap(true); // a line of its own, in the window's width
+    layout->addWidget(lblState);
+
+    recButtons = new Rectangle(this);
+    recButtons->setObjectName(QStringLiteral("recButtons"));
+    auto* buttons = new QHBoxLayout(recButtons);
+    buttons->setContentsMargins(10, 8, 10, 8);
+    auto button = [this, buttons](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, recButtons);
+        b->setObjectName(QLatin1String(name));
+        b->setMinimumWidth(110);
+        buttons->addWidget(b);
+        return b;
+    };
+    btnAddToStockBook = button("btnAddToStockBook", tr("Add to Stock Book"));
+    btnLoadIntoForm = button("btnLoadIntoForm", tr("Load into Form"));
+    buttons->addStretch(1);
+    btnClose = button("btnClose", tr("Close"));
+    layout->addWidget(recButtons);
+
+    connect(btnAddToStockBook, &QPushButton::clicked, this, &ReceiveWindow::AddToStockBook);
+    connect(btnLoadIntoForm, &QPushButton::clicked, this, &ReceiveWindow::LoadIntoForm);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ReceiveWindow::ShowCertificateTexts() {
+    const CertificateRecord& r = m_certificate.record;
+    lblSpecies->setText(joined(
+        {r.Species, r.CommonName.isEmpty() ? QString() : QStringLiteral("(%1)").arg(r.CommonName)},
+        QStringLiteral(" ")));
+    lblAnimals->setText(tr("%1 male(s), %2 female(s), %3 of unknown sex — quantity %4")
+                            .arg(r.Males)
+                            .arg(r.Females)
+                            .arg(r.UnknownSex)
+                            .arg(QuantityCode(r.Males, r.Females, r.UnknownSex)));
+    lblSender->setText(addressText(r.PreviousOwner));
+    lblNewOwner->setText(addressText(r.NewOwner));
+    lblDate->setText(joined({r.CertificatePlace, r.CertificateDate}, QStringLiteral(", ")));
+
+    QStringList origin{OriginName(r.OriginIndex)};
+    switch (r.OriginIndex) {
+    case 0:
+        origin << joined(
+            {r.ParentMaleStockbookNo.isEmpty() ? QString()
+                                               : tr("father: %1").arg(r.ParentMaleStockbookNo),
+             r.ParentFemaleStockbookNo.isEmpty() ? QString()
+                                                 : tr("mother: %1").arg(r.ParentFemaleStockbookNo)},
+            QStringLiteral(", "));
+        break;
+    case 1:
+        origin << joined({r.BreederAddress, r.DateOfAcquisition.isEmpty()
+                                                ? QString()
+                                                : tr("acquired %1").arg(r.DateOfAcquisition)},
+                         QStringLiteral(", "));
+        break;
+    case 2:
+        origin << joined(
+            {r.ImportCountry, r.ImportDate,
+             r.ImportPermitNo.isEmpty() ? QString() : tr("permit %1").arg(r.ImportPermitNo)},
+            QStringLiteral(", "));
+        break;
+    case 3:
+        origin << joined(
+            {r.OldStockSince.isEmpty() ? QString() : tr("held since %1").arg(r.OldStockSince),
+             r.OldStockPreviousOwnerAddress},
+            QStringLiteral(", "));
+        break;
+    default:
+        break;
+    }
+    lblOrigin->setText(joined(origin, QStringLiteral("\n")));
+    lblNumbers->setText(joined(
+        {r.CertificateNo.isEmpty() ? QString() : tr("certificate no. %1").arg(r.CertificateNo),
+         r.StockbookNo.isEmpty() ? QString() : tr("stock book no. %1").arg(r.StockbookNo),
+         r.MarkingIndividualNo.isEmpty() ? QString()
+                                         : tr("individual no. %1").arg(r.MarkingIndividualNo)},
+        QStringLiteral("\n")));
+    lblFile->setText(QFileInfo(m_certificate.file).fileName());
+    lblFile->setToolTip(
+        QDir::toNativeSeparators(m_certificate.file) + QLatin1Char('\n') +
+        tr("Certificate id: %1").arg(m_certificate.stamp.id.toString(QUuid::WithoutBraces)));
+}
+
+void ReceiveWindow::ShowState() {
+    if (m_certificate.stamp.draft) {
+        lblState->setText(tr("This is a draft preview, not an issued certificate. It cannot be "
+                             "added to the stock book."));
+        btnAddToStockBook->setEnabled(false);
+        return;
+    }
+    const CertificateRegister stockBook(m_registerFile);
+    const RegisterEntryRead found = stockBook.EntryOf(
+        m_certificate.stamp.id.toString(QUuid::WithoutBraces), Direction::Received);
+    if (found.entry) {
+        lblState->setText(tr("This certificate is in the stock book: received %1.")
+                              .arg(QString(found.entry->issuedAt.left(16))
+                                       .replace(QLatin1Char('T'), QLatin1Char(' '))));
+        btnAddToStockBook->setEnabled(false);
+        return;
+    }
+    lblState->setText(stockBook.ready()
+                          ? tr("This certificate is not in the stock book yet.")
+                          : tr("The stock book cannot be used: %1").arg(stockBook.problem()));
+    btnAddToStockBook->setEnabled(stockBook.ready());
+}
+
+void ReceiveWindow::AddToStockBook() {
+    const ArrivalOutcome added = RecordArrival(m_registerFile, m_certificate, platform::now());
+    switch (added.status) {
+    case ArrivalStatus::Recorded:
+        // An open stock book shows the arrival at once.
+        RegisterWindow::RegisterChanged();
+        emit stockBookChanged();
+        break;
+    case ArrivalStatus::AlreadyRecorded:
+        platform::showMessage(
+            tr("This certificate was received before. The stock book holds it once."));
+        break;
+    case ArrivalStatus::Refused:
+    case ArrivalStatus::Failed:
+        ShowFileWarning(tr("The certificate could not be added to the stock book."),
+                        QDir::toNativeSeparators(m_registerFile), added.reason);
+        break;
+    }
+    ShowState();
+}
+
+void ReceiveWindow::LoadIntoForm() {
+    if (m_loadIntoForm && m_loadIntoForm(m_certificate.record) && m_mainWindow) {
+        BringToFront(m_mainWindow);
+    }
+}
+
+void ReceiveWindow::changeEvent(QEvent* event) {
+    // The stock book may have been changed elsewhere meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ShowState();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "receive/ReceivedCertificate.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class Rectangle;
+
+// "Received Certificate": what a certificate from the previous owner holds
+// (species, animals by sex, from whom, date, origin and its numbers), with
+// the commands to add it to the stock book as an arrival and to load it into
+// the form to pass the animals on.
+class ReceiveWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Fills the form with a record; false when the keeper chose to keep the
+    // form as it is.
+    using LoadIntoFormFunction = std::function<bool(const CertificateRecord&)>;
+
+    // Reads the certificate pdfFile and shows it in a window of its own, or
+    // brings the window already showing it to the front. A file that cannot
+    // be read is named with the reason in a warning, and nothing is shown
+    // (nullptr).
+    static ReceiveWindow* ShowCertificate(QWidget* mainWindow, const QString& pdfFile,
+                                          const QString& registerFile,
+                                          LoadIntoFormFunction loadIntoForm);
+    // File › "Receive Certificate…": asks for the PDF, starting in folder
+    // (which becomes the chosen file's folder), and shows it.
+    static ReceiveWindow* AskAndShow(QWidget* mainWindow, QString& folder,
+                                     const QString& registerFile,
+                                     LoadIntoFormFunction loadIntoForm);
+
+    const ReceivedCertificate& certificate() const { return m_certificate; }
+
+    // The commands, for the buttons and the tests.
+    void AddToStockBook();
+    void LoadIntoForm();
+
+    QLabel* lblSpecies = nullptr;
+    QLabel* lblAnimals = nullptr;
+    QLabel* lblSender = nullptr;
+    QLabel* lblNewOwner = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* lblOrigin = nullptr;
+    QLabel* lblNumbers = nullptr;
+    QLabel* lblFile = nullptr;
+    QLabel* lblState = nullptr;
+    Rectangle* recButtons = nullptr;
+    QPushButton* btnAddToStockBook = nullptr;
+    QPushButton* btnLoadIntoForm = nullptr;
+    QPushButton* btnClose = nullptr;
+
+signals:
+    // An arrival was added to the stock book.
+    void stockBookChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    ReceiveWindow(QWidget* mainWindow, ReceivedCertificate certificate, const QString& registerFile,
+                  LoadIntoFormFunction loadIntoForm);
+    void CreateControls();
+    void ShowCertificateTexts();
+    void ShowState();
+
+    ReceivedCertificate m_certificate;
+    QString m_registerFile;
+    LoadIntoFormFunction m_loadIntoForm;
+    QWidget* m_mainWindow;
+};

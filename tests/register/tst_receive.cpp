@@ -1,0 +1,238 @@
+#include "RegisterFixture.h"
+#include "RegisterTest.h"
+
+#include "TestSupport.h"
+#include "app/App.h"
+#include "app/Globals.h"
+#include "form/FormModel.h"
+#include "pdf/Certificate.h"
+#include "receive/ReceivedCertificate.h"
+#include "register/RegisterCsv.h"
+#include "register/RegisterTableModel.h"
+#include "ui/MainWindow.h"
+#include "ui/ReceiveWindow.h"
+#include "ui/RegisterWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+using namespace globals;
+
+namespace {
+
+const QDateTime Now(QDate(2024, 3, 5), QTime(14, 7, 9));
+
+struct Session {
+    Session() : clock(Now) { App::Opening(QStringLiteral("Tesselo")); }
+    QString registerFile() const { return RegisterFileIn(dataFolder); }
+
+    TempHome home;
+    FixedClock clock;
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+};
+
+// A certificate another keeper issued: from Jiří Dvořák to the keeper.
+CertificateRecord receivedRecord() {
+    CertificateRecord r = TestValuesRecord();
+    r.PreviousOwner.Name = QStringLiteral("Jiří Dvořák");
+    r.PreviousOwner.Line1 = QStringLiteral("301 00 Plzeň");
+    r.PreviousOwner.Line2 = QString();
+    r.PreviousOwner.Line3 = QString();
+    r.NewOwner.Name = QStringLiteral("Anna Müller");
+    r.Species = QStringLiteral("Testudo hermanni");
+    r.CommonName = QStringLiteral("Hermann's tortoise");
+    return r;
+}
+
+QString certificateIn(const QString& folder, const CertificateRecord& record, bool draft = false) {
+    const QString file = QDir(folder).filePath(QStringLiteral("from Dvořák.pdf"));
+    const platform::WriteOutcome written = pdf::CertificateDocument(record, draft).save(file);
+    return written.written ? file : QString();
+}
+
+QList<ReceiveWindow*> receiveWindows() {
+    QList<ReceiveWindow*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<ReceiveWindow*>(widget); window && window->isVisible()) {
+            found << window;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+void RegisterTest::receiveWindowShowsAndRecords() {
+    Session s;
+    const QString pdf = certificateIn(s.home.path(), receivedRecord());
+    QVERIFY(!pdf.isEmpty());
+    MainWindow w;
+    RegisterWindow* stockBook = RegisterWindow::ShowRegister(&w);
+    w.ReceiveCertificate(pdf);
+    QCOMPARE(receiveWindows().size(), 1);
+    ReceiveWindow* window = receiveWindows().front();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Received Certificate"));
+    QCOMPARE(window->lblSpecies->text(), QStringLiteral("Testudo hermanni (Hermann's tortoise)"));
+    QVERIFY2(window->lblAnimals->text().startsWith("2 male(s), 1 female(s), 3 of unknown sex"),
+             qPrintable(window->lblAnimals->text()));
+    QCOMPARE(window->lblSender->text(), QStringLiteral("Jiří Dvořák\n301 00 Plzeň"));
+    QVERIFY(window->lblNewOwner->text().startsWith("Anna Müller"));
+    QCOMPARE(window->lblDate->text(), QStringLiteral("Jerez de la Frontera, Spain, 16.6.2024"));
+    QVERIFY2(window->lblOrigin->text().startsWith("Bred by myself\nfather: 9044, mother: 9445"),
+             qPrintable(window->lblOrigin->text()));
+    QVERIFY(window->lblNumbers->text().contains("certificate no. HB2019/656778&213"));
+    QVERIFY(window->btnAddToStockBook->isEnabled());
+
+    window->btnAddToStockBook->click();
+    const RegisterEntries entries = CertificateRegister(s.registerFile()).Entries({});
+    QCOMPARE(entries.entries.size(), size_t(1));
+    const RegisterEntry& arrival = entries.entries.front();
+    QCOMPARE(arrival.direction, Direction::Received);
+    QCOMPARE(arrival.sender, QStringLiteral("Jiří Dvořák"));
+    QCOMPARE(arrival.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
+    QCOMPARE(arrival.certificateId, window->certificate().stamp.id.toString(QUuid::WithoutBraces));
+    QVERIFY(!window->btnAddToStockBook->isEnabled());
+    QVERIFY2(window->lblState->text().contains("in the stock book"),
+             qPrintable(window->lblState->text()));
+    // The open stock book shows the arrival at once.
+    QCOMPARE(stockBook->model()->rowCount(), 1);
+    QCOMPARE(stockBook->model()->index(0, RegisterTableModel::DirectionColumn).data().toString(),
+             QStringLiteral("received"));
+    QCOMPARE(stockBook->model()->index(0, RegisterTableModel::SenderColumn).data().toString(),
+             QStringLiteral("Jiří Dvořák"));
+
+    // The same file again: the same window; the certificate once in the book.
+    w.ReceiveCertificate(pdf);
+    QCOMPARE(receiveWindows().size(), 1);
+    window->AddToStockBook();
+    QCOMPARE(s.dialogs.messages.size(), 1);
+    QVERIFY(s.dialogs.messages.front().contains("received before"));
+    QCOMPARE(CertificateRegister(s.registerFile()).Rows({}).rows.size(), size_t(1));
+
+    // "Load into Form" fills the form to pass the animals on; typing not yet
+    // saved is kept when the keeper cancels the question.
+    w.txtSpecies->setText(QStringLiteral("typed, not saved"));
+    s.dialogs.saveChangesAnswers = {platform::SaveChoice::Cancel, platform::SaveChoice::Discard};
+    window->btnLoadIntoForm->click();
+    QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(1));
+    QCOMPARE(w.txtSpecies->text(), QStringLiteral("typed, not saved"));
+    window->btnLoadIntoForm->click();
+    QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(2));
+    form::FormModel form;
+    form.Load(window->certificate().record);
+    QCOMPARE(w.RecordFromControls(), form.Record());
+    QCOMPARE(w.txtAName->text(), QStringLiteral("Anna Müller"));
+}
+
+void RegisterTest::receiveWindowRefusesBadFiles() {
+    Session s;
+    MainWindow w;
+    const QString letter = s.home.file("letter.pdf");
+    WriteBytes(letter, "Dear keeper, here are the animals.");
+    w.ReceiveCertificate(letter);
+    QVERIFY(receiveWindows().isEmpty());
+    QCOMPARE(s.dialogs.warnings.size(), size_t(1));
+    QVERIFY(s.dialogs.warnings.front().message.contains("Nothing was recorded"));
+    QVERIFY(s.dialogs.warnings.front().explanation.contains(letter));
+    QVERIFY(s.dialogs.warnings.front().explanation.contains("damaged or is no PDF"));
+
+    // A draft is shown, but never recorded.
+    const QString draft = certificateIn(s.home.path(), receivedRecord(), true);
+    w.ReceiveCertificate(draft);
+    QCOMPARE(receiveWindows().size(), 1);
+    ReceiveWindow* window = receiveWindows().front();
+    QVERIFY(!window->btnAddToStockBook->isEnabled());
+    QVERIFY(window->lblState->text().contains("draft"));
+    window->AddToStockBook();
+    QVERIFY(CertificateRegister(s.registerFile()).Rows({}).rows.empty());
+}
+
+void RegisterTest::receiveFromMenuAndDrop() {
+    Session s;
+    const QString pdf = certificateIn(s.home.path(), receivedRecord());
+    MainWindow w;
+    QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("mnbReceive"));
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Receive Certificate…"));
+    s.dialogs.openAnswers = {std::nullopt, pdf};
+    item->trigger(); // cancelled
+    QVERIFY(receiveWindows().isEmpty());
+    item->trigger();
+    QCOMPARE(s.dialogs.openRequests.size(), size_t(2));
+    QCOMPARE(s.dialogs.openRequests.back().filter.extension, QStringLiteral("pdf"));
+    QCOMPARE(receiveWindows().size(), 1);
+    receiveWindows().front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QMimeData dragged;
+    dragged.setUrls({QUrl::fromLocalFile(pdf)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    QCOMPARE(receiveWindows().size(), 1);
+    QCOMPARE(receiveWindows().front()->certificate().file, pdf);
+
+    // A template dragged is no certificate.
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(s.home.file("clutch.tslx"))});
+    QDragEnterEvent notOurs(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    notOurs.setAccepted(false);
+    QApplication::sendEvent(&w, &notOurs);
+    QVERIFY(!notOurs.isAccepted());
+}
+
+void RegisterTest::stockBookShowsBothDirections() {
+    Session s;
+    AddEntries(s.registerFile(), {{"Anna Müller", "Pogona vitticeps", "D-1", "10023", "", "Hamburg",
+                                   QDateTime(QDate(2024, 3, 1), QTime(9, 15, 0))}});
+    const AddedOnce arrival =
+        RecordReceivedCertificate(s.registerFile(), receivedRecord(), s.home.file("r.pdf"),
+                                  QDateTime(QDate(2024, 3, 2), QTime(9, 0, 0)),
+                                  QUuid::createUuid().toString(QUuid::WithoutBraces));
+    QVERIFY(arrival.outcome.done());
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
+    auto directions = [window] {
+        QStringList shown;
+        for (int row = 0; row < window->model()->rowCount(); ++row) {
+            shown << window->model()
+                         ->index(row, RegisterTableModel::DirectionColumn)
+                         .data()
+                         .toString();
+        }
+        return shown;
+    };
+    QCOMPARE(directions(), (QStringList{"received", "issued"}));
+    QCOMPARE(window->cmbDirection->count(), 3);
+    window->cmbDirection->setCurrentIndex(1);
+    QCOMPARE(directions(), QStringList{"received"});
+    QCOMPARE(window->lblCount->text(), QStringLiteral("1 certificate found"));
+    // The export carries what is shown, with its direction.
+    const QString target = s.home.file("arrivals.csv");
+    s.dialogs.saveAnswers = {target};
+    window->btnExportCsv->click();
+    const QList<QStringList> lines = ParseCsv(QString::fromUtf8(FileBytes(target).mid(3)));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(1).at(0), QStringLiteral("received"));
+    QCOMPARE(lines.at(1).at(3), QStringLiteral("Jiří Dvořák"));
+
+    window->cmbDirection->setCurrentIndex(2);
+    QCOMPARE(directions(), QStringList{"issued"});
+    // Search and direction together.
+    window->cmbDirection->setCurrentIndex(0);
+    window->txtSearch->setText(QStringLiteral("dvořák"));
+    QCOMPARE(directions(), QStringList{"received"});
+}

@@ -1,0 +1,516 @@
+#include "TestRecords.h"
+#include "TestSupport.h"
+#include "app/App.h"
+#include "cli/CertificateBatch.h"
+#include "form/FormModel.h"
+#include "pdf/Certificate.h"
+#include "pdf/DrawingHelpers.h"
+#include "platform/pdf/PdfDocument.h"
+#include "receive/ReceivedCertificate.h"
+#include "record/CertificateEnvelope.h"
+#include "record/TemplateFiles.h"
+#include "register/CertificateRegister.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const QDateTime IssuedAt(QDate(2026, 3, 14), QTime(10, 30, 0));
+
+// The record as the form hands it to "Create PDF".
+CertificateRecord FormRecord(const CertificateRecord& typed) {
+    form::FormModel form;
+    form.Load(typed);
+    return form.Record();
+}
+
+CertificateRecord Named(const QString& newOwner, const QStringList& newAddress,
+                        const QString& previousOwner, const QString& species) {
+    CertificateRecord record = TestValuesRecord();
+    record.NewOwner.Name = newOwner;
+    record.NewOwner.Line1 = newAddress.value(0);
+    record.NewOwner.Line2 = newAddress.value(1);
+    record.NewOwner.Line3 = newAddress.value(2);
+    record.PreviousOwner.Name = previousOwner;
+    record.Species = species;
+    return record;
+}
+
+QString Save(const platform::PdfDocument& document, const QString& path) {
+    const platform::WriteOutcome written = document.save(path);
+    if (!written.written) {
+        qWarning() << "cannot save" << path << written.reason;
+        return {};
+    }
+    return path;
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run RunProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) {
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A PDF that carries text as its record file, as Tesselo would embed it.
+platform::PdfDocument CarrierOf(const QByteArray& text) {
+    platform::PdfDocument document;
+    document.graphics().DrawText(QStringLiteral("carrier"), 100, 100);
+    document.Attachment = platform::PdfAttachment{
+        CertificateRecordFileName, CertificateRecordMimeType, {}, text, IssuedAt};
+    return document;
+}
+
+// An envelope with one value changed: a key of the envelope, or else of its record.
+QByteArray EnvelopeWith(const QString& key, const QJsonValue& value) {
+    QJsonObject envelope =
+        QJsonDocument::fromJson(
+            CertificateEnvelope(TestValuesRecord(), {QUuid::createUuid(), IssuedAt, false}))
+            .object();
+    if (envelope.contains(key)) {
+        envelope.insert(key, value);
+    } else {
+        QJsonObject record = envelope.value(QStringLiteral("Record")).toObject();
+        record.insert(key, value);
+        envelope.insert(QStringLiteral("Record"), record);
+    }
+    return QJsonDocument(envelope).toJson();
+}
+
+} // namespace
+
+class TravelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { App::SetVersionGlobals(); }
+
+    void embeddedRecordReadsBack_data();
+    void embeddedRecordReadsBack();
+    void earlierCertificatesStillRead();
+    void otherReadersSeeRecordAndProperties();
+    void badPdfsAreRefused_data();
+    void badPdfsAreRefused();
+    void issuedHereReceivedThere();
+    void draftIsNoArrival();
+    void toolReceives();
+    void toolPrintsTheRecord();
+};
+
+void TravelTest::embeddedRecordReadsBack_data() {
+    QTest::addColumn<CertificateRecord>("typed");
+    QTest::addColumn<bool>("draft");
+    QTest::newRow("test values") << TestValuesRecord() << false;
+    QTest::newRow("test values, draft") << TestValuesRecord() << true;
+    QTest::newRow("Greek") << Named(
+                                  QStringLiteral("Νίκος Παπαδόπουλος"),
+                                  {QStringLiteral("Οδός Ερμού 12"), QStringLiteral("105 63 Αθήνα")},
+                                  QStringLiteral("Γιώργος Οικονόμου"),
+                                  QStringLiteral("Testudo graeca"))
+                           << false;
+    QTest::newRow("Czech") << Named(QStringLiteral("Jiří Dvořák"),
+                                    {QStringLiteral("Náměstí Republiky 7"),
+                                     QStringLiteral("301 00 Plzeň")},
+                                    QStringLiteral("Čeněk Šťastný"),
+                                    QStringLiteral("Salamandra salamandra"))
+                           << false;
+    QTest::newRow("Polish") << Named(
+                                   QStringLiteral("Łukasz Żółć"),
+                                   {QStringLiteral("ul. Długa 5"), QStringLiteral("80-831 Gdańsk")},
+                                   QStringLiteral("Małgorzata Wiśniewska"),
+                                   QStringLiteral("Emys orbicularis"))
+                            << false;
+    const TemplateLoadResult import = ReadTemplateFile(QStringLiteral(TESSELO_IMPORT_CASE));
+    QTest::newRow("import case") << import.record << false;
+    CertificateRecord oldStock = TestValuesRecord();
+    oldStock.OriginIndex = 3;
+    SetOriginFlags(oldStock, 3);
+    oldStock.OldStockSince = QStringLiteral("1.6.1997");
+    oldStock.OldStockPreviousOwnerAddress = QStringLiteral("Zoë Brontë, Kraków");
+    QTest::newRow("old stock") << oldStock << false;
+}
+
+void TravelTest::embeddedRecordReadsBack() {
+    QFETCH(CertificateRecord, typed);
+    QFETCH(bool, draft);
+    const CertificateRecord record = FormRecord(typed);
+    const CertificateStamp stamp = NewCertificateStamp(IssuedAt, draft);
+    QTemporaryDir folder;
+    const QString file =
+        Save(pdf::CertificateDocument(record, stamp), folder.filePath(QStringLiteral("c.pdf")));
+    QVERIFY(!file.isEmpty());
+
+    const CertificateRead read = ReadReceivedCertificate(file);
+    QVERIFY2(read.certificate, qPrintable(read.reason));
+    QCOMPARE(read.certificate->stamp, stamp);
+    // Exactly the template the form would save, and it fills the form as
+    // that template would.
+    QCOMPARE(read.certificate->recordText, TemplateText(record));
+    const TemplateLoadResult saved = ReadTemplateText(TemplateText(record), QStringLiteral("form"));
+    QCOMPARE(FormRecord(read.certificate->record), FormRecord(saved.record));
+    QCOMPARE(TemplateText(FormRecord(read.certificate->record)), TemplateText(record));
+}
+
+void TravelTest::earlierCertificatesStillRead() {
+    // Certificates kept under tests/data, as Tesselo 1.0 wrote them.
+    const QString folder = QStringLiteral(TESSELO_TEST_DATA "/../data/certificates/");
+    const CertificateRead read = ReadReceivedCertificate(folder + "import-case.pdf");
+    QVERIFY2(read.certificate, qPrintable(read.reason));
+    const TemplateLoadResult typed = ReadTemplateFile(QStringLiteral(TESSELO_IMPORT_CASE));
+    QCOMPARE(FormRecord(read.certificate->record), FormRecord(typed.record));
+    QVERIFY(!read.certificate->stamp.draft);
+    const CertificateRead draft = ReadReceivedCertificate(folder + "own-breeding-draft.pdf");
+    QVERIFY2(draft.certificate, qPrintable(draft.reason));
+    QVERIFY(draft.certificate->stamp.draft);
+    const CertificateRead plain = ReadReceivedCertificate(folder + "old-stock-plain.pdf");
+    QVERIFY2(plain.certificate, qPrintable(plain.reason));
+    QCOMPARE(plain.certificate->record,
+             ReadReceivedCertificate(folder + "old-stock.pdf").certificate->record);
+    QVERIFY(!ReadReceivedCertificate(folder + "broken-cut.pdf").certificate);
+
+    // Found by fuzz_receive: a record holding fields of an origin it does not
+    // have reads, and writing it again keeps what a template holds.
+    const CertificateRead odd =
+        ReadReceivedCertificate(folder + "fuzz-found-other-origin-fields.pdf");
+    QVERIFY2(odd.certificate, qPrintable(odd.reason));
+    const EnvelopeRead again = ReadCertificateEnvelope(
+        CertificateEnvelope(odd.certificate->record, odd.certificate->stamp));
+    QVERIFY2(again.ok, qPrintable(again.reason));
+    QCOMPARE(TemplateText(again.record), TemplateText(odd.certificate->record));
+    QCOMPARE(again.stamp, odd.certificate->stamp);
+}
+
+void TravelTest::otherReadersSeeRecordAndProperties() {
+    const CertificateRecord record =
+        FormRecord(Named(QStringLiteral("Jiří Dvořák"), {QStringLiteral("301 00 Plzeň")},
+                         QStringLiteral("Łukasz Żółć"), QStringLiteral("Testudo hermanni")));
+    QTemporaryDir folder;
+    const CertificateStamp stamp = NewCertificateStamp(IssuedAt, false);
+    const QString file =
+        Save(pdf::CertificateDocument(record, stamp), folder.filePath(QStringLiteral("c.pdf")));
+    QVERIFY(!file.isEmpty());
+
+    const Run check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
+    QCOMPARE(check.status, 0);
+    QVERIFY2(check.out.contains(QLatin1String("No syntax or stream encoding errors")),
+             qPrintable(check.out + check.err));
+    QVERIFY2(check.err.isEmpty(), qPrintable(check.err));
+
+    const Run list = RunProgram(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), file});
+    QCOMPARE(list.status, 0);
+    QVERIFY2(list.out.contains(QLatin1String("1 embedded files")), qPrintable(list.out));
+    QVERIFY2(list.out.contains(CertificateRecordFileName), qPrintable(list.out));
+    const QString saved = folder.filePath(QStringLiteral("record.json"));
+    QCOMPARE(RunProgram(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QStringLiteral("1"),
+                                                      QStringLiteral("-o"), saved, file})
+                 .status,
+             0);
+    QFile detached(saved);
+    QVERIFY(detached.open(QIODevice::ReadOnly));
+    QCOMPARE(detached.readAll(), CertificateEnvelope(record, stamp));
+
+    const Run info = RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), file});
+    QCOMPARE(info.status, 0);
+    // pdfinfo's lines, "Name:" and the value after blanks.
+    auto property = [&info](const QString& name) {
+        const QRegularExpression line(QStringLiteral("^%1:\\s+(.*)$").arg(name),
+                                      QRegularExpression::MultilineOption);
+        return line.match(info.out).captured(1).trimmed();
+    };
+    QCOMPARE(property("Title"), QStringLiteral("Certificate of Origin – Jiří Dvořák"));
+    QCOMPARE(property("Subject"), QStringLiteral("Testudo hermanni"));
+    QCOMPARE(property("Keywords"), QStringLiteral("Testudo hermanni, Certificate of Origin"));
+    QCOMPARE(property("Creator"), QStringLiteral("Tesselo"));
+    QVERIFY2(property("CreationDate")
+                 .startsWith(IssuedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))),
+             qPrintable(info.out));
+    QCOMPARE(property("Metadata Stream"), QStringLiteral("yes"));
+    QCOMPARE(property("Pages"), QStringLiteral("1"));
+    QCOMPARE(property("Encrypted"), QStringLiteral("no"));
+
+    const Run meta = RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
+    QCOMPARE(meta.status, 0);
+    QVERIFY2(meta.out.contains(QStringLiteral(">Certificate of Origin – Jiří Dvořák</rdf:li>")),
+             qPrintable(meta.out));
+    QVERIFY2(meta.out.contains(QStringLiteral(">Testudo hermanni</rdf:li>")), qPrintable(meta.out));
+    QVERIFY2(meta.out.contains(QStringLiteral("<xmp:CreateDate>") + IssuedAt.toString(Qt::ISODate)),
+             qPrintable(meta.out));
+
+    // The file's association with its record, in the uncompressed form qpdf writes.
+    const QString plain = folder.filePath(QStringLiteral("plain.pdf"));
+    QCOMPARE(RunProgram(
+                 QStringLiteral("qpdf"),
+                 {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), file, plain})
+                 .status,
+             0);
+    QFile plainFile(plain);
+    QVERIFY(plainFile.open(QIODevice::ReadOnly));
+    const QByteArray objects = plainFile.readAll();
+    QVERIFY(objects.contains("/AFRelationship /Data"));
+    QVERIFY(objects.contains("/Subtype /application#2fjson"));
+    QVERIFY(objects.contains("/AF ["));
+    QVERIFY(objects.contains("/Type /Metadata"));
+}
+
+void TravelTest::badPdfsAreRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no PDF") << "garbage"
+                            << "damaged or is no PDF";
+    QTest::newRow("cut in half") << "cut"
+                                 << "damaged or is no PDF";
+    QTest::newRow("encrypted with a password") << "encrypted"
+                                               << "encrypted";
+    QTest::newRow("encrypted without a password") << "encrypted-open"
+                                                  << "encrypted";
+    QTest::newRow("no record") << "plain"
+                               << "holds no Tesselo certificate record";
+    QTest::newRow("record of another kind") << "foreign"
+                                            << "not a Tesselo certificate record";
+    QTest::newRow("newer format") << "newer"
+                                  << "newer version of Tesselo";
+    QTest::newRow("no id") << "no-id"
+                           << "no valid certificate id";
+    QTest::newRow("record fails the template reader") << "bad-record"
+                                                      << "no whole number";
+    QTest::newRow("record over 1 MiB") << "large-record"
+                                       << "larger than 1 MiB";
+    QTest::newRow("PDF over 20 MiB") << "large-pdf"
+                                     << "larger than 20 MiB";
+    QTest::newRow("missing") << "missing"
+                             << "does not exist";
+    QTest::newRow("folder") << "folder"
+                            << "not a file";
+}
+
+void TravelTest::badPdfsAreRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString good = Save(pdf::CertificateDocument(TestValuesRecord(), false),
+                              folder.filePath(QStringLiteral("good.pdf")));
+    QVERIFY(!good.isEmpty());
+    const QString file = folder.filePath(QStringLiteral("bad.pdf"));
+    auto write = [&file](const QByteArray& bytes) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+    };
+    QFile goodFile(good);
+    QVERIFY(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray goodBytes = goodFile.readAll();
+
+    if (kind == QLatin1String("garbage")) {
+        write("This is a letter, not a certificate.\n");
+    } else if (kind == QLatin1String("cut")) {
+        write(goodBytes.left(goodBytes.size() / 2));
+    } else if (kind == QLatin1String("encrypted") || kind == QLatin1String("encrypted-open")) {
+        const QString user = kind == QLatin1String("encrypted") ? QStringLiteral("secret") : "";
+        const Run encrypt = RunProgram(QStringLiteral("qpdf"),
+                                       {QStringLiteral("--encrypt"), user, QStringLiteral("owner"),
+                                        QStringLiteral("256"), QStringLiteral("--"), good, file});
+        QVERIFY2(encrypt.status == 0, qPrintable(encrypt.err));
+    } else if (kind == QLatin1String("plain")) {
+        platform::PdfDocument plain;
+        plain.graphics().DrawText(QStringLiteral("just a page"), 100, 100);
+        QVERIFY(!Save(plain, file).isEmpty());
+    } else if (kind == QLatin1String("foreign")) {
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("Format", "Invoice")), file).isEmpty());
+    } else if (kind == QLatin1String("newer")) {
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("FormatVersion", 2)), file).isEmpty());
+    } else if (kind == QLatin1String("no-id")) {
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("CertificateId", "12345")), file).isEmpty());
+    } else if (kind == QLatin1String("bad-record")) {
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("QuantityMales", "two")), file).isEmpty());
+    } else if (kind == QLatin1String("large-record")) {
+        // Compresses to a few kilobytes, inflates past the limit.
+        QVERIFY(!Save(CarrierOf(QByteArray(1024 * 1024 + 1, ' ')), file).isEmpty());
+        QVERIFY(QFileInfo(file).size() < 100 * 1024);
+    } else if (kind == QLatin1String("large-pdf")) {
+        write(goodBytes);
+        QFile grown(file);
+        QVERIFY(grown.resize(MaxCertificatePdfBytes + 1));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("bad.pdf")));
+    }
+
+    LogCapture log;
+    const CertificateRead read = ReadReceivedCertificate(file);
+    QVERIFY(!read.certificate);
+    QCOMPARE(read.file, file);
+    QVERIFY2(read.reason.contains(reason), qPrintable(read.reason));
+    // The tool records nothing and names the file.
+    TempHome home;
+    const Run run =
+        RunProgram(QStringLiteral(TESSELO_CERTIFICATE_TOOL), {QStringLiteral("--receive"), file});
+    QCOMPARE(run.status, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains(file) && run.err.contains(reason), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"))) ||
+            CertificateRegister(home.file(QStringLiteral(".local/share/Tesselo/register.sqlite")))
+                .Rows({})
+                .rows.empty());
+}
+
+void TravelTest::issuedHereReceivedThere() {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString issuerBook = QDir(first.path()).filePath(QStringLiteral("register.sqlite"));
+    const QString keeperBook = QDir(second.path()).filePath(QStringLiteral("register.sqlite"));
+    const QString templateFile = QDir(first.path()).filePath(QStringLiteral("clutch.tslx"));
+    QString templateFolder = first.path();
+    const CertificateRecord typed =
+        Named(QStringLiteral("Jiří Dvořák"), {QStringLiteral("301 00 Plzeň")},
+              QStringLiteral("Νίκος Παπαδόπουλος"), QStringLiteral("Testudo graeca"));
+    QCOMPARE(TemplateWriteFormA(typed, templateFolder, templateFile).status, TemplateStatus::Done);
+
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    CertificateBatch batch(first.path(), false, outStream, errStream, issuerBook);
+    QVERIFY2(batch.Issue(templateFile), qPrintable(err));
+    const QString pdf = out.trimmed();
+    QVERIFY(QFileInfo(pdf).isFile());
+    const RegisterEntries issued = CertificateRegister(issuerBook).Entries({});
+    QCOMPARE(issued.entries.size(), size_t(1));
+    QCOMPARE(issued.entries.front().direction, Direction::Issued);
+
+    // The certificate travels with the animals to the next keeper.
+    const QString received = QDir(second.path()).filePath(QStringLiteral("from Nikos.pdf"));
+    QVERIFY(QFile::copy(pdf, received));
+    const CertificateRead read = ReadReceivedCertificate(received);
+    QVERIFY2(read.certificate, qPrintable(read.reason));
+    const QDateTime arrived(QDate(2026, 4, 1), QTime(9, 0, 0));
+    const ArrivalOutcome recorded = RecordArrival(keeperBook, *read.certificate, arrived);
+    QCOMPARE(recorded.status, ArrivalStatus::Recorded);
+    const ArrivalOutcome again = RecordArrival(keeperBook, *read.certificate, arrived.addDays(1));
+    QCOMPARE(again.status, ArrivalStatus::AlreadyRecorded);
+    QCOMPARE(again.id, recorded.id);
+
+    const RegisterEntries arrivals = CertificateRegister(keeperBook).Entries({});
+    QCOMPARE(arrivals.entries.size(), size_t(1));
+    const RegisterEntry& arrival = arrivals.entries.front();
+    QCOMPARE(arrival.direction, Direction::Received);
+    QCOMPARE(arrival.certificateId, issued.entries.front().certificateId);
+    QVERIFY(!QUuid::fromString(arrival.certificateId).isNull());
+    QCOMPARE(arrival.sender, QStringLiteral("Νίκος Παπαδόπουλος"));
+    QCOMPARE(arrival.newOwner, QStringLiteral("Jiří Dvořák"));
+    QCOMPARE(arrival.species, QStringLiteral("Testudo graeca"));
+    QCOMPARE(arrival.quantity, issued.entries.front().quantity);
+    QCOMPARE(arrival.issuedAt, QStringLiteral("2026-04-01T09:00:00"));
+    QCOMPARE(arrival.file, QFileInfo(received).absoluteFilePath());
+    QCOMPARE(arrival.record, issued.entries.front().record);
+    // Found by the sender, and only among the arrivals.
+    QCOMPARE(CertificateRegister(keeperBook).Rows(QStringLiteral("νίκος")).rows.size(), size_t(1));
+    QCOMPARE(CertificateRegister(keeperBook).Rows({}, DirectionFilter::Issued).rows.size(),
+             size_t(0));
+    QCOMPARE(CertificateRegister(keeperBook).Rows({}, DirectionFilter::Received).rows.size(),
+             size_t(1));
+}
+
+void TravelTest::draftIsNoArrival() {
+    QTemporaryDir folder;
+    const QString file = Save(pdf::CertificateDocument(TestValuesRecord(), true),
+                              folder.filePath(QStringLiteral("draft.pdf")));
+    const CertificateRead read = ReadReceivedCertificate(file);
+    QVERIFY2(read.certificate, qPrintable(read.reason));
+    QVERIFY(read.certificate->stamp.draft);
+    const QString book = folder.filePath(QStringLiteral("register.sqlite"));
+    const ArrivalOutcome refused = RecordArrival(book, *read.certificate, IssuedAt);
+    QCOMPARE(refused.status, ArrivalStatus::Refused);
+    QVERIFY(refused.reason.contains(QLatin1String("draft")));
+    QVERIFY(!QFileInfo::exists(book) || CertificateRegister(book).Rows({}).rows.empty());
+}
+
+void TravelTest::toolReceives() {
+    TempHome home;
+    QTemporaryDir folder;
+    const CertificateRecord record =
+        FormRecord(Named(QStringLiteral("Łukasz Żółć"), {}, QStringLiteral("Jiří Dvořák"),
+                         QStringLiteral("Emys orbicularis")));
+    const QString good =
+        Save(pdf::CertificateDocument(record, false), folder.filePath(QStringLiteral("good.pdf")));
+    const QString bad = folder.filePath(QStringLiteral("letter.pdf"));
+    {
+        QFile letter(bad);
+        QVERIFY(letter.open(QIODevice::WriteOnly));
+        letter.write("not a pdf");
+    }
+    const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
+    const Run run = RunProgram(tool, {QStringLiteral("--receive"), good, bad});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, good + QStringLiteral("\tEmys orbicularis\t") +
+                          QuantityCode(record.Males, record.Females, record.UnknownSex) +
+                          QStringLiteral("\tJiří Dvořák\n"));
+    QVERIFY2(run.err.contains(bad) && !run.err.contains(good), qPrintable(run.err));
+
+    const QString book = home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"));
+    const RegisterRows rows = CertificateRegister(book).Rows({});
+    QCOMPARE(rows.rows.size(), size_t(1));
+    QCOMPARE(rows.rows.front().direction, Direction::Received);
+    QCOMPARE(rows.rows.front().sender, QStringLiteral("Jiří Dvořák"));
+
+    // Once more: told, not recorded again.
+    const Run again = RunProgram(tool, {QStringLiteral("--receive"), good});
+    QCOMPARE(again.status, 0);
+    QVERIFY2(again.err.contains(QLatin1String("received before")), qPrintable(again.err));
+    QCOMPARE(CertificateRegister(book).Rows({}).rows.size(), size_t(1));
+
+    // Wrong uses.
+    QCOMPARE(RunProgram(tool, {QStringLiteral("--receive")}).status, 2);
+    QCOMPARE(
+        RunProgram(tool, {QStringLiteral("--receive"), QStringLiteral("--draft"), good}).status, 2);
+}
+
+void TravelTest::toolPrintsTheRecord() {
+    TempHome home;
+    QTemporaryDir folder;
+    const CertificateRecord record = FormRecord(
+        Named(QStringLiteral("Γιώργος Οικονόμου"), {QStringLiteral("Αθήνα")},
+              QStringLiteral("Małgorzata Wiśniewska"), QStringLiteral("Testudo marginata")));
+    const QString pdf =
+        Save(pdf::CertificateDocument(record, false), folder.filePath(QStringLiteral("c.pdf")));
+    const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
+    const Run run = RunProgram(tool, {QStringLiteral("--record"), pdf});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(run.out, TemplateText(record));
+    // Redirected into a file, it is a template.
+    const QString saved = folder.filePath(QStringLiteral("again.tslx"));
+    {
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(run.out.toUtf8());
+    }
+    const TemplateLoadResult loaded = ReadTemplateFile(saved);
+    QCOMPARE(loaded.outcome.status, TemplateStatus::Done);
+    QCOMPARE(TemplateText(FormRecord(loaded.record)), TemplateText(record));
+    // Nothing is recorded by reading.
+    QVERIFY(!QFileInfo::exists(home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"))));
+
+    const Run missing = RunProgram(tool, {QStringLiteral("--record"), folder.filePath("none.pdf")});
+    QCOMPARE(missing.status, 1);
+    QVERIFY(missing.out.isEmpty());
+    QVERIFY(missing.err.contains(QLatin1String("none.pdf")));
+    QCOMPARE(RunProgram(tool, {QStringLiteral("--record"), pdf, pdf}).status, 2);
+}
+
+QTEST_GUILESS_MAIN(TravelTest)
+#include "tst_travel.moc"
