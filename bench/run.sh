@@ -97,3 +97,7 @@ for run in 1:all 100:all 1000:all 1000:one; do
     awk -v c="$count" -v k="$cores" -v r="$runs" -v t="$t" -v u="$u" -v p="$p" -v s="$size" 'BEGIN {
         printf "%-10s %5s %5d %10.1f %8.0f %16.2f %10.1f %8.1f\n", c, k, r, t / 1000, u, u / c, p / 1024, s / 1024 }'
 done
+
+echo
+echo "Output folder size: tesselo-certificate, output on tmpfs"
+"$root/bench/folder-size.sh" "$tool"

@@ -13,8 +13,9 @@
 namespace {
 
 QString text(FuzzedDataProvider& input) {
-    // Any UTF-8, also broken: the form hands on whatever Qt made of it.
-    const std::string bytes = input.ConsumeRandomLengthString(400);
+    // Any UTF-8, also broken, of any length: the form hands on whatever Qt
+    // made of it, and the drawing shortens what does not fit.
+    const std::string bytes = input.ConsumeRandomLengthString();
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -79,10 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetOriginFlags(record, record.OriginIndex);
     const bool draft = input.ConsumeBool();
 
+    if (input.ConsumeBool()) {
+        // As the form makes it, from counts of any size.
+        record.QuantityText = QuantityCode(record.Males, record.Females, record.UnknownSex);
+    }
     const platform::PdfDocument document = pdf::CertificateDocument(record, draft);
     const platform::PdfDocument::Rendered rendered = document.render();
     if (!rendered.error.isEmpty()) {
         FuzzFailure("a certificate could not be rendered");
+    }
+    const QString name =
+        pdf::FinalCertificateName(record, QDateTime(QDate(2024, 6, 16), QTime(9, 0)));
+    if (name.contains(QLatin1Char('/')) || !name.endsWith(QLatin1String(".pdf"))) {
+        FuzzFailure("the certificate's name is no file name in its folder");
     }
     return 0;
 }

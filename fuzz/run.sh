@@ -29,7 +29,7 @@ seconds="$1"
 shift
 harnesses=("$@")
 if [[ ${#harnesses[@]} -eq 0 ]]; then
-    harnesses=(fuzz_template fuzz_settings fuzz_certificate fuzz_receive)
+    harnesses=(fuzz_template fuzz_settings fuzz_certificate fuzz_issue fuzz_register fuzz_receive)
 fi
 
 cmake --build "$build" --target "${harnesses[@]}" >/dev/null
@@ -45,7 +45,8 @@ run_one() {
     local pattern
     mkdir -p "$corpus" "$crashes"
     case "$harness" in
-        fuzz_template) pattern='*.tslx' ;;
+        fuzz_template | fuzz_issue) pattern='*.tslx' ;;
+        fuzz_register) pattern='*.sqlite' ;;
         fuzz_settings) pattern='*.json' ;;
         fuzz_receive) pattern='*.pdf' ;;
         *) pattern='*' ;;

@@ -5,6 +5,8 @@
 #   install-deps.sh run       what building and running the program needs (./run.sh)
 #   install-deps.sh package   that, plus what scripts/make-package.sh needs
 #   install-deps.sh test      everything ./test.sh needs (the default)
+#   install-deps.sh fuzz      that, plus clang 19 for the sanitizer and fuzzing
+#                             build (README, "Fuzzing")
 set -euo pipefail
 
 set_name=${1:-test}
@@ -37,12 +39,23 @@ test_packages=(
     libreoffice-calc-nogui
 )
 
+# The sanitizer and fuzzing build: clang 19 with its runtime (libFuzzer,
+# the sanitizers), and llvm-19 for llvm-symbolizer, without which the
+# sanitizers' reports name no functions and the leak checker writes to stderr.
+fuzz_packages=(
+    clang-19 libclang-rt-19-dev llvm-19
+)
+
 case "$set_name" in
     run) packages=("${run_packages[@]}") ;;
     package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    fuzz)
+        packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}"
+            "${fuzz_packages[@]}")
+        ;;
     *)
-        echo "Usage: $0 [run|package|test]" >&2
+        echo "Usage: $0 [run|package|test|fuzz]" >&2
         exit 2
         ;;
 esac

@@ -52,6 +52,12 @@ int main(int argc, char* argv[]) {
     // Nobody to ask at logout: a changed form is kept for the next start.
     QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &window,
                      &MainWindow::KeepFormForRecovery);
+    if (platform::TerminationSignals::Requested()) {
+        // Asked to end while a start-up warning was shown: the warning's loop
+        // took the signal, the main loop never ran. End as through Close.
+        App::Closing();
+        return 0;
+    }
     QObject::connect(&window, &MainWindow::QuitRequested, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     window.show();

@@ -585,6 +585,10 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
+    <message>
+        <source>the file is written in %1, not in UTF-8</source>
+        <translation>die Datei ist in %1 geschrieben, nicht in UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2579,6 +2583,10 @@ tesselo-certificate --help</translation>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which is no whole number</source>
         <translation>&quot;%1&quot; enthält &quot;%2&quot;, das ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is none of 0, 1, 2 and 3</source>
+        <translation>&quot;%1&quot; enthält &quot;%2&quot;, das ist keiner der Werte 0, 1, 2 und 3</translation>
     </message>
 </context>
 <context>

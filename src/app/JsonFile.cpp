@@ -8,6 +8,45 @@
 
 namespace JsonFile {
 
+namespace {
+
+// The encoding a byte order mark names, when it is one other than UTF-8's.
+QString otherEncoding(const QByteArray& bytes) {
+    // UTF-32 first: its little-endian mark begins with UTF-16's.
+    if (bytes.startsWith(QByteArray("\xFF\xFE\x00\x00", 4))) {
+        return QStringLiteral("UTF-32 (little-endian)");
+    }
+    if (bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4))) {
+        return QStringLiteral("UTF-32 (big-endian)");
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        return QStringLiteral("UTF-16 (little-endian)");
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        return QStringLiteral("UTF-16 (big-endian)");
+    }
+    return {};
+}
+
+// The JSON library takes a NUL byte for the end of the text: when the text
+// before one was read whole, the NUL and whatever follows it are text after
+// the end, refused as any other.
+QString trailingNul(const QByteArray& bytes) {
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul < 0) {
+        return {};
+    }
+    const QByteArray before = bytes.left(nul);
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype column = nul - (before.lastIndexOf('\n') + 1) + 1;
+    return QCoreApplication::translate("JsonErrorText", "more text follows the end") +
+           QCoreApplication::translate("JsonErrorText", " (line %1, column %2)")
+               .arg(line)
+               .arg(column);
+}
+
+} // namespace
+
 ReadResult read(const QString& path) {
     const platform::FileReadOutcome file = platform::ReadRegularFile(path);
     if (!file.bytes) {
@@ -17,11 +56,20 @@ ReadResult read(const QString& path) {
         return {
             std::nullopt, false, QCoreApplication::translate("JsonFile", "the file is empty"), {}};
     }
-    try {
-        return {nlohmann::ordered_json::parse(file.bytes->constBegin(), file.bytes->constEnd()),
+    if (const QString encoding = otherEncoding(*file.bytes); !encoding.isEmpty()) {
+        return {std::nullopt,
                 false,
-                {},
+                QCoreApplication::translate("JsonFile", "the file is written in %1, not in UTF-8")
+                    .arg(encoding),
                 {}};
+    }
+    try {
+        nlohmann::ordered_json value =
+            nlohmann::ordered_json::parse(file.bytes->constBegin(), file.bytes->constEnd());
+        if (const QString trailing = trailingNul(*file.bytes); !trailing.isEmpty()) {
+            return {std::nullopt, false, trailing, QStringLiteral("NUL byte after the JSON")};
+        }
+        return {std::move(value), false, {}, {}};
     } catch (const nlohmann::json::exception& e) {
         // Not only parse errors: a number beyond a double throws out_of_range.
         return {std::nullopt, false, JsonErrorText(e), QString::fromUtf8(e.what())};
@@ -30,7 +78,9 @@ ReadResult read(const QString& path) {
 
 platform::WriteOutcome write(const QString& path, const nlohmann::ordered_json& value) {
     try {
-        return platform::WriteFileAtomically(path, QByteArray::fromStdString(value.dump(2) + "\n"));
+        // Templates and settings may be kept elsewhere through a link, as with editors.
+        return platform::WriteFileAtomically(path, QByteArray::fromStdString(value.dump(2) + "\n"),
+                                             platform::LinkAtName::FollowToRegularFile);
     } catch (const nlohmann::json::exception& e) {
         // dump() refuses text that is not UTF-8; Qt's conversion never makes such.
         return platform::WriteOutcome::Failed(JsonErrorText(e));

@@ -25,6 +25,7 @@ ReadResult read(const QString& path);
 
 // Writes the value in its indented form followed by one line end, atomically:
 // either the whole new file is there afterwards or the old one is untouched.
+// A link at path is followed to the regular file it names.
 platform::WriteOutcome write(const QString& path, const nlohmann::ordered_json& value);
 
 } // namespace JsonFile

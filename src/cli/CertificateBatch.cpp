@@ -10,9 +10,13 @@
 #include "platform/Clock.h"
 #include "platform/SpecialFolders.h"
 #include "register/CertificateRegister.h"
+#include "register/PendingCertificate.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUuid>
+
+#include <optional>
 
 namespace {
 
@@ -105,21 +109,24 @@ bool CertificateBatch::Finish(const QString& templateFile, const PreparedCertifi
     const QString name =
         m_draft ? pdf::PreviewName(time) : pdf::FinalCertificateName(certificate.record, time);
     const QString path = QDir::cleanPath(m_names.FreePath(m_outputFolder, name));
+    // The entry is written before the file is put in place and completed
+    // after, so that a kill in between never leaves a certificate without
+    // its entry; a path is printed only once it is recorded.
+    std::optional<PendingCertificate> entry;
+    if (!m_draft && !m_registerFile.isEmpty()) {
+        entry.emplace(m_registerFile, certificate.record, path, time,
+                      certificate.stamp.id.toString(QUuid::WithoutBraces));
+    }
     const PdfOutcome saved = pdf::SaveRenderedPdf(certificate.pdf, path);
     if (saved.status != PdfStatus::Saved) {
         told(m_err) << CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
                            .arg(templateFile, path, saved.reason)
                     << Qt::endl;
-        return false;
+        return false; // the pending entry goes with entry
     }
     m_names.Written(path);
-    m_out << path << Qt::endl;
-    if (!m_draft && !m_registerFile.isEmpty()) {
-        // The data folder may not exist yet when the window never ran.
-        QDir().mkpath(QFileInfo(m_registerFile).absolutePath());
-        const RegisterOutcome recorded =
-            RecordIssuedCertificate(m_registerFile, certificate.record, path, time,
-                                    certificate.stamp.id.toString(QUuid::WithoutBraces));
+    if (entry) {
+        const RegisterOutcome recorded = entry->Complete();
         if (!recorded.done()) {
             ++m_registerFailures;
             told(m_err) << tr("the certificate \"%1\" was saved, but the register "
@@ -128,6 +135,7 @@ bool CertificateBatch::Finish(const QString& templateFile, const PreparedCertifi
                         << Qt::endl;
         }
     }
+    m_out << path << Qt::endl;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdf/DrawingHelpers.h"
 #include "pdf/PdfOutcome.h"
 #include "platform/pdf/Graphics.h"
 #include "platform/pdf/PdfDocument.h"
@@ -39,9 +40,11 @@ QString FinalCertificateName(const CertificateRecord& record, const QDateTime& t
 // dialog, which starts in folder. fileName is not used: the names above hold.
 // A failure is written to the debug log and returned for the window to show.
 // The certificate carries stamp (its id and time of issue, also its file
-// name's date), or a new one issued now.
+// name's date), or a new one issued now. beforeSave learns the path of a
+// final certificate before it is written.
 PdfOutcome DrawAndSaveCertificate(const QString& fileName, const QString& folder,
                                   const CertificateRecord& record, bool draft,
-                                  const std::optional<CertificateStamp>& stamp = std::nullopt);
+                                  const std::optional<CertificateStamp>& stamp = std::nullopt,
+                                  const pdf::BeforeSave& beforeSave = {});
 
 } // namespace pdf

@@ -103,14 +103,15 @@ platform::PdfDocument CertificateDocument(const CertificateRecord& record,
 
 PdfOutcome DrawAndSaveCertificate(const QString& /*fileName*/, const QString& folder,
                                   const CertificateRecord& record, bool draft,
-                                  const std::optional<CertificateStamp>& stamp) {
+                                  const std::optional<CertificateStamp>& stamp,
+                                  const pdf::BeforeSave& beforeSave) {
     const CertificateStamp stamped = stamp ? *stamp : NewCertificateStamp(platform::now(), draft);
     const QDateTime time = stamped.issuedAt;
     const platform::PdfDocument document = CertificateDocument(record, stamped);
     if (draft) {
         return savePreview(document, time);
     }
-    return pdf::SaveWithDialog(document, FinalCertificateName(record, time), folder);
+    return pdf::SaveWithDialog(document, FinalCertificateName(record, time), folder, beforeSave);
 }
 
 } // namespace pdf

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Page margins and the small drawing helpers the certificate stands on.
 // Helpers set pen, colour and font on the context and leave them so; the
 // layout relies on that.
@@ -43,11 +45,15 @@ PdfOutcome SaveRenderedPdf(const platform::PdfDocument::Rendered& rendered, cons
 // writes the debug log) when no viewer took it.
 bool OpenSavedPdf(const QString& path);
 
+// Called with the chosen path just before the file is saved there.
+using BeforeSave = std::function<void(const QString& path)>;
+
 // Lets the user choose where to save, starting in folder (the Desktop, which
 // then also becomes documentsFolder, when folder is unset or missing);
 // saves, remembers the chosen folder in documentsFolder and opens the
-// file. A failed save changes no folder and opens nothing.
+// file. A failed save changes no folder and opens nothing. beforeSave, when
+// set, learns the chosen path before the file is written.
 PdfOutcome SaveWithDialog(const platform::PdfDocument& document, const QString& suggestedName,
-                          const QString& folder);
+                          const QString& folder, const BeforeSave& beforeSave = {});
 
 } // namespace pdf

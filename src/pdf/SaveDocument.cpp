@@ -36,7 +36,7 @@ PdfOutcome SaveRenderedPdf(const platform::PdfDocument::Rendered& rendered, cons
 }
 
 PdfOutcome SaveWithDialog(const platform::PdfDocument& document, const QString& suggestedName,
-                          const QString& folder) {
+                          const QString& folder, const BeforeSave& beforeSave) {
     QString startFolder = folder;
     if (startFolder.isEmpty() || !QFileInfo(startFolder).isDir()) {
         globals::documentsFolder = platform::desktopFolder();
@@ -44,15 +44,17 @@ PdfOutcome SaveWithDialog(const platform::PdfDocument& document, const QString& 
     }
     // Without a Desktop the dialog starts in the nearest folder that exists.
     startFolder = platform::NearestExistingFolder(startFolder);
-    const auto chosen =
-        platform::askSaveFile({suggestedName,
-                               QCoreApplication::translate("SaveDocument", "Save PDF"),
-                               QString(), // the dialog's usual "File name:" label
-                               {QCoreApplication::translate("SaveDocument", "PDF document"),
-                                QStringLiteral("pdf")},
-                               startFolder});
+    const auto chosen = platform::askSaveFile(
+        {suggestedName,
+         QCoreApplication::translate("SaveDocument", "Save PDF"),
+         QString(), // the dialog's usual "File name:" label
+         {QCoreApplication::translate("SaveDocument", "PDF document"), QStringLiteral("pdf")},
+         startFolder});
     if (!chosen) {
         return {PdfStatus::Cancelled, {}, {}};
+    }
+    if (beforeSave) {
+        beforeSave(*chosen);
     }
     PdfOutcome outcome = SavePdf(document, *chosen);
     if (outcome.status != PdfStatus::Saved) {

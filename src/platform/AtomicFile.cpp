@@ -2,15 +2,19 @@
 
 #include "platform/DebugLog.h"
 #include "platform/FileErrors.h"
+#include "platform/Processes.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,46 +25,47 @@ namespace {
 
 const QString SiblingMarker = QStringLiteral(".tesselo-");
 const QString SiblingEnd = QStringLiteral(".tmp");
+constexpr int RandomLength = 6;
 
-QString siblingPrefix(const QString& targetName) {
-    return QLatin1Char('.') + targetName + SiblingMarker;
+// ".<stem>.tesselo-<process>-<random>.tmp"
+const QRegularExpression& siblingPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\..*\\.tesselo-([0-9]{1,18})-[A-Za-z0-9]{%1}\\.tmp$").arg(RandomLength),
+        QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
 }
 
-// The process id in a sibling's name, or 0 when it holds none.
-qint64 siblingProcess(const QString& fileName, const QString& targetName) {
-    const QString prefix = siblingPrefix(targetName);
-    if (!fileName.startsWith(prefix) || !fileName.endsWith(SiblingEnd)) {
-        return 0;
-    }
-    const QString middle =
-        fileName.mid(prefix.size(), fileName.size() - prefix.size() - SiblingEnd.size());
-    const qsizetype dash = middle.indexOf(QLatin1Char('-'));
-    if (dash <= 0) {
+// The process id in a sibling's name, or 0 when it is none.
+qint64 siblingProcess(const QString& fileName) {
+    const QRegularExpressionMatch match = siblingPattern().match(fileName);
+    if (!match.hasMatch()) {
         return 0;
     }
     bool ok = false;
-    const qint64 process = middle.left(dash).toLongLong(&ok);
+    const qint64 process = match.captured(1).toLongLong(&ok);
     return ok && process > 0 ? process : 0;
 }
 
-bool processRuns(qint64 process) {
-    if (process == QCoreApplication::applicationPid()) {
-        return true;
+// Siblings whose writer no longer runs were left by a kill or a crash; a
+// sibling of a running save (another copy of Tesselo) stays. The folder is
+// looked through once per run of the program: a batch into a folder of
+// thousands of files must not read the whole folder for every certificate.
+void removeStaleSiblings(const QString& folderPath) {
+    static QMutex mutex;
+    static QSet<QString> looked;
+    {
+        const QMutexLocker lock(&mutex);
+        if (looked.contains(folderPath)) {
+            return;
+        }
+        looked.insert(folderPath);
     }
-    // EPERM: it runs under another user.
-    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
-}
-
-// Siblings of target whose writer no longer runs were left by a kill or a
-// crash; a sibling of a running save (another copy of Tesselo) stays.
-void removeStaleSiblings(const QFileInfo& target) {
-    const QDir folder = target.absoluteDir();
-    const QString name = target.fileName();
+    const QDir folder(folderPath);
     // No name filter: a file name may hold wildcard characters such as "[".
     const QStringList candidates = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& candidate : candidates) {
-        const qint64 process = siblingProcess(candidate, name);
-        if (process != 0 && !processRuns(process)) {
+        const qint64 process = siblingProcess(candidate);
+        if (process != 0 && !ProcessRuns(process)) {
             const QString stale = folder.filePath(candidate);
             if (QFile::remove(stale)) {
                 debugLog(QStringLiteral("Removed the unfinished save %1").arg(stale));
@@ -69,25 +74,54 @@ void removeStaleSiblings(const QFileInfo& target) {
     }
 }
 
+// The longest file name the folder's file system takes, in bytes.
+qint64 nameMax(const QString& folder) {
+    errno = 0;
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : 255;
+}
+
 QString randomPart() {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString part;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < RandomLength; ++i) {
         part += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
     }
     return part;
 }
 
-// The file really replaced: a link is followed to the file it names.
-QString resolvedTarget(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.canonicalFilePath();
-        if (!target.isEmpty()) {
-            return target;
-        }
+struct Target {
+    QString path;   // the name that is replaced
+    QString reason; // why nothing may be written there; empty when it may
+};
+
+// The name the new file takes: the given one, or with FollowToRegularFile
+// the file a link names. Anything but a regular file (or nothing) at that
+// name is refused.
+Target targetOf(const QString& path, LinkAtName link) {
+    const QString given = QFileInfo(path).absoluteFilePath();
+    struct stat status {};
+    if (::lstat(QFile::encodeName(given).constData(), &status) != 0) {
+        return {given, {}}; // nothing there yet; a missing folder shows at the write
     }
-    return info.absoluteFilePath();
+    if (S_ISLNK(status.st_mode)) {
+        if (link == LinkAtName::Replace) {
+            return {given, {}};
+        }
+        struct stat followed {};
+        if (::stat(QFile::encodeName(given).constData(), &followed) != 0) {
+            return {given, {}}; // a dangling link is replaced
+        }
+        if (!S_ISREG(followed.st_mode)) {
+            return {given, NotRegularReason(followed.st_mode)};
+        }
+        const QString resolved = QFileInfo(given).canonicalFilePath();
+        return {resolved.isEmpty() ? given : resolved, {}};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {given, NotRegularReason(status.st_mode)};
+    }
+    return {given, {}};
 }
 
 bool writeAll(int fd, const QByteArray& bytes) {
@@ -113,21 +147,40 @@ bool writeAll(int fd, const QByteArray& bytes) {
 
 } // namespace
 
-bool IsTemporarySibling(const QString& fileName, const QString& targetName) {
-    return siblingProcess(fileName, targetName) != 0;
+QString TemporarySiblingName(const QString& targetName, qint64 process, const QString& random,
+                             qint64 nameMax) {
+    const QString tail =
+        SiblingMarker + QString::number(process) + QLatin1Char('-') + random + SiblingEnd;
+    const qint64 room = nameMax - 1 - QFile::encodeName(tail).size();
+    QString stem = targetName;
+    // Shortened a character at a time, never inside one.
+    while (!stem.isEmpty() && QFile::encodeName(stem).size() > room) {
+        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
+    }
+    return QLatin1Char('.') + stem + tail;
 }
 
-WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(resolvedTarget(path));
-    removeStaleSiblings(target);
+bool IsTemporarySibling(const QString& fileName) {
+    return siblingProcess(fileName) != 0;
+}
 
-    const QString prefix = target.absoluteDir().filePath(
-        siblingPrefix(target.fileName()) + QString::number(QCoreApplication::applicationPid()) +
-        QLatin1Char('-'));
+WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes, LinkAtName link) {
+    const Target target = targetOf(path, link);
+    if (!target.reason.isEmpty()) {
+        return WriteOutcome::Failed(target.reason);
+    }
+    const QFileInfo targetInfo(target.path);
+    const QString folder = targetInfo.absolutePath();
+    removeStaleSiblings(folder);
+    const qint64 limit = nameMax(folder);
+    const qint64 process = QCoreApplication::applicationPid();
+    const QByteArray finalName = QFile::encodeName(target.path);
+
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(prefix + randomPart() + SiblingEnd);
+        temporary = QFile::encodeName(QDir(folder).filePath(
+            TemporarySiblingName(targetInfo.fileName(), process, randomPart(), limit)));
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
             break;
@@ -137,10 +190,10 @@ WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes) {
         return WriteOutcome::Failed(SystemErrorText(errno));
     }
 
-    // The new file keeps the permissions of the one it replaces.
+    // The new file keeps the permissions of the regular file it replaces
+    // (not those of a link, which are always 777).
     struct stat old {};
-    if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old) == 0 &&
-        S_ISREG(old.st_mode)) {
+    if (::lstat(finalName.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777);
     }
 
@@ -154,8 +207,8 @@ WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes) {
         ::unlink(temporary.constData());
         return WriteOutcome::Failed(SystemErrorText(!done ? writeError : closeError));
     }
-    if (::rename(temporary.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) !=
-        0) {
+    // rename() replaces the name itself: a link there is replaced, never followed.
+    if (::rename(temporary.constData(), finalName.constData()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.constData());
         return WriteOutcome::Failed(SystemErrorText(renameError));

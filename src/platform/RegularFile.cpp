@@ -32,7 +32,9 @@ private:
     int m_fd;
 };
 
-QString notRegular(mode_t mode) {
+} // namespace
+
+QString NotRegularReason(unsigned int mode) {
     if (S_ISDIR(mode)) {
         return QCoreApplication::translate("RegularFile", "it is a folder, not a file");
     }
@@ -47,6 +49,8 @@ QString notRegular(mode_t mode) {
     }
     return QCoreApplication::translate("RegularFile", "it is not a regular file");
 }
+
+namespace {
 
 QString tooLarge(qint64 limit) {
     const qint64 mebibyte = 1024 * 1024;
@@ -71,7 +75,7 @@ FileReadOutcome ReadRegularFile(const QString& path, qint64 limit) {
         return {std::nullopt, SystemErrorText(errno)};
     }
     if (!S_ISREG(status.st_mode)) {
-        return {std::nullopt, notRegular(status.st_mode)};
+        return {std::nullopt, NotRegularReason(status.st_mode)};
     }
     if (status.st_size > limit) {
         return {std::nullopt, tooLarge(limit)};

@@ -22,4 +22,8 @@ struct [[nodiscard]] FileReadOutcome {
 // /dev/zero cannot fill its memory.
 FileReadOutcome ReadRegularFile(const QString& path, qint64 limit = MaxReadBytes);
 
+// Why a file of this kind (st_mode) is no regular file, in plain words:
+// "it is a named pipe, not a regular file".
+QString NotRegularReason(unsigned int mode);
+
 } // namespace platform

@@ -21,6 +21,8 @@ constexpr std::array HandledSignals{SIGTERM, SIGINT, SIGHUP};
 // [0] is read by the event loop, [1] written by the handler.
 int pipeEnds[2] = {-1, -1};
 
+bool requested = false;
+
 void onSignal(int signalNumber) {
     const int savedErrno = errno;
     const unsigned char number = static_cast<unsigned char>(signalNumber);
@@ -75,10 +77,15 @@ TerminationSignals::~TerminationSignals() {
     pipeEnds[0] = pipeEnds[1] = -1;
 }
 
+bool TerminationSignals::Requested() {
+    return requested;
+}
+
 void TerminationSignals::readPipe() {
     unsigned char number = 0;
     while (::read(pipeEnds[0], &number, 1) == 1) {
         debugLog(QStringLiteral("Signal %1: shutting down").arg(number));
+        requested = true;
         emit received(number);
     }
 }

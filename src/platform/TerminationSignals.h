@@ -23,6 +23,12 @@ public:
     // False when the pipe or a handler could not be set up.
     bool isInstalled() const { return m_installed; }
 
+    // Whether a termination signal has arrived in this run. A signal that
+    // arrives while a start-up warning waits ends the warning's own event
+    // loop only; the program asks this before it starts its main loop, and
+    // opens no further dialog once it is set.
+    static bool Requested();
+
 signals:
     void received(int signalNumber);
 

@@ -10,7 +10,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 using namespace TemplateFormat;
 
@@ -33,15 +39,75 @@ QString valueText(const nlohmann::ordered_json& value, const char* key) {
                          .arg(QLatin1String(key))};
 }
 
-qint64 wholeNumber(const QString& text, const char* key) {
-    bool ok = false;
-    const qint64 number = text.toLongLong(&ok);
-    if (!ok) {
+// A whole number in any spelling JSON allows: an integer, a number without a
+// fraction (2.0, 1e3) or a string of digits ("12", "-3"). One too large for
+// 64 bits stands at the largest one, so that every too-large count is clamped
+// alike, however many digits it has.
+std::optional<qint64> wholeNumberOf(const nlohmann::ordered_json& value) {
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    constexpr qint64 smallest = std::numeric_limits<qint64>::min();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number > static_cast<std::uint64_t>(largest) ? largest : qint64(number);
+    }
+    if (value.is_number_integer()) {
+        return value.get<std::int64_t>();
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::floor(number) != number) {
+            return std::nullopt;
+        }
+        // 2^63 is the first double beyond qint64.
+        if (number >= 9223372036854775808.0) {
+            return largest;
+        }
+        if (number < -9223372036854775808.0) {
+            return smallest;
+        }
+        return static_cast<qint64>(number);
+    }
+    if (value.is_string()) {
+        static const QRegularExpression digits(QStringLiteral("^\\s*([+-]?)0*([0-9]+)\\s*$"));
+        const QRegularExpressionMatch match =
+            digits.match(QString::fromStdString(value.get<std::string>()));
+        if (!match.hasMatch()) {
+            return std::nullopt;
+        }
+        const bool negative = match.captured(1) == QLatin1String("-");
+        const QString magnitude = match.captured(2);
+        if (magnitude.size() > 18) { // beyond what 64 bits surely hold
+            bool ok = false;
+            const qint64 number = (match.captured(1) + magnitude).toLongLong(&ok);
+            return ok ? number : (negative ? smallest : largest);
+        }
+        const qint64 number = magnitude.toLongLong();
+        return negative ? -number : number;
+    }
+    return std::nullopt;
+}
+
+qint64 wholeNumber(const nlohmann::ordered_json& value, const char* key) {
+    const std::optional<qint64> number = wholeNumberOf(value);
+    if (!number) {
         throw Unreadable{QCoreApplication::translate(
                              "TemplateFiles", "\"%1\" holds \"%2\", which is no whole number")
-                             .arg(QLatin1String(key), text)};
+                             .arg(QLatin1String(key), valueText(value, key))};
     }
-    return number;
+    return *number;
+}
+
+// The origin is what the certificate states about where the animals come
+// from: a value outside 0 to 3 has no meaning to fall back on and is refused,
+// whatever its kind.
+qint64 originNumber(const nlohmann::ordered_json& value, const char* key) {
+    const std::optional<qint64> number = wholeNumberOf(value);
+    if (!number || *number < 0 || *number > 3) {
+        throw Unreadable{QCoreApplication::translate(
+                             "TemplateFiles", "\"%1\" holds \"%2\", which is none of 0, 1, 2 and 3")
+                             .arg(QLatin1String(key), valueText(value, key))};
+    }
+    return *number;
 }
 
 void fillRecord(CertificateRecord& record, const nlohmann::ordered_json& object) {
@@ -55,27 +121,26 @@ void fillRecord(CertificateRecord& record, const nlohmann::ordered_json& object)
                     return; // header keys are never examined
                 } else {
                     // A missing key reads as its stand-in value: empty text,
-                    // "0" for numbers and "true" for the two flags.
-                    QString text;
-                    if (present) {
-                        text = valueText(*member, key.name);
-                    } else if constexpr (std::is_same_v<F, bool CertificateRecord::*>) {
-                        text = QStringLiteral("true");
-                    } else if constexpr (!std::is_same_v<F, AddressField> &&
-                                         !std::is_same_v<F, QString CertificateRecord::*>) {
-                        text = QStringLiteral("0");
-                    }
-                    if constexpr (std::is_same_v<F, AddressField>) {
-                        SetAddressLine(record.*field.owner, field.line, text);
-                    } else if constexpr (std::is_same_v<F, QString CertificateRecord::*>) {
-                        record.*field = text;
-                    } else if constexpr (std::is_same_v<F, qint64 CertificateRecord::*>) {
-                        record.*field = wholeNumber(text, key.name);
-                    } else if constexpr (std::is_same_v<F, bool CertificateRecord::*>) {
-                        record.*field =
-                            text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+                    // 0 for numbers and "true" for the two flags.
+                    if constexpr (std::is_same_v<F, qint64 CertificateRecord::*>) {
+                        record.*field = present ? wholeNumber(*member, key.name) : 0;
                     } else if constexpr (std::is_same_v<F, OriginNumber>) {
-                        record.OriginIndex = wholeNumber(text, key.name);
+                        record.OriginIndex = present ? originNumber(*member, key.name) : 0;
+                    } else {
+                        QString text;
+                        if (present) {
+                            text = valueText(*member, key.name);
+                        } else if constexpr (std::is_same_v<F, bool CertificateRecord::*>) {
+                            text = QStringLiteral("true");
+                        }
+                        if constexpr (std::is_same_v<F, AddressField>) {
+                            SetAddressLine(record.*field.owner, field.line, text);
+                        } else if constexpr (std::is_same_v<F, QString CertificateRecord::*>) {
+                            record.*field = text;
+                        } else if constexpr (std::is_same_v<F, bool CertificateRecord::*>) {
+                            record.*field =
+                                text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+                        }
                     }
                 }
             },

@@ -105,8 +105,7 @@ TemplateOutcome TemplateWriteFormA(const CertificateRecord& record, QString& fol
     const auto chosen = platform::askSaveFile(
         // No prompt text of its own: the dialog's usual "File name:" label.
         {suggestedName, QCoreApplication::translate("TemplateFiles", "Save Template"), QString(),
-         FileType(),
-         platform::NearestExistingFolder(folder)});
+         FileType(), platform::NearestExistingFolder(folder)});
     if (!chosen) {
         return {TemplateStatus::NoFile, {}, {}};
     }

@@ -2,20 +2,25 @@
 
 #include "platform/DebugLog.h"
 #include "register/CertificateStockEntry.h"
+#include "register/PendingEntries.h"
 #include "register/RegisterErrors.h"
 #include "register/RegisterSchema.h"
 #include "register/SearchFolding.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
 #include <atomic>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,13 +60,16 @@ QStringList searchWords(const QString& search) {
                                                  Qt::SkipEmptyParts);
 }
 
-QString whereClause(const QStringList& words, DirectionFilter filter) {
+QString whereClause(const QStringList& words, DirectionFilter filter, bool pendingTable) {
     QStringList conditions;
     if (filter != DirectionFilter::All) {
         conditions << QStringLiteral("direction = ?");
     }
     for (qsizetype i = 0; i < words.size(); ++i) {
         conditions << QStringLiteral("instr(search_text, ?) > 0");
+    }
+    if (pendingTable) {
+        conditions << PendingEntries::NotPendingCondition();
     }
     if (conditions.isEmpty()) {
         return {};
@@ -77,13 +85,13 @@ const QString EntryColumns = QStringLiteral(
     "direction, certificate_id, sender");
 
 // Runs the query for the entries of filter holding every word of a search,
-// newest first.
+// newest first; pending entries are never among them.
 bool runSearch(QSqlQuery& query, const QString& columns, const QString& search,
-               DirectionFilter filter) {
+               DirectionFilter filter, bool pendingTable) {
     const QStringList words = searchWords(search);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM certificates") +
-                  whereClause(words, filter) + NewestFirst);
+                  whereClause(words, filter, pendingTable) + NewestFirst);
     if (filter != DirectionFilter::All) {
         query.addBindValue(DirectionKey(filter == DirectionFilter::Received ? Direction::Received
                                                                             : Direction::Issued));
@@ -170,12 +178,7 @@ void CertificateRegister::Open() {
                                .arg(QSqlDatabase::drivers().join(QStringLiteral(", "))));
         return;
     }
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(m_file);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-    if (!m_db.open()) {
-        m_state = RegisterState::Unavailable;
-        m_problem = RegisterFailureReason(m_db.lastError(), QStringLiteral("open ") + m_file);
+    if (!OpenConnection()) {
         return;
     }
 
@@ -217,6 +220,10 @@ void CertificateRegister::Open() {
         m_state = RegisterState::Newer;
         m_problem = problemFor(m_state);
         return;
+    case Kind::Damaged:
+        m_state = RegisterState::Damaged;
+        m_problem = problemFor(m_state);
+        return;
     case Kind::Foreign:
     case Kind::Empty:
     case Kind::Older:
@@ -229,15 +236,117 @@ void CertificateRegister::Open() {
     // the search go through; the file is mapped, not read into memory.
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
 
+    if (m_readOnly) {
+        m_pendingTable = PendingEntries::Exists(m_db);
+        return;
+    }
+
     // The window reads while the tool writes. Without WAL (a file system
     // that cannot share memory maps) the default journal still works.
-    QSqlQuery journal(m_db);
-    if (!journal.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
-        platform::debugLog(QStringLiteral("Register: no write-ahead log for %1: %2")
-                               .arg(m_file, journal.lastError().databaseText()));
-    }
-    journal.finish(); // a statement still stepping would hold up the refolding's commit
+    {
+        QSqlQuery journal(m_db);
+        if (!journal.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
+            platform::debugLog(QStringLiteral("Register: no write-ahead log for %1: %2")
+                                   .arg(m_file, journal.lastError().databaseText()));
+        }
+    } // the statement ends here: a transaction cannot commit while one runs
     KeepSearchTextsFolded();
+
+    m_pendingTable = PendingEntries::Exists(m_db);
+    if (!m_pendingTable) {
+        const QString failed = PendingEntries::Create(m_db);
+        m_pendingTable = failed.isEmpty() || PendingEntries::Exists(m_db);
+    }
+    SettlePending();
+}
+
+namespace {
+
+bool writable(const QByteArray& path) {
+    return ::access(path.constData(), W_OK) == 0;
+}
+
+// A run that could only read the register may have left its write-ahead
+// files behind with the register's read-only mode (SQLite makes them so).
+// Once the register may be written again, they would keep every write out:
+// they are made writable like the register, which is all they lack.
+void repairLeftovers(const QByteArray& file) {
+    struct stat registerStatus {};
+    if (::stat(file.constData(), &registerStatus) != 0) {
+        return;
+    }
+    for (const char* suffix : {"-shm", "-wal"}) {
+        const QByteArray leftover = file + suffix;
+        struct stat status {};
+        if (::lstat(leftover.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            writable(leftover)) {
+            continue;
+        }
+        const mode_t mode = (status.st_mode | (registerStatus.st_mode & 0666)) & 07777;
+        if (::chmod(leftover.constData(), mode) == 0) {
+            platform::debugLog(QStringLiteral("Register: made %1 writable again")
+                                   .arg(QFile::decodeName(leftover)));
+        }
+    }
+}
+
+} // namespace
+
+bool CertificateRegister::OpenConnection() {
+    const QByteArray file = QFile::encodeName(QFileInfo(m_file).absoluteFilePath());
+    const bool exists = QFileInfo::exists(m_file);
+    m_readOnly = exists && !writable(file);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    if (m_readOnly) {
+        // Read as it is, without locks, and so without the write-ahead files
+        // SQLite would otherwise make next to it (read-only as well, a trap
+        // for the next run). A write-ahead log with pages in it is read the
+        // usual way, as it holds entries.
+        QFileInfo log(m_file + QStringLiteral("-wal"));
+        const bool logWithPages = log.isFile() && log.size() > 0;
+        QUrl uri = QUrl::fromLocalFile(QFileInfo(m_file).absoluteFilePath());
+        uri.setQuery(logWithPages ? QStringLiteral("mode=ro") : QStringLiteral("immutable=1"));
+        m_db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+    } else {
+        if (exists) {
+            repairLeftovers(file);
+        }
+        m_db.setDatabaseName(m_file);
+    }
+    m_db.setConnectOptions(options);
+    if (!m_db.open()) {
+        m_state = RegisterState::Unavailable;
+        m_problem = RegisterFailureReason(m_db.lastError(), QStringLiteral("open ") + m_file);
+        return false;
+    }
+    return true;
+}
+
+void CertificateRegister::SettlePending() {
+    if (!m_pendingTable || m_readOnly) {
+        return;
+    }
+    // A certificate whose file made it into place joins the stock book now.
+    auto recordKept = [this](qint64 id) -> QString {
+        const RegisterEntryRead kept = Entry(id);
+        if (!kept.outcome.done()) {
+            return kept.outcome.reason;
+        }
+        if (!kept.entry) {
+            return {};
+        }
+        StockBookStore::Read book = StockBookStore::ReadAll(m_db);
+        if (!book.error.isEmpty()) {
+            return book.error;
+        }
+        return RecordInStockBook(m_db, *kept.entry, book);
+    };
+    const QString failed = PendingEntries::Settle(m_db, recordKept);
+    if (!failed.isEmpty()) {
+        platform::debugLog(QStringLiteral("Register: pending entries stay: %1").arg(failed));
+    }
 }
 
 void CertificateRegister::KeepSearchTextsFolded() {
@@ -253,7 +362,7 @@ RegisterOutcome CertificateRegister::notReady() const {
     return RegisterOutcome::Failure(m_problem);
 }
 
-RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry, StockBookStore::Read& book) {
+RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry, StockBookStore::Read* book) {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral(
         "INSERT INTO certificates (issued_at, direction, certificate_id, sender, file, new_owner, "
@@ -293,7 +402,10 @@ RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry, StockBookStore
             RegisterFailureReason(query.lastError(), QStringLiteral("add an entry")));
     }
     entry.id = query.lastInsertId().toLongLong();
-    if (const QString failed = RecordInStockBook(m_db, entry, book); !failed.isEmpty()) {
+    if (book == nullptr) {
+        return {};
+    }
+    if (const QString failed = RecordInStockBook(m_db, entry, *book); !failed.isEmpty()) {
         return RegisterOutcome::Failure(failed);
     }
     return {};
@@ -350,7 +462,7 @@ RegisterOutcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries)
         return RegisterOutcome::Failure(book.error);
     }
     for (RegisterEntry& entry : entries) {
-        if (RegisterOutcome added = Insert(entry, book); !added.done()) {
+        if (RegisterOutcome added = Insert(entry, &book); !added.done()) {
             QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
             return added;
         }
@@ -379,6 +491,93 @@ RegisterOutcome CertificateRegister::Remove(qint64 id) {
     return {};
 }
 
+RegisterOutcome CertificateRegister::AddPending(RegisterEntry& entry) {
+    if (!ready()) {
+        return notReady();
+    }
+    QSqlQuery begin(m_db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return RegisterOutcome::Failure(
+            RegisterFailureReason(begin.lastError(), QStringLiteral("begin a pending entry")));
+    }
+    auto rollBack = [this](const QString& reason) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return RegisterOutcome::Failure(reason);
+    };
+    if (!m_pendingTable) {
+        if (const QString failed = PendingEntries::Create(m_db); !failed.isEmpty()) {
+            return rollBack(failed);
+        }
+    }
+    // The stock book is append-only, so its entry waits until the file is in
+    // place (Complete); a pending entry that is abandoned leaves no trace there.
+    if (RegisterOutcome added = Insert(entry, nullptr); !added.done()) {
+        return rollBack(added.reason);
+    }
+    if (const QString failed = PendingEntries::Mark(m_db, entry.id); !failed.isEmpty()) {
+        return rollBack(failed);
+    }
+    QSqlQuery commit(m_db);
+    if (!commit.exec(QStringLiteral("COMMIT"))) {
+        return rollBack(
+            RegisterFailureReason(commit.lastError(), QStringLiteral("commit a pending entry")));
+    }
+    m_pendingTable = true;
+    return {};
+}
+
+RegisterOutcome CertificateRegister::Complete(qint64 id) {
+    if (!ready()) {
+        return notReady();
+    }
+    QSqlQuery begin(m_db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return RegisterOutcome::Failure(
+            RegisterFailureReason(begin.lastError(), QStringLiteral("begin completing an entry")));
+    }
+    auto rollBack = [this](const QString& reason) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return RegisterOutcome::Failure(reason);
+    };
+    if (const QString failed = PendingEntries::Unmark(m_db, id); !failed.isEmpty()) {
+        return rollBack(failed);
+    }
+    // Unmarked, the entry reads like any other; now it joins the stock book.
+    const RegisterEntryRead completed = Entry(id);
+    if (!completed.outcome.done()) {
+        return rollBack(completed.outcome.reason);
+    }
+    if (completed.entry) {
+        StockBookStore::Read book = StockBookStore::ReadAll(m_db);
+        if (!book.error.isEmpty()) {
+            return rollBack(book.error);
+        }
+        if (const QString failed = RecordInStockBook(m_db, *completed.entry, book);
+            !failed.isEmpty()) {
+            return rollBack(failed);
+        }
+    }
+    QSqlQuery commit(m_db);
+    if (!commit.exec(QStringLiteral("COMMIT"))) {
+        return rollBack(
+            RegisterFailureReason(commit.lastError(), QStringLiteral("complete an entry")));
+    }
+    return {};
+}
+
+RegisterOutcome CertificateRegister::Abandon(qint64 id) {
+    if (!ready()) {
+        return notReady();
+    }
+    // The mark goes last: should the program end in between, the entry is
+    // still pending and settled as one without its file.
+    if (RegisterOutcome removed = Remove(id); !removed.done()) {
+        return removed;
+    }
+    const QString failed = PendingEntries::Unmark(m_db, id);
+    return failed.isEmpty() ? RegisterOutcome{} : RegisterOutcome::Failure(failed);
+}
+
 namespace {
 // Changes whenever another connection commits to the database.
 qint64 dataVersion(const QSqlDatabase& db) {
@@ -402,7 +601,7 @@ RegisterRows CertificateRegister::Rows(const QString& search, DirectionFilter fi
     if (!runSearch(query,
                    QStringLiteral("id, issued_at, new_owner, species, common_name, quantity, "
                                   "origin, file, direction, sender"),
-                   search, filter)) {
+                   search, filter, m_pendingTable)) {
         return {{},
                 RegisterOutcome::Failure(
                     RegisterFailureReason(query.lastError(), QStringLiteral("list entries")))};
@@ -430,7 +629,7 @@ RegisterEntries CertificateRegister::Entries(const QString& search, DirectionFil
         return {{}, notReady()};
     }
     QSqlQuery query(m_db);
-    if (!runSearch(query, EntryColumns, search, filter)) {
+    if (!runSearch(query, EntryColumns, search, filter, m_pendingTable)) {
         return {{},
                 RegisterOutcome::Failure(
                     RegisterFailureReason(query.lastError(), QStringLiteral("read entries")))};
@@ -449,7 +648,9 @@ RegisterEntryRead CertificateRegister::Entry(qint64 id) const {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT ") + EntryColumns +
-                  QStringLiteral(" FROM certificates WHERE id = ?"));
+                  QStringLiteral(" FROM certificates WHERE id = ?") +
+                  (m_pendingTable ? QStringLiteral(" AND ") + PendingEntries::NotPendingCondition()
+                                  : QString()));
     query.addBindValue(id);
     if (!query.exec()) {
         return {std::nullopt, RegisterOutcome::Failure(RegisterFailureReason(

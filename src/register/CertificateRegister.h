@@ -110,6 +110,21 @@ public:
     // Removes the entry with id (never its PDF). Done also when there is none.
     RegisterOutcome Remove(qint64 id);
 
+    // An entry for a certificate whose file is about to be put in place:
+    // added, with its id, but held back from every list until Complete().
+    // Should the program end before either Complete() or Abandon(), the
+    // register settles the entry when it is next opened by any program: kept
+    // when its file exists, removed when it does not.
+    RegisterOutcome AddPending(RegisterEntry& entry);
+    // The certificate's file is in place: the entry is an entry like any other.
+    RegisterOutcome Complete(qint64 id);
+    // The certificate's file was not saved: the pending entry goes.
+    RegisterOutcome Abandon(qint64 id);
+
+    // Whether the register file can only be read (no permission to write it):
+    // it is then listed and searched, but never changed.
+    bool readOnly() const { return m_readOnly; }
+
     // Entries of the filter's direction whose owner, address, sender,
     // species, numbers or place hold every word of search (any letter case,
     // with or without accents), newest first; all of them for an empty search.
@@ -141,10 +156,13 @@ public:
 
 private:
     void Open();
+    bool OpenConnection();
+    void SettlePending();
     void KeepSearchTextsFolded();
     // Adds entry and its stock-book entry; book is the stock book as read
     // at the start of the write transaction, and grows by the new entry.
-    RegisterOutcome Insert(RegisterEntry& entry, StockBookStore::Read& book);
+    // Without a book the entry stays out of the stock book (a pending entry).
+    RegisterOutcome Insert(RegisterEntry& entry, StockBookStore::Read* book);
     RegisterOutcome notReady() const;
 
     QString m_file;
@@ -152,6 +170,8 @@ private:
     QSqlDatabase m_db;
     RegisterState m_state = RegisterState::Unavailable;
     QString m_problem;
+    bool m_readOnly = false;
+    bool m_pendingTable = false;       // the register holds the table of pending entries
     mutable qint64 m_rowsVersion = -1; // PRAGMA data_version when Rows() last read
 };
 

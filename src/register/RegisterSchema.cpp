@@ -261,7 +261,12 @@ Identified IdentifyInside(QSqlDatabase& db) {
     }
     Identity identity{Kind::Foreign, version.value};
     if (applicationId.value == ApplicationId) {
-        if (version.value == CurrentVersion) {
+        if (version.value < 0 || (version.value == 0 && objects.value > 0)) {
+            // The id, the table and the version are written in one
+            // transaction: a file holding the id with no version and yet a
+            // table, or a version no Tesselo writes, was changed by something else.
+            identity.kind = Kind::Damaged;
+        } else if (version.value == CurrentVersion) {
             identity.kind = Kind::Current;
         } else if (version.value > CurrentVersion) {
             identity.kind = Kind::Newer;
@@ -301,6 +306,7 @@ QString Prepare(QSqlDatabase& db) {
         break;
     case Kind::Newer:
     case Kind::Foreign:
+    case Kind::Damaged:
         return rollBack(QStringLiteral("changed while opening"));
     }
     for (qint64 version = from; version < CurrentVersion; ++version) {

@@ -19,6 +19,7 @@ enum class Kind {
     Older,   // our table at an older version: to be upgraded
     Empty,   // a new, empty database: to be created
     Newer,   // our table at a version this program does not know
+    Damaged, // ours by its id, but with no version and yet tables in it
     Foreign, // anything else that is a database
 };
 

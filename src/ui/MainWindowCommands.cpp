@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "record/TemplateFiles.h"
+#include "register/PendingCertificate.h"
 #include "ui/AboutWindow.h"
 #include "ui/DeveloperTestWindow.h"
 #include "ui/Rectangle.h"
@@ -26,6 +27,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QUuid>
+
+#include <optional>
 
 namespace {
 
@@ -283,8 +287,16 @@ bool MainWindow::CreatePdf(bool draft) {
     const CertificateRecord record = RecordFromControls();
     // The id the certificate carries is also its entry's in the stock book.
     const CertificateStamp stamp = NewCertificateStamp(platform::now(), draft);
-    const PdfOutcome outcome =
-        pdf::DrawAndSaveCertificate(QStringLiteral("Test_PDF.pdf"), folder, record, draft, stamp);
+    // A final certificate's entry is written before its file is put in place
+    // and completed after, so that the register and the files agree after a kill.
+    std::optional<PendingCertificate> entry;
+    const PdfOutcome outcome = pdf::DrawAndSaveCertificate(
+        QStringLiteral("Test_PDF.pdf"), folder, record, draft, stamp, [&](const QString& path) {
+            if (globals::recordInRegister) { // the keeper may keep no register (Settings)
+                entry.emplace(RegisterWindow::RegisterFile(), record, path, platform::now(),
+                              stamp.id.toString(QUuid::WithoutBraces));
+            }
+        });
     if (outcome.status == PdfStatus::Failed) {
         ShowFileWarning(tr("The certificate could not be saved."), outcome.file, outcome.reason);
     } else if (outcome.status == PdfStatus::Saved && !outcome.opened) {
@@ -293,8 +305,8 @@ bool MainWindow::CreatePdf(bool draft) {
                         tr("No program is set up to open PDF files. Open the file "
                            "with a PDF viewer of your choice."));
     }
-    if (outcome.status == PdfStatus::Saved && !draft) {
-        RegisterWindow::RecordIssued(record, outcome.file, stamp.id.toString(QUuid::WithoutBraces));
+    if (outcome.status == PdfStatus::Saved && entry) {
+        RegisterWindow::RecordIssued(*entry);
     }
     return outcome.status == PdfStatus::Saved;
 }

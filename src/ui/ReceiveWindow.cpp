@@ -232,9 +232,9 @@ void ReceiveWindow::ShowCertificateTexts() {
                                          : tr("individual no. %1").arg(r.MarkingIndividualNo)},
         QStringLiteral("\n")));
     lblFile->setText(QFileInfo(m_certificate.file).fileName());
-    lblFile->setToolTip(QDir::toNativeSeparators(m_certificate.file) + QLatin1Char('\n') +
-                        tr("Certificate id: %1")
-                            .arg(m_certificate.stamp.id.toString(QUuid::WithoutBraces)));
+    lblFile->setToolTip(
+        QDir::toNativeSeparators(m_certificate.file) + QLatin1Char('\n') +
+        tr("Certificate id: %1").arg(m_certificate.stamp.id.toString(QUuid::WithoutBraces)));
 }
 
 void ReceiveWindow::ShowState() {

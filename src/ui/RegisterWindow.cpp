@@ -8,6 +8,7 @@
 #include "platform/SpecialFolders.h"
 #include "record/TemplateFiles.h"
 #include "register/IssueDates.h"
+#include "register/PendingCertificate.h"
 #include "register/RegisterCsv.h"
 #include "register/RegisterSpreadsheet.h"
 #include "register/RegisterTableModel.h"
@@ -58,14 +59,13 @@ void RegisterWindow::RegisterChanged() {
     }
 }
 
-void RegisterWindow::RecordIssued(const CertificateRecord& record, const QString& pdfFile,
-                                  const QString& certificateId) {
-    if (!globals::recordInRegister) {
-        return; // the keeper keeps no register (Settings)
-    }
-    const QString file = RegisterFileIn(globals::dataFolder);
-    const RegisterOutcome recorded =
-        RecordIssuedCertificate(file, record, pdfFile, platform::now(), certificateId);
+QString RegisterWindow::RegisterFile() {
+    return RegisterFileIn(globals::dataFolder);
+}
+
+void RegisterWindow::RecordIssued(PendingCertificate& entry) {
+    const QString file = RegisterFile();
+    const RegisterOutcome recorded = entry.Complete();
     if (!recorded.done()) {
         ShowFileWarning(tr("The certificate was saved, but the stock book could not be updated."),
                         file.isEmpty() ? globals::dataFolder : file, recorded.reason);

@@ -14,6 +14,7 @@ class QTabWidget;
 class RegisterTableModel;
 class StockBookPanel;
 class MainWindow;
+class PendingCertificate;
 
 // "Stock Book": the certificates issued and received, newest first, with a
 // search, a choice of direction and the commands to open a certificate, fill
@@ -27,10 +28,11 @@ public:
     static RegisterWindow* ShowRegister(MainWindow* mainWindow);
     // The open window, if any, reads the register again (an entry was added).
     static void RegisterChanged();
-    // Records the final certificate of record, saved as pdfFile and carrying
-    // certificateId, in the register; warns when it could not be updated.
-    static void RecordIssued(const CertificateRecord& record, const QString& pdfFile,
-                             const QString& certificateId);
+    // The register file the window keeps its entries in.
+    static QString RegisterFile();
+    // Completes the entry of a final certificate just saved; warns when it
+    // could not be written.
+    static void RecordIssued(PendingCertificate& entry);
 
     RegisterTableModel* model() const { return m_model; }
 

@@ -35,6 +35,9 @@ private slots:
     void badTemplateFile();
     void certificateOntoFullDisk();
 
+    // tst_kill.cpp: killed between a certificate's file and its entry
+    void killBetweenSaveAndEntry();
+
     // tst_parallel.cpp: a batch on several threads is the batch on one
     void parallelBatchEqualsSerial_data();
     void parallelBatchEqualsSerial();

@@ -66,7 +66,8 @@ std::vector<Case> Cases() {
                                {"QuantityMales", "150"},
                                {"QuantityFemales", "-3"},
                                {"MarkingMethodIndex", "7"}})},
-        {"origin out of range", TemplateJson(TestValuesRecord(), {{"AnimalOrigin", 7}})},
+        // An origin outside 0..3 refuses the template in both; its digits read alike.
+        {"origin as digits", TemplateJson(TestValuesRecord(), {{"AnimalOrigin", "3"}})},
         {"old stock from a pre-owner, lower-case source",
          TemplateJson(oldStock, {{"OldStockSource", "w"}, {"ParentMarkingNotPossible", "TRUE"}})},
         {"names outside ASCII", TemplateJson(RecordFor(QStringLiteral("Dvořák/Łódź GbR"),
@@ -87,7 +88,7 @@ std::vector<Case> Cases() {
                       {{"OwnerNewAddress_1", QStringLiteral("Am\u00A0Weg\u20282")},
                        {"OwnerPreviousAddress_1", QStringLiteral("\u2029Hof\t 4 ")}})},
         {"lower-case source letter after an import", TemplateJson(import, {{"ImportSource", "r"}})},
-        {"without a valid origin", TemplateJson(TestValuesRecord(), {{"AnimalOrigin", -1}})},
+        {"bred by another person", TemplateJson(TestValuesRecord(), {{"AnimalOrigin", 1}})},
         {"texts longer than their fields",
          TemplateJson(TestValuesRecord(), {{"Age", QString(120, QLatin1Char('a'))},
                                            {"Place", QString(130, QLatin1Char('p'))},

@@ -16,9 +16,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <string>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -152,7 +155,7 @@ private slots:
         QTest::newRow("folder missing")
             << QStringLiteral("missing/x.tslx") << QStringLiteral("No such file or directory");
         QTest::newRow("a folder in the file's place")
-            << QStringLiteral("taken") << QStringLiteral("Is a directory");
+            << QStringLiteral("taken") << QStringLiteral("it is a folder, not a file");
         QTest::newRow("a file in the folder's place")
             << QStringLiteral("plain/x.tslx") << QStringLiteral("Not a directory");
     }
@@ -179,7 +182,9 @@ private slots:
         const QString link = dir.filePath(QStringLiteral("link.tslx"));
         QVERIFY(QFile::link(file, link));
 
-        QVERIFY(platform::WriteFileAtomically(link, "new").written);
+        QVERIFY(
+            platform::WriteFileAtomically(link, "new", platform::LinkAtName::FollowToRegularFile)
+                .written);
         QCOMPARE(readBytes(file), QByteArray("new"));
         QVERIFY(QFileInfo(link).isSymLink());
         struct stat status {};
@@ -195,8 +200,9 @@ private slots:
         QTest::newRow("of a killed save") << ".frogs.tslx.tesselo-<dead>-AbC123.tmp" << true;
         QTest::newRow("of a save still running")
             << ".frogs.tslx.tesselo-<parent>-AbC123.tmp" << false;
-        QTest::newRow("of another file") << ".toads.tslx.tesselo-<dead>-AbC123.tmp" << false;
-        QTest::newRow("of a longer name") << ".frogs.tslx.v2.tesselo-<dead>-AbC123.tmp" << false;
+        // Any file's leftover goes: the folder is looked through once per run.
+        QTest::newRow("of another file") << ".toads.tslx.tesselo-<dead>-AbC123.tmp" << true;
+        QTest::newRow("of a shortened name") << ".fro.tesselo-<dead>-AbC123.tmp" << true;
         QTest::newRow("not ours") << ".frogs.tslx.XEGRZH" << false;
         QTest::newRow("no process id") << ".frogs.tslx.tesselo-x-AbC123.tmp" << false;
     }
@@ -220,8 +226,179 @@ private slots:
     void siblingNamesAreRecognisable() {
         // Visible only to someone who looks for hidden files, and named after
         // the file they become.
-        QVERIFY(platform::IsTemporarySibling(".frogs.tslx.tesselo-4711-AbC123.tmp", "frogs.tslx"));
-        QVERIFY(!platform::IsTemporarySibling("frogs.tslx.AbC123", "frogs.tslx"));
+        QVERIFY(platform::IsTemporarySibling(".frogs.tslx.tesselo-4711-AbC123.tmp"));
+        QVERIFY(!platform::IsTemporarySibling("frogs.tslx.AbC123"));
+        QVERIFY(!platform::IsTemporarySibling("frogs.tslx.tesselo-4711-AbC123.tmp"));
+    }
+
+    // --- a link or something other than a file at the name -------------------
+
+    void plantedLinkAtTheName_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("pointsTo"); // "outside": a file outside; else a path
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("reason");
+        // Certificates and exports replace the link, whatever it points to.
+        QTest::newRow("certificate, link to a file elsewhere") << "certificate"
+                                                               << "outside" << true << "";
+        QTest::newRow("certificate, link to a device") << "certificate"
+                                                       << "/dev/null" << true << "";
+        QTest::newRow("certificate, link to a named pipe") << "certificate"
+                                                           << "fifo" << true << "";
+        QTest::newRow("export, link to a file elsewhere") << "bytes"
+                                                          << "outside" << true << "";
+        // Templates are written through a link to a regular file, never to anything else.
+        QTest::newRow("template, link to a file elsewhere") << "template"
+                                                            << "outside" << true << "";
+        QTest::newRow("template, link to a device")
+            << "template"
+            << "/dev/null" << false << "it is a device, not a regular file";
+        QTest::newRow("template, link to a named pipe")
+            << "template"
+            << "fifo" << false << "it is a named pipe, not a regular file";
+        QTest::newRow("settings, link to a named pipe")
+            << "settings"
+            << "fifo" << false << "it is a named pipe, not a regular file";
+    }
+
+    void plantedLinkAtTheName() {
+        QFETCH(QString, writer);
+        QFETCH(QString, pointsTo);
+        QFETCH(bool, written);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("victim"));
+        QVERIFY(writeBytes(outside, "precious"));
+        const QString fifo = elsewhere.filePath(QStringLiteral("fifo"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const QString target = pointsTo == QLatin1String("outside") ? outside
+                               : pointsTo == QLatin1String("fifo")  ? fifo
+                                                                    : pointsTo;
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &before) == 0);
+        const QString name =
+            folder.filePath(writer == QLatin1String("settings") ? QStringLiteral("config.json")
+                                                                : QStringLiteral("planted.pdf"));
+        QVERIFY(QFile::link(target, name));
+
+        platform::WriteOutcome outcome;
+        if (writer == QLatin1String("certificate")) {
+            const PdfOutcome saved =
+                pdf::SavePdf(pdf::CertificateDocument(TestValuesRecord(), false), name);
+            outcome = {saved.status == PdfStatus::Saved, saved.reason};
+        } else if (writer == QLatin1String("template")) {
+            QString templates;
+            const TemplateOutcome saved = TemplateWriteFormA(TestValuesRecord(), templates, name);
+            outcome = {saved.status == TemplateStatus::Done, saved.reason};
+        } else if (writer == QLatin1String("settings")) {
+            TempHome home;
+            LogCapture log;
+            globals::dataFolder = folder.path();
+            globals::settingsFileName = QStringLiteral("config.json");
+            outcome.written = settings::WriteSettings();
+            outcome.reason = log.lines().join(QLatin1Char('\n'));
+        } else {
+            outcome = platform::WriteFileAtomically(name, "a;b\n");
+        }
+
+        QCOMPARE(outcome.written, written);
+        QVERIFY2(outcome.reason.contains(reason), qPrintable(outcome.reason));
+        // What the link pointed to is untouched, and is still what it was.
+        struct stat after {};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &after) == 0);
+        const bool through = written && writer == QLatin1String("template");
+        QCOMPARE(after.st_mode, before.st_mode);
+        if (!through) {
+            QCOMPARE(after.st_ino, before.st_ino);
+        }
+        if (pointsTo == QLatin1String("outside")) {
+            QCOMPARE(readBytes(outside) == "precious", !through);
+        }
+        // Replaced, the name holds a regular file of its own; refused, the link stays.
+        const QFileInfo atName(name);
+        QCOMPARE(atName.isSymLink(), !written || through);
+        if (written && !through) {
+            QVERIFY(atName.isFile());
+            QVERIFY(readBytes(name).size() > 0);
+        }
+        QCOMPARE(entries(folder.path()), QStringList{QFileInfo(name).fileName()});
+    }
+
+    void noWriteIntoSomethingOtherThanAFile_data() {
+        QTest::addColumn<bool>("follow");
+        QTest::newRow("replacing links") << false;
+        QTest::newRow("following links") << true;
+    }
+
+    void noWriteIntoSomethingOtherThanAFile() {
+        QFETCH(bool, follow);
+        const platform::LinkAtName link =
+            follow ? platform::LinkAtName::FollowToRegularFile : platform::LinkAtName::Replace;
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("certificate.pdf"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const platform::WriteOutcome outcome = platform::WriteFileAtomically(fifo, "x", link);
+        QVERIFY(!outcome.written);
+        QCOMPARE(outcome.reason, QStringLiteral("it is a named pipe, not a regular file"));
+        struct stat status {};
+        QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &status) == 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("certificate.pdf")});
+    }
+
+    // --- long names --------------------------------------------------------------
+
+    void longestNameSaves_data() {
+        QTest::addColumn<QString>("name");
+        // 255 bytes, the limit of ext4, tmpfs and most others.
+        QTest::newRow("255 ASCII bytes")
+            << QString(250, QLatin1Char('a')) + QStringLiteral(".tslx");
+        QTest::newRow("255 bytes of two-byte letters")
+            << QString(125, QChar(0x00FC)) + QStringLiteral(".tslx");
+        QTest::newRow("255 bytes of four-byte letters")
+            << QString::fromUcs4(std::u32string(62, U'\U0001F98E').c_str()) +
+                   QStringLiteral("ab.tslx");
+    }
+
+    void longestNameSaves() {
+        QFETCH(QString, name);
+        QCOMPARE(QFile::encodeName(name).size(), 255);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(name);
+        const platform::WriteOutcome outcome = platform::WriteFileAtomically(target, "{}");
+        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        QCOMPARE(readBytes(target), QByteArray("{}"));
+        QCOMPARE(entries(dir.path()), QStringList{name});
+        QString templates;
+        QCOMPARE(TemplateWriteFormA(TestValuesRecord(), templates, target).status,
+                 TemplateStatus::Done);
+    }
+
+    void siblingNameStaysWithinTheLimit_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<qint64>("nameMax");
+        QTest::addColumn<QString>("sibling");
+        QTest::newRow("short name kept whole")
+            << "frogs.tslx" << qint64(255) << ".frogs.tslx.tesselo-4711-AbC123.tmp";
+        QTest::newRow("shortened to the limit")
+            << "frogs.tslx" << qint64(32) << ".frogs.t.tesselo-4711-AbC123.tmp";
+        QTest::newRow("never inside a two-byte letter")
+            << QStringLiteral("\u00FC\u00FC\u00FC.tslx") << qint64(28)
+            << QStringLiteral(".\u00FC.tesselo-4711-AbC123.tmp");
+        QTest::newRow("never inside a character beyond the first plane")
+            << QStringLiteral("\U0001F98E\U0001F98E") << qint64(31)
+            << QStringLiteral(".\U0001F98E.tesselo-4711-AbC123.tmp");
+    }
+
+    void siblingNameStaysWithinTheLimit() {
+        QFETCH(QString, target);
+        QFETCH(qint64, nameMax);
+        QFETCH(QString, sibling);
+        const QString made = platform::TemporarySiblingName(target, 4711, "AbC123", nameMax);
+        QCOMPARE(made, sibling);
+        QVERIFY(QFile::encodeName(made).size() <= nameMax);
+        QVERIFY(platform::IsTemporarySibling(made));
     }
 
     // --- reading: regular files of sensible size only -------------------------

@@ -318,7 +318,8 @@ void TestCertificateLayout::fixedTexts_data() {
                "¹) Sex: 1,0 = male; 0,1 = female; 0,0,1 = unknown sex; 1,2 = 1 male & 2 females")
         << L + 3 << 799.9225 << 7.0 << false;
     QTest::newRow("footnote 2")
-        << QStringLiteral("²) Source: U = unknown; W = Wild caught; C = Captive bred; R = Farm bred")
+        << QStringLiteral(
+               "²) Source: U = unknown; W = Wild caught; C = Captive bred; R = Farm bred")
         << L + 3 << 810.4275 << 7.0 << false;
 }
 

@@ -19,6 +19,13 @@ private slots:
     void unusableFileIsNeverWritten();
     void emptyFileBecomesARegister();
 
+    // tst_pending.cpp: entries and files in step after a kill; read-only registers
+    void killedSaveIsSettled_data();
+    void killedSaveIsSettled();
+    void pendingEntryOfARunningSave();
+    void readOnlyRegisterLeavesNothingBehind();
+    void leftoversOfAReadOnlyRunAreRepaired();
+
     // tst_upgrade.cpp: a register of version 1 becomes a stock book
     void versionOneUpgrades();
     void failedUpgradeLeavesVersionOne();

@@ -194,6 +194,11 @@ void RegisterTest::unusableFileIsNeverWritten_data() {
     QTest::newRow("an empty table of that name, foreign")
         << "foreign-same-name" << int(RegisterState::Foreign);
     QTest::newRow("a register of a newer Tesselo") << "newer" << int(RegisterState::Newer);
+    QTest::newRow("ours by its id, with a table but no version")
+        << "no-version" << int(RegisterState::Damaged);
+    // Found by fuzz_register: the upgrade looked up a step for version -1.
+    QTest::newRow("ours by its id, with a negative version")
+        << "negative-version" << int(RegisterState::Damaged);
     QTest::newRow("a folder in its place") << "folder" << int(RegisterState::Unavailable);
 }
 
@@ -224,6 +229,15 @@ void RegisterTest::unusableFileIsNeverWritten() {
                 {"CREATE TABLE certificates (id INTEGER PRIMARY KEY, everything TEXT)",
                  QStringLiteral("PRAGMA application_id = %1").arg(RegisterSchema::ApplicationId),
                  "PRAGMA user_version = 9"});
+    } else if (kind == "no-version") {
+        RawExec(file,
+                {"CREATE TABLE certificates (id INTEGER PRIMARY KEY, everything TEXT)",
+                 QStringLiteral("PRAGMA application_id = %1").arg(RegisterSchema::ApplicationId)});
+    } else if (kind == "negative-version") {
+        RawExec(file,
+                {"CREATE TABLE certificates (id INTEGER PRIMARY KEY, everything TEXT)",
+                 QStringLiteral("PRAGMA application_id = %1").arg(RegisterSchema::ApplicationId),
+                 "PRAGMA user_version = -1"});
     } else if (kind == "folder") {
         QDir().mkpath(file);
     }

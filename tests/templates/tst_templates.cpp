@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "app/Globals.h"
+#include "app/Translations.h"
 #include "record/TemplateFiles.h"
 
 #include <QDir>
@@ -312,8 +313,6 @@ private slots:
             << qint64(0);
         QTest::newRow("origin as digit string") << QByteArray(R"({"AnimalOrigin": "1"})")
                                                 << qint64(0) << qint64(0) << qint64(0) << qint64(1);
-        QTest::newRow("origin outside 0..3") << QByteArray(R"({"AnimalOrigin": 5})") << qint64(0)
-                                             << qint64(0) << qint64(0) << qint64(5);
     }
 
     void handEditedNumbers() {
@@ -346,6 +345,7 @@ private slots:
         QTest::newRow("count with a fraction") << QByteArray(R"({"QuantityFemales": 1.5})");
         QTest::newRow("empty marking index") << QByteArray(R"({"MarkingMethodIndex": ""})");
         QTest::newRow("origin as word") << QByteArray(R"({"AnimalOrigin": "imported"})");
+        QTest::newRow("origin outside 0..3") << QByteArray(R"({"AnimalOrigin": 5})");
     }
 
     void unreadableTemplate() {
@@ -360,6 +360,112 @@ private slots:
         QVERIFY(!read.outcome.reason.isEmpty());
         QVERIFY(read.record == CertificateRecord{});
         QCOMPARE(log.lines().size(), 1);
+    }
+
+    // One rule for every value of one key: each row is a template, what it
+    // reads as, or the words that refuse it.
+    void oneRulePerInput_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("member"); // "males", "origin", "marking"; empty: refused
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("reason"); // part of the refusal
+        const auto reads = [](const char* name, const QByteArray& content, const char* member,
+                              qint64 value) {
+            QTest::newRow(name) << content << QString::fromLatin1(member) << value << QString();
+        };
+        const auto refused = [](const char* name, const QByteArray& content, const QString& why) {
+            QTest::newRow(name) << content << QString() << qint64(0) << why;
+        };
+        const QString noOrigin =
+            QStringLiteral("\"AnimalOrigin\" holds \"%1\", which is none of 0, 1, 2 and 3");
+        // The origin: 0 to 3 in any whole spelling; every other value refused alike.
+        reads("origin 2", R"({"AnimalOrigin": 2})", "origin", 2);
+        reads("origin \"3\"", R"({"AnimalOrigin": "3"})", "origin", 3);
+        reads("origin 2.0", R"({"AnimalOrigin": 2.0})", "origin", 2);
+        refused("origin 7", R"({"AnimalOrigin": 7})", noOrigin.arg("7"));
+        refused("origin -1", R"({"AnimalOrigin": -1})", noOrigin.arg("-1"));
+        refused("origin 1e22", R"({"AnimalOrigin": 1e22})", noOrigin.arg("1e+22"));
+        refused("origin 1e23", R"({"AnimalOrigin": 1e23})", "which is none of 0, 1, 2 and 3");
+        refused("origin 2.5", R"({"AnimalOrigin": 2.5})", noOrigin.arg("2.5"));
+        refused("origin true", R"({"AnimalOrigin": true})", noOrigin.arg("true"));
+        refused("origin \"imported\"", R"({"AnimalOrigin": "imported"})", noOrigin.arg("imported"));
+        // A count: any whole number, clamped to 0..99; anything else refused.
+        reads("count of 12 digits", R"({"QuantityMales": "999999999999"})", "males", 99);
+        reads("count of 20 digits", R"({"QuantityMales": "99999999999999999999"})", "males", 99);
+        reads("count of -20 digits", R"({"QuantityMales": "-99999999999999999999"})", "males", 0);
+        reads("count as a number of 20 digits", R"({"QuantityMales": 99999999999999999999})",
+              "males", 99);
+        reads("count 1e23", R"({"QuantityMales": 1e23})", "males", 99);
+        reads("count 4.0", R"({"QuantityMales": 4.0})", "males", 4);
+        reads("count with leading zeros", R"({"QuantityMales": "007"})", "males", 7);
+        refused("count 1.5", R"({"QuantityMales": 1.5})",
+                R"("QuantityMales" holds "1.5", which is no whole number)");
+        refused("count true", R"({"QuantityMales": true})",
+                R"("QuantityMales" holds "true", which is no whole number)");
+        refused("count \"4.0\"", R"({"QuantityMales": "4.0"})",
+                R"("QuantityMales" holds "4.0", which is no whole number)");
+        // The marking row: a whole number outside 0..3 is the first row.
+        reads("marking 7", R"({"MarkingMethodIndex": 7})", "marking", 0);
+        reads("marking -1", R"({"MarkingMethodIndex": "-1"})", "marking", 0);
+        reads("marking 1e23", R"({"MarkingMethodIndex": 1e23})", "marking", 0);
+        refused("marking true", R"({"MarkingMethodIndex": true})",
+                R"("MarkingMethodIndex" holds "true", which is no whole number)");
+        // After the object only white space.
+        reads("white space after the end", "{\"AnimalOrigin\": 1} \n\t\r\n", "origin", 1);
+        refused("a NUL and more after the end", QByteArray("{\"AnimalOrigin\": 1}\n\0garbage", 28),
+                "more text follows the end (line 2, column 1)");
+        refused("a lone NUL after the end", QByteArray("{\"AnimalOrigin\": 1}\0", 20),
+                "more text follows the end (line 1, column 20)");
+        refused("text after the end", "{\"AnimalOrigin\": 1} x", "more text follows the end");
+        // The encoding, by its byte order mark.
+        reads("UTF-8 with a byte order mark", "\xEF\xBB\xBF{\"AnimalOrigin\": 1}", "origin", 1);
+        refused("UTF-16, little-endian", QByteArray("\xFF\xFE{\0}\0", 6),
+                "the file is written in UTF-16 (little-endian), not in UTF-8");
+        refused("UTF-16, big-endian", QByteArray("\xFE\xFF\0{\0}", 6),
+                "the file is written in UTF-16 (big-endian), not in UTF-8");
+        refused("UTF-32, little-endian", QByteArray("\xFF\xFE\0\0{\0\0\0}\0\0\0", 12),
+                "the file is written in UTF-32 (little-endian), not in UTF-8");
+        refused("UTF-32, big-endian", QByteArray("\0\0\xFE\xFF\0\0\0{\0\0\0}", 12),
+                "the file is written in UTF-32 (big-endian), not in UTF-8");
+    }
+
+    void oneRulePerInput() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, member);
+        QFETCH(qint64, value);
+        QFETCH(QString, reason);
+        const TemplateLoadResult read =
+            ReadTemplateFile(writeText(m_home->file(QStringLiteral("rule.tslx")), content));
+        if (member.isEmpty()) {
+            QCOMPARE(read.outcome.status, TemplateStatus::Failed);
+            QVERIFY2(read.outcome.reason.contains(reason), qPrintable(read.outcome.reason));
+            QVERIFY(read.record == CertificateRecord{});
+            return;
+        }
+        QVERIFY2(read.outcome.status == TemplateStatus::Done, qPrintable(read.outcome.reason));
+        const qint64 got = member == QLatin1String("males")    ? read.record.Males
+                           : member == QLatin1String("origin") ? read.record.OriginIndex
+                                                               : read.record.MarkingMethodIndex;
+        QCOMPARE(got, value);
+    }
+
+    void refusalsInGerman() {
+        App::InstallTranslations(QStringLiteral("de"));
+        const TemplateLoadResult count = ReadTemplateFile(
+            writeText(m_home->file(QStringLiteral("c.tslx")), R"({"QuantityMales": "two"})"));
+        const TemplateLoadResult origin = ReadTemplateFile(
+            writeText(m_home->file(QStringLiteral("o.tslx")), R"({"AnimalOrigin": 7})"));
+        const TemplateLoadResult encoding = ReadTemplateFile(
+            writeText(m_home->file(QStringLiteral("e.tslx")), QByteArray("\xFF\xFE{\0}\0", 6)));
+        App::InstallTranslations(QStringLiteral("en"));
+        QCOMPARE(count.outcome.reason,
+                 QStringLiteral("\"QuantityMales\" enthält \"two\", das ist keine ganze Zahl"));
+        QCOMPARE(origin.outcome.reason,
+                 QStringLiteral("\"AnimalOrigin\" enthält \"7\", das ist keiner der Werte 0, 1, "
+                                "2 und 3"));
+        QVERIFY2(encoding.outcome.reason.contains(
+                     QStringLiteral("die Datei ist in UTF-16 (little-endian) geschrieben")),
+                 qPrintable(encoding.outcome.reason));
     }
 
     void halfGoodTemplateGivesNoHalfRecord() {

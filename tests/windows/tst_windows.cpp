@@ -6,6 +6,8 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/Maker.h"
+#include "platform/widgets/BreakableText.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "ui/AboutWindow.h"
 #include "ui/DeveloperTestWindow.h"
 #include "ui/DonationPicture.h"
@@ -90,6 +92,8 @@ class WindowsTest : public QObject {
 private slots:
     void init();
     void cleanup();
+
+    void longPathsWrapInWarnings();
 
     void versionLine_data();
     void versionLine();
@@ -767,4 +771,26 @@ void WindowsTest::fitIntoScreen() {
 }
 
 TESSELO_TEST_MAIN_ON_SCREEN(WindowsTest, "1920x1080")
+// A warning naming a file of a long legal name in a deep folder stays on the
+// screen: its path wraps at the separators, and the text is the same to read.
+void WindowsTest::longPathsWrapInWarnings() {
+    const QString path = QStringLiteral("/home/keeper/Dokumente/Bescheinigungen/") +
+                         QString(200, QLatin1Char('x')) + QStringLiteral("_GmbH_und_Co_KG.tslx");
+    const QString shown = platform::BreakableText(QStringLiteral("File: ") + path);
+    QCOMPARE(QString(shown).remove(QChar(0x200B)), QStringLiteral("File: ") + path);
+    // Ordinary words stay as they are.
+    QCOMPARE(platform::BreakableText(QStringLiteral("No space left on device")),
+             QStringLiteral("No space left on device"));
+
+    const auto box =
+        platform::WarningBox({QStringLiteral("The template could not be saved."),
+                              QStringLiteral("File: %1\nReason: File name too long").arg(path)});
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QRect screen = box->screen()->availableGeometry();
+    QVERIFY2(box->frameGeometry().width() <= screen.width(),
+             qPrintable(QStringLiteral("%1 wide").arg(box->frameGeometry().width())));
+    box->close();
+}
+
 #include "tst_windows.moc"

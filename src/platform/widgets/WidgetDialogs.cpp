@@ -1,6 +1,8 @@
 #include "platform/widgets/WidgetDialogs.h"
 
 #include "platform/Dialogs.h"
+#include "platform/TerminationSignals.h"
+#include "platform/widgets/BreakableText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,11 +17,19 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
+// Once the program is asked to end, no dialog waits for an answer.
+bool ending() {
+    return TerminationSignals::Requested();
+}
+
 QString nameFilter(const FileType& type) {
     return QStringLiteral("%1 (*.%2)").arg(type.displayName, type.extension);
 }
 
 std::optional<QString> runSaveDialog(const SaveFileRequest& request) {
+    if (ending()) {
+        return std::nullopt;
+    }
     QFileDialog dialog(dialogParent(), request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -37,6 +47,9 @@ std::optional<QString> runSaveDialog(const SaveFileRequest& request) {
 }
 
 std::optional<QString> runOpenDialog(const OpenFileRequest& request) {
+    if (ending()) {
+        return std::nullopt;
+    }
     QFileDialog dialog(dialogParent(), request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -53,11 +66,14 @@ std::optional<QString> runOpenDialog(const OpenFileRequest& request) {
 }
 
 bool runConfirmation(const ConfirmRequest& request) {
+    if (ending()) {
+        return false;
+    }
     QMessageBox box(dialogParent());
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(request.message);
-    box.setInformativeText(request.explanation);
+    box.setText(BreakableText(request.message));
+    box.setInformativeText(BreakableText(request.explanation));
     QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(action);
@@ -66,13 +82,10 @@ bool runConfirmation(const ConfirmRequest& request) {
 }
 
 void runWarning(const WarningRequest& request) {
-    QMessageBox box(dialogParent());
-    box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(request.message);
-    box.setInformativeText(request.explanation);
-    box.addButton(QMessageBox::Ok);
-    box.exec();
+    if (ending()) {
+        return;
+    }
+    WarningBox(request, dialogParent())->exec();
 }
 
 SaveChoice runSaveChanges(const SaveChangesRequest& request) {
@@ -104,12 +117,25 @@ std::optional<QString> runFolderDialog(const FolderRequest& request) {
 }
 
 void runMessage(const QString& text) {
+    if (ending()) {
+        return;
+    }
     QMessageBox box(dialogParent());
-    box.setText(text);
+    box.setText(BreakableText(text));
     box.addButton(QMessageBox::Ok);
     box.exec();
 }
 } // namespace
+
+std::unique_ptr<QMessageBox> WarningBox(const WarningRequest& request, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(QApplication::applicationDisplayName());
+    box->setText(BreakableText(request.message));
+    box->setInformativeText(BreakableText(request.explanation));
+    box->addButton(QMessageBox::Ok);
+    return box;
+}
 
 void installWidgetDialogs() {
     setDialogHandlers({runSaveDialog, runOpenDialog, runConfirmation, runWarning, runMessage,

@@ -1,0 +1,139 @@
+#include "register/PendingEntries.h"
+
+#include "platform/DebugLog.h"
+#include "platform/Processes.h"
+#include "register/RegisterErrors.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <vector>
+
+namespace PendingEntries {
+
+namespace {
+
+bool run(QSqlQuery& query, const QString& doing, QString& reason) {
+    if (!query.exec()) {
+        reason = RegisterFailureReason(query.lastError(), doing);
+        return false;
+    }
+    return true;
+}
+
+bool exec(QSqlDatabase& db, const QString& sql, const QString& doing, QString& reason) {
+    QSqlQuery query(db);
+    query.prepare(sql);
+    return run(query, doing, reason);
+}
+
+struct Pending {
+    qint64 id = 0;
+    QString file; // empty when the entry itself is gone
+};
+
+} // namespace
+
+bool Exists(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                     "AND name = 'pending_certificates'")) &&
+           query.next() && query.value(0).toLongLong() > 0;
+}
+
+QString Create(QSqlDatabase& db) {
+    QString reason;
+    exec(db,
+         QStringLiteral("CREATE TABLE IF NOT EXISTS pending_certificates ("
+                        " certificate_id INTEGER PRIMARY KEY,"
+                        " process INTEGER NOT NULL)"),
+         QStringLiteral("make the table of pending entries"), reason);
+    return reason;
+}
+
+QString NotPendingCondition() {
+    return QStringLiteral("id NOT IN (SELECT certificate_id FROM pending_certificates)");
+}
+
+QString Mark(QSqlDatabase& db, qint64 id) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO pending_certificates (certificate_id, process) VALUES (?, ?)"));
+    query.addBindValue(id);
+    query.addBindValue(QCoreApplication::applicationPid());
+    QString reason;
+    run(query, QStringLiteral("mark an entry as pending"), reason);
+    return reason;
+}
+
+QString Unmark(QSqlDatabase& db, qint64 id) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("DELETE FROM pending_certificates WHERE certificate_id = ?"));
+    query.addBindValue(id);
+    QString reason;
+    run(query, QStringLiteral("complete a pending entry"), reason);
+    return reason;
+}
+
+QString Settle(QSqlDatabase& db, const std::function<QString(qint64 id)>& keep) {
+    QString reason;
+    QSqlQuery list(db);
+    list.setForwardOnly(true);
+    list.prepare(QStringLiteral("SELECT p.certificate_id, p.process, c.file "
+                                "FROM pending_certificates p "
+                                "LEFT JOIN certificates c ON c.id = p.certificate_id"));
+    if (!run(list, QStringLiteral("list pending entries"), reason)) {
+        return reason;
+    }
+    std::vector<Pending> settled;
+    while (list.next()) {
+        // A running process may still be about to put its file in place.
+        if (!platform::ProcessRuns(list.value(1).toLongLong())) {
+            settled.push_back({list.value(0).toLongLong(), list.value(2).toString()});
+        }
+    }
+    list.finish();
+    if (settled.empty()) {
+        return {};
+    }
+
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("settle pending entries"),
+              reason)) {
+        return reason;
+    }
+    for (const Pending& entry : settled) {
+        const QFileInfo file(entry.file);
+        const bool saved = !entry.file.isEmpty() && file.isFile();
+        if (!saved) {
+            QSqlQuery remove(db);
+            remove.prepare(QStringLiteral("DELETE FROM certificates WHERE id = ?"));
+            remove.addBindValue(entry.id);
+            if (!run(remove, QStringLiteral("remove an entry without its file"), reason)) {
+                break;
+            }
+        }
+        reason = Unmark(db, entry.id);
+        if (reason.isEmpty() && saved && keep) {
+            reason = keep(entry.id);
+        }
+        if (!reason.isEmpty()) {
+            break;
+        }
+        platform::debugLog(QStringLiteral("Register: entry %1 for %2 was pending: %3")
+                               .arg(entry.id)
+                               .arg(entry.file, saved ? QStringLiteral("kept, the file exists")
+                                                      : QStringLiteral("removed, no file")));
+    }
+    if (!reason.isEmpty()) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return reason;
+    }
+    if (!exec(db, QStringLiteral("COMMIT"), QStringLiteral("settle pending entries"), reason)) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    }
+    return reason;
+}
+
+} // namespace PendingEntries

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+// The register's table of pending entries: one row for each entry whose
+// certificate's file was not yet in place when the entry was written, with
+// the process that writes the file. It sits beside the table "certificates"
+// and is made when missing, so that a register of any version may hold it.
+namespace PendingEntries {
+
+// Whether db holds the table.
+bool Exists(QSqlDatabase& db);
+// Makes the table when it is missing; the reason when that failed.
+QString Create(QSqlDatabase& db);
+
+// The SQL condition that holds back pending entries from a list.
+QString NotPendingCondition();
+
+// Marks entry id as pending, written by this process (inside the caller's transaction).
+QString Mark(QSqlDatabase& db, qint64 id);
+// Removes the mark of entry id.
+QString Unmark(QSqlDatabase& db, qint64 id);
+
+// Settles the entries whose writing process no longer runs: an entry whose
+// file exists is kept, one whose file is missing is removed. Returns the
+// reason when that failed (the entries then stay pending).
+// keep(id) runs for every entry kept, inside the same transaction, once it
+// is no longer pending; a reason it returns undoes the settling.
+QString Settle(QSqlDatabase& db, const std::function<QString(qint64 id)>& keep);
+
+} // namespace PendingEntries

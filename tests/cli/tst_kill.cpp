@@ -1,0 +1,71 @@
+#include "CliFixture.h"
+#include "CliTest.h"
+
+#include "TestSupport.h"
+#include "cli/CertificateBatch.h"
+#include "register/CertificateRegister.h"
+#include "register/PendingCertificate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The tool killed after a certificate's file is in place but before its
+// entry is complete: the file is not reported, and the entry is there once
+// the register is next opened.
+void CliTest::killBetweenSaveAndEntry() {
+    TempHome home;
+    QTemporaryDir work;
+    const QString file = WriteTemplate(
+        work.path(), QStringLiteral("anna.tslx"),
+        TemplateJson(RecordFor(QStringLiteral("Anna"), QStringLiteral("Gekko gecko"))));
+    const QString folder = QDir(work.path()).filePath(QStringLiteral("out"));
+    const QString registerFile = home.file(QStringLiteral("register.sqlite"));
+    int output[2] = {-1, -1};
+    QVERIFY(::pipe(output) == 0);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(output[0]);
+        PendingCertificate::SetBeforeCompleteHook([] { ::raise(SIGKILL); });
+        QFile stdoutFile;
+        if (!stdoutFile.open(output[1], QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            ::_exit(2);
+        }
+        QTextStream out(&stdoutFile);
+        QString errors;
+        QTextStream err(&errors);
+        [[maybe_unused]] const int status =
+            RunCertificateBatch({file}, folder, false, out, err, registerFile);
+        ::_exit(3); // never reached: killed before the entry is complete
+    }
+    ::close(output[1]);
+    QByteArray printed;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;) {
+        printed.append(buffer, got);
+    }
+    ::close(output[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGKILL);
+
+    // Saved, but not printed: it was not yet recorded.
+    const QStringList saved = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(printed, QByteArray());
+    const QString pdf = QDir(folder).filePath(saved.front());
+
+    CertificateRegister certificates(registerFile);
+    const RegisterRows rows = certificates.Rows({});
+    QVERIFY(rows.outcome.done());
+    QCOMPARE(rows.rows.size(), std::size_t(1));
+    QCOMPARE(rows.rows.front().file, QFileInfo(pdf).absoluteFilePath());
+    QCOMPARE(rows.rows.front().newOwner, QStringLiteral("Anna"));
+}

@@ -1,0 +1,207 @@
+#include "RegisterFixture.h"
+#include "RegisterTest.h"
+
+#include "TestSupport.h"
+#include "register/PendingCertificate.h"
+#include "register/RegisterSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QDateTime May2(QDate(2024, 5, 2), QTime(10, 0, 0));
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+qint64 count(const QString& file, const QString& table) {
+    return RawValue(file, QStringLiteral("SELECT count(*) FROM ") + table).toLongLong();
+}
+
+// Runs body in a child process and gives its exit status; a child ended by
+// a signal gives 128 + the signal's number, as a shell does. With
+// unprivileged, the child first becomes the user "nobody" when the tests run
+// as root, for whom no file is read-only.
+int inChild(const std::function<int()>& body, bool unprivileged = false) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (unprivileged && ::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(90);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) {
+        return -1;
+    }
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// A folder the user "nobody" may work in.
+QString openFolder(const QTemporaryDir& dir) {
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    return dir.path();
+}
+
+void handTo(const QString& path) {
+    if (::getuid() == 0) {
+        QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+    }
+}
+
+} // namespace
+
+void RegisterTest::killedSaveIsSettled_data() {
+    QTest::addColumn<bool>("fileSaved"); // the PDF was in place when the program was killed
+    QTest::addColumn<bool>("entryKept"); // the entry after the next opening
+    QTest::newRow("killed after the file was put in place") << true << true;
+    QTest::newRow("killed before the file was put in place") << false << false;
+}
+
+void RegisterTest::killedSaveIsSettled() {
+    QFETCH(bool, fileSaved);
+    QFETCH(bool, entryKept);
+    TempHome home;
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    const QString pdf = home.file(QStringLiteral("Anna.pdf"));
+    AddEntries(file, {{"Bert", "Pogona", {}, {}, {}, {}, May2}});
+
+    // The program is killed between the pending entry and its completion.
+    const int status = inChild([&] {
+        PendingCertificate entry(file, RecordFrom({"Anna", "Gekko", {}, {}, {}, {}, May2}), pdf,
+                                 May2);
+        if (!entry.written().done()) {
+            return 1;
+        }
+        if (fileSaved) {
+            QFile saved(pdf);
+            if (!saved.open(QIODevice::WriteOnly) || saved.write("%PDF-1.5") != 8) {
+                return 2;
+            }
+            saved.close();
+        }
+        ::raise(SIGKILL);
+        return 3;
+    });
+    QCOMPARE(status, 128 + SIGKILL);
+    QCOMPARE(count(file, "certificates"), qint64(2));
+    QCOMPARE(count(file, "pending_certificates"), qint64(1));
+    // Never listed while pending, nor in the stock book; the next opening settles it.
+    QCOMPARE(count(file, "certificates WHERE new_owner = 'Anna'"), qint64(1));
+    QCOMPARE(count(file, "stock_entries"), qint64(1));
+
+    const QStringList listed = OwnersListed(file);
+    QCOMPARE(listed, entryKept ? QStringList({"Anna", "Bert"}) : QStringList{"Bert"});
+    QCOMPARE(count(file, "pending_certificates"), qint64(0));
+    QCOMPARE(count(file, "certificates"), qint64(entryKept ? 2 : 1));
+    // A kept certificate joins the stock book as it is settled; a dropped one never did.
+    QCOMPARE(count(file, "stock_entries"), qint64(entryKept ? 2 : 1));
+}
+
+void RegisterTest::pendingEntryOfARunningSave() {
+    TempHome home;
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    const QString pdf = home.file(QStringLiteral("Anna.pdf"));
+    {
+        PendingCertificate entry(file, RecordFrom({"Anna", "Gekko", {}, {}, {}, {}, May2}), pdf,
+                                 May2);
+        QVERIFY2(entry.written().done(), qPrintable(entry.written().reason));
+        // Another program opening the register meanwhile neither lists nor
+        // settles it: its file may be on its way.
+        QCOMPARE(OwnersListed(file), QStringList());
+        QCOMPARE(count(file, "certificates"), qint64(1));
+        QCOMPARE(count(file, "stock_entries"), qint64(0));
+        WriteBytes(pdf, "%PDF-1.5");
+        QVERIFY(entry.Complete().done());
+    }
+    QCOMPARE(count(file, "stock_entries"), qint64(1));
+    QCOMPARE(OwnersListed(file), QStringList{"Anna"});
+    QCOMPARE(count(file, "pending_certificates"), qint64(0));
+
+    // A save that failed takes its pending entry away again.
+    {
+        PendingCertificate entry(file, RecordFrom({"Carl", "Gekko", {}, {}, {}, {}, May2}),
+                                 home.file(QStringLiteral("Carl.pdf")), May2);
+        QVERIFY(entry.written().done());
+        entry.Abandon();
+    }
+    QCOMPARE(OwnersListed(file), QStringList{"Anna"});
+    QCOMPARE(count(file, "certificates"), qint64(1));
+    QCOMPARE(count(file, "pending_certificates"), qint64(0));
+    // The append-only stock book never saw the abandoned certificate.
+    QCOMPARE(count(file, "stock_entries"), qint64(1));
+}
+
+void RegisterTest::readOnlyRegisterLeavesNothingBehind() {
+    QTemporaryDir dir;
+    const QString folder = openFolder(dir);
+    const QString file = QDir(folder).filePath(QStringLiteral("register.sqlite"));
+    AddEntries(file, {{"Anna", "Pogona", {}, {}, {}, {}, May2}});
+    QCOMPARE(entries(folder), QStringList{"register.sqlite"});
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
+    const QByteArray before = FileBytes(file);
+
+    const int status = inChild(
+        [&] {
+            CertificateRegister certificates(file);
+            if (!certificates.ready() || !certificates.readOnly()) {
+                return 1;
+            }
+            const RegisterRows rows = certificates.Rows({});
+            if (!rows.outcome.done() || rows.rows.size() != 1) {
+                return 2;
+            }
+            RegisterEntry entry = EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2);
+            const RegisterOutcome added = certificates.Add(entry);
+            if (added.done() || !added.reason.contains(QLatin1String("may not be written"))) {
+                return 3;
+            }
+            PendingCertificate pending(file, TestValuesRecord(), QStringLiteral("/d.pdf"), May2);
+            return pending.written().done() ? 4 : 0;
+        },
+        true);
+    QCOMPARE(status, 0);
+    // No write-ahead files left behind to trap the next run.
+    QCOMPARE(entries(folder), QStringList{"register.sqlite"});
+    QCOMPARE(FileBytes(file), before);
+}
+
+void RegisterTest::leftoversOfAReadOnlyRunAreRepaired() {
+    QTemporaryDir dir;
+    const QString folder = openFolder(dir);
+    const QString file = QDir(folder).filePath(QStringLiteral("register.sqlite"));
+    AddEntries(file, {{"Anna", "Pogona", {}, {}, {}, {}, May2}});
+    // What an earlier run against the read-only register left: a read-only
+    // shared-memory file and an empty log, both the user's own.
+    WriteBytes(file + "-shm", QByteArray(32768, '\0'));
+    WriteBytes(file + "-wal", {});
+    for (const QString& path : {file, file + "-shm", file + "-wal"}) {
+        handTo(path);
+    }
+    QVERIFY(::chmod(QFile::encodeName(file + "-shm").constData(), 0444) == 0);
+    QVERIFY(::chmod(QFile::encodeName(file + "-wal").constData(), 0444) == 0);
+
+    const int status = inChild(
+        [&] {
+            CertificateRegister certificates(file);
+            if (!certificates.ready() || certificates.readOnly()) {
+                return 1;
+            }
+            RegisterEntry entry = EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2);
+            return certificates.Add(entry).done() ? 0 : 2;
+        },
+        true);
+    QCOMPARE(status, 0);
+    QCOMPARE(count(file, "certificates"), qint64(2));
+}
