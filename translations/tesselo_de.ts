@@ -1403,16 +1403,16 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <translation>Datei:</translation>
     </message>
     <message>
-        <source>Add to Stock Book</source>
-        <translation>Ins Bestandsbuch</translation>
+        <source>&amp;Add to Stock Book</source>
+        <translation>Ins &amp;Bestandsbuch</translation>
     </message>
     <message>
-        <source>Load into Form</source>
-        <translation>Ins Formular laden</translation>
+        <source>&amp;Load into Form</source>
+        <translation>Ins &amp;Formular laden</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>%1 male(s), %2 female(s), %3 of unknown sex — quantity %4</source>
@@ -2222,32 +2222,32 @@ tesselo-certificate --help</translation>
         <translation>Einträge des Bestandsbuchs</translation>
     </message>
     <message>
-        <source>New Arrival…</source>
-        <translation>Neuer Zugang…</translation>
+        <source>New &amp;Arrival…</source>
+        <translation>Neuer &amp;Zugang…</translation>
     </message>
     <message>
-        <source>New Departure…</source>
-        <translation>Neuer Abgang…</translation>
+        <source>New &amp;Departure…</source>
+        <translation>Neuer &amp;Abgang…</translation>
     </message>
     <message>
-        <source>Cancel Entry…</source>
-        <translation>Eintrag stornieren…</translation>
+        <source>Ca&amp;ncel Entry…</source>
+        <translation>Eintrag s&amp;tornieren…</translation>
     </message>
     <message>
-        <source>Stock…</source>
-        <translation>Bestand…</translation>
+        <source>S&amp;tock…</source>
+        <translation>&amp;Bestand…</translation>
     </message>
     <message>
-        <source>Check Stock Book</source>
-        <translation>Bestandsbuch prüfen</translation>
+        <source>C&amp;heck Stock Book</source>
+        <translation>Bestandsbuch p&amp;rüfen</translation>
     </message>
     <message>
-        <source>Print Stock Book…</source>
-        <translation>Bestandsbuch drucken…</translation>
+        <source>&amp;Print Stock Book…</source>
+        <translation>Bestandsbuch &amp;drucken…</translation>
     </message>
     <message>
-        <source>Export Papers…</source>
-        <translation>Papiere exportieren…</translation>
+        <source>E&amp;xport Papers…</source>
+        <translation>Papiere e&amp;xportieren…</translation>
     </message>
     <message>
         <source>The stock book cannot be read: %1</source>

@@ -168,10 +168,10 @@ void ReceiveWindow::CreateControls() {
         buttons->addWidget(b);
         return b;
     };
-    btnAddToStockBook = button("btnAddToStockBook", tr("Add to Stock Book"));
-    btnLoadIntoForm = button("btnLoadIntoForm", tr("Load into Form"));
+    btnAddToStockBook = button("btnAddToStockBook", tr("&Add to Stock Book"));
+    btnLoadIntoForm = button("btnLoadIntoForm", tr("&Load into Form"));
     buttons->addStretch(1);
-    btnClose = button("btnClose", tr("Close"));
+    btnClose = button("btnClose", tr("&Close"));
     layout->addWidget(recButtons);
 
     connect(btnAddToStockBook, &QPushButton::clicked, this, &ReceiveWindow::AddToStockBook);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -149,4 +150,14 @@ QList<QStringList> ParseCsv(const QString& text) {
         lines << fields;
     }
     return lines;
+}
+
+QStringList ButtonsWithoutMnemonic(const QWidget* window) {
+    QStringList missing;
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->text().contains(QLatin1Char('&'))) {
+            missing << button->objectName();
+        }
+    }
+    return missing;
 }

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QWidget;
+
 // The test values with another new owner, species, numbers and place.
 struct EntrySketch {
     QString owner;
@@ -43,3 +45,6 @@ QStringList CertificateColumns(const QString& databaseFile);
 
 // The fields of each line of an RFC 4180 text.
 QList<QStringList> ParseCsv(const QString& text);
+
+// The object names of window's push buttons whose caption has no mnemonic.
+QStringList ButtonsWithoutMnemonic(const QWidget* window);

@@ -83,6 +83,7 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     QCOMPARE(receiveWindows().size(), 1);
     ReceiveWindow* window = receiveWindows().front();
     QCOMPARE(window->windowTitle(), QStringLiteral("Received Certificate"));
+    QCOMPARE(ButtonsWithoutMnemonic(window), QStringList());
     QCOMPARE(window->lblSpecies->text(), QStringLiteral("Testudo hermanni (Hermann's tortoise)"));
     QVERIFY2(window->lblAnimals->text().startsWith("2 male(s), 1 female(s), 3 of unknown sex"),
              qPrintable(window->lblAnimals->text()));

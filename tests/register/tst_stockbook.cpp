@@ -265,6 +265,7 @@ void RegisterTest::stockBookWindowWritesEntries() {
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     StockBookPanel* panel = window->stockBook;
     QCOMPARE(panel->model()->rowCount(), 1);
+    QCOMPARE(ButtonsWithoutMnemonic(window), QStringList()); // both pages
 
     // An arrival: the species in the book offered as typed.
     panel->btnNewArrival->click();
