@@ -1,10 +1,9 @@
 #include "cli/CertificateBatch.h"
 
-#include "app/App.h"
+#include "app/Version.h"
 #include "form/FormModel.h"
+#include "issue/IssueCertificate.h"
 #include "pdf/Certificate.h"
-#include "pdf/DrawingHelpers.h"
-#include "platform/Clock.h"
 #include "platform/SpecialFolders.h"
 #include "register/CertificateRegister.h"
 
@@ -48,14 +47,21 @@ bool prepareFolder(const QString& folder, QTextStream& err) {
     return true;
 }
 
+// The record as the window hands it on after loading it into a cleared form.
+CertificateRecord throughForm(const CertificateRecord& read) {
+    form::FormModel form;
+    form.Load(read);
+    return form.Record();
+}
+
 } // namespace
 
 CertificateBatch::CertificateBatch(const QString& outputFolder, bool draft, QTextStream& out,
                                    QTextStream& err, const QString& registerFile)
-    : m_outputFolder(outputFolder), m_draft(draft), m_out(out), m_err(err),
-      m_registerFile(registerFile) {
-    // The footer names the version, as after the program's start-up.
-    App::SetVersionGlobals();
+    : m_outputFolder(outputFolder), m_draft(draft), m_out(out), m_err(err) {
+    // The footer names the version, as the window's does.
+    m_context.version = VersionText(BuildVersion, BuildVersion.stage == BetaStage);
+    m_context.registerFile = registerFile;
 }
 
 TemplateCertificate CertificateBatch::Draw(const QString& templateFile) {
@@ -63,47 +69,38 @@ TemplateCertificate CertificateBatch::Draw(const QString& templateFile) {
     if (read.outcome.status != TemplateStatus::Done) {
         return {read.outcome, {}, {}};
     }
-    form::FormModel form;
-    form.Load(read.record);
-    CertificateRecord record = form.Record();
-    platform::PdfDocument document = pdf::CertificateDocument(record, m_draft);
+    CertificateRecord record = throughForm(read.record);
+    platform::PdfDocument document = pdf::CertificateDocument(record, m_draft, m_context.version);
     return {read.outcome, std::move(record), std::move(document)};
 }
 
 bool CertificateBatch::Issue(const QString& templateFile) {
-    const TemplateCertificate certificate = Draw(templateFile);
-    if (certificate.read.status != TemplateStatus::Done) {
+    const TemplateLoadResult read = ReadTemplateFile(templateFile);
+    if (read.outcome.status != TemplateStatus::Done) {
         told(m_err) << CertificateBatch::tr("cannot read the template \"%1\": %2")
-                           .arg(templateFile, readFailure(certificate.read))
+                           .arg(templateFile, readFailure(read.outcome))
                     << Qt::endl;
         return false;
     }
 
-    const QDateTime time = platform::now();
-    const QString name =
-        m_draft ? pdf::PreviewName(time) : pdf::FinalCertificateName(certificate.record, time);
-    const QString path = QDir::cleanPath(m_names.FreePath(m_outputFolder, name));
-    const PdfOutcome saved = pdf::SavePdf(certificate.document, path);
-    if (saved.status != PdfStatus::Saved) {
+    const issue::Issued issued = issue::IssueCertificate(
+        throughForm(read.record), m_draft ? issue::Kind::Draft : issue::Kind::Final, m_outputFolder,
+        m_context);
+    if (issued.status != issue::Issued::Status::Saved) {
+        const Failure& failure = issued.saved.failure();
         told(m_err) << CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
-                           .arg(templateFile, path, saved.reason)
+                           .arg(templateFile, failure.file, failure.reason)
                     << Qt::endl;
         return false;
     }
-    m_names.Written(path);
-    m_out << path << Qt::endl;
-    if (!m_draft && !m_registerFile.isEmpty()) {
-        // The data folder may not exist yet when the window never ran.
-        QDir().mkpath(QFileInfo(m_registerFile).absolutePath());
-        const RegisterOutcome recorded =
-            RecordIssuedCertificate(m_registerFile, certificate.record, path, time);
-        if (!recorded.done()) {
-            ++m_registerFailures;
-            told(m_err) << tr("the certificate \"%1\" was saved, but the register "
-                              "\"%2\" could not be updated: %3")
-                               .arg(path, m_registerFile, recorded.reason)
-                        << Qt::endl;
-        }
+    m_out << issued.file << Qt::endl;
+    if (!issued.recorded.done()) {
+        ++m_registerFailures;
+        const Failure& failure = issued.recorded.failure();
+        told(m_err) << tr("the certificate \"%1\" was saved, but the register "
+                          "\"%2\" could not be updated: %3")
+                           .arg(issued.file, failure.file, failure.reason)
+                    << Qt::endl;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cli/RunFileNames.h"
+#include "app/Context.h"
+#include "issue/OutputFolder.h"
 #include "platform/pdf/PdfDocument.h"
 #include "record/CertificateRecord.h"
 #include "record/TemplateFiles.h"
@@ -43,12 +44,11 @@ public:
     int RegisterFailures() const { return m_registerFailures; }
 
 private:
-    QString m_outputFolder;
+    issue::OutputFolder m_outputFolder;
     bool m_draft;
     QTextStream& m_out;
     QTextStream& m_err;
-    RunFileNames m_names;
-    QString m_registerFile;
+    app::Context m_context; // the version and the register file
     int m_registerFailures = 0;
 };
 

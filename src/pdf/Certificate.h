@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pdf/PdfOutcome.h"
 #include "platform/pdf/Graphics.h"
 #include "platform/pdf/PdfDocument.h"
 #include "record/CertificateRecord.h"
@@ -17,7 +16,9 @@ namespace pdf {
 void DrawDiagonalLine(platform::Graphics& g, double top, double height, double lineWidth);
 
 // The whole certificate page for record; with draft, the watermark on top.
-platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft);
+// version is the program's version text, which the footer names.
+platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft,
+                                          const QString& version);
 
 // "tmp" + yyyyMMddHHmmss + ".pdf": calendar year and 24-hour clock, so that a
 // preview never replaces one made twelve hours earlier.
@@ -26,12 +27,5 @@ QString PreviewName(const QDateTime& time);
 // "Certificate_of_Origin – yyyy-MM-dd", then " – " and the new owner's name
 // when it holds more than blanks (trimmed, made safe for a file name), ".pdf".
 QString FinalCertificateName(const CertificateRecord& record, const QDateTime& time);
-
-// Draws record and saves it. A draft goes without a dialog into
-// tempFolder and is opened; a final certificate goes through the save
-// dialog, which starts in folder. fileName is not used: the names above hold.
-// A failure is written to the debug log and returned for the window to show.
-PdfOutcome DrawAndSaveCertificate(const QString& fileName, const QString& folder,
-                                  const CertificateRecord& record, bool draft);
 
 } // namespace pdf

@@ -3,13 +3,7 @@
 #include "pdf/CertificateTexts.h"
 #include "pdf/DrawingHelpers.h"
 
-#include "app/Globals.h"
 #include "app/Maker.h"
-#include "platform/Clock.h"
-#include "platform/DebugLog.h"
-
-#include <QCoreApplication>
-#include <QDir>
 
 namespace pdf {
 
@@ -25,54 +19,26 @@ platform::PdfDocument newDocument() {
     return document;
 }
 
-PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& time) {
-    const QString folder = globals::tempFolder;
-    if (folder.isEmpty()) {
-        const QString reason = QCoreApplication::translate(
-            "CertificateForm", "There is no temporary folder for previews.");
-        platform::debugLog(QStringLiteral("PDF: cannot save the preview: %1").arg(reason));
-        return {PdfStatus::Failed, {}, reason};
-    }
-    // Another copy of Tesselo that quit may have removed the shared folder.
-    // When it cannot be made, the save below fails and says why.
-    QDir().mkpath(folder);
-    PdfOutcome outcome = pdf::SavePdf(document, QDir(folder).filePath(PreviewName(time)));
-    if (outcome.status == PdfStatus::Saved) {
-        outcome.opened = pdf::OpenSavedPdf(outcome.file);
-    }
-    return outcome;
-}
-
 } // namespace
 
-platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft) {
+platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft,
+                                          const QString& version) {
     platform::PdfDocument document = newDocument();
     platform::Graphics& g = document.graphics();
     g.FontName = QStringLiteral("Arial");
 
-    pdf::InitPageMargins();
     pdf::DrawFoldingMarks(g, false);
     CertificateParts::drawFrame(g);
     CertificateParts::drawHeading(g, record);
     CertificateParts::drawAnimals(g, record);
     CertificateParts::drawOrigin(g, record);
     CertificateParts::drawSignature(g, record);
-    CertificateParts::drawFooter(g);
+    CertificateParts::drawFooter(g, version);
     if (draft) {
         // Last, so that it lies over everything.
         pdf::DrawDraftWatermark(g);
     }
     return document;
-}
-
-PdfOutcome DrawAndSaveCertificate(const QString& /*fileName*/, const QString& folder,
-                                  const CertificateRecord& record, bool draft) {
-    const platform::PdfDocument document = CertificateDocument(record, draft);
-    const QDateTime time = platform::now();
-    if (draft) {
-        return savePreview(document, time);
-    }
-    return pdf::SaveWithDialog(document, FinalCertificateName(record, time), folder);
 }
 
 } // namespace pdf

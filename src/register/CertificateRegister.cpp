@@ -111,10 +111,6 @@ RegisterEntry entryFrom(const QSqlQuery& query) {
 
 } // namespace
 
-QString RegisterFileIn(const QString& dataFolder) {
-    return dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(RegisterFileName);
-}
-
 CertificateRegister::CertificateRegister(const QString& file)
     : m_file(file), m_connection(nextConnectionName()) {
     Open();
@@ -370,8 +366,8 @@ RegisterEntryRead CertificateRegister::Entry(qint64 id) const {
 
 RegisterOutcome RecordIssuedCertificate(const QString& registerFile,
                                         const CertificateRecord& record, const QString& pdfFile,
-                                        const QDateTime& issuedAt) {
+                                        const QDateTime& issuedAt, const QString& version) {
     CertificateRegister certificates(registerFile);
-    RegisterEntry entry = EntryFor(record, pdfFile, issuedAt);
+    RegisterEntry entry = EntryFor(record, pdfFile, issuedAt, version);
     return certificates.Add(entry);
 }

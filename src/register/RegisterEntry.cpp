@@ -8,7 +8,7 @@
 #include <QStringList>
 
 RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
-                       const QDateTime& issuedAt) {
+                       const QDateTime& issuedAt, const QString& version) {
     const NameAndAddress& owner = record.NewOwner;
     RegisterEntry entry;
     entry.issuedAt = issuedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
@@ -36,7 +36,7 @@ RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
     entry.individualNo = record.MarkingIndividualNo;
     entry.place = record.CertificatePlace;
     entry.date = record.CertificateDate;
-    entry.record = TemplateText(record);
+    entry.record = TemplateText(record, version);
     return entry;
 }
 

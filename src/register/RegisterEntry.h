@@ -29,9 +29,10 @@ struct RegisterEntry {
     QString record; // the template text of the whole record
 };
 
-// The entry for the final certificate of record saved as pdfFile at issuedAt.
+// The entry for the final certificate of record saved as pdfFile at issuedAt;
+// version is the one its template text carries.
 RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
-                       const QDateTime& issuedAt);
+                       const QDateTime& issuedAt, const QString& version);
 
 // What the search looks through: owner, address, species, the three numbers
 // and place, case-folded so that "müller" finds "Müller".

@@ -3,14 +3,17 @@
 #include "ui/MainWindow.h"
 
 #include "app/Globals.h"
-#include "pdf/Certificate.h"
+#include "issue/IssueCertificate.h"
+#include "issue/PreviewFolder.h"
+#include "issue/SaveDialog.h"
+#include "platform/DefaultApplication.h"
 #include "platform/Dialogs.h"
-#include "record/TemplateFiles.h"
 #include "ui/AboutWindow.h"
 #include "ui/DeveloperTestWindow.h"
 #include "ui/Rectangle.h"
 #include "ui/RegisterWindow.h"
 #include "ui/SettingsWindow.h"
+#include "ui/TemplateDialogs.h"
 #include "ui/TemplateWarning.h"
 
 #include <QApplication>
@@ -248,21 +251,23 @@ void MainWindow::SaveTemplate(bool asDefault) {
 }
 
 void MainWindow::CreatePdf(bool draft) {
-    const QString folder = draft ? globals::tempFolder : globals::documentsFolder;
     const CertificateRecord record = RecordFromControls();
-    const PdfOutcome outcome =
-        pdf::DrawAndSaveCertificate(QStringLiteral("Test_PDF.pdf"), folder, record, draft);
-    if (outcome.status == PdfStatus::Failed) {
-        ShowFileWarning(tr("The certificate could not be saved."), outcome.file, outcome.reason);
-    } else if (outcome.status == PdfStatus::Saved && !outcome.opened) {
+    issue::PreviewFolder previews(globals::context.tempFolder);
+    issue::SaveDialog saveDialog(globals::documentsFolder);
+    const issue::Issued issued =
+        issue::IssueCertificate(record, draft ? issue::Kind::Draft : issue::Kind::Final,
+                                draft ? static_cast<issue::Destination&>(previews) : saveDialog,
+                                globals::context, platform::openWithDefaultApplication);
+    if (issued.status == issue::Issued::Status::Failed) {
+        const Failure& failure = issued.saved.failure();
+        ShowFileWarning(tr("The certificate could not be saved."), failure.file, failure.reason);
+    } else if (issued.status == issue::Issued::Status::Saved && !issued.opened) {
         // Without this the keeper would not know where the certificate went.
-        ShowFileWarning(tr("The certificate was saved, but no PDF viewer opened it."), outcome.file,
+        ShowFileWarning(tr("The certificate was saved, but no PDF viewer opened it."), issued.file,
                         tr("No program is set up to open PDF files. Open the file "
                            "with a PDF viewer of your choice."));
     }
-    if (outcome.status == PdfStatus::Saved && !draft) {
-        RegisterWindow::RecordIssued(record, outcome.file);
-    }
+    RegisterWindow::CertificateIssued(issued);
 }
 
 void MainWindow::ConfirmClearFields() {

@@ -42,7 +42,7 @@ const QSize WindowSize(900, 540);
 
 RegisterWindow* RegisterWindow::ShowRegister(MainWindow* mainWindow) {
     return ShowSingleWindow(openRegister(), [mainWindow] {
-        return new RegisterWindow(mainWindow, RegisterFileIn(globals::dataFolder));
+        return new RegisterWindow(mainWindow, globals::context.registerFile);
     });
 }
 
@@ -52,17 +52,15 @@ void RegisterWindow::RegisterChanged() {
     }
 }
 
-void RegisterWindow::RecordIssued(const CertificateRecord& record, const QString& pdfFile) {
-    const QString file = RegisterFileIn(globals::dataFolder);
-    const RegisterOutcome recorded =
-        RecordIssuedCertificate(file, record, pdfFile, platform::now());
-    if (!recorded.done()) {
+void RegisterWindow::CertificateIssued(const issue::Issued& issued) {
+    if (!issued.recorded.done()) {
+        const Failure& failure = issued.recorded.failure();
         ShowFileWarning(tr("The certificate was saved, but the register of issued certificates "
                            "could not be updated."),
-                        file.isEmpty() ? globals::dataFolder : file, recorded.reason);
-        return;
+                        failure.file, failure.reason);
+    } else if (issued.registered) {
+        RegisterChanged();
     }
-    RegisterChanged();
 }
 
 RegisterWindow::RegisterWindow(MainWindow* mainWindow, const QString& registerFile)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/CertificateRecord.h"
+#include "issue/IssueCertificate.h"
 
 #include <QWidget>
 
@@ -24,9 +24,9 @@ public:
     static RegisterWindow* ShowRegister(MainWindow* mainWindow);
     // The open window, if any, reads the register again (an entry was added).
     static void RegisterChanged();
-    // Records the final certificate of record, saved as pdfFile, in the
-    // register; warns when the register could not be updated.
-    static void RecordIssued(const CertificateRecord& record, const QString& pdfFile);
+    // After a certificate was issued: the open window shows a new entry; a
+    // saved final certificate whose entry could not be written is warned of.
+    static void CertificateIssued(const issue::Issued& issued);
 
     RegisterTableModel* model() const { return m_model; }
 

@@ -1,15 +1,17 @@
 #include "FullDisk.h"
+#include "TestFiles.h"
 #include "TestRecords.h"
 #include "TestSupport.h"
 
 #include "app/Globals.h"
 #include "app/Settings.h"
+#include "issue/IssueCertificate.h"
+#include "issue/SaveDialog.h"
 #include "pdf/Certificate.h"
-#include "pdf/DrawingHelpers.h"
 #include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
 #include "platform/SpecialFolders.h"
-#include "record/TemplateFiles.h"
+#include "ui/TemplateDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,16 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -85,7 +77,7 @@ private slots:
                                  ? QStringLiteral("certificate.pdf")
                                  : QStringLiteral("defaultTemplate.tslx");
         const QString target = disk.file(name);
-        QVERIFY(writeBytes(target, oldContent()));
+        QVERIFY(WriteBytes(target, oldContent()));
         disk.fill();
 
         bool written = true;
@@ -108,15 +100,16 @@ private slots:
             written = settings::WriteSettings();
             reason = log.lines().join(QLatin1Char('\n'));
         } else {
-            const PdfOutcome outcome =
-                pdf::SavePdf(pdf::CertificateDocument(TestValuesRecord(), false), target);
-            written = outcome.status == PdfStatus::Saved;
+            const platform::WriteOutcome outcome =
+                pdf::CertificateDocument(TestValuesRecord(), false, globals::programVersion)
+                    .save(target);
+            written = outcome.written;
             reason = outcome.reason;
         }
 
         QVERIFY(!written);
         QVERIFY2(reason.contains(QStringLiteral("No space left on device")), qPrintable(reason));
-        QCOMPARE(readBytes(target), oldContent());
+        QCOMPARE(ReadBytes(target), oldContent());
         // No temporary sibling stays behind.
         QStringList expected{QStringLiteral("filler"), name};
         expected.sort();
@@ -128,7 +121,7 @@ private slots:
         // disk does; it needs no root.
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("config.json"));
-        QVERIFY(writeBytes(target, oldContent()));
+        QVERIFY(WriteBytes(target, oldContent()));
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit previous{};
         QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
@@ -142,7 +135,7 @@ private slots:
 
         QVERIFY(!outcome.written);
         QCOMPARE(outcome.reason, QStringLiteral("File too large"));
-        QCOMPARE(readBytes(target), oldContent());
+        QCOMPARE(ReadBytes(target), oldContent());
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("config.json")});
     }
 
@@ -162,7 +155,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("taken")));
-        QVERIFY(writeBytes(dir.filePath(QStringLiteral("plain")), "x"));
+        QVERIFY(WriteBytes(dir.filePath(QStringLiteral("plain")), "x"));
         const platform::WriteOutcome outcome =
             platform::WriteFileAtomically(dir.filePath(target), "new");
         QVERIFY(!outcome.written);
@@ -174,13 +167,13 @@ private slots:
     void replacementKeepsPermissionsAndLinks() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("real.tslx"));
-        QVERIFY(writeBytes(file, "old"));
+        QVERIFY(WriteBytes(file, "old"));
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0);
         const QString link = dir.filePath(QStringLiteral("link.tslx"));
         QVERIFY(QFile::link(file, link));
 
         QVERIFY(platform::WriteFileAtomically(link, "new").written);
-        QCOMPARE(readBytes(file), QByteArray("new"));
+        QCOMPARE(ReadBytes(file), QByteArray("new"));
         QVERIFY(QFileInfo(link).isSymLink());
         struct stat status {};
         QVERIFY(::stat(QFile::encodeName(file).constData(), &status) == 0);
@@ -209,12 +202,12 @@ private slots:
         name.replace(QStringLiteral("<dead>"), QString::number(dead));
         name.replace(QStringLiteral("<parent>"), QString::number(::getppid()));
         QTemporaryDir dir;
-        QVERIFY(writeBytes(dir.filePath(name), "half a sa"));
+        QVERIFY(WriteBytes(dir.filePath(name), "half a sa"));
 
         QVERIFY(platform::WriteFileAtomically(dir.filePath(QStringLiteral("frogs.tslx")), "{}")
                     .written);
         QCOMPARE(QFile::exists(dir.filePath(name)), !removed);
-        QCOMPARE(readBytes(dir.filePath(QStringLiteral("frogs.tslx"))), QByteArray("{}"));
+        QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("frogs.tslx"))), QByteArray("{}"));
     }
 
     void siblingNamesAreRecognisable() {
@@ -239,7 +232,7 @@ private slots:
         QFETCH(bool, read);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("f"));
-        QVERIFY(writeBytes(file, QByteArray(size, 'a')));
+        QVERIFY(WriteBytes(file, QByteArray(size, 'a')));
         const platform::FileReadOutcome outcome = platform::ReadRegularFile(file, 100);
         QCOMPARE(outcome.bytes.has_value(), read);
         if (read) {
@@ -282,7 +275,7 @@ private slots:
         QFETCH(QString, start);
         TempHome home;
         QVERIFY(QDir(home.desktop()).removeRecursively());
-        QVERIFY(writeBytes(home.file(QStringLiteral("file.txt")), "x"));
+        QVERIFY(WriteBytes(home.file(QStringLiteral("file.txt")), "x"));
         folder.replace(QLatin1Char('~'), home.path());
         start.replace(QLatin1Char('~'), home.path());
         QCOMPARE(platform::NearestExistingFolder(folder), start);
@@ -293,8 +286,11 @@ private slots:
         TempHome home;
         ScriptedDialogs dialogs;
         QVERIFY(QDir(home.desktop()).removeRecursively());
-        const PdfOutcome outcome = pdf::DrawAndSaveCertificate({}, {}, TestValuesRecord(), false);
-        QCOMPARE(outcome.status, PdfStatus::Cancelled);
+        QString documentsFolder;
+        issue::SaveDialog dialog(documentsFolder);
+        const issue::Issued issued =
+            issue::IssueCertificate(TestValuesRecord(), issue::Kind::Final, dialog, {});
+        QCOMPARE(issued.status, issue::Issued::Status::Cancelled);
         QCOMPARE(dialogs.saveRequests.front().startFolder, home.path());
         QVERIFY(!QFileInfo::exists(home.desktop()));
     }

@@ -1,5 +1,6 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
+#include "app/Globals.h"
 
 #include "register/RegisterCsv.h"
 
@@ -48,9 +49,9 @@ void RegisterTest::csvDocumentReadsBack() {
     SetOriginFlags(second, 2);
     std::vector<RegisterEntry> entries{
         EntryFor(first, QStringLiteral("/home/k/Certificate, one.pdf"),
-                 QDateTime(QDate(2024, 6, 16), QTime(14, 30, 5))),
+                 QDateTime(QDate(2024, 6, 16), QTime(14, 30, 5)), globals::programVersion),
         EntryFor(second, QStringLiteral("/home/k/two.pdf"),
-                 QDateTime(QDate(2024, 6, 15), QTime(8, 0, 0))),
+                 QDateTime(QDate(2024, 6, 15), QTime(8, 0, 0)), globals::programVersion),
     };
 
     const QByteArray bytes = RegisterCsv(entries);
