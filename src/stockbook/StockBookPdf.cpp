@@ -26,10 +26,10 @@ constexpr int ColumnCount = 7;
 // together the width between the margins.
 constexpr std::array<double, ColumnCount> ColumnWidths{34, 58, 222, 172, 58, 172, 54};
 
-const QColor Black(0, 0, 0);
-const QColor Grey(110, 110, 110);
-const QColor Red(190, 0, 0);
-const QColor Rule(150, 150, 150);
+const platform::Colour Black(0, 0, 0);
+const platform::Colour Grey(110, 110, 110);
+const platform::Colour Red(190, 0, 0);
+const platform::Colour Rule(150, 150, 150);
 
 void setFont(Graphics& g, double size, bool bold) {
     g.FontName = QStringLiteral("Arial");
@@ -226,7 +226,7 @@ private:
 };
 
 void drawCells(Graphics& g, const Cells& cells, double top, double height, bool bold,
-               const QColor& colour, const QColor& stockColour) {
+               const platform::Colour& colour, const platform::Colour& stockColour) {
     setFont(g, TextSize, bold);
     double x = Margin;
     for (int column = 0; column < ColumnCount; ++column) {
@@ -323,7 +323,7 @@ void drawBlock(Graphics& g, const PlacedBlock& placed) {
     } else if (const auto* headings = std::get_if<Headings>(&placed.block)) {
         drawCells(g, headings->cells, placed.top, placed.height, true, Black, Black);
     } else if (const auto* row = std::get_if<Row>(&placed.block)) {
-        const QColor colour = row->row->cancelledBy != 0 ? Grey : Black;
+        const platform::Colour colour = row->row->cancelledBy != 0 ? Grey : Black;
         drawCells(g, row->cells, placed.top, placed.height, false, colour,
                   row->row->belowZero ? Red : colour);
     } else if (const auto* note = std::get_if<Note>(&placed.block)) {
