@@ -1,12 +1,14 @@
 // Where the time of one certificate goes, step by step: drawing (the
-// operation log, measuring included), measuring alone, rendering the PDF
-// (page content, font subsets, compression), compressing alone, and saving
-// the finished bytes.
+// operation log, measuring included), measuring alone, rendering the PDF,
+// which is cairo writing the page (content, font subsets, compression) and
+// the finishing step (properties, XMP, the record attached, object
+// streams), compressing alone, and saving the finished bytes.
 #include "BenchRecords.h"
 
 #include "app/Globals.h"
 #include "pdf/Certificate.h"
 #include "platform/AtomicFile.h"
+#include "platform/pdf/PdfFinish.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -57,6 +59,35 @@ void Rendering(benchmark::State& state) {
     for (auto _ : state) {
         const auto rendered = document.render();
         benchmark::DoNotOptimize(rendered.bytes.constData());
+    }
+}
+
+// cairo alone writing the drawn page: content stream, font subsets, its
+// compression; no finishing step.
+void CairoWriting(benchmark::State& state) {
+    const platform::PdfDocument& document = importCase();
+    for (auto _ : state) {
+        const auto drawn = document.drawn();
+        benchmark::DoNotOptimize(drawn.bytes.constData());
+    }
+}
+
+// The finishing step alone on cairo's file: parsed, the properties, XMP and
+// the record added, everything written again with object streams.
+void Finishing(benchmark::State& state) {
+    const platform::PdfDocument& document = importCase();
+    const QByteArray drawn = document.drawn().bytes;
+    const platform::PdfProperties properties{document.Title,    document.Subject,
+                                             document.Keywords, document.Creator,
+                                             document.Author,   document.CreationDate};
+    for (auto _ : state) {
+        const platform::FinishedPdf finished =
+            platform::FinishPdf(drawn, properties, document.Attachment);
+        if (!finished.error.isEmpty()) {
+            state.SkipWithError(finished.error.toUtf8().constData());
+            return;
+        }
+        benchmark::DoNotOptimize(finished.bytes.constData());
     }
 }
 
@@ -155,6 +186,8 @@ void Saving(benchmark::State& state) {
 BENCHMARK(Drawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(Measuring)->Unit(benchmark::kMillisecond);
 BENCHMARK(Rendering)->Unit(benchmark::kMillisecond);
+BENCHMARK(CairoWriting)->Unit(benchmark::kMillisecond);
+BENCHMARK(Finishing)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderingWithoutTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(Compressing)->Unit(benchmark::kMillisecond);
 BENCHMARK(Saving)->Unit(benchmark::kMillisecond);

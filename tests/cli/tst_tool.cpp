@@ -141,7 +141,9 @@ void CliTest::toolQuietInPlainEnvironment() {
     QTemporaryDir home;
     QTemporaryDir work;
     WriteTemplate(work.path(), QStringLiteral("good.tslx"), TemplateJson(TestValuesRecord()));
-    QVERIFY(QDir(work.path()).mkdir(QStringLiteral("out"))); // a made folder would be told
+    // Made folders would be told.
+    QVERIFY(QDir(work.path()).mkdir(QStringLiteral("out1")));
+    QVERIFY(QDir(work.path()).mkdir(QStringLiteral("out2")));
     QProcessEnvironment plain;
     plain.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     plain.insert(QStringLiteral("HOME"), home.path());
@@ -149,18 +151,32 @@ void CliTest::toolQuietInPlainEnvironment() {
     if (qEnvironmentVariableIsSet("LSAN_OPTIONS")) {
         plain.insert(QStringLiteral("LSAN_OPTIONS"), qEnvironmentVariable("LSAN_OPTIONS"));
     }
-    QProcess process;
-    process.setProcessEnvironment(plain);
-    process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(TESSELO_CERTIFICATE_TOOL),
-                  {QStringLiteral("-o"), QStringLiteral("out"), QStringLiteral("good.tslx")});
-    QVERIFY(process.waitForFinished(60000));
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(err, QString());
-    QCOMPARE(process.exitCode(), ExitDone);
-    QCOMPARE(pdfsUnder(work.path()).size(), 1);
-    // Of its own it keeps only the register of the certificates it issued.
+    // Twice: the second run finds what the first left in the user's cache.
+    for (int run = 1; run <= 2; ++run) {
+        QProcess process;
+        process.setProcessEnvironment(plain);
+        process.setWorkingDirectory(work.path());
+        process.start(
+            QStringLiteral(TESSELO_CERTIFICATE_TOOL),
+            {QStringLiteral("-o"), QStringLiteral("out%1").arg(run), QStringLiteral("good.tslx")});
+        QVERIFY(process.waitForFinished(60000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(err, QString());
+        QCOMPARE(process.exitCode(), ExitDone);
+        QCOMPARE(pdfsUnder(work.path()).size(), run);
+    }
+    // Of its own it keeps only the register of the certificates it issued,
+    // and in the cache the page's faces, once for every run of the same
+    // build, with fontconfig's cache of them.
     QCOMPARE(QDir(home.filePath(QStringLiteral(".local/share/Tesselo")))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("register.sqlite")});
+    const QDir cache(home.filePath(QStringLiteral(".cache/tesselo")));
+    const QStringList faces =
+        cache.entryList({QStringLiteral("fonts-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(faces.size(), 1);
+    QCOMPARE(QDir(cache.filePath(faces.first())).entryList(QDir::Files).size(), 4);
+    QVERIFY(!QDir(cache.filePath(QStringLiteral("fontconfig")))
+                 .entryList({QStringLiteral("*.cache-*")}, QDir::Files)
+                 .isEmpty());
 }

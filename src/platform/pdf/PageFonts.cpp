@@ -3,11 +3,11 @@
 #include "platform/pdf/PangoText.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHashFunctions>
 #include <QResource>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -42,14 +42,32 @@ bool writeOut(const QString& path, const QResource& resource) {
            file.commit();
 }
 
+// A face file's table directory: each table's tag, checksum, place and
+// length, so that faces differing anywhere differ here. Naming a folder after
+// it costs a few hundred bytes of hashing instead of the whole files.
+QByteArray tableDirectory(const QResource& face) {
+    const auto* bytes = reinterpret_cast<const uchar*>(face.data());
+    const qint64 size = face.size();
+    if (size < 12) {
+        return QByteArray(reinterpret_cast<const char*>(bytes), size);
+    }
+    const qint64 tables = (qint64(bytes[4]) << 8) | bytes[5];
+    return QByteArray(reinterpret_cast<const char*>(bytes), std::min(size, 12 + 16 * tables));
+}
+
 // fontconfig reads fonts from files only. The faces are compiled in and
-// written to the user's cache, in a folder named after their bytes: a file
+// written to the user's cache, in a folder named after their tables: a file
 // there is written whole or not at all, and another build's faces go to
 // another folder, so a program already reading them is never surprised. A
 // cache nobody can write to leaves a folder of this process.
-QStringList pageFaceFiles() {
+struct FaceFiles {
+    QStringList files;
+    QString cacheFolder; // for fontconfig's cache of them; empty for a folder of this process
+};
+
+FaceFiles pageFaceFiles() {
     std::vector<std::unique_ptr<QResource>> resources;
-    size_t id = 0;
+    QByteArray fingerprint;
     for (const char* name : PageFaceFiles) {
         resources.push_back(
             std::make_unique<QResource>(QStringLiteral(":/tesselo/fonts/") + QLatin1String(name)));
@@ -58,13 +76,16 @@ QStringList pageFaceFiles() {
             qWarning() << "The page's font is missing from the program:" << name;
             return {};
         }
-        id = qHashBits(resource.data(), static_cast<size_t>(resource.size()), id);
+        fingerprint += tableDirectory(resource);
     }
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     QStringList folders;
+    QString cacheFolder;
     if (!cache.isEmpty()) {
-        folders << QDir(cache).filePath(
-            QStringLiteral("tesselo/fonts-%1").arg(id, 16, 16, QLatin1Char('0')));
+        const QByteArray id =
+            QCryptographicHash::hash(fingerprint, QCryptographicHash::Sha256).toHex().left(16);
+        folders << QDir(cache).filePath(QStringLiteral("tesselo/fonts-") + QLatin1String(id));
+        cacheFolder = QDir(cache).filePath(QStringLiteral("tesselo/fontconfig"));
     }
     static std::unique_ptr<QTemporaryDir> ownFolder;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -74,6 +95,7 @@ QStringList pageFaceFiles() {
                 break;
             }
             folders = {ownFolder->path()};
+            cacheFolder.clear();
         }
         if (folders.isEmpty() || !QDir().mkpath(folders.first())) {
             continue;
@@ -87,7 +109,7 @@ QStringList pageFaceFiles() {
             files << path;
         }
         if (files.size() == static_cast<int>(resources.size())) {
-            return files;
+            return {files, cacheFolder};
         }
     }
     qWarning() << "The page's fonts could not be written for fontconfig";
@@ -113,6 +135,23 @@ void claimCurrentConfig(FcConfig* config) {
     }
 }
 
+// Reading the faces (names, styles, the letters each has) takes FreeType a
+// twentieth of a certificate made by a fresh process. fontconfig keeps what
+// it read in a cache file of its own, in the user's cache next to the faces'
+// folder, and maps it on later runs; the cache follows the folder's changes
+// itself. Without a cache (a folder of this process, or none writable) the
+// faces are read every time.
+bool useFaceCache(FcConfig* config, const QString& folder) {
+    if (folder.isEmpty()) {
+        return true;
+    }
+    const QByteArray rule = "<?xml version=\"1.0\"?><fontconfig><cachedir>" +
+                            QDir::cleanPath(folder).toHtmlEscaped().toUtf8() +
+                            "</cachedir></fontconfig>";
+    return FcConfigParseAndLoadFromMemory(
+               config, reinterpret_cast<const FcChar8*>(rule.constData()), FcFalse) == FcTrue;
+}
+
 struct PageFaceSet {
     QStringList files;
     FcConfig* config = nullptr;    // just the page's faces; null when they could not be set up
@@ -121,17 +160,19 @@ struct PageFaceSet {
 
 PageFaceSet findPageFaces() {
     PageFaceSet faces;
-    faces.files = pageFaceFiles();
+    const FaceFiles written = pageFaceFiles();
+    faces.files = written.files;
     if (faces.files.isEmpty()) {
         return faces;
     }
     FcConfig* config = FcConfigCreate();
-    bool added = true;
-    for (const QString& file : std::as_const(faces.files)) {
-        added = added &&
-                FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(
-                                                   QFile::encodeName(file).constData())) == FcTrue;
-    }
+    // The folder holds the faces and nothing else.
+    bool added =
+        useFaceCache(config, written.cacheFolder) &&
+        FcConfigAppFontAddDir(
+            config, reinterpret_cast<const FcChar8*>(
+                        QFile::encodeName(QFileInfo(faces.files.first()).path()).constData())) ==
+            FcTrue;
     FcCharSet* coverage = nullptr;
     const FcFontSet* set = added ? FcConfigGetFonts(config, FcSetApplication) : nullptr;
     for (int i = 0; set != nullptr && i < set->nfont; ++i) {

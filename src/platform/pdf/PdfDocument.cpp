@@ -6,7 +6,7 @@
 
 namespace platform {
 
-PdfDocument::Rendered PdfDocument::render() const {
+PdfDocument::Rendered PdfDocument::drawn() const {
     using namespace pdfdraw;
     QByteArray bytes;
     const SurfacePtr surface = newPdfSurface(bytes, PageWidth, PageHeight);
@@ -27,10 +27,18 @@ PdfDocument::Rendered PdfDocument::render() const {
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         return {{}, cairoError(cairo_surface_status(surface.get()))};
     }
+    return {bytes, {}};
+}
+
+PdfDocument::Rendered PdfDocument::render() const {
+    const Rendered page = drawn();
+    if (!page.error.isEmpty()) {
+        return page;
+    }
     // cairo draws the page; the properties, the attachment and the compact
     // layout of the file are added by the finishing step.
-    const FinishedPdf finished =
-        FinishPdf(bytes, {Title, Subject, Keywords, Creator, Author, CreationDate}, Attachment);
+    const FinishedPdf finished = FinishPdf(
+        page.bytes, {Title, Subject, Keywords, Creator, Author, CreationDate}, Attachment);
     return {finished.bytes, finished.error};
 }
 

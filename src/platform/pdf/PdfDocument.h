@@ -38,6 +38,10 @@ public:
     };
     // The PDF file in memory.
     Rendered render() const;
+    // The page as cairo writes it, before the finishing step adds the
+    // properties, the attachment and the compact layout (render() is
+    // FinishPdf() of this; the benchmarks time the two apart).
+    Rendered drawn() const;
 
     // Writes the file atomically, replacing a file of that name; a failed
     // save leaves no file behind and an older file of that name untouched.
