@@ -6,7 +6,8 @@
 #   cairo + Pango with the system's font configuration), in instructions
 #   (valgrind's callgrind, when installed) and CPU time;
 #   tesselo-certificate timed as a whole process for 1, 100 and 1000
-#   templates on both cores and on one, with its peak memory (/usr/bin/time -v).
+#   templates on both cores and on one, with its peak memory (/usr/bin/time -v),
+#   without the register and, for 1 and 1000, recording in a register.
 # The machine may be shared: instructions and CPU times are the figures to
 # compare, wall times only when it is idle.
 # Usage: bench/run.sh [build folder]   (default: build-bench)
@@ -26,6 +27,7 @@ template=$root/bench/data/import-case.tslx
 scratch=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/tesselo-bench.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "In-process (median of 5 repetitions; working folder for the disk case: $build)"
 (cd "$build" && ./bench/tesselo_bench --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=console 2>/dev/null |
@@ -67,12 +69,20 @@ awk -v ti="$ti" -v ri="$ri" -v tc="$tc" -v rc="$rc" 'BEGIN {
 
 echo
 echo "Whole process: tesselo-certificate, output on tmpfs (cores: all, or one with taskset)"
+echo "(register: each certificate recorded in a register of the scratch folder)"
 printf '%-10s %5s %5s %10s %8s %16s %10s %8s\n' templates cores runs "wall ms" "CPU ms" "CPU ms/certif." "peak MiB" "PDF KB"
-for run in 1:all 100:all 1000:all 1000:one; do
+for run in 1:all 1:all:register 100:all 1000:all 1000:all:register 1000:one; do
     count=${run%%:*}
     cores=${run#*:}
+    cores=${cores%%:*}
     pin=()
     if [ "$cores" = one ]; then pin=(taskset -c 0); fi
+    recording=(--no-register)
+    label=$count
+    if [ "${run##*:}" = register ]; then
+        recording=()
+        label="$count reg."
+    fi
     case $count in 1) runs=11 ;; 100) runs=5 ;; *) runs=3 ;; esac
     input=$scratch/in-$count
     mkdir -p "$input"
@@ -84,7 +94,8 @@ for run in 1:all 100:all 1000:all 1000:one; do
         output=$scratch/out
         rm -rf "$output"
         start=$(date +%s%N)
-        /usr/bin/time -v -o "$scratch/time.txt" "${pin[@]}" "$tool" --no-register -o "$output" "$input"/*.tslx >/dev/null 2>&1
+        XDG_DATA_HOME=$scratch/data /usr/bin/time -v -o "$scratch/time.txt" "${pin[@]}" \
+            "$tool" "${recording[@]}" -o "$output" "$input"/*.tslx >/dev/null 2>&1
         end=$(date +%s%N)
         times+=("$(( (end - start) / 1000 ))")
         peaks+=("$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$scratch/time.txt")")
@@ -94,9 +105,14 @@ for run in 1:all 100:all 1000:all 1000:one; do
     t=$(printf '%s\n' "${times[@]}" | median)
     p=$(printf '%s\n' "${peaks[@]}" | median)
     u=$(printf '%s\n' "${cpus[@]}" | median)
-    awk -v c="$count" -v k="$cores" -v r="$runs" -v t="$t" -v u="$u" -v p="$p" -v s="$size" 'BEGIN {
-        printf "%-10s %5s %5d %10.1f %8.0f %16.2f %10.1f %8.1f\n", c, k, r, t / 1000, u, u / c, p / 1024, s / 1024 }'
+    case $run in 1000:all) both=$t ;; 1000:one) single=$t ;; esac
+    awk -v l="$label" -v c="$count" -v k="$cores" -v r="$runs" -v t="$t" -v u="$u" -v p="$p" -v s="$size" 'BEGIN {
+        printf "%-10s %5s %5d %10.1f %8.0f %16.2f %10.1f %8.1f\n", l, k, r, t / 1000, u, u / c, p / 1024, s / 1024 }'
 done
+
+awk -v b="$both" -v s="$single" 'BEGIN {
+    printf "1000 templates: %.2f ms wall per certificate on all cores; all cores / one core = %.2f\n", b / 1000000, b / s }'
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo
 echo "Output folder size: tesselo-certificate, output on tmpfs"
