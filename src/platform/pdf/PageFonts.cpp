@@ -142,14 +142,66 @@ void claimCurrentConfig(FcConfig* config) {
 // itself. Without a cache (a folder of this process, or none writable) the
 // faces are read every time.
 bool useFaceCache(FcConfig* config, const QString& folder) {
-    if (folder.isEmpty()) {
-        return true;
-    }
     const QByteArray rule = "<?xml version=\"1.0\"?><fontconfig><cachedir>" +
                             QDir::cleanPath(folder).toHtmlEscaped().toUtf8() +
                             "</cachedir></fontconfig>";
     return FcConfigParseAndLoadFromMemory(
                config, reinterpret_cast<const FcChar8*>(rule.constData()), FcFalse) == FcTrue;
+}
+
+bool addFile(FcConfig* config, const QString& file) {
+    return FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(
+                                              QFile::encodeName(file).constData())) == FcTrue;
+}
+
+// Whether the configuration's own fonts are exactly the given files of one
+// folder (fontconfig may spell the folder otherwise: the names are compared).
+bool holdsJust(FcConfig* config, const QStringList& files) {
+    const FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
+    if (set == nullptr || set->nfont != files.size()) {
+        return false;
+    }
+    QStringList names;
+    for (const QString& file : files) {
+        names << QFileInfo(file).fileName();
+    }
+    for (int i = 0; i < set->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch ||
+            names.removeAll(
+                QFileInfo(QFile::decodeName(reinterpret_cast<const char*>(file))).fileName()) !=
+                1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A configuration of just the page's faces: their folder through
+// fontconfig's cache, or, when that fails or the folder holds anything else
+// (say a file left half written), the four files read one by one.
+FcConfig* configWithFaces(const FaceFiles& faces) {
+    FcConfig* config = FcConfigCreate();
+    if (config == nullptr) {
+        return nullptr;
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(faces.files.first()).path());
+    if (!faces.cacheFolder.isEmpty() && useFaceCache(config, faces.cacheFolder) &&
+        FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder.constData())) ==
+            FcTrue &&
+        holdsJust(config, faces.files)) {
+        return config;
+    }
+    FcConfigDestroy(config);
+    config = FcConfigCreate();
+    const bool added = config != nullptr &&
+                       std::all_of(faces.files.cbegin(), faces.files.cend(),
+                                   [config](const QString& file) { return addFile(config, file); });
+    if (!added && config != nullptr) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
 }
 
 struct PageFaceSet {
@@ -165,14 +217,8 @@ PageFaceSet findPageFaces() {
     if (faces.files.isEmpty()) {
         return faces;
     }
-    FcConfig* config = FcConfigCreate();
-    // The folder holds the faces and nothing else.
-    bool added =
-        useFaceCache(config, written.cacheFolder) &&
-        FcConfigAppFontAddDir(
-            config, reinterpret_cast<const FcChar8*>(
-                        QFile::encodeName(QFileInfo(faces.files.first()).path()).constData())) ==
-            FcTrue;
+    FcConfig* config = configWithFaces(written);
+    bool added = config != nullptr;
     FcCharSet* coverage = nullptr;
     const FcFontSet* set = added ? FcConfigGetFonts(config, FcSetApplication) : nullptr;
     for (int i = 0; set != nullptr && i < set->nfont; ++i) {
@@ -191,7 +237,9 @@ PageFaceSet findPageFaces() {
     if (!added || coverage == nullptr ||
         !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(ArialRule),
                                         FcFalse)) {
-        FcConfigDestroy(config);
+        if (config != nullptr) {
+            FcConfigDestroy(config);
+        }
         if (coverage) {
             FcCharSetDestroy(coverage);
         }
@@ -243,12 +291,9 @@ FcConfig* fallbackConfig() {
         if (created == nullptr) {
             return nullptr;
         }
-        bool added = true;
-        for (const QString& file : faces.files) {
-            added = added && FcConfigAppFontAddFile(
-                                 created, reinterpret_cast<const FcChar8*>(
-                                              QFile::encodeName(file).constData())) == FcTrue;
-        }
+        const bool added =
+            std::all_of(faces.files.cbegin(), faces.files.cend(),
+                        [created](const QString& file) { return addFile(created, file); });
         if (!added || !FcConfigParseAndLoadFromMemory(
                           created, reinterpret_cast<const FcChar8*>(ArialRule), FcFalse)) {
             FcConfigDestroy(created);
