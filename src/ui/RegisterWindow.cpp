@@ -176,7 +176,7 @@ void RegisterWindow::CreateControls() {
     btnLoadIntoForm = button("btnLoadIntoForm", tr("&Load into Form"));
     btnExport = button("btnExport", tr("Export Spread&sheet…"));
     btnExportCsv = button("btnExportCsv", tr("Export &CSV…"));
-    btnCancelEntry = button("btnCancelEntry", tr("Cancel Entr&y…"));
+    btnCancelCertificateEntry = button("btnCancelCertificateEntry", tr("Cancel Entr&y…"));
     buttons->addStretch(1);
     btnClose = button("btnClose", tr("Clos&e"));
     layout->addWidget(recButtons);
@@ -202,7 +202,7 @@ void RegisterWindow::CreateControls() {
     connect(btnExportCsv, &QPushButton::clicked, this, &RegisterWindow::ExportCsv);
     // Return in the search opens the entry it found (the selected one).
     connect(txtSearch, &QLineEdit::returnPressed, this, &RegisterWindow::OpenPdf);
-    connect(btnCancelEntry, &QPushButton::clicked, this, &RegisterWindow::CancelEntry);
+    connect(btnCancelCertificateEntry, &QPushButton::clicked, this, &RegisterWindow::CancelEntry);
     // An entry written on one page shows on the other.
     connect(stockBook, &StockBookPanel::bookChanged, this, &RegisterWindow::Reload);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
@@ -234,7 +234,7 @@ void RegisterWindow::ShowState() {
     const bool selected = SelectedRow() >= 0;
     btnOpenPdf->setEnabled(selected);
     btnLoadIntoForm->setEnabled(selected);
-    btnCancelEntry->setEnabled(selected);
+    btnCancelCertificateEntry->setEnabled(selected);
     btnExport->setEnabled(shown > 0);
     btnExportCsv->setEnabled(shown > 0);
     txtSearch->setEnabled(certificates.ready());
