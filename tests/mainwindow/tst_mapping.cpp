@@ -222,11 +222,10 @@ void MainWindowTest::markingRow() {
     QCOMPARE(Control<QComboBox>(window, "pumMarking")->currentIndex(), model.markingRow());
     QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->isEnabled(),
              model.IndividualNoEnabled());
-    const CertificateRecord record = window.RecordFromControls();
-    const CertificateRecord held = model.Record();
-    QCOMPARE(record.MarkingMethodIndex, held.MarkingMethodIndex);
-    QCOMPARE(record.MarkingMethodText, held.MarkingMethodText);
-    QCOMPARE(record.MarkingIndividualNo, held.MarkingIndividualNo);
+    const auto marking = [](const CertificateRecord& r) {
+        return std::tuple{r.MarkingMethodIndex, r.MarkingMethodText, r.MarkingIndividualNo};
+    };
+    QCOMPARE(marking(window.RecordFromControls()), marking(model.Record()));
 }
 
 void MainWindowTest::parentsMarking_data() {
@@ -251,12 +250,11 @@ void MainWindowTest::parentsMarking() {
     for (const char* marking : {"txtStockbookMaleMarking", "txtStockbookFemaleMarking"}) {
         QCOMPARE(Control<QLineEdit>(window, marking)->isEnabled(), model.ParentsMarkingEnabled());
     }
-    const CertificateRecord record = window.RecordFromControls();
-    const CertificateRecord held = model.Record();
-    QCOMPARE(record.ParentMarkingNotPossible, held.ParentMarkingNotPossible);
-    QCOMPARE(record.ParentMaleMarking, held.ParentMaleMarking);
-    QCOMPARE(record.ParentFemaleMarking, held.ParentFemaleMarking);
-    QCOMPARE(record.ParentMaleStockbookNo, held.ParentMaleStockbookNo);
+    const auto parents = [](const CertificateRecord& r) {
+        return std::tuple{r.ParentMarkingNotPossible, r.ParentMaleMarking, r.ParentFemaleMarking,
+                          r.ParentMaleStockbookNo};
+    };
+    QCOMPARE(parents(window.RecordFromControls()), parents(model.Record()));
 }
 
 void MainWindowTest::originToRecord_data() {
@@ -270,13 +268,11 @@ void MainWindowTest::originToRecord() {
     Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(row);
     form::FormModel model;
     model.setOriginRow(row);
-    const CertificateRecord record = window.RecordFromControls();
-    const CertificateRecord held = model.Record();
-    QCOMPARE(record.OriginIndex, held.OriginIndex);
-    QCOMPARE(record.OriginOwnBreeding, held.OriginOwnBreeding);
-    QCOMPARE(record.OriginOtherBreeder, held.OriginOtherBreeder);
-    QCOMPARE(record.OriginImport, held.OriginImport);
-    QCOMPARE(record.OriginOldStock, held.OriginOldStock);
+    const auto origin = [](const CertificateRecord& r) {
+        return std::tuple{r.OriginIndex, r.OriginOwnBreeding, r.OriginOtherBreeder, r.OriginImport,
+                          r.OriginOldStock};
+    };
+    QCOMPARE(origin(window.RecordFromControls()), origin(model.Record()));
 }
 
 void MainWindowTest::loadOriginFlags_data() {
