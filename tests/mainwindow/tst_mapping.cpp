@@ -63,6 +63,16 @@ const std::vector<TextField>& TextFields() {
 const std::pair<const char*, Field> AddressAreas[]{{"txtAAddress", Field::NewOwnerAddress},
                                                    {"txtBAddress", Field::PreviousOwnerAddress}};
 
+// Loads record into window, and into a form model that holds what the window
+// held before: the model whose contents the controls must show afterwards.
+form::FormModel LoadBoth(MainWindow& window, const CertificateRecord& record) {
+    form::FormModel model;
+    model.Load(window.RecordFromControls());
+    model.Load(record);
+    window.LoadFields(record);
+    return model;
+}
+
 NameAndAddress Address(const QStringList& lines) {
     NameAndAddress address;
     address.Line1 = lines.value(0);
@@ -150,9 +160,7 @@ void MainWindowTest::addressFromRecord() {
     CertificateRecord record;
     record.NewOwner = Address(lines);
     record.PreviousOwner = Address(lines);
-    window.LoadFields(record);
-    form::FormModel model;
-    model.Load(record);
+    const form::FormModel model = LoadBoth(window, record);
     for (const auto& [control, field] : AddressAreas) {
         QCOMPARE(Control<QPlainTextEdit>(window, control)->toPlainText(), model.text(field));
     }
@@ -192,11 +200,7 @@ void MainWindowTest::loadSourceLetters() {
     record.ImportSource = letter;
     // Another row, so that neither list is taken for the other.
     record.OldStockSource = QStringLiteral("C");
-    window.LoadFields(record);
-    form::FormModel model;
-    model.setImportSourceRow(2);
-    model.setOldStockSourceRow(2);
-    model.Load(record);
+    const form::FormModel model = LoadBoth(window, record);
     QCOMPARE(Control<QComboBox>(window, "cmbImportHerkunft")->currentIndex(),
              model.importSourceRow());
     QCOMPARE(Control<QComboBox>(window, "cmbAltbestandHerkunft")->currentIndex(),
@@ -215,9 +219,7 @@ void MainWindowTest::markingRow() {
     CertificateRecord loaded;
     loaded.MarkingMethodIndex = index;
     loaded.MarkingIndividualNo = QStringLiteral(" TR-7 ");
-    window.LoadFields(loaded);
-    form::FormModel model;
-    model.Load(loaded);
+    const form::FormModel model = LoadBoth(window, loaded);
 
     QCOMPARE(Control<QComboBox>(window, "pumMarking")->currentIndex(), model.markingRow());
     QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->isEnabled(),
@@ -289,10 +291,7 @@ void MainWindowTest::loadOriginFlags() {
     record.OriginOtherBreeder = flags[1];
     record.OriginImport = flags[2];
     record.OriginOldStock = flags[3];
-    window.LoadFields(record);
-    form::FormModel model;
-    model.setOriginRow(2);
-    model.Load(record);
+    const form::FormModel model = LoadBoth(window, record);
 
     QCOMPARE(Control<QComboBox>(window, "cmbHerkunft")->currentIndex(), model.originRow());
     const QList<Rectangle*> groups{
@@ -329,9 +328,7 @@ void MainWindowTest::loadCountsOutOfRange() {
     record.Males = count;
     record.Females = count;
     record.UnknownSex = count;
-    window.LoadFields(record);
-    form::FormModel model;
-    model.Load(record);
+    const form::FormModel model = LoadBoth(window, record);
 
     const CertificateRecord shown = window.RecordFromControls();
     QCOMPARE(shown.Males, model.count(Counter::Males));
