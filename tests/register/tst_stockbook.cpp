@@ -117,9 +117,10 @@ void RegisterTest::stockBookRefusesWhatTheBookDoesNotAllow() {
     // More than the arrival still holds; a cancellation of a cancellation.
     StockEntry tooMany =
         departure(QStringLiteral("Python regius"), {0, 2, 0}, QDate(2024, 3, 9), {{3, {0, 2, 0}}});
-    const RegisterOutcome refused = book.AddStockEntry(tooMany);
+    const Outcome refused = book.AddStockEntry(tooMany);
     QVERIFY(!refused.done());
-    QVERIFY2(refused.reason.contains(QStringLiteral("holds 0,1 only")), qPrintable(refused.reason));
+    QVERIFY2(refused.reason().contains(QStringLiteral("holds 0,1 only")),
+             qPrintable(refused.reason()));
     QVERIFY(book.CancelStockEntry(4, QDate(2024, 3, 9), QStringLiteral("typed twice")).done());
     QVERIFY(!book.CancelStockEntry(6, QDate(2024, 3, 9), QString()).done());
     // Cancelling the departure gave the arrival its male back.
