@@ -11,6 +11,7 @@
 #include "register/RegisterCsv.h"
 #include "register/RegisterSpreadsheet.h"
 #include "register/RegisterTableModel.h"
+#include "ui/ButtonRow.h"
 #include "ui/EscapeCloses.h"
 #include "ui/MainWindow.h"
 #include "ui/PlacedControls.h"
@@ -161,24 +162,15 @@ void RegisterWindow::CreateControls() {
     lblCount->setObjectName(QStringLiteral("lblCount"));
     layout->addWidget(lblCount);
 
-    recButtons = new Rectangle(this);
-    recButtons->setObjectName(QStringLiteral("recButtons"));
-    auto* buttons = new QHBoxLayout(recButtons);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    auto button = [this, buttons](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, recButtons);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(110);
-        buttons->addWidget(b);
-        return b;
-    };
-    btnOpenPdf = button("btnOpenPdf", tr("&Open PDF"));
-    btnLoadIntoForm = button("btnLoadIntoForm", tr("&Load into Form"));
-    btnExport = button("btnExport", tr("Export Spread&sheet…"));
-    btnExportCsv = button("btnExportCsv", tr("Export &CSV…"));
-    btnCancelCertificateEntry = button("btnCancelCertificateEntry", tr("Cancel Entr&y…"));
-    buttons->addStretch(1);
-    btnClose = button("btnClose", tr("Clos&e"));
+    auto* buttons = new ButtonRow(this);
+    recButtons = buttons;
+    btnOpenPdf = buttons->add("btnOpenPdf", tr("&Open PDF"));
+    btnLoadIntoForm = buttons->add("btnLoadIntoForm", tr("&Load into Form"));
+    btnExport = buttons->add("btnExport", tr("Export Spread&sheet…"));
+    btnExportCsv = buttons->add("btnExportCsv", tr("Export &CSV…"));
+    btnCancelCertificateEntry = buttons->add("btnCancelCertificateEntry", tr("Cancel Entr&y…"));
+    buttons->addStretch();
+    btnClose = buttons->add("btnClose", tr("Clos&e"));
     layout->addWidget(recButtons);
 
     connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
