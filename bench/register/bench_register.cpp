@@ -82,6 +82,7 @@ BENCHMARK(OpenTable)->Unit(benchmark::kMillisecond);
 
 void OpenWindow(benchmark::State& state) {
     globals::dataFolder = dataFolder();
+    globals::context.registerFile = app::RegisterFileIn(globals::dataFolder);
     MainWindow main;
     for (auto _ : state) {
         RegisterWindow* window = RegisterWindow::ShowRegister(&main);
@@ -96,14 +97,21 @@ BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
 // Typing into the window's search field: each text change runs the search.
 void SearchAsYouType(benchmark::State& state, const QString& text) {
     globals::dataFolder = dataFolder();
+    globals::context.registerFile = app::RegisterFileIn(globals::dataFolder);
     MainWindow main;
     RegisterWindow* window = RegisterWindow::ShowRegister(&main);
+    // The window keeps its controls to itself; each carries its member's name.
+    auto* search = window->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+    if (search == nullptr) {
+        state.SkipWithError("the register window has no search field");
+        return;
+    }
     int found = 0;
     for (auto _ : state) {
-        window->txtSearch->setText(text);
+        search->setText(text);
         found = window->model()->rowCount();
         state.PauseTiming();
-        window->txtSearch->clear();
+        search->clear();
         state.ResumeTiming();
     }
     state.counters["found"] = found;
