@@ -77,7 +77,9 @@ void ArrivalChoice::Show(const StockLedger& ledger, const StockEntry& departure)
         const SexCount held = ledger.Remaining(arrival.number);
         tblTakes->setItem(row, EntryColumn, fixedItem(QString::number(arrival.number)));
         tblTakes->setItem(row, DayColumn, fixedItem(DayText(arrival.day)));
-        tblTakes->setItem(row, SourceColumn, fixedItem(sourceOf(arrival)));
+        QTableWidgetItem* source = fixedItem(sourceOf(arrival));
+        source->setToolTip(source->text());
+        tblTakes->setItem(row, SourceColumn, source);
         tblTakes->setItem(row, HeldColumn, fixedItem(held.code()));
         const qint64 most[] = {held.males, held.females, held.unknown};
         for (int sex = 0; sex < 3; ++sex) {
@@ -155,8 +157,13 @@ void ArrivalChoice::ShowTaken() {
     }
     const QString problem = m_ledger->CheckTakes(departure);
     if (problem.isEmpty()) {
-        lblTaken->setText(
-            tr("Taken from arrivals: %1 of %2 leaving.").arg(taken.code(), departure.count.code()));
+        QString text =
+            tr("Taken from arrivals: %1 of %2 leaving.").arg(taken.code(), departure.count.code());
+        if (taken != departure.count) {
+            text +=
+                QLatin1Char(' ') + tr("The open arrivals hold no more: the stock goes below zero.");
+        }
+        lblTaken->setText(text);
         lblTaken->setStyleSheet(QString());
     } else {
         lblTaken->setText(problem);
