@@ -4,6 +4,7 @@
 // the finished bytes.
 #include "BenchRecords.h"
 
+#include "app/Globals.h"
 #include "pdf/Certificate.h"
 #include "platform/AtomicFile.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 const platform::PdfDocument& importCase() {
     static const platform::PdfDocument document =
-        pdf::CertificateDocument(ImportCaseRecord(), false);
+        pdf::CertificateDocument(ImportCaseRecord(), false, globals::programVersion);
     return document;
 }
 
@@ -43,7 +44,8 @@ void Measuring(benchmark::State& state) {
 void Drawing(benchmark::State& state) {
     const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
-        const platform::PdfDocument document = pdf::CertificateDocument(record, false);
+        const platform::PdfDocument document =
+            pdf::CertificateDocument(record, false, globals::programVersion);
         benchmark::DoNotOptimize(document.graphics().operations().data());
     }
 }

@@ -1,6 +1,7 @@
 // One certificate drawn and saved, as "Create PDF" and the command-line tool
 // make it.
 #include "BenchRecords.h"
+#include "app/Globals.h"
 
 #include "pdf/Certificate.h"
 
@@ -20,7 +21,8 @@ void drawAndSave(benchmark::State& state, const QString& folder) {
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
     const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
-        const platform::WriteOutcome saved = pdf::CertificateDocument(record, false).save(path);
+        const platform::WriteOutcome saved =
+            pdf::CertificateDocument(record, false, globals::programVersion).save(path);
         if (!saved.written) {
             state.SkipWithError(saved.reason.toUtf8().constData());
             return;
@@ -32,7 +34,8 @@ void CertificateInMemory(benchmark::State& state) {
     const CertificateRecord record = ImportCaseRecord();
     qint64 size = 0;
     for (auto _ : state) {
-        const auto rendered = pdf::CertificateDocument(record, false).render();
+        const auto rendered =
+            pdf::CertificateDocument(record, false, globals::programVersion).render();
         size = rendered.bytes.size();
         benchmark::DoNotOptimize(rendered.bytes.constData());
     }
@@ -52,7 +55,8 @@ void CertificateInMemoryDistinct(benchmark::State& state) {
         record.Species += suffix;
         record.CommonName += suffix;
         record.Remark += suffix;
-        const auto rendered = pdf::CertificateDocument(record, false).render();
+        const auto rendered =
+            pdf::CertificateDocument(record, false, globals::programVersion).render();
         benchmark::DoNotOptimize(rendered.bytes.constData());
     }
 }
@@ -70,7 +74,8 @@ void CertificateToDisk(benchmark::State& state) {
 void CertificateDraftInMemory(benchmark::State& state) {
     const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
-        const auto rendered = pdf::CertificateDocument(record, true).render();
+        const auto rendered =
+            pdf::CertificateDocument(record, true, globals::programVersion).render();
         benchmark::DoNotOptimize(rendered.bytes.constData());
     }
 }
@@ -79,7 +84,8 @@ void CertificateDraftInMemory(benchmark::State& state) {
 void CertificateThreeLongestFields(benchmark::State& state) {
     const CertificateRecord record = LongFieldsRecord();
     for (auto _ : state) {
-        const auto rendered = pdf::CertificateDocument(record, false).render();
+        const auto rendered =
+            pdf::CertificateDocument(record, false, globals::programVersion).render();
         benchmark::DoNotOptimize(rendered.bytes.constData());
     }
 }

@@ -10,6 +10,7 @@
 #include "BenchRecords.h"
 
 #include "app/App.h"
+#include "app/Globals.h"
 #include "pdf/Certificate.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "usage: tesselo_page_operations OUTPUT_FILE\n";
         return 2;
     }
-    const platform::PdfDocument document = pdf::CertificateDocument(ImportCaseRecord(), false);
+    const platform::PdfDocument document =
+        pdf::CertificateDocument(ImportCaseRecord(), false, globals::programVersion);
     QFile file(arguments.at(1));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         QTextStream(stderr) << file.errorString() << '\n';

@@ -4,6 +4,7 @@
 // template holds the same (a template keeps only the chosen origin's fields).
 #include "FuzzSupport.h"
 
+#include "app/Globals.h"
 #include "receive/ReceivedCertificate.h"
 #include "record/CertificateEnvelope.h"
 #include "record/TemplateFiles.h"
@@ -34,9 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.outcome.status != TemplateStatus::Done || !(again.record == certificate.record)) {
         FuzzFailure("the record text does not read back to the record");
     }
-    const EnvelopeRead rewritten =
-        ReadCertificateEnvelope(CertificateEnvelope(certificate.record, certificate.stamp));
-    if (!rewritten.ok || TemplateText(rewritten.record) != TemplateText(certificate.record) ||
+    const EnvelopeRead rewritten = ReadCertificateEnvelope(
+        CertificateEnvelope(certificate.record, certificate.stamp, globals::programVersion));
+    if (!rewritten.ok ||
+        TemplateText(rewritten.record, globals::programVersion) !=
+            TemplateText(certificate.record, globals::programVersion) ||
         !(rewritten.stamp == certificate.stamp)) {
         FuzzFailure("an accepted record does not survive being written again");
     }

@@ -3,6 +3,7 @@
 #include "app/StartupArguments.h"
 #include "app/Translations.h"
 #include "platform/TerminationSignals.h"
+#include "platform/widgets/DesktopServices.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowStyle.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tesselo.Tesselo"));
     platform::installWidgetDialogs();
+    platform::installDesktopServices();
     // Logout, shutdown and Ctrl+C end the program through the same shutdown
     // as its Close button: previews removed, settings written.
     platform::TerminationSignals terminationSignals;

@@ -62,7 +62,7 @@ const QString& dataFolder() {
             record.CertificatePlace = i % 2 ? QStringLiteral("Hamburg") : QStringLiteral("Brno");
             entries.push_back(EntryFor(record,
                                        QStringLiteral("/home/keeper/Certificates/c%1.pdf").arg(i),
-                                       start.addSecs(3600LL * i)));
+                                       start.addSecs(3600LL * i), globals::programVersion));
         }
         if (!certificates.AddAll(entries).done()) {
             qFatal("cannot fill the register");
@@ -124,8 +124,9 @@ void RecordOne(benchmark::State& state) {
     const QString file = RegisterFileIn(dataFolder());
     const CertificateRecord record = sampleRecord();
     for (auto _ : state) {
-        const RegisterOutcome recorded = RecordIssuedCertificate(
-            file, record, QStringLiteral("/home/keeper/c.pdf"), QDateTime::currentDateTime());
+        const RegisterOutcome recorded =
+            RecordIssuedCertificate(file, record, QStringLiteral("/home/keeper/c.pdf"),
+                                    QDateTime::currentDateTime(), globals::programVersion);
         benchmark::DoNotOptimize(recorded.done());
     }
 }

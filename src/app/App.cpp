@@ -47,11 +47,9 @@ void Opening(const QString& executableFileName) {
 
     SetVersionGlobals();
 
-    dataFolder.clear();
-    tempFolder.clear();
+    context = {programVersion, {}, {}, {}, {}};
     templatesFolder.clear();
     documentsFolder.clear();
-    defaultTemplateFile.clear();
 
     appName = AppNameFromExecutable(executableFileName);
     settingsFileName = QStringLiteral("config.json");
@@ -64,6 +62,7 @@ void Opening(const QString& executableFileName) {
 
     templatesFolder = platform::desktopFolder();
     defaultTemplateFile = QDir(dataFolder).filePath(QStringLiteral("defaultTemplate.tslx"));
+    context.registerFile = app::RegisterFileIn(dataFolder);
 
     settings::LoadSettings();
 

@@ -4,13 +4,10 @@
 
 namespace globals {
 
-QString programVersion = VersionText(BuildVersion, false);
+app::Context context{VersionText(BuildVersion, false), {}, {}, {}, {}};
 QString appName;
 QString settingsFileName = QStringLiteral("config.json");
-QString dataFolder;
-QString tempFolder;
 QString templatesFolder;
-QString defaultTemplateFile;
 QString documentsFolder;
 bool beta = false;
 bool adminMode = false;
@@ -19,13 +16,10 @@ bool recordInRegister = true;
 QString interfaceLanguage;
 
 void ResetToInitialValues() {
-    programVersion = VersionText(BuildVersion, false);
+    context = {VersionText(BuildVersion, false), {}, {}, {}, {}};
     appName.clear();
     settingsFileName = QStringLiteral("config.json");
-    dataFolder.clear();
-    tempFolder.clear();
     templatesFolder.clear();
-    defaultTemplateFile.clear();
     documentsFolder.clear();
     beta = false;
     adminMode = false;

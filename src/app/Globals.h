@@ -1,20 +1,31 @@
 #pragma once
 
+#include "app/Context.h"
+
 #include <QString>
 
-// The global state of the whole run. Folder and file references are absolute
-// paths; an empty path means "unset".
+// The global state of the whole run, for the windows and the start-up: the
+// context made at start (handed from there to the libraries, which read no
+// global), the folders the keeper chooses while the program runs, and the
+// build flags. Folder and file references are absolute paths; an empty path
+// means "unset".
 namespace globals {
 
 using Colour = quint32; // opaque RGB: red * 65536 + green * 256 + blue
 
-extern QString programVersion;
+// Made by App::Opening.
+extern app::Context context;
+// The context's parts by name.
+inline QString& programVersion = context.version;
+inline QString& dataFolder = context.dataFolder;
+inline QString& tempFolder = context.tempFolder;
+inline QString& defaultTemplateFile = context.defaultTemplateFile;
+
 extern QString appName;
 extern QString settingsFileName;
-extern QString dataFolder;
-extern QString tempFolder;
+// Where the next template and the next certificate are saved: the keeper's
+// last choice, kept in the settings.
 extern QString templatesFolder;
-extern QString defaultTemplateFile;
 extern QString documentsFolder;
 extern bool beta;
 extern bool adminMode;

@@ -1,22 +1,17 @@
 #include "cli/CertificateBatch.h"
 
+#include "app/Version.h"
 #include "cli/ParallelPreparation.h"
-
-#include "app/App.h"
 #include "cli/TemplateWarnings.h"
 #include "form/FormModel.h"
+#include "issue/IssueCertificate.h"
 #include "pdf/Certificate.h"
-#include "pdf/DrawingHelpers.h"
 #include "platform/Clock.h"
 #include "platform/SpecialFolders.h"
 #include "register/CertificateRegister.h"
-#include "register/PendingCertificate.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUuid>
-
-#include <optional>
 
 namespace {
 
@@ -59,84 +54,84 @@ bool prepareFolder(const QString& folder, QTextStream& err) {
 
 CertificateBatch::CertificateBatch(const QString& outputFolder, bool draft, QTextStream& out,
                                    QTextStream& err, const QString& registerFile)
-    : m_outputFolder(outputFolder), m_draft(draft), m_out(out), m_err(err),
-      m_registerFile(registerFile) {
-    // The footer names the version, as after the program's start-up.
-    App::SetVersionGlobals();
+    : m_outputFolder(outputFolder), m_draft(draft), m_out(out), m_err(err) {
+    // The footer names the version, as the window's does.
+    m_context.version = ToolVersion();
+    m_context.registerFile = registerFile;
+}
+
+CertificateBatch::Loaded CertificateBatch::Load(const QString& templateFile) const {
+    const TemplateLoadResult read = ReadTemplateFile(templateFile);
+    if (read.outcome.status != TemplateStatus::Done) {
+        return {read.outcome, {}, {}};
+    }
+    // The record as the window hands it on after loading it into a cleared form.
+    form::FormModel form;
+    form.Load(read.record);
+    return {read.outcome, form.Record(), TemplateWarnings(templateFile, form)};
 }
 
 TemplateCertificate CertificateBatch::Draw(const QString& templateFile) const {
-    const TemplateLoadResult read = ReadTemplateFile(templateFile);
-    if (read.outcome.status != TemplateStatus::Done) {
-        return {read.outcome, {}, {}, {}, {}};
+    Loaded loaded = Load(templateFile);
+    if (loaded.read.status != TemplateStatus::Done) {
+        return {std::move(loaded.read), {}, {}, {}, {}};
     }
-    form::FormModel form;
-    form.Load(read.record);
-    CertificateRecord record = form.Record();
     const CertificateStamp stamp = NewCertificateStamp(platform::now(), m_draft);
-    platform::PdfDocument document = pdf::CertificateDocument(record, stamp);
-    return {read.outcome, std::move(record), stamp, std::move(document),
-            TemplateWarnings(templateFile, form)};
+    platform::PdfDocument document =
+        pdf::CertificateDocument(loaded.record, stamp, m_context.version);
+    return {std::move(loaded.read), std::move(loaded.record), stamp, std::move(document),
+            std::move(loaded.warnings)};
 }
 
 PreparedCertificate CertificateBatch::Prepare(const QString& templateFile) const {
-    TemplateCertificate drawn = Draw(templateFile);
-    if (drawn.read.status != TemplateStatus::Done) {
-        return {std::move(drawn.read), {}, {}, {}, {}};
+    Loaded loaded = Load(templateFile);
+    if (loaded.read.status != TemplateStatus::Done) {
+        return {std::move(loaded.read), {}, {}};
     }
-    platform::PdfDocument::Rendered rendered = drawn.document.render();
-    return {std::move(drawn.read), std::move(drawn.record), drawn.stamp, std::move(rendered),
-            std::move(drawn.warnings)};
+    issue::Prepared certificate = issue::Prepare(
+        loaded.record, m_draft ? issue::Kind::Draft : issue::Kind::Final, m_context.version);
+    return {std::move(loaded.read), std::move(certificate), std::move(loaded.warnings)};
 }
 
 bool CertificateBatch::Issue(const QString& templateFile) {
     return Finish(templateFile, Prepare(templateFile));
 }
 
-bool CertificateBatch::Finish(const QString& templateFile, const PreparedCertificate& certificate) {
-    if (certificate.read.status != TemplateStatus::Done) {
+bool CertificateBatch::Finish(const QString& templateFile, const PreparedCertificate& prepared) {
+    if (prepared.read.status != TemplateStatus::Done) {
         told(m_err) << CertificateBatch::tr("cannot read the template \"%1\": %2")
-                           .arg(templateFile, readFailure(certificate.read))
+                           .arg(templateFile, readFailure(prepared.read))
                     << Qt::endl;
         return false;
     }
     // Told, never fatal: the certificate is what the window would make.
-    for (const QString& warning : certificate.warnings) {
+    for (const QString& warning : prepared.warnings) {
         told(m_err) << warning << Qt::endl;
     }
 
-    const QDateTime time = certificate.stamp.issuedAt;
-    const QString name =
-        m_draft ? pdf::PreviewName(time) : pdf::FinalCertificateName(certificate.record, time);
-    const QString path = QDir::cleanPath(m_names.FreePath(m_outputFolder, name));
-    // The entry is written before the file is put in place and completed
-    // after, so that a kill in between never leaves a certificate without
-    // its entry; a path is printed only once it is recorded.
-    std::optional<PendingCertificate> entry;
-    if (!m_draft && !m_registerFile.isEmpty()) {
-        entry.emplace(m_registerFile, certificate.record, path, time,
-                      certificate.stamp.id.toString(QUuid::WithoutBraces));
-    }
-    const PdfOutcome saved = pdf::SaveRenderedPdf(certificate.pdf, path);
-    if (saved.status != PdfStatus::Saved) {
+    const issue::Issued issued = issue::Finish(prepared.certificate, m_outputFolder, m_context);
+    if (issued.status != issue::Issued::Status::Saved) {
+        const Failure& failure = issued.saved.failure();
         told(m_err) << CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
-                           .arg(templateFile, path, saved.reason)
+                           .arg(templateFile, failure.file, failure.reason)
                     << Qt::endl;
-        return false; // the pending entry goes with entry
+        return false;
     }
-    m_names.Written(path);
-    if (entry) {
-        const RegisterOutcome recorded = entry->Complete();
-        if (!recorded.done()) {
-            ++m_registerFailures;
-            told(m_err) << tr("the certificate \"%1\" was saved, but the register "
-                              "\"%2\" could not be updated: %3")
-                               .arg(path, m_registerFile, recorded.reason)
-                        << Qt::endl;
-        }
+    if (!issued.recorded.done()) {
+        ++m_registerFailures;
+        const Failure& failure = issued.recorded.failure();
+        told(m_err) << tr("the certificate \"%1\" was saved, but the register "
+                          "\"%2\" could not be updated: %3")
+                           .arg(issued.file, failure.file, failure.reason)
+                    << Qt::endl;
     }
-    m_out << path << Qt::endl;
+    // A path is printed only once its certificate is recorded.
+    m_out << issued.file << Qt::endl;
     return true;
+}
+
+QString ToolVersion() {
+    return VersionText(BuildVersion, BuildVersion.stage == BetaStage);
 }
 
 QString ToolRegisterFile() {

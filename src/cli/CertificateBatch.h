@@ -1,6 +1,8 @@
 #pragma once
 
-#include "cli/RunFileNames.h"
+#include "app/Context.h"
+#include "issue/IssueCertificate.h"
+#include "issue/OutputFolder.h"
 #include "platform/pdf/PdfDocument.h"
 #include "record/CertificateEnvelope.h"
 #include "record/CertificateRecord.h"
@@ -20,14 +22,13 @@ struct TemplateCertificate {
     QStringList warnings;           // what the form cut or misses (cli/TemplateWarnings.h)
 };
 
-// A certificate drawn and rendered, ready to be named and saved: the part of
-// its work that does not depend on the certificates before it in a batch.
+// A template's certificate drawn and rendered, ready to be named and saved:
+// the part of its work that does not depend on the certificates before it in
+// a batch.
 struct PreparedCertificate {
-    TemplateOutcome read;                // Done, or why the template could not be read
-    CertificateRecord record;            // the record "Create PDF" hands on
-    CertificateStamp stamp;              // its id and time of issue, in the file
-    platform::PdfDocument::Rendered pdf; // the file, or why it could not be made
-    QStringList warnings;                // what the form cut or misses (cli/TemplateWarnings.h)
+    TemplateOutcome read;        // Done, or why the template could not be read
+    issue::Prepared certificate; // the record "Create PDF" hands on, drawn and rendered
+    QStringList warnings;        // what the form cut or misses (cli/TemplateWarnings.h)
 };
 
 // Certificates from templates without a display. The form model does the
@@ -56,7 +57,7 @@ public:
     // Names and saves a prepared certificate, prints its path and records
     // it, in the order the templates were given. False when the template
     // could not be read or the file not saved (told on err).
-    [[nodiscard]] bool Finish(const QString& templateFile, const PreparedCertificate& certificate);
+    [[nodiscard]] bool Finish(const QString& templateFile, const PreparedCertificate& prepared);
 
     // Prepares and finishes the certificate of templateFile.
     [[nodiscard]] bool Issue(const QString& templateFile);
@@ -65,12 +66,19 @@ public:
     int RegisterFailures() const { return m_registerFailures; }
 
 private:
-    QString m_outputFolder;
+    // A template read into a cleared form, as the window loads it.
+    struct Loaded {
+        TemplateOutcome read;
+        CertificateRecord record;
+        QStringList warnings;
+    };
+    Loaded Load(const QString& templateFile) const;
+
+    issue::OutputFolder m_outputFolder;
     bool m_draft;
     QTextStream& m_out;
     QTextStream& m_err;
-    RunFileNames m_names;
-    QString m_registerFile;
+    app::Context m_context; // the version and the register file
     int m_registerFailures = 0;
 };
 
@@ -93,3 +101,6 @@ inline constexpr int ExitUsage = 2; // wrong arguments
 
 // The register the window keeps, in Tesselo's data folder.
 QString ToolRegisterFile();
+
+// The version the tool's certificates and register entries name: the build's.
+QString ToolVersion();

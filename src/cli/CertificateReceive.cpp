@@ -39,7 +39,8 @@ int RunReceiveCertificates(const QStringList& pdfFiles, const QString& registerF
             continue;
         }
         const ReceivedCertificate& certificate = *read.certificate;
-        const ArrivalOutcome arrival = RecordArrival(registerFile, certificate, platform::now());
+        const ArrivalOutcome arrival =
+            RecordArrival(registerFile, certificate, platform::now(), ToolVersion());
         if (arrival.status == ArrivalStatus::Failed || arrival.status == ArrivalStatus::Refused) {
             told(err) << CertificateReceive::tr("cannot record the certificate \"%1\": %2")
                              .arg(file, arrival.reason)

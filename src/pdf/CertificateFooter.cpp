@@ -2,14 +2,13 @@
 #include "pdf/CertificateParts.h"
 #include "pdf/CertificateTexts.h"
 
-#include "app/Globals.h"
 #include "app/Maker.h"
 
 using namespace CertificateGrid;
 
 namespace CertificateParts {
 
-void drawFooter(platform::Graphics& g) {
+void drawFooter(platform::Graphics& g, const QString& version) {
     g.DrawingColor = Black;
     text(g, 7,
          QStringLiteral("¹) Sex: 1,0 = male; 0,1 = female; 0,0,1 = unknown sex; 1,2 = 1 male & 2 "
@@ -23,7 +22,7 @@ void drawFooter(platform::Graphics& g) {
     g.FontName = QStringLiteral("Arial");
     g.Rotate = -1.57;
     text(g, 7,
-         CertificateTexts::FooterNotice.arg(CertificateTexts::ProductName, globals::programVersion)
+         CertificateTexts::FooterNotice.arg(CertificateTexts::ProductName, version)
              .arg(Maker::FirstYear)
              .arg(Maker::Name, Maker::WebAddress),
          55, 786);

@@ -3,13 +3,9 @@
 #include "pdf/CertificateTexts.h"
 #include "pdf/DrawingHelpers.h"
 
-#include "app/Globals.h"
 #include "app/Maker.h"
 #include "platform/Clock.h"
-#include "platform/DebugLog.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QStringList>
 
 namespace pdf {
@@ -37,7 +33,8 @@ QString keywordsOf(const CertificateRecord& record) {
 
 // The properties a viewer shows (the new owner in the title, the species as
 // subject), and the record the certificate carries.
-platform::PdfDocument newDocument(const CertificateRecord& record, const CertificateStamp& stamp) {
+platform::PdfDocument newDocument(const CertificateRecord& record, const CertificateStamp& stamp,
+                                  const QString& version) {
     const QString title = QStringLiteral("Certificate of Origin");
     const QString owner = printable(record.NewOwner.Name.text());
     const QString species = printable(record.Species);
@@ -51,67 +48,36 @@ platform::PdfDocument newDocument(const CertificateRecord& record, const Certifi
     document.Attachment =
         platform::PdfAttachment{CertificateRecordFileName, CertificateRecordMimeType,
                                 QStringLiteral("The certificate's record, readable by Tesselo"),
-                                CertificateEnvelope(record, stamp), stamp.issuedAt};
+                                CertificateEnvelope(record, stamp, version), stamp.issuedAt};
     return document;
-}
-
-PdfOutcome savePreview(const platform::PdfDocument& document, const QDateTime& time) {
-    const QString folder = globals::tempFolder;
-    if (folder.isEmpty()) {
-        const QString reason = QCoreApplication::translate(
-            "CertificateForm", "There is no temporary folder for previews.");
-        platform::debugLog(QStringLiteral("PDF: cannot save the preview: %1").arg(reason));
-        return {PdfStatus::Failed, {}, reason};
-    }
-    // Another copy of Tesselo that quit may have removed the shared folder.
-    // When it cannot be made, the save below fails and says why.
-    QDir().mkpath(folder);
-    PdfOutcome outcome = pdf::SavePdf(document, QDir(folder).filePath(PreviewName(time)));
-    if (outcome.status == PdfStatus::Saved) {
-        outcome.opened = pdf::OpenSavedPdf(outcome.file);
-    }
-    return outcome;
 }
 
 } // namespace
 
-platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft) {
-    return CertificateDocument(record, NewCertificateStamp(platform::now(), draft));
+platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft,
+                                          const QString& version) {
+    return CertificateDocument(record, NewCertificateStamp(platform::now(), draft), version);
 }
 
 platform::PdfDocument CertificateDocument(const CertificateRecord& record,
-                                          const CertificateStamp& stamp) {
+                                          const CertificateStamp& stamp, const QString& version) {
     const bool draft = stamp.draft;
-    platform::PdfDocument document = newDocument(record, stamp);
+    platform::PdfDocument document = newDocument(record, stamp, version);
     platform::Graphics& g = document.graphics();
     g.FontName = QStringLiteral("Arial");
 
-    pdf::InitPageMargins();
     pdf::DrawFoldingMarks(g, false);
     CertificateParts::drawFrame(g);
     CertificateParts::drawHeading(g, record);
     CertificateParts::drawAnimals(g, record);
     CertificateParts::drawOrigin(g, record);
     CertificateParts::drawSignature(g, record);
-    CertificateParts::drawFooter(g);
+    CertificateParts::drawFooter(g, version);
     if (draft) {
         // Last, so that it lies over everything.
         pdf::DrawDraftWatermark(g);
     }
     return document;
-}
-
-PdfOutcome DrawAndSaveCertificate(const QString& /*fileName*/, const QString& folder,
-                                  const CertificateRecord& record, bool draft,
-                                  const std::optional<CertificateStamp>& stamp,
-                                  const pdf::BeforeSave& beforeSave) {
-    const CertificateStamp stamped = stamp ? *stamp : NewCertificateStamp(platform::now(), draft);
-    const QDateTime time = stamped.issuedAt;
-    const platform::PdfDocument document = CertificateDocument(record, stamped);
-    if (draft) {
-        return savePreview(document, time);
-    }
-    return pdf::SaveWithDialog(document, FinalCertificateName(record, time), folder, beforeSave);
 }
 
 } // namespace pdf

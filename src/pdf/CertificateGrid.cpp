@@ -4,18 +4,6 @@
 
 namespace CertificateGrid {
 
-double L() {
-    return pdf::LeftMargin;
-}
-
-double T() {
-    return pdf::TopMargin;
-}
-
-double W() {
-    return static_cast<double>(pdf::InnerWidth);
-}
-
 void insetRule(platform::Graphics& g, double r) {
     g.DrawLine(L() + 1, T() + r, L() + W() - 2, T() + r);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "pdf/PageMargins.h"
 #include "platform/pdf/Graphics.h"
 
-#include <QColor>
 #include <QString>
 
 // The grid all sections of the certificate share: rows of 12 mm whose tops
 // are offsets r from the top margin, columns c as offsets from the left
-// margin. Valid after InitPageMargins.
+// margin.
 namespace CertificateGrid {
 
 inline constexpr double RowHeight = 34.02; // 12 mm
@@ -27,12 +27,18 @@ inline constexpr double Col165mm = 467.775;
 inline constexpr double ClosingPen = 1.2;
 inline constexpr double RulePen = 0.7;
 
-inline const QColor Black(0, 0, 0);
-inline const QColor Navy(0, 0, 0x80);
+inline constexpr platform::Colour Black(0, 0, 0);
+inline constexpr platform::Colour Navy(0, 0, 0x80);
 
-double L(); // LeftMargin
-double T(); // TopMargin
-double W(); // InnerWidth
+constexpr double L() {
+    return pdf::LeftMargin;
+}
+constexpr double T() {
+    return pdf::TopMargin;
+}
+constexpr double W() {
+    return static_cast<double>(pdf::InnerWidth);
+}
 
 // Rule across the inner width, inset one point left and two right.
 void insetRule(platform::Graphics& g, double r);

@@ -16,7 +16,8 @@ void drawAnimals(platform::Graphics& g, const CertificateRecord& record);
 void drawOrigin(platform::Graphics& g, const CertificateRecord& record);
 // Remarks, place and date, signature.
 void drawSignature(platform::Graphics& g, const CertificateRecord& record);
-// Footnotes under the frame and the rotated footer along the left edge.
-void drawFooter(platform::Graphics& g);
+// Footnotes under the frame and the rotated footer along the left edge,
+// which names the program's version.
+void drawFooter(platform::Graphics& g, const QString& version);
 
 } // namespace CertificateParts

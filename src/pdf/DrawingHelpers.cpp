@@ -3,8 +3,8 @@
 namespace pdf {
 
 namespace {
-const QColor Black(0, 0, 0);
-const QColor DarkRed(0x80, 0, 0);
+constexpr platform::Colour Black(0, 0, 0);
+constexpr platform::Colour DarkRed(0x80, 0, 0);
 } // namespace
 
 void DrawFoldingMarks(platform::Graphics& g, bool middleOnly) {

@@ -1,18 +1,11 @@
 #include "platform/DefaultApplication.h"
 
-#include <QDesktopServices>
-#include <QGuiApplication>
-
 namespace platform {
 
 namespace {
 OpenHandlers& handlers() {
     static OpenHandlers installed;
     return installed;
-}
-
-bool haveDesktop() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 } // namespace
 
@@ -21,17 +14,11 @@ OpenHandlers setOpenHandlers(OpenHandlers replacement) {
 }
 
 bool openWithDefaultApplication(const QString& path) {
-    if (handlers().openFile) {
-        return handlers().openFile(path);
-    }
-    return haveDesktop() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return handlers().openFile && handlers().openFile(path);
 }
 
 bool openInBrowser(const QUrl& url) {
-    if (handlers().openUrl) {
-        return handlers().openUrl(url);
-    }
-    return haveDesktop() && QDesktopServices::openUrl(url);
+    return handlers().openUrl && handlers().openUrl(url);
 }
 
 } // namespace platform

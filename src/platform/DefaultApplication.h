@@ -14,8 +14,9 @@ struct OpenHandlers {
     std::function<bool(const QUrl& url)> openUrl;
 };
 
-// Installs handlers; returns the ones installed before. With nothing
-// installed the desktop's services are used.
+// Installs handlers; returns the ones installed before. The window program
+// installs the desktop's services at start (installDesktopServices), tests
+// install recorders; with nothing installed nothing opens.
 OpenHandlers setOpenHandlers(OpenHandlers handlers);
 
 // Both return false when the platform could not open it.

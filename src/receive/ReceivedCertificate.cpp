@@ -70,7 +70,7 @@ CertificateRead ReadReceivedCertificate(const QString& file) {
 }
 
 ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertificate& certificate,
-                             const QDateTime& receivedAt) {
+                             const QDateTime& receivedAt, const QString& version) {
     if (certificate.stamp.draft) {
         return {ArrivalStatus::Refused,
                 ReceiveTexts::tr(
@@ -82,7 +82,7 @@ ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertific
     QDir().mkpath(QFileInfo(registerFile).absolutePath());
     const AddedOnce added =
         RecordReceivedCertificate(registerFile, certificate.record, certificate.file, receivedAt,
-                                  certificate.stamp.id.toString(QUuid::WithoutBraces));
+                                  certificate.stamp.id.toString(QUuid::WithoutBraces), version);
     if (!added.outcome.done()) {
         return {ArrivalStatus::Failed, added.outcome.reason, 0};
     }

@@ -52,6 +52,7 @@ struct [[nodiscard]] ArrivalOutcome {
 };
 
 // Records certificate as an arrival in the stock book registerFile at
-// receivedAt; a certificate received before is recorded once.
+// receivedAt; a certificate received before is recorded once. version is the
+// one the entry's template text carries.
 ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertificate& certificate,
-                             const QDateTime& receivedAt);
+                             const QDateTime& receivedAt, const QString& version);

@@ -32,7 +32,8 @@ CertificateStamp NewCertificateStamp(const QDateTime& issuedAt, bool draft) {
     return {QUuid::createUuid(), issuedAt, draft};
 }
 
-QByteArray CertificateEnvelope(const CertificateRecord& record, const CertificateStamp& stamp) {
+QByteArray CertificateEnvelope(const CertificateRecord& record, const CertificateStamp& stamp,
+                               const QString& version) {
     nlohmann::ordered_json envelope = nlohmann::ordered_json::object();
     envelope["Format"] = FormatName;
     envelope["FormatVersion"] = FormatVersion;
@@ -43,7 +44,7 @@ QByteArray CertificateEnvelope(const CertificateRecord& record, const Certificat
                              .toStdString();
     envelope["Draft"] = stamp.draft;
     // The template writer's own text, so that the record is the template's.
-    envelope["Record"] = nlohmann::ordered_json::parse(TemplateText(record).toStdString());
+    envelope["Record"] = nlohmann::ordered_json::parse(TemplateText(record, version).toStdString());
     // Compact: it travels inside every certificate.
     return QByteArray::fromStdString(
         envelope.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));

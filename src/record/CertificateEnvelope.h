@@ -31,8 +31,10 @@ struct CertificateStamp {
 // A stamp with a new random id, issued at issuedAt.
 CertificateStamp NewCertificateStamp(const QDateTime& issuedAt, bool draft);
 
-// The envelope's text (UTF-8 JSON) for record.
-QByteArray CertificateEnvelope(const CertificateRecord& record, const CertificateStamp& stamp);
+// The envelope's text (UTF-8 JSON) for record; version is the one its
+// template text carries.
+QByteArray CertificateEnvelope(const CertificateRecord& record, const CertificateStamp& stamp,
+                               const QString& version);
 
 struct [[nodiscard]] EnvelopeRead {
     bool ok = false;

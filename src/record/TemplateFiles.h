@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <optional>
-
 // What became of a template write or read. On Failed, file names the file and
 // reason says why, so that the window can warn the user.
 enum class TemplateStatus {
@@ -27,21 +25,15 @@ struct [[nodiscard]] TemplateLoadResult {
     TemplateOutcome outcome;
 };
 
-// Writes record as a template. With file given and its folder present it is
-// written there without asking; otherwise a save dialog starts in folder.
-// folder becomes the Desktop when unset or missing (also when the dialog is
-// then cancelled), and the chosen file's folder after a successful save.
-TemplateOutcome TemplateWriteFormA(const CertificateRecord& record, QString& folder,
-                                   const std::optional<QString>& file);
+// Writes record as the template file (atomically). version is the program's
+// version text, which a template carries.
+TemplateOutcome WriteTemplateFile(const CertificateRecord& record, const QString& file,
+                                  const QString& version);
 
-// Reads a template. With silent, location is the file to read. Otherwise an
-// open dialog starts in location, and location becomes the chosen file's folder.
-TemplateLoadResult TemplateLoadFormA(QString& location, bool silent);
+// The text of the template file for record (what WriteTemplateFile writes).
+QString TemplateText(const CertificateRecord& record, const QString& version);
 
-// The text of the template file for record (what TemplateWriteFormA writes).
-QString TemplateText(const CertificateRecord& record);
-
-// Reads a template file directly, without a dialog.
+// Reads a template file; a missing file is NoFile.
 TemplateLoadResult ReadTemplateFile(const QString& file);
 
 // Reads template text kept elsewhere (the register keeps each certificate's

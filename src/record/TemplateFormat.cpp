@@ -4,11 +4,6 @@
 
 namespace TemplateFormat {
 
-platform::FileType FileType() {
-    return {QCoreApplication::translate("TemplateFiles", "Tesselo Type-A/tslx"),
-            QStringLiteral("tslx")};
-}
-
 const std::vector<Key>& TemplateKeys() {
     using P = Presence;
     using R = CertificateRecord;

@@ -2,17 +2,12 @@
 
 #include "record/CertificateRecord.h"
 
-#include "platform/Dialogs.h"
-
 #include <variant>
 #include <vector>
 
 // The template file: one JSON object whose keys the writer adds in the order
 // of TemplateKeys() and the reader finds by name.
 namespace TemplateFormat {
-
-// The file type the dialogs offer.
-platform::FileType FileType();
 
 // When a key is written.
 enum class Presence {

@@ -3,8 +3,6 @@
 #include "app/JsonErrorText.h"
 #include "app/JsonFile.h"
 #include "platform/DebugLog.h"
-#include "platform/Dialogs.h"
-#include "platform/SpecialFolders.h"
 #include "record/TemplateFormat.h"
 
 #include <QCoreApplication>
@@ -191,27 +189,6 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
     }
     SetOriginFlags(record, record.OriginIndex);
     return {record, {TemplateStatus::Done, file, {}}};
-}
-
-TemplateLoadResult TemplateLoadFormA(QString& location, bool silent) {
-    QString file;
-    if (silent) {
-        file = location;
-    } else {
-        const auto chosen = platform::askOpenFile(
-            {QCoreApplication::translate("TemplateFiles", "Select Template File"),
-             QCoreApplication::translate("TemplateFiles", "Select Files"),
-             QCoreApplication::translate("TemplateFiles", "Select one file"),
-             platform::NearestExistingFolder(location), FileType()});
-        if (!chosen) {
-            return {CertificateRecord{}, {TemplateStatus::NoFile, {}, {}}};
-        }
-        file = *chosen;
-        if (QFileInfo::exists(file)) {
-            location = QFileInfo(file).absolutePath();
-        }
-    }
-    return ReadTemplateFile(file);
 }
 
 TemplateLoadResult ReadTemplateText(const QString& text, const QString& source) {

@@ -1,16 +1,8 @@
 #include "record/TemplateFiles.h"
 
-#include "app/FileNames.h"
-#include "app/Globals.h"
 #include "app/JsonFile.h"
-#include "platform/Clock.h"
 #include "platform/DebugLog.h"
-#include "platform/Dialogs.h"
-#include "platform/SpecialFolders.h"
 #include "record/TemplateFormat.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
 
 using namespace TemplateFormat;
 
@@ -42,7 +34,7 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
-nlohmann::ordered_json templateObject(const CertificateRecord& record) {
+nlohmann::ordered_json templateObject(const CertificateRecord& record, const QString& version) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const Key& key : TemplateKeys()) {
         if (!isWritten(key.presence, record, key)) {
@@ -51,9 +43,7 @@ nlohmann::ordered_json templateObject(const CertificateRecord& record) {
         object[key.name] = std::visit(
             Overloaded{
                 [](const Constant& c) -> nlohmann::ordered_json { return c.value; },
-                [](const ProgramVersion&) -> nlohmann::ordered_json {
-                    return utf8(globals::programVersion);
-                },
+                [&](const ProgramVersion&) -> nlohmann::ordered_json { return utf8(version); },
                 [&](const AddressField& a) -> nlohmann::ordered_json {
                     return utf8(AddressLine(record.*a.owner, a.line).trimmed());
                 },
@@ -85,33 +75,11 @@ TemplateOutcome writeFile(const QString& file, const nlohmann::ordered_json& obj
 
 } // namespace
 
-QString TemplateText(const CertificateRecord& record) {
-    return QString::fromStdString(templateObject(record).dump(2) + "\n");
+QString TemplateText(const CertificateRecord& record, const QString& version) {
+    return QString::fromStdString(templateObject(record, version).dump(2) + "\n");
 }
 
-TemplateOutcome TemplateWriteFormA(const CertificateRecord& record, QString& folder,
-                                   const std::optional<QString>& file) {
-    const nlohmann::ordered_json object = templateObject(record);
-
-    if (file && !file->isEmpty() && QFileInfo(QFileInfo(*file).absolutePath()).isDir()) {
-        return writeFile(*file, object);
-    }
-
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = platform::desktopFolder();
-    }
-    const QString suggestedName = platform::now().date().toString(QStringLiteral("yyyyMMdd")) +
-                                  QStringLiteral(" - ") + FileNameSafe(record.NewOwner.Name);
-    const auto chosen = platform::askSaveFile(
-        // No prompt text of its own: the dialog's usual "File name:" label.
-        {suggestedName, QCoreApplication::translate("TemplateFiles", "Save Template"), QString(),
-         FileType(), platform::NearestExistingFolder(folder)});
-    if (!chosen) {
-        return {TemplateStatus::NoFile, {}, {}};
-    }
-    TemplateOutcome outcome = writeFile(*chosen, object);
-    if (outcome.status == TemplateStatus::Done) {
-        folder = QFileInfo(*chosen).absolutePath();
-    }
-    return outcome;
+TemplateOutcome WriteTemplateFile(const CertificateRecord& record, const QString& file,
+                                  const QString& version) {
+    return writeFile(file, templateObject(record, version));
 }

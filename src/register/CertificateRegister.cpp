@@ -135,10 +135,6 @@ RegisterEntry entryFrom(const QSqlQuery& query) {
 
 } // namespace
 
-QString RegisterFileIn(const QString& dataFolder) {
-    return dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(RegisterFileName);
-}
-
 CertificateRegister::CertificateRegister(const QString& file)
     : m_file(file), m_connection(nextConnectionName()) {
     Open();
@@ -685,16 +681,17 @@ RegisterEntryRead CertificateRegister::EntryOf(const QString& certificateId,
 
 RegisterOutcome RecordIssuedCertificate(const QString& registerFile,
                                         const CertificateRecord& record, const QString& pdfFile,
-                                        const QDateTime& issuedAt, const QString& certificateId) {
+                                        const QDateTime& issuedAt, const QString& version,
+                                        const QString& certificateId) {
     CertificateRegister certificates(registerFile);
-    RegisterEntry entry = EntryFor(record, pdfFile, issuedAt, certificateId);
+    RegisterEntry entry = EntryFor(record, pdfFile, issuedAt, version, certificateId);
     return certificates.Add(entry);
 }
 
 AddedOnce RecordReceivedCertificate(const QString& registerFile, const CertificateRecord& record,
                                     const QString& pdfFile, const QDateTime& receivedAt,
-                                    const QString& certificateId) {
+                                    const QString& certificateId, const QString& version) {
     CertificateRegister certificates(registerFile);
-    RegisterEntry entry = ArrivalEntryFor(record, pdfFile, receivedAt, certificateId);
+    RegisterEntry entry = ArrivalEntryFor(record, pdfFile, receivedAt, certificateId, version);
     return certificates.AddOnce(entry);
 }

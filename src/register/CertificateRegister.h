@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Context.h"
 #include "register/RegisterEntry.h"
 #include "register/RegisterOutcome.h"
 #include "register/StockBookStore.h"
@@ -184,20 +185,19 @@ private:
     mutable qint64 m_rowsVersion = -1; // PRAGMA data_version when Rows() last read
 };
 
-// The register's file name in the data folder.
-inline const QString RegisterFileName = QStringLiteral("register.sqlite");
-// The register file in dataFolder; empty when there is no data folder.
-QString RegisterFileIn(const QString& dataFolder);
+// The register file in a data folder (app's context names it).
+using app::RegisterFileIn;
 
 // Records the final certificate of record, saved as pdfFile at issuedAt and
-// carrying certificateId, in the register file registerFile.
+// carrying certificateId, in the register file registerFile; version is the
+// one its template text carries.
 RegisterOutcome RecordIssuedCertificate(const QString& registerFile,
                                         const CertificateRecord& record, const QString& pdfFile,
-                                        const QDateTime& issuedAt,
+                                        const QDateTime& issuedAt, const QString& version,
                                         const QString& certificateId = {});
 
 // Records a certificate received as pdfFile at receivedAt as an arrival,
 // unless it was received before.
 AddedOnce RecordReceivedCertificate(const QString& registerFile, const CertificateRecord& record,
                                     const QString& pdfFile, const QDateTime& receivedAt,
-                                    const QString& certificateId);
+                                    const QString& certificateId, const QString& version);

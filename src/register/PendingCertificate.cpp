@@ -14,13 +14,13 @@ std::function<void()>& beforeCompleteHook() {
 
 PendingCertificate::PendingCertificate(const QString& registerFile, const CertificateRecord& record,
                                        const QString& pdfFile, const QDateTime& issuedAt,
-                                       const QString& certificateId) {
+                                       const QString& version, const QString& certificateId) {
     if (!registerFile.isEmpty()) {
         // The data folder may not exist yet when the window never ran.
         QDir().mkpath(QFileInfo(registerFile).absolutePath());
     }
     m_register = std::make_unique<CertificateRegister>(registerFile);
-    RegisterEntry entry = EntryFor(record, pdfFile, issuedAt, certificateId);
+    RegisterEntry entry = EntryFor(record, pdfFile, issuedAt, version, certificateId);
     m_written = m_register->AddPending(entry);
     m_id = entry.id;
     m_open = m_written.done();

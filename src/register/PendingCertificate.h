@@ -11,7 +11,7 @@
 
 // The register entry of one final certificate, kept in step with its file:
 //
-//   PendingCertificate entry(registerFile, record, pdfFile, issuedAt); // before the save
+//   PendingCertificate entry(registerFile, record, pdfFile, issuedAt, version); // before the save
 //   ... save pdfFile (atomically: it appears under its name whole, or not at all) ...
 //   saved ? entry.Complete() : entry.Abandon();
 //
@@ -24,7 +24,7 @@
 class PendingCertificate {
 public:
     PendingCertificate(const QString& registerFile, const CertificateRecord& record,
-                       const QString& pdfFile, const QDateTime& issuedAt,
+                       const QString& pdfFile, const QDateTime& issuedAt, const QString& version,
                        const QString& certificateId = {});
     // Abandons the entry unless it was completed or abandoned.
     ~PendingCertificate();

@@ -22,7 +22,8 @@ QString DirectionName(Direction direction) {
 }
 
 RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
-                       const QDateTime& issuedAt, const QString& certificateId) {
+                       const QDateTime& issuedAt, const QString& version,
+                       const QString& certificateId) {
     const NameAndAddress& owner = record.NewOwner;
     RegisterEntry entry;
     entry.issuedAt = issuedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
@@ -53,13 +54,14 @@ RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
     entry.individualNo = record.MarkingIndividualNo;
     entry.place = record.CertificatePlace;
     entry.date = record.CertificateDate;
-    entry.record = TemplateText(record);
+    entry.record = TemplateText(record, version);
     return entry;
 }
 
 RegisterEntry ArrivalEntryFor(const CertificateRecord& record, const QString& pdfFile,
-                              const QDateTime& receivedAt, const QString& certificateId) {
-    RegisterEntry entry = EntryFor(record, pdfFile, receivedAt, certificateId);
+                              const QDateTime& receivedAt, const QString& certificateId,
+                              const QString& version) {
+    RegisterEntry entry = EntryFor(record, pdfFile, receivedAt, version, certificateId);
     entry.direction = Direction::Received;
     return entry;
 }

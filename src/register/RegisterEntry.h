@@ -47,13 +47,16 @@ struct RegisterEntry {
 };
 
 // The entry for the final certificate of record saved as pdfFile at issuedAt,
-// carrying certificateId (the register gives an entry without one a new id).
+// carrying certificateId (the register gives an entry without one a new id);
+// version is the one its template text carries.
 RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
-                       const QDateTime& issuedAt, const QString& certificateId = {});
+                       const QDateTime& issuedAt, const QString& version,
+                       const QString& certificateId = {});
 
 // The entry for a certificate received as pdfFile at receivedAt.
 RegisterEntry ArrivalEntryFor(const CertificateRecord& record, const QString& pdfFile,
-                              const QDateTime& receivedAt, const QString& certificateId);
+                              const QDateTime& receivedAt, const QString& certificateId,
+                              const QString& version);
 
 // What the search looks through: owner, address, sender, species, the three
 // numbers and place, folded (register/SearchFolding.h) so that "muller" finds

@@ -27,8 +27,7 @@ constexpr int ColumnCount = 7;
 // together the width between the margins.
 constexpr std::array<double, ColumnCount> ColumnWidths{34, 58, 222, 172, 58, 172, 54};
 
-// The page's colour type, whichever the drawing layer uses.
-using Colour = decltype(platform::GraphicsState::DrawingColor);
+using platform::Colour;
 const Colour Black(0, 0, 0);
 const Colour Grey(110, 110, 110);
 const Colour Red(190, 0, 0);

@@ -5,6 +5,7 @@
 #include "record/TemplateFiles.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
+#include "ui/TemplateDialogs.h"
 #include "ui/TemplateWarning.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
@@ -35,6 +36,7 @@ MainWindow::MainWindow(const QString& startTemplate, QWidget* parent)
                               Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("MainWindow"));
     CreateControls();
+    FindFieldControls();
     NameControlsForScreenReaders();
     ConnectRules();
     CreateMenuBar();
@@ -142,68 +144,4 @@ void MainWindow::PlaceOnScreen(const QRect& available) {
         setFixedSize(full);
     }
     move(fit.position);
-}
-
-void MainWindow::ClearFields() {
-    txtAName->clear();
-    txtAAddress->clear();
-    txtBName->clear();
-    txtBAddress->clear();
-    txtSpecies->clear();
-    txtCommonName->clear();
-
-    quantityFemales = 0;
-    quantityMales = 0;
-    quantityUnknownSex = 0;
-    lblMales->setText(QStringLiteral("0"));
-    lblFemales->setText(QStringLiteral("0"));
-    lblUnkownSex->setText(QStringLiteral("0"));
-    UpdateDisplayedSex();
-
-    txtAge->clear();
-    txtSize->clear();
-    txtWeight->clear();
-    txtStockbookNo->clear();
-    txtCertificateNo->clear();
-
-    pumMarking->setCurrentIndex(0);
-    txtIndividualNo->clear();
-    txtSpecificCharacteristic->clear();
-
-    cmbHerkunft->setCurrentIndex(0);
-
-    txtStockbookMaleNo->clear();
-    txtStockbookMaleMarking->clear();
-    txtStockbookFemaleNo->clear();
-    txtStockbookFemaleMarking->clear();
-
-    // Ticking a box that is already ticked runs no rule, so the rule is applied here.
-    chbMarkingNotPossibleParents->setChecked(true);
-    ApplyParentsMarkingRule();
-
-    txtAdressOfBreeder->clear();
-    txtDateOfAquisition->clear();
-
-    txtImportCountry->clear();
-    txtImportDate->clear();
-    txtImportPermitNo->clear();
-    cmbImportHerkunft->setCurrentIndex(0);
-
-    // Likewise for the radio group, so that the previous owner's address is
-    // disabled from the first opening on, as it is after every later change.
-    rgbEigenerAltbesitz->setSelectedIndex(0);
-    ApplyPreviousOwnerRule();
-
-    txtAltbestandFremdAdresse->clear();
-    txtAltbestandSeit->clear();
-    cmbAltbestandHerkunft->setCurrentIndex(0);
-
-    txtRemark->clear();
-
-    // Through "a" so that the place rule runs even when the place is already empty.
-    txtPlace->setText(QStringLiteral("a"));
-    txtPlace->clear();
-
-    // A cleared form is issued today.
-    SetToday();
 }

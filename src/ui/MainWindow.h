@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -260,6 +261,12 @@ private:
     // MainWindowMapping.cpp
     // The controls' contents as a form model.
     form::FormModel FormFromControls() const;
+    // Puts model into the controls and applies every rule.
+    void ShowForm(const form::FormModel& model);
+    // The control of a text entry (the form's table names them).
+    QWidget* FieldControl(form::Field field) const;
+    void FindFieldControls();
+    std::array<QWidget*, form::FieldCount> fieldControls{};
 
     // MainWindow.cpp
     void Opening(const QString& startTemplate);

@@ -3,16 +3,18 @@
 #include "ui/MainWindow.h"
 
 #include "app/Globals.h"
-#include "pdf/Certificate.h"
-#include "platform/Clock.h"
+#include "issue/IssueCertificate.h"
+#include "issue/PreviewFolder.h"
+#include "issue/SaveDialog.h"
+#include "platform/DefaultApplication.h"
 #include "platform/Dialogs.h"
 #include "record/TemplateFiles.h"
-#include "register/PendingCertificate.h"
 #include "ui/AboutWindow.h"
 #include "ui/DeveloperTestWindow.h"
 #include "ui/Rectangle.h"
 #include "ui/RegisterWindow.h"
 #include "ui/SettingsWindow.h"
+#include "ui/TemplateDialogs.h"
 #include "ui/TemplateWarning.h"
 
 #include <QApplication>
@@ -283,32 +285,27 @@ bool MainWindow::SaveTemplate(bool asDefault) {
 }
 
 bool MainWindow::CreatePdf(bool draft) {
-    const QString folder = draft ? globals::tempFolder : globals::documentsFolder;
     const CertificateRecord record = RecordFromControls();
-    // The id the certificate carries is also its entry's in the stock book.
-    const CertificateStamp stamp = NewCertificateStamp(platform::now(), draft);
-    // A final certificate's entry is written before its file is put in place
-    // and completed after, so that the register and the files agree after a kill.
-    std::optional<PendingCertificate> entry;
-    const PdfOutcome outcome = pdf::DrawAndSaveCertificate(
-        QStringLiteral("Test_PDF.pdf"), folder, record, draft, stamp, [&](const QString& path) {
-            if (globals::recordInRegister) { // the keeper may keep no register (Settings)
-                entry.emplace(RegisterWindow::RegisterFile(), record, path, platform::now(),
-                              stamp.id.toString(QUuid::WithoutBraces));
-            }
-        });
-    if (outcome.status == PdfStatus::Failed) {
-        ShowFileWarning(tr("The certificate could not be saved."), outcome.file, outcome.reason);
-    } else if (outcome.status == PdfStatus::Saved && !outcome.opened) {
+    app::Context context = globals::context;
+    // The keeper may keep no register (Settings).
+    context.registerFile = globals::recordInRegister ? RegisterWindow::RegisterFile() : QString();
+    issue::PreviewFolder previews(context.tempFolder);
+    issue::SaveDialog saveDialog(globals::documentsFolder);
+    const issue::Issued issued =
+        issue::IssueCertificate(record, draft ? issue::Kind::Draft : issue::Kind::Final,
+                                draft ? static_cast<issue::Destination&>(previews) : saveDialog,
+                                context, platform::openWithDefaultApplication);
+    if (issued.status == issue::Issued::Status::Failed) {
+        const Failure& failure = issued.saved.failure();
+        ShowFileWarning(tr("The certificate could not be saved."), failure.file, failure.reason);
+    } else if (issued.status == issue::Issued::Status::Saved && !issued.opened) {
         // Without this the keeper would not know where the certificate went.
-        ShowFileWarning(tr("The certificate was saved, but no PDF viewer opened it."), outcome.file,
+        ShowFileWarning(tr("The certificate was saved, but no PDF viewer opened it."), issued.file,
                         tr("No program is set up to open PDF files. Open the file "
                            "with a PDF viewer of your choice."));
     }
-    if (outcome.status == PdfStatus::Saved && entry) {
-        RegisterWindow::RecordIssued(*entry);
-    }
-    return outcome.status == PdfStatus::Saved;
+    RegisterWindow::CertificateIssued(issued);
+    return issued.status == issue::Issued::Status::Saved;
 }
 
 void MainWindow::ConfirmClearFields() {

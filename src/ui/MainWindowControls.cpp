@@ -314,7 +314,7 @@ void MainWindow::FillPickLists() {
 void MainWindow::ApplyFieldLimits() {
     for (const form::FieldRule& spec : form::FieldTable()) {
         if (spec.entry == form::Entry::OneLine) {
-            findChild<QLineEdit*>(QLatin1String(spec.control))->setMaxLength(spec.maxLength);
+            static_cast<QLineEdit*>(FieldControl(spec.field))->setMaxLength(spec.maxLength);
         }
     }
 }

@@ -112,7 +112,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString MainWindow::FormSnapshot() const {
-    return TemplateText(RecordFromControls());
+    return TemplateText(RecordFromControls(), globals::programVersion);
 }
 
 void MainWindow::MarkFormUnchanged() {

@@ -23,7 +23,7 @@ void MainWindow::ConnectRules() {
     auto* semicolons = new SemicolonFilter(this);
     for (const form::FieldRule& spec : form::FieldTable()) {
         if (spec.refusesSemicolon) {
-            findChild<QWidget*>(QLatin1String(spec.control))->installEventFilter(semicolons);
+            FieldControl(spec.field)->installEventFilter(semicolons);
         }
     }
 

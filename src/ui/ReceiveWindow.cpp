@@ -1,5 +1,6 @@
 #include "ui/ReceiveWindow.h"
 
+#include "app/Globals.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
@@ -261,7 +262,8 @@ void ReceiveWindow::ShowState() {
 }
 
 void ReceiveWindow::AddToStockBook() {
-    const ArrivalOutcome added = RecordArrival(m_registerFile, m_certificate, platform::now());
+    const ArrivalOutcome added =
+        RecordArrival(m_registerFile, m_certificate, platform::now(), globals::programVersion);
     switch (added.status) {
     case ArrivalStatus::Recorded:
         // An open stock book shows the arrival at once.

@@ -1,5 +1,6 @@
 #include "ui/RecoveryTemplate.h"
 
+#include "app/Globals.h"
 #include "platform/AtomicFile.h"
 #include "platform/DebugLog.h"
 #include "record/TemplateFiles.h"
@@ -21,7 +22,7 @@ bool Keep(const CertificateRecord& record, const QString& dataFolder) {
         return false;
     }
     const platform::WriteOutcome written =
-        platform::WriteFileAtomically(file, TemplateText(record).toUtf8());
+        platform::WriteFileAtomically(file, TemplateText(record, globals::programVersion).toUtf8());
     if (!written.written) {
         platform::debugLog(
             QStringLiteral("The form could not be kept in %1: %2").arg(file, written.reason));

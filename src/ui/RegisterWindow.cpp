@@ -8,7 +8,6 @@
 #include "platform/SpecialFolders.h"
 #include "record/TemplateFiles.h"
 #include "register/IssueDates.h"
-#include "register/PendingCertificate.h"
 #include "register/RegisterCsv.h"
 #include "register/RegisterSpreadsheet.h"
 #include "register/RegisterTableModel.h"
@@ -49,7 +48,7 @@ const QSize WindowSize(1000, 540);
 
 RegisterWindow* RegisterWindow::ShowRegister(MainWindow* mainWindow) {
     return ShowSingleWindow(openRegister(), [mainWindow] {
-        return new RegisterWindow(mainWindow, RegisterFileIn(globals::dataFolder));
+        return new RegisterWindow(mainWindow, globals::context.registerFile);
     });
 }
 
@@ -63,15 +62,15 @@ QString RegisterWindow::RegisterFile() {
     return RegisterFileIn(globals::dataFolder);
 }
 
-void RegisterWindow::RecordIssued(PendingCertificate& entry) {
-    const QString file = RegisterFile();
-    const RegisterOutcome recorded = entry.Complete();
-    if (!recorded.done()) {
+void RegisterWindow::CertificateIssued(const issue::Issued& issued) {
+    if (!issued.recorded.done()) {
+        const Failure& failure = issued.recorded.failure();
         ShowFileWarning(tr("The certificate was saved, but the stock book could not be updated."),
-                        file.isEmpty() ? globals::dataFolder : file, recorded.reason);
-        return;
+                        failure.file.isEmpty() ? globals::dataFolder : failure.file,
+                        failure.reason);
+    } else if (issued.registered) {
+        RegisterChanged();
     }
-    RegisterChanged();
 }
 
 RegisterWindow::RegisterWindow(MainWindow* mainWindow, const QString& registerFile)

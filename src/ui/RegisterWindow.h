@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/CertificateRecord.h"
+#include "issue/IssueCertificate.h"
 
 #include <QWidget>
 
@@ -14,7 +14,6 @@ class QTabWidget;
 class RegisterTableModel;
 class StockBookPanel;
 class MainWindow;
-class PendingCertificate;
 
 // "Stock Book": the certificates issued and received, newest first, with a
 // search, a choice of direction and the commands to open a certificate, fill
@@ -30,9 +29,9 @@ public:
     static void RegisterChanged();
     // The register file the window keeps its entries in.
     static QString RegisterFile();
-    // Completes the entry of a final certificate just saved; warns when it
-    // could not be written.
-    static void RecordIssued(PendingCertificate& entry);
+    // After a certificate was issued: the open window shows a new entry; a
+    // saved final certificate whose entry could not be written is warned of.
+    static void CertificateIssued(const issue::Issued& issued);
 
     RegisterTableModel* model() const { return m_model; }
 

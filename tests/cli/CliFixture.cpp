@@ -1,4 +1,5 @@
 #include "CliFixture.h"
+#include "app/Globals.h"
 
 #include "cli/CertificateBatch.h"
 #include "record/TemplateFiles.h"
@@ -18,7 +19,8 @@ CertificateRecord RecordFor(const QString& newOwner, const QString& species) {
 }
 
 QByteArray TemplateJson(const CertificateRecord& record, const QJsonObject& changes) {
-    QJsonObject object = QJsonDocument::fromJson(TemplateText(record).toUtf8()).object();
+    QJsonObject object =
+        QJsonDocument::fromJson(TemplateText(record, globals::programVersion).toUtf8()).object();
     for (auto it = changes.begin(); it != changes.end(); ++it) {
         object.insert(it.key(), it.value());
     }
@@ -68,7 +70,7 @@ QString describe(const platform::GraphicsOperation& op) {
         .arg(op.shorten)
         .arg(op.textWidth, 0, 'g', 17)
         .arg(s.PenSize, 0, 'g', 17)
-        .arg(s.DrawingColor.name(QColor::HexArgb), s.FontName)
+        .arg(s.DrawingColor.name(), s.FontName)
         .arg(s.FontSize, 0, 'g', 17)
         .arg(s.Bold)
         .arg(s.Italic)

@@ -1,5 +1,6 @@
 #include "CliFixture.h"
 #include "CliTest.h"
+#include "app/Globals.h"
 
 #include "TestSupport.h"
 #include "cli/CertificateBatch.h"
@@ -127,7 +128,8 @@ void CliTest::drawingEqualsWindow() {
         const TemplateLoadResult read = ReadTemplateFile(file);
         window.LoadFields(read.record);
         const CertificateRecord record = window.RecordFromControls();
-        const platform::PdfDocument expected = pdf::CertificateDocument(record, draft);
+        const platform::PdfDocument expected =
+            pdf::CertificateDocument(record, draft, globals::programVersion);
 
         QVERIFY2(tool.record == record, c.name);
         const QString difference = FirstDifference(tool.document, expected);

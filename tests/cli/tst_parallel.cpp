@@ -35,7 +35,7 @@ QByteArray certificateSays(const QString& path) {
         .toUtf8();
 }
 
-struct Outcome {
+struct ParallelRun {
     BatchRun run;
     QStringList files;
     std::vector<QByteArray> contents;
@@ -43,13 +43,13 @@ struct Outcome {
 };
 
 // The batch of templates into folder/out with the register folder/register.sqlite.
-Outcome runIn(const QString& folder, const QStringList& templates, bool draft, int threads) {
+ParallelRun runIn(const QString& folder, const QStringList& templates, bool draft, int threads) {
     const QString out = QDir(folder).filePath(QStringLiteral("out"));
     // Where the blocked owner's certificate would go, a folder: its saves fail.
     QDir().mkpath(QDir(out).filePath(
         QStringLiteral("Certificate_of_Origin \u2013 2024-06-16 \u2013 Blocked.pdf")));
     const QString registerFile = QDir(folder).filePath(QStringLiteral("register.sqlite"));
-    Outcome outcome;
+    ParallelRun outcome;
     outcome.run = RunBatch(templates, out, draft, registerFile, threads);
     // Stated relative to the folder, so that two runs compare.
     outcome.run.out.replaceInStrings(folder, QStringLiteral("<folder>"));
@@ -158,8 +158,8 @@ void CliTest::parallelBatchEqualsSerial() {
     QTemporaryDir serialFolder;
     QTemporaryDir parallelFolder;
 
-    const Outcome serial = runIn(serialFolder.path(), templates, draft, 1);
-    const Outcome parallel = runIn(parallelFolder.path(), templates, draft, threads);
+    const ParallelRun serial = runIn(serialFolder.path(), templates, draft, 1);
+    const ParallelRun parallel = runIn(parallelFolder.path(), templates, draft, threads);
 
     // What the serial batch makes of these templates. Draft previews made in
     // one second share a name too, and never go where the blocked owner's
@@ -219,12 +219,12 @@ void CliTest::preparationThreads() {
                 preparing.insert(QThread::currentThread());
             }
             PreparedCertificate prepared;
-            prepared.pdf.error = file;
+            prepared.certificate.pdf.error = file;
             return prepared;
         },
         [&](const QString& file, const PreparedCertificate& prepared) {
             finishedHere = finishedHere && QThread::currentThread() == thread();
-            QCOMPARE(prepared.pdf.error, file);
+            QCOMPARE(prepared.certificate.pdf.error, file);
             finished << file;
         });
     QCOMPARE(finished, files);

@@ -129,7 +129,10 @@ void CliTest::toolLinksNoWidgets() {
     QCOMPARE(ldd.exitCode(), 0);
     const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
     QVERIFY2(libraries.contains(QStringLiteral("libQt6Core")), qPrintable(libraries));
-    QVERIFY2(!libraries.contains(QStringLiteral("libQt6Widgets")), qPrintable(libraries));
+    // Nor on Qt Gui or Qt DBus: the page's colours are its own, and it opens nothing.
+    for (const char* library : {"libQt6Widgets", "libQt6Gui", "libQt6DBus"}) {
+        QVERIFY2(!libraries.contains(QLatin1String(library)), qPrintable(libraries));
+    }
 }
 
 void CliTest::toolQuietInPlainEnvironment() {

@@ -10,6 +10,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Rectangle.h"
 #include "ui/SettingsWindow.h"
+#include "ui/TemplateDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -367,7 +368,8 @@ private slots:
         m_dialogs->confirmAnswers = {false};
         QTest::mouseClick(w.btnClearFields, Qt::LeftButton);
         QCOMPARE(m_dialogs->confirmRequests.size(), size_t(1));
-        QTest::qWait(400);
+        // No hiding is pending: the pointer is still on the panel.
+        QVERIFY(!w.menuPanelTimer->isActive());
         QVERIFY(w.recMenue->isVisible());
 
         // Leaving it: hidden 300 ms later.

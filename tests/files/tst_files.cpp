@@ -1,15 +1,17 @@
 #include "FullDisk.h"
+#include "TestFiles.h"
 #include "TestRecords.h"
 #include "TestSupport.h"
 
 #include "app/Globals.h"
 #include "app/Settings.h"
+#include "issue/IssueCertificate.h"
+#include "issue/SaveDialog.h"
 #include "pdf/Certificate.h"
-#include "pdf/DrawingHelpers.h"
 #include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
 #include "platform/SpecialFolders.h"
-#include "record/TemplateFiles.h"
+#include "ui/TemplateDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,16 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -88,7 +80,7 @@ private slots:
                                  ? QStringLiteral("certificate.pdf")
                                  : QStringLiteral("defaultTemplate.tslx");
         const QString target = disk.file(name);
-        QVERIFY(writeBytes(target, oldContent()));
+        QVERIFY(WriteBytes(target, oldContent()));
         disk.fill();
 
         bool written = true;
@@ -111,15 +103,16 @@ private slots:
             written = settings::WriteSettings();
             reason = log.lines().join(QLatin1Char('\n'));
         } else {
-            const PdfOutcome outcome =
-                pdf::SavePdf(pdf::CertificateDocument(TestValuesRecord(), false), target);
-            written = outcome.status == PdfStatus::Saved;
+            const platform::WriteOutcome outcome =
+                pdf::CertificateDocument(TestValuesRecord(), false, globals::programVersion)
+                    .save(target);
+            written = outcome.written;
             reason = outcome.reason;
         }
 
         QVERIFY(!written);
         QVERIFY2(reason.contains(QStringLiteral("No space left on device")), qPrintable(reason));
-        QCOMPARE(readBytes(target), oldContent());
+        QCOMPARE(ReadBytes(target), oldContent());
         // No temporary sibling stays behind.
         QStringList expected{QStringLiteral("filler"), name};
         expected.sort();
@@ -131,7 +124,7 @@ private slots:
         // disk does; it needs no root.
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("config.json"));
-        QVERIFY(writeBytes(target, oldContent()));
+        QVERIFY(WriteBytes(target, oldContent()));
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit previous{};
         QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
@@ -145,7 +138,7 @@ private slots:
 
         QVERIFY(!outcome.written);
         QCOMPARE(outcome.reason, QStringLiteral("File too large"));
-        QCOMPARE(readBytes(target), oldContent());
+        QCOMPARE(ReadBytes(target), oldContent());
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("config.json")});
     }
 
@@ -165,7 +158,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("taken")));
-        QVERIFY(writeBytes(dir.filePath(QStringLiteral("plain")), "x"));
+        QVERIFY(WriteBytes(dir.filePath(QStringLiteral("plain")), "x"));
         const platform::WriteOutcome outcome =
             platform::WriteFileAtomically(dir.filePath(target), "new");
         QVERIFY(!outcome.written);
@@ -177,7 +170,7 @@ private slots:
     void replacementKeepsPermissionsAndLinks() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("real.tslx"));
-        QVERIFY(writeBytes(file, "old"));
+        QVERIFY(WriteBytes(file, "old"));
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0);
         const QString link = dir.filePath(QStringLiteral("link.tslx"));
         QVERIFY(QFile::link(file, link));
@@ -185,7 +178,7 @@ private slots:
         QVERIFY(
             platform::WriteFileAtomically(link, "new", platform::LinkAtName::FollowToRegularFile)
                 .written);
-        QCOMPARE(readBytes(file), QByteArray("new"));
+        QCOMPARE(ReadBytes(file), QByteArray("new"));
         QVERIFY(QFileInfo(link).isSymLink());
         struct stat status {};
         QVERIFY(::stat(QFile::encodeName(file).constData(), &status) == 0);
@@ -215,12 +208,12 @@ private slots:
         name.replace(QStringLiteral("<dead>"), QString::number(dead));
         name.replace(QStringLiteral("<parent>"), QString::number(::getppid()));
         QTemporaryDir dir;
-        QVERIFY(writeBytes(dir.filePath(name), "half a sa"));
+        QVERIFY(WriteBytes(dir.filePath(name), "half a sa"));
 
         QVERIFY(platform::WriteFileAtomically(dir.filePath(QStringLiteral("frogs.tslx")), "{}")
                     .written);
         QCOMPARE(QFile::exists(dir.filePath(name)), !removed);
-        QCOMPARE(readBytes(dir.filePath(QStringLiteral("frogs.tslx"))), QByteArray("{}"));
+        QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("frogs.tslx"))), QByteArray("{}"));
     }
 
     void siblingNamesAreRecognisable() {
@@ -269,7 +262,7 @@ private slots:
         QTemporaryDir folder;
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(QStringLiteral("victim"));
-        QVERIFY(writeBytes(outside, "precious"));
+        QVERIFY(WriteBytes(outside, "precious"));
         const QString fifo = elsewhere.filePath(QStringLiteral("fifo"));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
         const QString target = pointsTo == QLatin1String("outside") ? outside
@@ -284,9 +277,16 @@ private slots:
 
         platform::WriteOutcome outcome;
         if (writer == QLatin1String("certificate")) {
-            const PdfOutcome saved =
-                pdf::SavePdf(pdf::CertificateDocument(TestValuesRecord(), false), name);
-            outcome = {saved.status == PdfStatus::Saved, saved.reason};
+            // Issued as the window and the tool issue it, into the planted name.
+            struct PlantedName : issue::Destination {
+                QString path;
+                issue::Choice Choose(const QString&) override { return issue::Choice::At(path); }
+            } planted;
+            planted.path = name;
+            const issue::Issued issued =
+                issue::IssueCertificate(TestValuesRecord(), issue::Kind::Draft, planted, {});
+            outcome = {issued.status == issue::Issued::Status::Saved,
+                       issued.saved.done() ? QString() : issued.saved.failure().reason};
         } else if (writer == QLatin1String("template")) {
             QString templates;
             const TemplateOutcome saved = TemplateWriteFormA(TestValuesRecord(), templates, name);
@@ -313,14 +313,14 @@ private slots:
             QCOMPARE(after.st_ino, before.st_ino);
         }
         if (pointsTo == QLatin1String("outside")) {
-            QCOMPARE(readBytes(outside) == "precious", !through);
+            QCOMPARE(ReadBytes(outside) == "precious", !through);
         }
         // Replaced, the name holds a regular file of its own; refused, the link stays.
         const QFileInfo atName(name);
         QCOMPARE(atName.isSymLink(), !written || through);
         if (written && !through) {
             QVERIFY(atName.isFile());
-            QVERIFY(readBytes(name).size() > 0);
+            QVERIFY(ReadBytes(name).size() > 0);
         }
         QCOMPARE(entries(folder.path()), QStringList{QFileInfo(name).fileName()});
     }
@@ -368,7 +368,7 @@ private slots:
         const QString target = dir.filePath(name);
         const platform::WriteOutcome outcome = platform::WriteFileAtomically(target, "{}");
         QVERIFY2(outcome.written, qPrintable(outcome.reason));
-        QCOMPARE(readBytes(target), QByteArray("{}"));
+        QCOMPARE(ReadBytes(target), QByteArray("{}"));
         QCOMPARE(entries(dir.path()), QStringList{name});
         QString templates;
         QCOMPARE(TemplateWriteFormA(TestValuesRecord(), templates, target).status,
@@ -416,7 +416,7 @@ private slots:
         QFETCH(bool, read);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("f"));
-        QVERIFY(writeBytes(file, QByteArray(size, 'a')));
+        QVERIFY(WriteBytes(file, QByteArray(size, 'a')));
         const platform::FileReadOutcome outcome = platform::ReadRegularFile(file, 100);
         QCOMPARE(outcome.bytes.has_value(), read);
         if (read) {
@@ -459,7 +459,7 @@ private slots:
         QFETCH(QString, start);
         TempHome home;
         QVERIFY(QDir(home.desktop()).removeRecursively());
-        QVERIFY(writeBytes(home.file(QStringLiteral("file.txt")), "x"));
+        QVERIFY(WriteBytes(home.file(QStringLiteral("file.txt")), "x"));
         folder.replace(QLatin1Char('~'), home.path());
         start.replace(QLatin1Char('~'), home.path());
         QCOMPARE(platform::NearestExistingFolder(folder), start);
@@ -470,8 +470,11 @@ private slots:
         TempHome home;
         ScriptedDialogs dialogs;
         QVERIFY(QDir(home.desktop()).removeRecursively());
-        const PdfOutcome outcome = pdf::DrawAndSaveCertificate({}, {}, TestValuesRecord(), false);
-        QCOMPARE(outcome.status, PdfStatus::Cancelled);
+        QString documentsFolder;
+        issue::SaveDialog dialog(documentsFolder);
+        const issue::Issued issued =
+            issue::IssueCertificate(TestValuesRecord(), issue::Kind::Final, dialog, {});
+        QCOMPARE(issued.status, issue::Issued::Status::Cancelled);
         QCOMPARE(dialogs.saveRequests.front().startFolder, home.path());
         QVERIFY(!QFileInfo::exists(home.desktop()));
     }

@@ -60,7 +60,7 @@ QString WriteTemplate(const QString& folder, const QString& name, const QString&
     if (!out.open(QIODevice::WriteOnly)) {
         return {};
     }
-    out.write(TemplateText(record).toUtf8());
+    out.write(TemplateText(record, globals::programVersion).toUtf8());
     return file;
 }
 
@@ -255,7 +255,7 @@ void MainWindowTest::unsavedFormAsksFirst() {
     CertificateRecord issued = FilledRecord(1);
     issued.NewOwner.Name = QStringLiteral("Other Owner");
     QVERIFY(RecordIssuedCertificate(RegisterFileIn(globals::dataFolder), issued, home.file("c.pdf"),
-                                    March7)
+                                    March7, globals::programVersion)
                 .done());
 
     MainWindow window;

@@ -7,6 +7,7 @@
 #include "record/TemplateFiles.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
+#include "ui/TemplateDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

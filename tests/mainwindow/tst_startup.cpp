@@ -8,6 +8,7 @@
 #include "app/StartupArguments.h"
 #include "app/Version.h"
 #include "record/TemplateFiles.h"
+#include "ui/TemplateDialogs.h"
 
 #include <QComboBox>
 #include <QDir>

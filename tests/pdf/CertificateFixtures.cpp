@@ -1,4 +1,5 @@
 #include "CertificateFixtures.h"
+#include "app/Globals.h"
 
 #include "pdf/Certificate.h"
 
@@ -10,7 +11,7 @@ CertificateRecord EmptyRecord() {
 }
 
 Ops CertificateOps(const CertificateRecord& record, bool draft) {
-    return pdf::CertificateDocument(record, draft).graphics().operations();
+    return pdf::CertificateDocument(record, draft, globals::programVersion).graphics().operations();
 }
 
 bool near(double a, double b) {

@@ -1,5 +1,5 @@
-// Naming, saving and opening certificates, and one written certificate read
-// back with poppler.
+// Naming certificates, and written certificates read back with poppler.
+// Saving, opening and recording them: tests/issue.
 
 #include "CertificateFixtures.h"
 #include "PdfReadBack.h"
@@ -16,9 +16,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-using globals::documentsFolder;
-using globals::tempFolder;
-
 namespace {
 // What a certificate may weigh: the page's unhinted fonts embedded as
 // subsets, each style once as a simple font and, for names beyond Western
@@ -30,15 +27,6 @@ constexpr qint64 CertificateWithCompositeFontSizeLimit = 22 * 1000;
 const QDateTime Afternoon(QDate(2024, 3, 5), QTime(14, 7, 9));
 const QDateTime Night(QDate(2024, 3, 5), QTime(2, 7, 9));
 
-// A path no one can write to, not even root: its folder is a regular file.
-QString unwritablePath(const QString& folder) {
-    const QString blocker = QDir(folder).filePath(QStringLiteral("not-a-folder"));
-    QFile file(blocker);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {};
-    }
-    return blocker + QStringLiteral("/certificate.pdf");
-}
 } // namespace
 
 class TestCertificateFiles : public QObject {
@@ -50,15 +38,6 @@ private slots:
     void finalNames();
     void previewNames_data();
     void previewNames();
-    void previewSavedInTemporaryFolderAndOpened();
-    void previewsTwelveHoursApartBothKept();
-    void previewThatCannotBeSavedIsReported();
-    void previewAfterAnotherCopyRemovedTheFolder();
-    void finalSavedThroughTheDialog();
-    void cancelledDialogWritesNothing();
-    void missingFolderStartsOnTheDesktop_data();
-    void missingFolderStartsOnTheDesktop();
-    void failedFinalSaveIsReported();
     void writtenCertificateReadsBack();
     void certificateWithCharactersAPdfCannotHoldIsMade();
     void certificateIsSmallWithSubsetFonts_data();
@@ -120,205 +99,12 @@ void TestCertificateFiles::previewNames() {
     QCOMPARE(pdf::PreviewName(time), name);
 }
 
-void TestCertificateFiles::previewSavedInTemporaryFolderAndOpened() {
-    TempHome home;
-    ScriptedDialogs dialogs;
-    OpenRecorder opened;
-    FixedClock clock(Afternoon);
-    tempFolder = home.file(QStringLiteral("temp"));
-    QVERIFY(QDir().mkpath(tempFolder));
-    documentsFolder = home.documents();
-
-    const PdfOutcome outcome = pdf::DrawAndSaveCertificate(
-        QStringLiteral("Test_PDF.pdf"), home.documents(), TestValuesRecord(), true);
-
-    const QString expected = QDir(tempFolder).filePath(QStringLiteral("tmp20240305140709.pdf"));
-    QCOMPARE(outcome.status, PdfStatus::Saved);
-    QCOMPARE(outcome.file, expected);
-    QCOMPARE(QDir(tempFolder).entryList(QDir::Files),
-             QStringList({QStringLiteral("tmp20240305140709.pdf")}));
-    QCOMPARE(opened.files, QStringList({expected}));
-    QVERIFY(dialogs.saveRequests.empty());
-    QCOMPARE(documentsFolder, home.documents());
-    QVERIFY(QDir(home.documents()).isEmpty());
-
-    const auto pdf = loadPdfFile(expected);
-    QVERIFY(pdf);
-    QVERIFY(findWord(wordsOf(*pdf->page(0)), QStringLiteral("draft")));
-}
-
-void TestCertificateFiles::previewsTwelveHoursApartBothKept() {
-    TempHome home;
-    OpenRecorder opened;
-    FixedClock clock(Night);
-    tempFolder = home.file(QStringLiteral("temp"));
-    QVERIFY(QDir().mkpath(tempFolder));
-
-    const CertificateRecord record = TestValuesRecord();
-    QCOMPARE(pdf::DrawAndSaveCertificate({}, {}, record, true).status, PdfStatus::Saved);
-    clock.set(Afternoon);
-    QCOMPARE(pdf::DrawAndSaveCertificate({}, {}, record, true).status, PdfStatus::Saved);
-    // Again at the same second: that one is replaced.
-    QCOMPARE(pdf::DrawAndSaveCertificate({}, {}, record, true).status, PdfStatus::Saved);
-
-    QCOMPARE(QDir(tempFolder).entryList(QDir::Files),
-             QStringList({QStringLiteral("tmp20240305020709.pdf"),
-                          QStringLiteral("tmp20240305140709.pdf")}));
-    QCOMPARE(opened.files.size(), 3);
-}
-
-void TestCertificateFiles::previewThatCannotBeSavedIsReported() {
-    TempHome home;
-    OpenRecorder opened;
-    FixedClock clock(Afternoon);
-    LogCapture log;
-    // The temporary folder cannot be made again: a file stands where its
-    // parent folder should be.
-    QFile blocker(home.file(QStringLiteral("data")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    tempFolder = home.file(QStringLiteral("data/temp"));
-
-    const PdfOutcome outcome = pdf::DrawAndSaveCertificate({}, {}, TestValuesRecord(), true);
-
-    QCOMPARE(outcome.status, PdfStatus::Failed);
-    QCOMPARE(outcome.file, QDir(tempFolder).filePath(QStringLiteral("tmp20240305140709.pdf")));
-    QVERIFY(!outcome.reason.isEmpty());
-    QVERIFY(!QFile::exists(outcome.file));
-    QVERIFY(opened.files.isEmpty());
-    QCOMPARE(log.lines().size(), 1);
-    QVERIFY(log.lines().constFirst().contains(outcome.file));
-    QVERIFY(log.lines().constFirst().contains(outcome.reason));
-
-    // No temporary folder at all: reported as well, nothing written.
-    tempFolder.clear();
-    const PdfOutcome unset = pdf::DrawAndSaveCertificate({}, {}, TestValuesRecord(), true);
-    QCOMPARE(unset.status, PdfStatus::Failed);
-    QVERIFY(!unset.reason.isEmpty());
-    QVERIFY(opened.files.isEmpty());
-    QCOMPARE(log.lines().size(), 2);
-}
-
-void TestCertificateFiles::previewAfterAnotherCopyRemovedTheFolder() {
-    // Two copies share the temporary folder; the one that quits first
-    // removes it, and the other's next preview makes it again.
-    TempHome home;
-    OpenRecorder opened;
-    FixedClock clock(Afternoon);
-    tempFolder = home.file(QStringLiteral("data/Tesselo/temp"));
-    QVERIFY(QDir().mkpath(tempFolder));
-    QVERIFY(QDir(tempFolder).removeRecursively());
-
-    const PdfOutcome outcome = pdf::DrawAndSaveCertificate({}, {}, TestValuesRecord(), true);
-
-    QCOMPARE(outcome.status, PdfStatus::Saved);
-    QCOMPARE(outcome.file, QDir(tempFolder).filePath(QStringLiteral("tmp20240305140709.pdf")));
-    QVERIFY(QFile::exists(outcome.file));
-    QCOMPARE(opened.files, QStringList{outcome.file});
-}
-
-void TestCertificateFiles::finalSavedThroughTheDialog() {
-    TempHome home;
-    ScriptedDialogs dialogs;
-    OpenRecorder opened;
-    FixedClock clock(Afternoon);
-    documentsFolder = home.documents();
-    const QString elsewhere = home.file(QStringLiteral("Certificates"));
-    QVERIFY(QDir().mkpath(elsewhere));
-    const QString chosen = QDir(elsewhere).filePath(QStringLiteral("mine.pdf"));
-    dialogs.saveAnswers.push_back(chosen);
-
-    CertificateRecord record = TestValuesRecord();
-    record.NewOwner.Name = QStringLiteral("Reptile House");
-    const PdfOutcome outcome =
-        pdf::DrawAndSaveCertificate(QStringLiteral("Test_PDF.pdf"), documentsFolder, record, false);
-
-    QCOMPARE(dialogs.saveRequests.size(), std::size_t(1));
-    const platform::SaveFileRequest& request = dialogs.saveRequests[0];
-    QCOMPARE(request.suggestedName,
-             QStringLiteral("Certificate_of_Origin – 2024-03-05 – Reptile House.pdf"));
-    QCOMPARE(request.title, QStringLiteral("Save PDF"));
-    QCOMPARE(request.promptText, QString()); // the dialog's usual label
-    QCOMPARE(request.filter.displayName, QStringLiteral("PDF document"));
-    QCOMPARE(request.filter.extension, QStringLiteral("pdf"));
-    QCOMPARE(request.startFolder, home.documents());
-
-    QCOMPARE(outcome.status, PdfStatus::Saved);
-    QCOMPARE(outcome.file, chosen);
-    QVERIFY(QFile::exists(chosen));
-    QCOMPARE(documentsFolder, elsewhere);
-    QCOMPARE(opened.files, QStringList({chosen}));
-    const auto pdf = loadPdfFile(chosen);
-    QVERIFY(pdf);
-    QVERIFY(!findWord(wordsOf(*pdf->page(0)), QStringLiteral("draft")));
-}
-
-void TestCertificateFiles::cancelledDialogWritesNothing() {
-    TempHome home;
-    ScriptedDialogs dialogs;
-    OpenRecorder opened;
-    documentsFolder = home.documents();
-    const PdfOutcome outcome =
-        pdf::DrawAndSaveCertificate({}, documentsFolder, TestValuesRecord(), false);
-    QCOMPARE(outcome.status, PdfStatus::Cancelled);
-    QCOMPARE(dialogs.saveRequests.size(), std::size_t(1));
-    QCOMPARE(documentsFolder, home.documents());
-    QVERIFY(opened.files.isEmpty());
-    QVERIFY(QDir(home.documents()).isEmpty());
-    QVERIFY(QDir(home.desktop()).isEmpty());
-}
-
-void TestCertificateFiles::missingFolderStartsOnTheDesktop_data() {
-    QTest::addColumn<QString>("folder"); // relative to the temporary home; empty: unset
-    QTest::newRow("deleted") << QStringLiteral("deleted");
-    QTest::newRow("unset") << QString();
-}
-
-void TestCertificateFiles::missingFolderStartsOnTheDesktop() {
-    QFETCH(QString, folder);
-    TempHome home;
-    ScriptedDialogs dialogs;
-    OpenRecorder opened;
-    documentsFolder = folder.isEmpty() ? QString() : home.file(folder);
-    const PdfOutcome outcome =
-        pdf::DrawAndSaveCertificate({}, documentsFolder, TestValuesRecord(), false);
-    QCOMPARE(outcome.status, PdfStatus::Cancelled);
-    QCOMPARE(dialogs.saveRequests.size(), std::size_t(1));
-    QCOMPARE(dialogs.saveRequests[0].startFolder, home.desktop());
-    // The Desktop is remembered even though the dialog was cancelled.
-    QCOMPARE(documentsFolder, home.desktop());
-}
-
-void TestCertificateFiles::failedFinalSaveIsReported() {
-    TempHome home;
-    ScriptedDialogs dialogs;
-    OpenRecorder opened;
-    LogCapture log;
-    documentsFolder = home.documents();
-    const QString target = unwritablePath(home.path());
-    QVERIFY(!target.isEmpty());
-    dialogs.saveAnswers.push_back(target);
-
-    const PdfOutcome outcome =
-        pdf::DrawAndSaveCertificate({}, documentsFolder, TestValuesRecord(), false);
-
-    QCOMPARE(outcome.status, PdfStatus::Failed);
-    QCOMPARE(outcome.file, target);
-    QVERIFY(!outcome.reason.isEmpty());
-    QVERIFY(!QFile::exists(target));
-    QCOMPARE(documentsFolder, home.documents());
-    QVERIFY(opened.files.isEmpty());
-    QCOMPARE(log.lines().size(), 1);
-    QVERIFY(log.lines().constFirst().contains(target));
-    QVERIFY(log.lines().constFirst().contains(outcome.reason));
-}
-
 void TestCertificateFiles::writtenCertificateReadsBack() {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    const PdfOutcome outcome =
-        pdf::SavePdf(pdf::CertificateDocument(TestValuesRecord(), false), path);
-    QCOMPARE(outcome.status, PdfStatus::Saved);
+    const platform::WriteOutcome outcome =
+        pdf::CertificateDocument(TestValuesRecord(), false, globals::programVersion).save(path);
+    QVERIFY2(outcome.written, qPrintable(outcome.reason));
 
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
@@ -374,9 +160,10 @@ void TestCertificateFiles::certificateWithCharactersAPdfCannotHoldIsMade() {
     record.Remark = QStringLiteral("Remark\uFDD0");
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    const PdfOutcome outcome = pdf::SavePdf(pdf::CertificateDocument(record, false), path);
+    const platform::WriteOutcome outcome =
+        pdf::CertificateDocument(record, false, globals::programVersion).save(path);
     QCOMPARE(outcome.reason, QString());
-    QCOMPARE(outcome.status, PdfStatus::Saved);
+    QVERIFY(outcome.written);
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
     const QString text = pdf->page(0)->text(QRectF());
@@ -421,7 +208,7 @@ void TestCertificateFiles::certificateIsSmallWithSubsetFonts() {
 
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    QCOMPARE(pdf::SavePdf(pdf::CertificateDocument(record, false), path).status, PdfStatus::Saved);
+    QVERIFY(pdf::CertificateDocument(record, false, globals::programVersion).save(path).written);
     const qint64 size = QFileInfo(path).size();
     QVERIFY2(size > 0 && size <= limit, qPrintable(QString::number(size)));
 

@@ -1,7 +1,10 @@
 // The certificate page, checked through the operation log of its graphics
 // context: every position, width, font and pen the layout gives a number for.
 
+#include "CertificateCases.h"
 #include "CertificateFixtures.h"
+#include "OperationLog.h"
+#include "TestFiles.h"
 
 #include "app/Globals.h"
 #include "app/Maker.h"
@@ -19,8 +22,8 @@ namespace {
 constexpr double L = 59.535;
 constexpr double T = 31.185;
 constexpr double W = 507;
-const QColor Black(0, 0, 0);
-const QColor Navy(0, 0, 0x80);
+constexpr platform::Colour Black(0, 0, 0);
+constexpr platform::Colour Navy(0, 0, 0x80);
 const QChar Ellipsis(0x2026);
 
 // Origin sections: top of row A.
@@ -73,8 +76,7 @@ class TestCertificateLayout : public QObject {
     Q_OBJECT
 
 private slots:
-    // Runs first: nothing has drawn a certificate yet.
-    void moduleVariablesAreZeroUntilInitialised();
+    void pageMargins();
     void checkBox_data();
     void checkBox();
     void diagonalLine();
@@ -111,18 +113,12 @@ private slots:
     void footerRunsUpTheLeftEdge();
     void penAfterStrikeThrough_data();
     void penAfterStrikeThrough();
+    void operationLogMatchesGolden_data();
+    void operationLogMatchesGolden();
 };
 
-void TestCertificateLayout::moduleVariablesAreZeroUntilInitialised() {
+void TestCertificateLayout::pageMargins() {
     using namespace pdf;
-    QCOMPARE(TopMargin, 0.0);
-    QCOMPARE(BottomMargin, 0.0);
-    QCOMPARE(LeftMargin, 0.0);
-    QCOMPARE(RightMargin, 0.0);
-    QCOMPARE(InnerWidth, qint64(0));
-    QCOMPARE(InnerHeight, 0.0);
-
-    InitPageMargins();
     QCOMPARE(TopMargin, 31.185);
     QCOMPARE(BottomMargin, 31.185);
     QCOMPARE(LeftMargin, 59.535);
@@ -160,7 +156,6 @@ void TestCertificateLayout::checkBox() {
 }
 
 void TestCertificateLayout::diagonalLine() {
-    pdf::InitPageMargins();
     Graphics g;
     g.PenSize = 1.5;
     pdf::DrawDiagonalLine(g, 406.24, 68.04, 0.8);
@@ -202,7 +197,7 @@ void TestCertificateLayout::watermarkLiesOverADraftOnly() {
         QVERIFY(near(op.y, baselines[i]));
         QCOMPARE(op.state.FontName, QStringLiteral("Arial"));
         QCOMPARE(op.state.FontSize, 250.0);
-        QCOMPARE(op.state.DrawingColor, QColor(0x80, 0, 0));
+        QCOMPARE(op.state.DrawingColor, platform::Colour(0x80, 0, 0));
         QCOMPARE(op.state.Transparency, 95.0);
         QCOMPARE(op.state.Rotate, 0.0);
         QCOMPARE(op.width, 0.0);
@@ -905,6 +900,37 @@ void TestCertificateLayout::penAfterStrikeThrough() {
         linesBetween(ops, L + 155.925, T + Section2, L + 155.925, T + Section2 + 34.02);
     QCOMPARE(separatorAfterBox.size(), std::size_t(1));
     QCOMPARE(separatorAfterBox[0].state.PenSize, 0.7);
+}
+
+void TestCertificateLayout::operationLogMatchesGolden_data() {
+    QTest::addColumn<QString>("name");
+    for (const CertificateCase& c : CertificateCases()) {
+        QTest::newRow(qPrintable(c.name)) << c.name;
+    }
+}
+
+// Every operation of every case, against the log kept in tests/data. With
+// TESSELO_WRITE_GOLDEN=1 in the environment the logs are written instead
+// (only after a change of the layout that is meant).
+void TestCertificateLayout::operationLogMatchesGolden() {
+    QFETCH(QString, name);
+    for (const CertificateCase& c : CertificateCases()) {
+        if (c.name != name) {
+            continue;
+        }
+        const QString drawn =
+            OperationLog(CertificateOps(c.record, c.draft), globals::programVersion);
+        const QString file = GoldenLogFile(name);
+        if (qEnvironmentVariableIntValue("TESSELO_WRITE_GOLDEN") == 1) {
+            QVERIFY(WriteBytes(file, drawn.toUtf8()));
+            return;
+        }
+        const QString golden = QString::fromUtf8(ReadBytes(file));
+        QVERIFY2(!golden.isEmpty(), qPrintable(file));
+        QVERIFY2(drawn == golden, qPrintable(FirstDifference(golden, drawn)));
+        return;
+    }
+    QFAIL("no such case");
 }
 
 QTEST_MAIN(TestCertificateLayout)

@@ -242,7 +242,7 @@ void TestPdfWriter::charactersAPdfCannotHold() {
 void TestPdfWriter::operationsRecordTheState() {
     Graphics g;
     g.PenSize = 0.7;
-    g.DrawingColor = QColor(0, 0, 0x80);
+    g.DrawingColor = platform::Colour(0, 0, 0x80);
     g.FontName = QStringLiteral("Arial");
     g.FontSize = 22;
     g.Bold = true;
@@ -327,9 +327,9 @@ void TestPdfWriter::coloursAreExact() {
     PdfDocument document;
     Graphics& g = document.graphics();
     g.PenSize = 20;
-    g.DrawingColor = QColor(0, 0, 0x80);
+    g.DrawingColor = platform::Colour(0, 0, 0x80);
     g.DrawLine(100, 100, 300, 100);
-    g.DrawingColor = QColor(0x80, 0, 0);
+    g.DrawingColor = platform::Colour(0x80, 0, 0);
     g.DrawLine(100, 200, 300, 200);
     const QImage image = pageImage(document);
     QVERIFY(!image.isNull());
@@ -344,7 +344,7 @@ void TestPdfWriter::transparencyDrawsFaint() {
     PdfDocument document;
     Graphics& g = document.graphics();
     g.FontSize = 250;
-    g.DrawingColor = QColor(0x80, 0, 0);
+    g.DrawingColor = platform::Colour(0x80, 0, 0);
     g.Transparency = 95;
     g.DrawText(QStringLiteral("draft"), 60, 300);
     const QImage image = pageImage(document);

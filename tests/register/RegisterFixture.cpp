@@ -1,4 +1,6 @@
 #include "RegisterFixture.h"
+#include "TestFiles.h"
+#include "app/Globals.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +28,8 @@ void AddEntries(const QString& registerFile, const std::vector<EntrySketch>& ske
     CertificateRegister certificates(registerFile);
     QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
     for (const EntrySketch& sketch : sketches) {
-        RegisterEntry entry =
-            EntryFor(RecordFrom(sketch), folder + "/" + sketch.owner + ".pdf", sketch.issuedAt);
+        RegisterEntry entry = EntryFor(RecordFrom(sketch), folder + "/" + sketch.owner + ".pdf",
+                                       sketch.issuedAt, globals::programVersion);
         const RegisterOutcome added = certificates.Add(entry);
         QVERIFY2(added.done(), qPrintable(added.reason));
     }
@@ -44,17 +46,6 @@ QStringList OwnersListed(const QString& registerFile, const QString& search) {
         owners << row.newOwner;
     }
     return owners;
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 namespace {

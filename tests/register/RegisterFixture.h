@@ -2,6 +2,7 @@
 
 // Registers, entries and raw looks into the database for the register's tests.
 
+#include "TestFiles.h"
 #include "TestRecords.h"
 #include "register/CertificateRegister.h"
 
@@ -32,9 +33,6 @@ void AddEntries(const QString& registerFile, const std::vector<EntrySketch>& ske
 
 // The new owners of the entries matching search, as listed (newest first).
 QStringList OwnersListed(const QString& registerFile, const QString& search = {});
-
-QByteArray FileBytes(const QString& path);
-void WriteBytes(const QString& path, const QByteArray& bytes);
 
 // Runs one statement on its own connection and gives the first value.
 QVariant RawValue(const QString& databaseFile, const QString& sql);

@@ -1,5 +1,6 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
+#include "app/Globals.h"
 
 #include "register/RegisterCsv.h"
 
@@ -51,9 +52,10 @@ void RegisterTest::csvDocumentReadsBack() {
     const QString secondId = QStringLiteral("9f8e7d6c-5b4a-4321-8fed-cba987654321");
     std::vector<RegisterEntry> entries{
         EntryFor(first, QStringLiteral("/home/k/Certificate, one.pdf"),
-                 QDateTime(QDate(2024, 6, 16), QTime(14, 30, 5)), firstId),
+                 QDateTime(QDate(2024, 6, 16), QTime(14, 30, 5)), globals::programVersion, firstId),
         ArrivalEntryFor(second, QStringLiteral("/home/k/two.pdf"),
-                        QDateTime(QDate(2024, 6, 15), QTime(8, 0, 0)), secondId),
+                        QDateTime(QDate(2024, 6, 15), QTime(8, 0, 0)), secondId,
+                        globals::programVersion),
     };
 
     const QByteArray bytes = RegisterCsv(entries);

@@ -2,6 +2,7 @@
 #include "RegisterTest.h"
 
 #include "TestSupport.h"
+#include "app/Globals.h"
 #include "register/PendingCertificate.h"
 #include "register/RegisterSchema.h"
 
@@ -80,7 +81,7 @@ void RegisterTest::killedSaveIsSettled() {
     // The program is killed between the pending entry and its completion.
     const int status = inChild([&] {
         PendingCertificate entry(file, RecordFrom({"Anna", "Gekko", {}, {}, {}, {}, May2}), pdf,
-                                 May2);
+                                 May2, globals::programVersion);
         if (!entry.written().done()) {
             return 1;
         }
@@ -115,7 +116,7 @@ void RegisterTest::pendingEntryOfARunningSave() {
     const QString pdf = home.file(QStringLiteral("Anna.pdf"));
     {
         PendingCertificate entry(file, RecordFrom({"Anna", "Gekko", {}, {}, {}, {}, May2}), pdf,
-                                 May2);
+                                 May2, globals::programVersion);
         QVERIFY2(entry.written().done(), qPrintable(entry.written().reason));
         // Another program opening the register meanwhile neither lists nor
         // settles it: its file may be on its way.
@@ -132,7 +133,8 @@ void RegisterTest::pendingEntryOfARunningSave() {
     // A save that failed takes its pending entry away again.
     {
         PendingCertificate entry(file, RecordFrom({"Carl", "Gekko", {}, {}, {}, {}, May2}),
-                                 home.file(QStringLiteral("Carl.pdf")), May2);
+                                 home.file(QStringLiteral("Carl.pdf")), May2,
+                                 globals::programVersion);
         QVERIFY(entry.written().done());
         entry.Abandon();
     }
@@ -150,7 +152,7 @@ void RegisterTest::readOnlyRegisterLeavesNothingBehind() {
     AddEntries(file, {{"Anna", "Pogona", {}, {}, {}, {}, May2}});
     QCOMPARE(entries(folder), QStringList{"register.sqlite"});
     QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
-    const QByteArray before = FileBytes(file);
+    const QByteArray before = ReadBytes(file);
 
     const int status = inChild(
         [&] {
@@ -162,19 +164,21 @@ void RegisterTest::readOnlyRegisterLeavesNothingBehind() {
             if (!rows.outcome.done() || rows.rows.size() != 1) {
                 return 2;
             }
-            RegisterEntry entry = EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2);
+            RegisterEntry entry = EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2,
+                                           globals::programVersion);
             const RegisterOutcome added = certificates.Add(entry);
             if (added.done() || !added.reason.contains(QLatin1String("may not be written"))) {
                 return 3;
             }
-            PendingCertificate pending(file, TestValuesRecord(), QStringLiteral("/d.pdf"), May2);
+            PendingCertificate pending(file, TestValuesRecord(), QStringLiteral("/d.pdf"), May2,
+                                       globals::programVersion);
             return pending.written().done() ? 4 : 0;
         },
         true);
     QCOMPARE(status, 0);
     // No write-ahead files left behind to trap the next run.
     QCOMPARE(entries(folder), QStringList{"register.sqlite"});
-    QCOMPARE(FileBytes(file), before);
+    QCOMPARE(ReadBytes(file), before);
 }
 
 void RegisterTest::leftoversOfAReadOnlyRunAreRepaired() {
@@ -198,7 +202,8 @@ void RegisterTest::leftoversOfAReadOnlyRunAreRepaired() {
             if (!certificates.ready() || certificates.readOnly()) {
                 return 1;
             }
-            RegisterEntry entry = EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2);
+            RegisterEntry entry = EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2,
+                                           globals::programVersion);
             return certificates.Add(entry).done() ? 0 : 2;
         },
         true);

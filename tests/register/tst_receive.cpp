@@ -57,7 +57,8 @@ CertificateRecord receivedRecord() {
 
 QString certificateIn(const QString& folder, const CertificateRecord& record, bool draft = false) {
     const QString file = QDir(folder).filePath(QStringLiteral("from Dvořák.pdf"));
-    const platform::WriteOutcome written = pdf::CertificateDocument(record, draft).save(file);
+    const platform::WriteOutcome written =
+        pdf::CertificateDocument(record, draft, globals::programVersion).save(file);
     return written.written ? file : QString();
 }
 
@@ -199,10 +200,10 @@ void RegisterTest::stockBookShowsBothDirections() {
     Session s;
     AddEntries(s.registerFile(), {{"Anna Müller", "Pogona vitticeps", "D-1", "10023", "", "Hamburg",
                                    QDateTime(QDate(2024, 3, 1), QTime(9, 15, 0))}});
-    const AddedOnce arrival =
-        RecordReceivedCertificate(s.registerFile(), receivedRecord(), s.home.file("r.pdf"),
-                                  QDateTime(QDate(2024, 3, 2), QTime(9, 0, 0)),
-                                  QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const AddedOnce arrival = RecordReceivedCertificate(
+        s.registerFile(), receivedRecord(), s.home.file("r.pdf"),
+        QDateTime(QDate(2024, 3, 2), QTime(9, 0, 0)),
+        QUuid::createUuid().toString(QUuid::WithoutBraces), globals::programVersion);
     QVERIFY(arrival.outcome.done());
     MainWindow w;
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
@@ -225,7 +226,7 @@ void RegisterTest::stockBookShowsBothDirections() {
     const QString target = s.home.file("arrivals.csv");
     s.dialogs.saveAnswers = {target};
     window->btnExportCsv->click();
-    const QList<QStringList> lines = ParseCsv(QString::fromUtf8(FileBytes(target).mid(3)));
+    const QList<QStringList> lines = ParseCsv(QString::fromUtf8(ReadBytes(target).mid(3)));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(1).at(0), QStringLiteral("received"));
     QCOMPARE(lines.at(1).at(3), QStringLiteral("Jiří Dvořák"));

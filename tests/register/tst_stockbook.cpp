@@ -542,7 +542,7 @@ void RegisterTest::stockBookWindowPrintsAndExports() {
     QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
              QStringLiteral("Stock_Book – Year 2024.pdf"));
-    QVERIFY(FileBytes(pdf).startsWith("%PDF-"));
+    QVERIFY(ReadBytes(pdf).startsWith("%PDF-"));
     QCOMPARE(s.opened.files, QStringList{pdf});
 
     // Export Papers: each certificate named by its running number; the one
@@ -551,7 +551,7 @@ void RegisterTest::stockBookWindowPrintsAndExports() {
     QVERIFY(QDir().mkpath(folder));
     s.dialogs.folderAnswers = {folder};
     panel->btnExportPapers->click();
-    QCOMPARE(FileBytes(QDir(folder).filePath("0001.pdf")), QByteArray("%PDF-1.5\nA\n"));
+    QCOMPARE(ReadBytes(QDir(folder).filePath("0001.pdf")), QByteArray("%PDF-1.5\nA\n"));
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath("0002.pdf")));
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
     QVERIFY(s.dialogs.warnings.front().message.contains(QStringLiteral("exported")));

@@ -1,5 +1,6 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
+#include "app/Globals.h"
 
 #include "TestSupport.h"
 #include "record/TemplateFiles.h"
@@ -90,7 +91,7 @@ void RegisterTest::entryKeepsTheRecord() {
     const QString pdf = home.file("Documents/c.pdf");
     {
         CertificateRegister certificates(file);
-        RegisterEntry entry = EntryFor(record, pdf, March1);
+        RegisterEntry entry = EntryFor(record, pdf, March1, globals::programVersion);
         QVERIFY(certificates.Add(entry).done());
         QVERIFY(entry.id > 0);
     }
@@ -122,10 +123,11 @@ void RegisterTest::entryKeepsTheRecord() {
     QCOMPARE(e.newOwnerAddress.split('\n'), (QStringList{a.Line1, a.Line2, a.Line3}));
 
     // The record is the template text, and reads back to the same record.
-    QCOMPARE(e.record, TemplateText(record));
+    QCOMPARE(e.record, TemplateText(record, globals::programVersion));
     const TemplateLoadResult loaded = ReadTemplateText(e.record, QStringLiteral("entry"));
     QCOMPARE(loaded.outcome.status, TemplateStatus::Done);
-    QCOMPARE(TemplateText(loaded.record), TemplateText(record));
+    QCOMPARE(TemplateText(loaded.record, globals::programVersion),
+             TemplateText(record, globals::programVersion));
     QCOMPARE(loaded.record.OriginIndex, record.OriginIndex);
 }
 
@@ -212,13 +214,13 @@ void RegisterTest::unusableFileIsNeverWritten() {
         for (int i = 0; i < 3000; ++i) {
             bytes.append(char((i * 37 + 11) % 256));
         }
-        WriteBytes(file, bytes);
+        QVERIFY(WriteBytes(file, bytes));
     } else if (kind == "header") {
         AddEntries(file, {{"Anna", "Pogona", {}, {}, {}, {}, March1}});
         RawExec(file, {"PRAGMA journal_mode = DELETE"});
-        QByteArray bytes = FileBytes(file);
+        QByteArray bytes = ReadBytes(file);
         bytes.replace(0, 16, "Not SQLite, no!\0");
-        WriteBytes(file, bytes);
+        QVERIFY(WriteBytes(file, bytes));
     } else if (kind == "foreign") {
         RawExec(file,
                 {"CREATE TABLE customers (name TEXT)", "INSERT INTO customers VALUES ('Ada')"});
@@ -241,7 +243,7 @@ void RegisterTest::unusableFileIsNeverWritten() {
     } else if (kind == "folder") {
         QDir().mkpath(file);
     }
-    const QByteArray before = FileBytes(file);
+    const QByteArray before = ReadBytes(file);
     const QStringList filesBefore =
         QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -250,18 +252,19 @@ void RegisterTest::unusableFileIsNeverWritten() {
         QCOMPARE(int(certificates.state()), state);
         QVERIFY(!certificates.ready());
         QVERIFY(!certificates.problem().isEmpty());
-        RegisterEntry entry = EntryFor(TestValuesRecord(), home.file("c.pdf"), March1);
+        RegisterEntry entry =
+            EntryFor(TestValuesRecord(), home.file("c.pdf"), March1, globals::programVersion);
         const RegisterOutcome added = certificates.Add(entry);
         QVERIFY(!added.done());
         QCOMPARE(added.reason, certificates.problem());
         QVERIFY(!certificates.Rows({}).outcome.done());
         QVERIFY(!certificates.Remove(1).done());
     }
-    const RegisterOutcome recorded =
-        RecordIssuedCertificate(file, TestValuesRecord(), home.file("c.pdf"), March1);
+    const RegisterOutcome recorded = RecordIssuedCertificate(
+        file, TestValuesRecord(), home.file("c.pdf"), March1, globals::programVersion);
     QVERIFY(!recorded.done());
 
-    QCOMPARE(FileBytes(file), before);
+    QCOMPARE(ReadBytes(file), before);
     QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
     if (kind == "foreign") {
         QCOMPARE(RawValue(file, "SELECT name FROM customers").toString(), QStringLiteral("Ada"));
@@ -272,7 +275,7 @@ void RegisterTest::emptyFileBecomesARegister() {
     // A file of no bytes is an empty database, not a damaged one.
     TempHome home;
     const QString file = registerIn(home);
-    WriteBytes(file, {});
+    QVERIFY(WriteBytes(file, {}));
     AddEntries(file, {{"Anna", "Pogona", {}, {}, {}, {}, March1}});
     QCOMPARE(OwnersListed(file), QStringList{"Anna"});
 }

@@ -1,5 +1,6 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
+#include "app/Globals.h"
 
 #include "TestSupport.h"
 #include "record/TemplateFiles.h"
@@ -37,16 +38,22 @@ ToolRun runTool(const QString& folder, const QStringList& arguments) {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESSELO_CERTIFICATE_TOOL), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+    // One that does not end in time is killed and counts as failed.
+    const bool finished = process.waitForFinished(60000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(process.readAllStandardError())};
+            finished ? QString::fromUtf8(process.readAllStandardError())
+                     : QStringLiteral("did not finish in time")};
 }
 
 void writeTemplate(const QString& path, const CertificateRecord& record) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(TemplateText(record).toUtf8());
+    file.write(TemplateText(record, globals::programVersion).toUtf8());
 }
 
 } // namespace
@@ -84,8 +91,8 @@ void RegisterTest::toolEntries() {
     CertificateRecord other = TestValuesRecord();
     other.NewOwner.Name = QStringLiteral("Ελληνικά Ερπετά");
     writeTemplate(QDir(work.path()).filePath("other.tslx"), other);
-    WriteBytes(QDir(work.path()).filePath("bad.tslx"), "no template");
-    WriteBytes(QDir(work.path()).filePath("taken"), "a file where the folder should be");
+    QVERIFY(WriteBytes(QDir(work.path()).filePath("bad.tslx"), "no template"));
+    QVERIFY(WriteBytes(QDir(work.path()).filePath("taken"), "a file where the folder should be"));
     QDir(work.path()).mkpath("out"); // a folder the tool makes is said on stderr
 
     const ToolRun run = runTool(work.path(), arguments);
@@ -119,7 +126,7 @@ void RegisterTest::toolKeepsADamagedRegister() {
     QDir().mkpath(data);
     const QString file = QDir(data).filePath("register.sqlite");
     const QByteArray garbage = QByteArray("This is no database at all.\n").repeated(100);
-    WriteBytes(file, garbage);
+    QVERIFY(WriteBytes(file, garbage));
     writeTemplate(QDir(work.path()).filePath("good.tslx"), TestValuesRecord());
 
     const ToolRun run = runTool(work.path(), {"good.tslx"});
@@ -130,7 +137,7 @@ void RegisterTest::toolKeepsADamagedRegister() {
     QVERIFY2(run.err.contains("damaged"), qPrintable(run.err));
     QVERIFY2(run.err.contains(run.out.front()), qPrintable(run.err));
     QCOMPARE(run.err.count('\n'), 1);
-    QCOMPARE(FileBytes(file), garbage);
+    QCOMPARE(ReadBytes(file), garbage);
 }
 
 void RegisterTest::toolWritesTheStockBook_data() {

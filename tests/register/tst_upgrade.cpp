@@ -2,6 +2,7 @@
 #include "RegisterTest.h"
 
 #include "TestSupport.h"
+#include "app/Globals.h"
 #include "record/TemplateFiles.h"
 #include "register/RegisterSchema.h"
 
@@ -93,8 +94,8 @@ void RegisterTest::versionOneUpgrades() {
     const RegisterRows bySender = certificates.Rows(QStringLiteral("żółć"));
     QCOMPARE(bySender.rows.size(), size_t(1));
     QCOMPARE(bySender.rows.front().newOwner, QStringLiteral("Jiří Dvořák"));
-    RegisterEntry added =
-        EntryFor(TestValuesRecord(), home.file("new.pdf"), QDateTime::currentDateTime());
+    RegisterEntry added = EntryFor(TestValuesRecord(), home.file("new.pdf"),
+                                   QDateTime::currentDateTime(), globals::programVersion);
     QVERIFY(certificates.Add(added).done());
     QCOMPARE(added.id, 6);
 }

@@ -129,7 +129,7 @@ void RegisterTest::windowEntries() {
     const RegisterEntry& e = read.entries.front();
     QCOMPARE(e.file, chosen);
     QCOMPARE(e.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
-    QCOMPARE(e.record, TemplateText(w.RecordFromControls()));
+    QCOMPARE(e.record, TemplateText(w.RecordFromControls(), globals::programVersion));
     // The entry and the certificate carry the same id.
     QCOMPARE(e.direction, Direction::Issued);
     const CertificateRead carried = ReadReceivedCertificate(chosen);
@@ -158,7 +158,7 @@ void RegisterTest::windowWarnsWhenTheRegisterIsDamaged() {
     QVERIFY2(warning.message.contains("stock book"), qPrintable(warning.message));
     QVERIFY2(warning.explanation.contains("damaged"), qPrintable(warning.explanation));
     QVERIFY2(warning.explanation.contains(s.registerFile()), qPrintable(warning.explanation));
-    QCOMPARE(FileBytes(s.registerFile()), garbage);
+    QCOMPARE(ReadBytes(s.registerFile()), garbage);
 }
 
 void RegisterTest::registerWindowFromTheMenu() {
@@ -234,9 +234,9 @@ void RegisterTest::registerWindowListsAndSearches() {
     QApplication::setActiveWindow(&w);
     CertificateRecord fromTool = TestValuesRecord();
     fromTool.NewOwner.Name = QStringLiteral("Batch Owner");
-    QVERIFY(
-        RecordIssuedCertificate(s.registerFile(), fromTool, s.home.file("b.pdf"), Now.addSecs(60))
-            .done());
+    QVERIFY(RecordIssuedCertificate(s.registerFile(), fromTool, s.home.file("b.pdf"),
+                                    Now.addSecs(60), globals::programVersion)
+                .done());
     QCOMPARE(ownersShown(window).size(), 4);
     QApplication::setActiveWindow(window);
     QTRY_COMPARE(ownersShown(window).size(), 5);
@@ -329,7 +329,8 @@ void RegisterTest::registerWindowLoadsIntoForm() {
     QVERIFY(s.dialogs.warnings.empty());
     QCOMPARE(w.cmbHerkunft->currentIndex(), origin);
     // Everything the form keeps for this origin, exactly as a template keeps it.
-    QCOMPARE(TemplateText(w.RecordFromControls()), TemplateText(issued));
+    QCOMPARE(TemplateText(w.RecordFromControls(), globals::programVersion),
+             TemplateText(issued, globals::programVersion));
     QCOMPARE(w.RecordFromControls().QuantityText, issued.QuantityText);
     // Ready to issue again: the same certificate once more.
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("again.pdf")};
@@ -360,8 +361,8 @@ void RegisterTest::registerWindowExports() {
     CertificateRegister certificates(s.registerFile());
     const RegisterEntries shown = certificates.Entries(QStringLiteral("salamandra"));
     QCOMPARE(shown.entries.size(), size_t(1));
-    QCOMPARE(FileBytes(target), RegisterCsv(shown.entries));
-    const QList<QStringList> lines = ParseCsv(QString::fromUtf8(FileBytes(target).mid(3)));
+    QCOMPARE(ReadBytes(target), RegisterCsv(shown.entries));
+    const QList<QStringList> lines = ParseCsv(QString::fromUtf8(ReadBytes(target).mid(3)));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(1).at(0), QStringLiteral("issued"));
     QCOMPARE(lines.at(1).at(4), QStringLiteral("Dvořák Reptiles"));
@@ -369,7 +370,7 @@ void RegisterTest::registerWindowExports() {
     // Cancelled: nothing written. Failed: said, with the file.
     window->txtSearch->clear();
     window->btnExportCsv->click();
-    QCOMPARE(FileBytes(target), RegisterCsv(shown.entries));
+    QCOMPARE(ReadBytes(target), RegisterCsv(shown.entries));
     s.dialogs.saveAnswers = {s.home.file("missing/folder/export.csv")};
     window->btnExportCsv->click();
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
@@ -385,7 +386,7 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("fods"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
              QStringLiteral("Stock Book 2024-03-05.fods"));
-    QCOMPARE(FileBytes(sheet), RegisterSpreadsheet(shown.entries));
+    QCOMPARE(ReadBytes(sheet), RegisterSpreadsheet(shown.entries));
 }
 
 void RegisterTest::windowRecordsAsSettingsSay() {
@@ -454,7 +455,7 @@ void RegisterTest::registerWindowCancels() {
 void RegisterTest::registerWindowSaysWhatIsWrong() {
     Session s;
     RawExec(s.registerFile(), {"CREATE TABLE customers (name TEXT)"});
-    const QByteArray before = FileBytes(s.registerFile());
+    const QByteArray before = ReadBytes(s.registerFile());
     MainWindow w;
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QVERIFY(!window->lblProblem->isHidden());
@@ -467,7 +468,7 @@ void RegisterTest::registerWindowSaysWhatIsWrong() {
           window->stockBook->btnNewArrival, window->stockBook->btnPrint}) {
         QVERIFY(!b->isEnabled());
     }
-    QCOMPARE(FileBytes(s.registerFile()), before);
+    QCOMPARE(ReadBytes(s.registerFile()), before);
 
     // Once the keeper has moved the file away, the window starts a new register.
     QVERIFY(QFile::rename(s.registerFile(), s.home.file("old-register.sqlite")));

@@ -1,5 +1,6 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
+#include "app/Globals.h"
 
 #include "TestSupport.h"
 #include "record/TemplateFiles.h"
@@ -42,9 +43,16 @@ std::vector<Run> runAtOnce(const QString& program, const std::vector<QStringList
     }
     std::vector<Run> runs;
     for (auto& process : processes) {
-        process->waitForFinished(120000);
-        runs.push_back({process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1,
-                        process->readAllStandardOutput(), process->readAllStandardError()});
+        // One that does not end in time is killed and counts as failed.
+        const bool finished = process->waitForFinished(120000);
+        if (!finished) {
+            process->kill();
+            process->waitForFinished();
+        }
+        runs.push_back(
+            {finished && process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1,
+             process->readAllStandardOutput(),
+             finished ? process->readAllStandardError() : QByteArray("did not finish in time")});
     }
     return runs;
 }
@@ -88,7 +96,7 @@ void RegisterTest::toolRunTwiceAtOnce() {
             const QString name = QStringLiteral("%1-%2.tslx").arg(QLatin1String(tag)).arg(i);
             QFile out(QDir(work.path()).filePath(name));
             QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(TemplateText(record).toUtf8());
+            out.write(TemplateText(record, globals::programVersion).toUtf8());
             *list << name;
         }
     }

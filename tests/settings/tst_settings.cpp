@@ -1,4 +1,5 @@
 #include "BadFiles.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include "app/Globals.h"
@@ -28,11 +29,9 @@ void writeConfig(const QByteArray& content) {
 }
 
 nlohmann::ordered_json readConfig() {
-    QFile file(QDir(dataFolder).filePath(settingsFileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return nlohmann::ordered_json::parse(file.readAll().toStdString());
+    const QByteArray bytes = ReadBytes(QDir(dataFolder).filePath(settingsFileName));
+    return bytes.isEmpty() ? nlohmann::ordered_json()
+                           : nlohmann::ordered_json::parse(bytes.toStdString());
 }
 
 QString member(const nlohmann::ordered_json& json, const char* key) {

@@ -1,5 +1,6 @@
 // Template files kept under tests/data: files this program wrote, files
 // edited by hand and files that are no template.
+#include "TestFiles.h"
 #include "TestRecords.h"
 #include "TestSupport.h"
 #include "app/Globals.h"
@@ -15,11 +16,6 @@ namespace {
 
 QString DataFile(const QString& name) {
     return QStringLiteral(TESSELO_DATA_DIR "/templates/") + name;
-}
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 CertificateRecord ImportRecord() {
@@ -75,13 +71,13 @@ private slots:
     void writtenFiles() {
         QFETCH(QString, file);
         QFETCH(CertificateRecord, record);
-        const QByteArray stored = Bytes(DataFile(file));
+        const QByteArray stored = ReadBytes(DataFile(file));
         QVERIFY2(!stored.isEmpty(), qPrintable(file));
-        QCOMPARE(TemplateText(record).toUtf8(), stored);
+        QCOMPARE(TemplateText(record, globals::programVersion).toUtf8(), stored);
 
         const TemplateLoadResult read = ReadTemplateFile(DataFile(file));
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
-        QCOMPARE(TemplateText(read.record).toUtf8(), stored);
+        QCOMPARE(TemplateText(read.record, globals::programVersion).toUtf8(), stored);
         QCOMPARE(read.record.NewOwner, record.NewOwner);
         QCOMPARE(read.record.OriginIndex, record.OriginIndex);
         QCOMPARE(read.record.UnknownSex, record.UnknownSex);

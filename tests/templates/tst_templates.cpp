@@ -1,9 +1,11 @@
 #include "BadFiles.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 #include "app/Globals.h"
 #include "app/Translations.h"
 #include "record/TemplateFiles.h"
+#include "ui/TemplateDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,11 +114,8 @@ CertificateRecord filledRecord(int origin) {
 }
 
 json readJson(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return json::parse(file.readAll().toStdString());
+    const QByteArray bytes = ReadBytes(path);
+    return bytes.isEmpty() ? json() : json::parse(bytes.toStdString());
 }
 
 QStringList keysOf(const json& object) {
@@ -761,7 +760,7 @@ private slots:
         QString folder = m_home->documents();
         QCOMPARE(TemplateWriteFormA(first, folder, std::nullopt).status, TemplateStatus::Done);
         QVERIFY(dialogs.confirmRequests.empty());
-        const QByteArray before = readBytes(written);
+        const QByteArray before = ReadBytes(written);
 
         // Refused: the dialog comes back with the same name; cancelled there,
         // the first template is untouched.
@@ -775,7 +774,7 @@ private slots:
         QCOMPARE(dialogs.saveRequests.size(), size_t(3));
         QCOMPARE(dialogs.saveRequests[2].suggestedName, QFileInfo(typed).fileName());
         QCOMPARE(dialogs.saveRequests[2].startFolder, m_home->documents());
-        QCOMPARE(readBytes(written), before);
+        QCOMPARE(ReadBytes(written), before);
 
         // Confirmed: replaced.
         QCOMPARE(TemplateWriteFormA(second, folder, std::nullopt).status, TemplateStatus::Done);
@@ -801,11 +800,6 @@ private slots:
     }
 
 private:
-    static QByteArray readBytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     std::unique_ptr<TempHome> m_home;
 };
 

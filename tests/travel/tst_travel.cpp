@@ -1,6 +1,7 @@
 #include "TestRecords.h"
 #include "TestSupport.h"
 #include "app/App.h"
+#include "app/Globals.h"
 #include "cli/CertificateBatch.h"
 #include "form/FormModel.h"
 #include "pdf/Certificate.h"
@@ -81,8 +82,9 @@ platform::PdfDocument CarrierOf(const QByteArray& text) {
 // An envelope with one value changed: a key of the envelope, or else of its record.
 QByteArray EnvelopeWith(const QString& key, const QJsonValue& value) {
     QJsonObject envelope =
-        QJsonDocument::fromJson(
-            CertificateEnvelope(TestValuesRecord(), {QUuid::createUuid(), IssuedAt, false}))
+        QJsonDocument::fromJson(CertificateEnvelope(TestValuesRecord(),
+                                                    {QUuid::createUuid(), IssuedAt, false},
+                                                    globals::programVersion))
             .object();
     if (envelope.contains(key)) {
         envelope.insert(key, value);
@@ -152,8 +154,8 @@ void TravelTest::embeddedRecordReadsBack() {
     const CertificateRecord record = FormRecord(typed);
     const CertificateStamp stamp = NewCertificateStamp(IssuedAt, draft);
     QTemporaryDir folder;
-    const QString file =
-        Save(pdf::CertificateDocument(record, stamp), folder.filePath(QStringLiteral("c.pdf")));
+    const QString file = Save(pdf::CertificateDocument(record, stamp, globals::programVersion),
+                              folder.filePath(QStringLiteral("c.pdf")));
     QVERIFY(!file.isEmpty());
 
     const CertificateRead read = ReadReceivedCertificate(file);
@@ -161,10 +163,12 @@ void TravelTest::embeddedRecordReadsBack() {
     QCOMPARE(read.certificate->stamp, stamp);
     // Exactly the template the form would save, and it fills the form as
     // that template would.
-    QCOMPARE(read.certificate->recordText, TemplateText(record));
-    const TemplateLoadResult saved = ReadTemplateText(TemplateText(record), QStringLiteral("form"));
+    QCOMPARE(read.certificate->recordText, TemplateText(record, globals::programVersion));
+    const TemplateLoadResult saved =
+        ReadTemplateText(TemplateText(record, globals::programVersion), QStringLiteral("form"));
     QCOMPARE(FormRecord(read.certificate->record), FormRecord(saved.record));
-    QCOMPARE(TemplateText(FormRecord(read.certificate->record)), TemplateText(record));
+    QCOMPARE(TemplateText(FormRecord(read.certificate->record), globals::programVersion),
+             TemplateText(record, globals::programVersion));
 }
 
 void TravelTest::earlierCertificatesStillRead() {
@@ -189,10 +193,11 @@ void TravelTest::earlierCertificatesStillRead() {
     const CertificateRead odd =
         ReadReceivedCertificate(folder + "fuzz-found-other-origin-fields.pdf");
     QVERIFY2(odd.certificate, qPrintable(odd.reason));
-    const EnvelopeRead again = ReadCertificateEnvelope(
-        CertificateEnvelope(odd.certificate->record, odd.certificate->stamp));
+    const EnvelopeRead again = ReadCertificateEnvelope(CertificateEnvelope(
+        odd.certificate->record, odd.certificate->stamp, globals::programVersion));
     QVERIFY2(again.ok, qPrintable(again.reason));
-    QCOMPARE(TemplateText(again.record), TemplateText(odd.certificate->record));
+    QCOMPARE(TemplateText(again.record, globals::programVersion),
+             TemplateText(odd.certificate->record, globals::programVersion));
     QCOMPARE(again.stamp, odd.certificate->stamp);
 }
 
@@ -202,8 +207,8 @@ void TravelTest::otherReadersSeeRecordAndProperties() {
                          QStringLiteral("Łukasz Żółć"), QStringLiteral("Testudo hermanni")));
     QTemporaryDir folder;
     const CertificateStamp stamp = NewCertificateStamp(IssuedAt, false);
-    const QString file =
-        Save(pdf::CertificateDocument(record, stamp), folder.filePath(QStringLiteral("c.pdf")));
+    const QString file = Save(pdf::CertificateDocument(record, stamp, globals::programVersion),
+                              folder.filePath(QStringLiteral("c.pdf")));
     QVERIFY(!file.isEmpty());
 
     const Run check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
@@ -223,7 +228,7 @@ void TravelTest::otherReadersSeeRecordAndProperties() {
              0);
     QFile detached(saved);
     QVERIFY(detached.open(QIODevice::ReadOnly));
-    QCOMPARE(detached.readAll(), CertificateEnvelope(record, stamp));
+    QCOMPARE(detached.readAll(), CertificateEnvelope(record, stamp, globals::programVersion));
 
     const Run info = RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), file});
     QCOMPARE(info.status, 0);
@@ -303,8 +308,9 @@ void TravelTest::badPdfsAreRefused() {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     QTemporaryDir folder;
-    const QString good = Save(pdf::CertificateDocument(TestValuesRecord(), false),
-                              folder.filePath(QStringLiteral("good.pdf")));
+    const QString good =
+        Save(pdf::CertificateDocument(TestValuesRecord(), false, globals::programVersion),
+             folder.filePath(QStringLiteral("good.pdf")));
     QVERIFY(!good.isEmpty());
     const QString file = folder.filePath(QStringLiteral("bad.pdf"));
     auto write = [&file](const QByteArray& bytes) {
@@ -374,11 +380,11 @@ void TravelTest::issuedHereReceivedThere() {
     const QString issuerBook = QDir(first.path()).filePath(QStringLiteral("register.sqlite"));
     const QString keeperBook = QDir(second.path()).filePath(QStringLiteral("register.sqlite"));
     const QString templateFile = QDir(first.path()).filePath(QStringLiteral("clutch.tslx"));
-    QString templateFolder = first.path();
     const CertificateRecord typed =
         Named(QStringLiteral("Jiří Dvořák"), {QStringLiteral("301 00 Plzeň")},
               QStringLiteral("Νίκος Παπαδόπουλος"), QStringLiteral("Testudo graeca"));
-    QCOMPARE(TemplateWriteFormA(typed, templateFolder, templateFile).status, TemplateStatus::Done);
+    QCOMPARE(WriteTemplateFile(typed, templateFile, globals::programVersion).status,
+             TemplateStatus::Done);
 
     QString out;
     QString err;
@@ -398,9 +404,11 @@ void TravelTest::issuedHereReceivedThere() {
     const CertificateRead read = ReadReceivedCertificate(received);
     QVERIFY2(read.certificate, qPrintable(read.reason));
     const QDateTime arrived(QDate(2026, 4, 1), QTime(9, 0, 0));
-    const ArrivalOutcome recorded = RecordArrival(keeperBook, *read.certificate, arrived);
+    const ArrivalOutcome recorded =
+        RecordArrival(keeperBook, *read.certificate, arrived, globals::programVersion);
     QCOMPARE(recorded.status, ArrivalStatus::Recorded);
-    const ArrivalOutcome again = RecordArrival(keeperBook, *read.certificate, arrived.addDays(1));
+    const ArrivalOutcome again =
+        RecordArrival(keeperBook, *read.certificate, arrived.addDays(1), globals::programVersion);
     QCOMPARE(again.status, ArrivalStatus::AlreadyRecorded);
     QCOMPARE(again.id, recorded.id);
 
@@ -427,13 +435,15 @@ void TravelTest::issuedHereReceivedThere() {
 
 void TravelTest::draftIsNoArrival() {
     QTemporaryDir folder;
-    const QString file = Save(pdf::CertificateDocument(TestValuesRecord(), true),
-                              folder.filePath(QStringLiteral("draft.pdf")));
+    const QString file =
+        Save(pdf::CertificateDocument(TestValuesRecord(), true, globals::programVersion),
+             folder.filePath(QStringLiteral("draft.pdf")));
     const CertificateRead read = ReadReceivedCertificate(file);
     QVERIFY2(read.certificate, qPrintable(read.reason));
     QVERIFY(read.certificate->stamp.draft);
     const QString book = folder.filePath(QStringLiteral("register.sqlite"));
-    const ArrivalOutcome refused = RecordArrival(book, *read.certificate, IssuedAt);
+    const ArrivalOutcome refused =
+        RecordArrival(book, *read.certificate, IssuedAt, globals::programVersion);
     QCOMPARE(refused.status, ArrivalStatus::Refused);
     QVERIFY(refused.reason.contains(QLatin1String("draft")));
     QVERIFY(!QFileInfo::exists(book) || CertificateRegister(book).Rows({}).rows.empty());
@@ -445,8 +455,8 @@ void TravelTest::toolReceives() {
     const CertificateRecord record =
         FormRecord(Named(QStringLiteral("Łukasz Żółć"), {}, QStringLiteral("Jiří Dvořák"),
                          QStringLiteral("Emys orbicularis")));
-    const QString good =
-        Save(pdf::CertificateDocument(record, false), folder.filePath(QStringLiteral("good.pdf")));
+    const QString good = Save(pdf::CertificateDocument(record, false, globals::programVersion),
+                              folder.filePath(QStringLiteral("good.pdf")));
     const QString bad = folder.filePath(QStringLiteral("letter.pdf"));
     {
         QFile letter(bad);
@@ -485,13 +495,13 @@ void TravelTest::toolPrintsTheRecord() {
     const CertificateRecord record = FormRecord(
         Named(QStringLiteral("Γιώργος Οικονόμου"), {QStringLiteral("Αθήνα")},
               QStringLiteral("Małgorzata Wiśniewska"), QStringLiteral("Testudo marginata")));
-    const QString pdf =
-        Save(pdf::CertificateDocument(record, false), folder.filePath(QStringLiteral("c.pdf")));
+    const QString pdf = Save(pdf::CertificateDocument(record, false, globals::programVersion),
+                             folder.filePath(QStringLiteral("c.pdf")));
     const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
     const Run run = RunProgram(tool, {QStringLiteral("--record"), pdf});
     QCOMPARE(run.status, 0);
     QVERIFY(run.err.isEmpty());
-    QCOMPARE(run.out, TemplateText(record));
+    QCOMPARE(run.out, TemplateText(record, globals::programVersion));
     // Redirected into a file, it is a template.
     const QString saved = folder.filePath(QStringLiteral("again.tslx"));
     {
@@ -501,7 +511,8 @@ void TravelTest::toolPrintsTheRecord() {
     }
     const TemplateLoadResult loaded = ReadTemplateFile(saved);
     QCOMPARE(loaded.outcome.status, TemplateStatus::Done);
-    QCOMPARE(TemplateText(FormRecord(loaded.record)), TemplateText(record));
+    QCOMPARE(TemplateText(FormRecord(loaded.record), globals::programVersion),
+             TemplateText(record, globals::programVersion));
     // Nothing is recorded by reading.
     QVERIFY(!QFileInfo::exists(home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"))));
 

@@ -1,5 +1,6 @@
 // The secondary windows: About, Settings and the developer test window.
 
+#include "TestFiles.h"
 #include "TestScreen.h"
 #include "TestSupport.h"
 
@@ -135,11 +136,6 @@ private:
 };
 
 namespace {
-QByteArray FileBytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A donation page as a build may set it; the build's own is empty.
 const QString TestDonationPage = QStringLiteral("https://donate.example.org/tesselo?via=about");
 } // namespace
@@ -271,7 +267,7 @@ void WindowsTest::settingsWindowKeepsTheChoices() {
 
     // Written beside the two folders, and read again at the next start.
     const QJsonObject written =
-        QJsonDocument::fromJson(FileBytesOf(QDir(globals::dataFolder).filePath("config.json")))
+        QJsonDocument::fromJson(ReadBytes(QDir(globals::dataFolder).filePath("config.json")))
             .object();
     QCOMPARE(written.value("RecordInRegister").toString(), QStringLiteral("False"));
     QCOMPARE(written.value("Language").toString(), QStringLiteral("de"));

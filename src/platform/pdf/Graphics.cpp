@@ -4,6 +4,7 @@
 #include "platform/pdf/PageFonts.h"
 #include "platform/pdf/PangoText.h"
 
+#include <QHash>
 #include <QTextBoundaryFinder>
 
 #include <bit>

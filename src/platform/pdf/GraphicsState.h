@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "platform/pdf/Colour.h"
+
 #include <QString>
 
 namespace platform {
@@ -8,8 +9,8 @@ namespace platform {
 // The state of a page's graphics context. Each value holds until it is set
 // again; every drawing operation uses the values current when it is called.
 struct GraphicsState {
-    double PenSize = 1.0;                  // line width in points
-    QColor DrawingColor = QColor(0, 0, 0); // opaque RGB of lines and text
+    double PenSize = 1.0;         // line width in points
+    Colour DrawingColor{0, 0, 0}; // lines and text
     QString FontName = QStringLiteral("Arial");
     double FontSize = 12.0; // points
     bool Bold = false;

@@ -1,4 +1,4 @@
-#include "cli/RunFileNames.h"
+#include "issue/RunFileNames.h"
 
 #include <QDir>
 #include <QFileInfo>

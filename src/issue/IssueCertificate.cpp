@@ -1,0 +1,91 @@
+#include "issue/IssueCertificate.h"
+
+#include "pdf/Certificate.h"
+#include "platform/AtomicFile.h"
+#include "platform/Clock.h"
+#include "platform/DebugLog.h"
+#include "register/PendingCertificate.h"
+
+#include <QUuid>
+
+#include <optional>
+
+namespace issue {
+
+namespace {
+
+// named: what the log calls the file when the failure names none.
+Issued failed(const Failure& failure, const QString& named = {}) {
+    platform::debugLog(QStringLiteral("PDF: cannot save %1: %2")
+                           .arg(failure.file.isEmpty() ? named : failure.file, failure.reason));
+    Issued issued;
+    issued.status = Issued::Status::Failed;
+    issued.saved = Outcome(failure);
+    return issued;
+}
+
+} // namespace
+
+Prepared Prepare(const CertificateRecord& record, Kind kind, const QString& version) {
+    const CertificateStamp stamp = NewCertificateStamp(platform::now(), kind == Kind::Draft);
+    const platform::PdfDocument document = pdf::CertificateDocument(record, stamp, version);
+    return {record, stamp, document.render()};
+}
+
+Issued Finish(const Prepared& certificate, Destination& destination, const app::Context& context,
+              const Opener& open) {
+    const CertificateRecord& record = certificate.record;
+    const bool draft = certificate.stamp.draft;
+    const QDateTime& time = certificate.stamp.issuedAt;
+    const QString name = draft ? pdf::PreviewName(time) : pdf::FinalCertificateName(record, time);
+
+    const Choice choice = destination.Choose(name);
+    switch (choice.kind) {
+    case Choice::Kind::Cancelled:
+        return {};
+    case Choice::Kind::Failed:
+        return failed(choice.failure, name);
+    case Choice::Kind::Path:
+        break;
+    }
+    if (!certificate.pdf.error.isEmpty()) {
+        return failed({choice.path, certificate.pdf.error});
+    }
+
+    std::optional<PendingCertificate> entry;
+    if (!draft && !context.registerFile.isEmpty()) {
+        entry.emplace(context.registerFile, record, choice.path, time, context.version,
+                      certificate.stamp.id.toString(QUuid::WithoutBraces));
+    }
+    const platform::WriteOutcome written =
+        platform::WriteFileAtomically(choice.path, certificate.pdf.bytes);
+    if (!written.written) {
+        return failed({choice.path, written.reason}); // the pending entry goes with entry
+    }
+    destination.Written(choice.path);
+
+    Issued issued;
+    issued.status = Issued::Status::Saved;
+    issued.file = choice.path;
+    if (entry) {
+        const RegisterOutcome recorded = entry->Complete();
+        issued.registered = recorded.done();
+        if (!issued.registered) {
+            issued.recorded = Outcome::Failed(context.registerFile, recorded.reason);
+        }
+    }
+    if (open) {
+        issued.opened = open(choice.path);
+        if (!issued.opened) {
+            platform::debugLog(QStringLiteral("PDF: cannot open %1").arg(choice.path));
+        }
+    }
+    return issued;
+}
+
+Issued IssueCertificate(const CertificateRecord& record, Kind kind, Destination& destination,
+                        const app::Context& context, const Opener& open) {
+    return Finish(Prepare(record, kind, context.version), destination, context, open);
+}
+
+} // namespace issue

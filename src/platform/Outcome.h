@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <variant>
+
+// A failure a person may be told of: the file it concerns (empty when none
+// does) and why, in words already translated.
+struct Failure {
+    QString file;
+    QString reason;
+};
+
+// What became of a step that gives nothing back: done, or the failure that
+// stopped it.
+class [[nodiscard]] Outcome {
+public:
+    Outcome() = default;                                        // done
+    Outcome(Failure failure) : m_failure(std::move(failure)) {} // NOLINT: a failure is an outcome
+
+    static Outcome Done() { return {}; }
+    static Outcome Failed(const QString& file, const QString& reason) {
+        return Failure{file, reason};
+    }
+
+    bool done() const { return !m_failure.has_value(); }
+    // Only when not done.
+    const Failure& failure() const { return *m_failure; }
+
+private:
+    std::optional<Failure> m_failure;
+};
+
+// A value, or the failure that kept it from being made.
+template <class T> class [[nodiscard]] Result {
+public:
+    Result(T value) : m_held(std::move(value)) {}           // NOLINT: a value is a result
+    Result(Failure failure) : m_held(std::move(failure)) {} // NOLINT: so is a failure
+
+    bool done() const { return std::holds_alternative<T>(m_held); }
+    // Only when done.
+    const T& value() const { return std::get<T>(m_held); }
+    T& value() { return std::get<T>(m_held); }
+    // Only when not done.
+    const Failure& failure() const { return std::get<Failure>(m_held); }
+    Outcome outcome() const { return done() ? Outcome() : Outcome(failure()); }
+
+private:
+    std::variant<T, Failure> m_held;
+};

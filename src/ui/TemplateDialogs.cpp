@@ -1,0 +1,62 @@
+#include "ui/TemplateDialogs.h"
+
+#include "app/FileNames.h"
+#include "app/Globals.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/SpecialFolders.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+platform::FileType templateFileType() {
+    return {QCoreApplication::translate("TemplateFiles", "Tesselo Type-A/tslx"),
+            QStringLiteral("tslx")};
+}
+
+} // namespace
+
+TemplateOutcome TemplateWriteFormA(const CertificateRecord& record, QString& folder,
+                                   const std::optional<QString>& file) {
+    const QString& version = globals::context.version;
+    if (file && !file->isEmpty() && QFileInfo(QFileInfo(*file).absolutePath()).isDir()) {
+        return WriteTemplateFile(record, *file, version);
+    }
+
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = platform::desktopFolder();
+    }
+    const QString suggestedName = platform::now().date().toString(QStringLiteral("yyyyMMdd")) +
+                                  QStringLiteral(" - ") + FileNameSafe(record.NewOwner.Name);
+    const auto chosen = platform::askSaveFile(
+        {suggestedName, QCoreApplication::translate("TemplateFiles", "Save Template"), QString(),
+         templateFileType(), platform::NearestExistingFolder(folder)});
+    if (!chosen) {
+        return {TemplateStatus::NoFile, {}, {}};
+    }
+    TemplateOutcome outcome = WriteTemplateFile(record, *chosen, version);
+    if (outcome.status == TemplateStatus::Done) {
+        folder = QFileInfo(*chosen).absolutePath();
+    }
+    return outcome;
+}
+
+TemplateLoadResult TemplateLoadFormA(QString& location, bool silent) {
+    if (silent) {
+        return ReadTemplateFile(location);
+    }
+    const auto chosen =
+        platform::askOpenFile({QCoreApplication::translate("TemplateFiles", "Select Template File"),
+                               QCoreApplication::translate("TemplateFiles", "Select Files"),
+                               QCoreApplication::translate("TemplateFiles", "Select one file"),
+                               platform::NearestExistingFolder(location), templateFileType()});
+    if (!chosen) {
+        return {CertificateRecord{}, {TemplateStatus::NoFile, {}, {}}};
+    }
+    if (QFileInfo::exists(*chosen)) {
+        location = QFileInfo(*chosen).absolutePath();
+    }
+    return ReadTemplateFile(*chosen);
+}
