@@ -142,9 +142,9 @@ void Saving(benchmark::State& state) {
     const QTemporaryDir dir(QStringLiteral("/dev/shm/tesselo-bench-XXXXXX"));
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
     for (auto _ : state) {
-        const platform::WriteOutcome saved = platform::WriteFileAtomically(path, bytes);
-        if (!saved.written) {
-            state.SkipWithError(saved.reason.toUtf8().constData());
+        const Outcome saved = platform::WriteFileAtomically(path, bytes);
+        if (!saved.done()) {
+            state.SkipWithError(saved.reason().toUtf8().constData());
             return;
         }
     }

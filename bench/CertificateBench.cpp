@@ -21,10 +21,10 @@ void drawAndSave(benchmark::State& state, const QString& folder) {
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
     const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
-        const platform::WriteOutcome saved =
+        const Outcome saved =
             pdf::CertificateDocument(record, false, globals::programVersion).save(path);
-        if (!saved.written) {
-            state.SkipWithError(saved.reason.toUtf8().constData());
+        if (!saved.done()) {
+            state.SkipWithError(saved.reason().toUtf8().constData());
             return;
         }
     }

@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (QFileInfo(path).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
         FuzzFailure("the certificate's name leads out of its folder");
     }
-    const platform::WriteOutcome saved = certificate.document.save(path);
-    if (!saved.written) {
-        std::fprintf(stderr, "%s\n", qPrintable(saved.reason));
+    const Outcome saved = certificate.document.save(path);
+    if (!saved.done()) {
+        std::fprintf(stderr, "%s\n", qPrintable(saved.reason()));
         FuzzFailure("a certificate could not be saved under its name");
     }
     if (!QFile::remove(path)) {

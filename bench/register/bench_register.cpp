@@ -124,7 +124,7 @@ void RecordOne(benchmark::State& state) {
     const QString file = RegisterFileIn(dataFolder());
     const CertificateRecord record = sampleRecord();
     for (auto _ : state) {
-        const RegisterOutcome recorded =
+        const Outcome recorded =
             RecordIssuedCertificate(file, record, QStringLiteral("/home/keeper/c.pdf"),
                                     QDateTime::currentDateTime(), globals::programVersion);
         benchmark::DoNotOptimize(recorded.done());

@@ -48,15 +48,15 @@ QString trailingNul(const QByteArray& bytes) {
 } // namespace
 
 ReadResult read(const QString& path) {
-    const platform::FileReadOutcome file = platform::ReadRegularFile(path);
-    if (!file.bytes) {
-        return {std::nullopt, true, file.reason, {}};
+    const Result<QByteArray> file = platform::ReadRegularFile(path);
+    if (!file.done()) {
+        return {std::nullopt, true, file.reason(), {}};
     }
-    if (file.bytes->trimmed().isEmpty()) {
+    if (file.value().trimmed().isEmpty()) {
         return {
             std::nullopt, false, QCoreApplication::translate("JsonFile", "the file is empty"), {}};
     }
-    if (const QString encoding = otherEncoding(*file.bytes); !encoding.isEmpty()) {
+    if (const QString encoding = otherEncoding(file.value()); !encoding.isEmpty()) {
         return {std::nullopt,
                 false,
                 QCoreApplication::translate("JsonFile", "the file is written in %1, not in UTF-8")
@@ -65,8 +65,8 @@ ReadResult read(const QString& path) {
     }
     try {
         nlohmann::ordered_json value =
-            nlohmann::ordered_json::parse(file.bytes->constBegin(), file.bytes->constEnd());
-        if (const QString trailing = trailingNul(*file.bytes); !trailing.isEmpty()) {
+            nlohmann::ordered_json::parse(file.value().constBegin(), file.value().constEnd());
+        if (const QString trailing = trailingNul(file.value()); !trailing.isEmpty()) {
             return {std::nullopt, false, trailing, QStringLiteral("NUL byte after the JSON")};
         }
         return {std::move(value), false, {}, {}};
@@ -76,14 +76,14 @@ ReadResult read(const QString& path) {
     }
 }
 
-platform::WriteOutcome write(const QString& path, const nlohmann::ordered_json& value) {
+Outcome write(const QString& path, const nlohmann::ordered_json& value) {
     try {
         // Templates and settings may be kept elsewhere through a link, as with editors.
         return platform::WriteFileAtomically(path, QByteArray::fromStdString(value.dump(2) + "\n"),
                                              platform::LinkAtName::FollowToRegularFile);
     } catch (const nlohmann::json::exception& e) {
         // dump() refuses text that is not UTF-8; Qt's conversion never makes such.
-        return platform::WriteOutcome::Failed(JsonErrorText(e));
+        return Outcome::Failed(path, JsonErrorText(e));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WriteOutcome.h"
+#include "platform/Outcome.h"
 
 #include <QString>
 
@@ -26,6 +26,6 @@ ReadResult read(const QString& path);
 // Writes the value in its indented form followed by one line end, atomically:
 // either the whole new file is there afterwards or the old one is untouched.
 // A link at path is followed to the regular file it names.
-platform::WriteOutcome write(const QString& path, const nlohmann::ordered_json& value);
+Outcome write(const QString& path, const nlohmann::ordered_json& value);
 
 } // namespace JsonFile

@@ -1,5 +1,8 @@
 #include "app/RemoveFolder.h"
 
+#include "platform/FileErrors.h"
+
+#include <optional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -7,11 +10,18 @@ namespace fs = std::filesystem;
 namespace folders {
 
 namespace {
-qint64 removeTree(const fs::path& folder, bool keepGoingOnError, const RemoveEntry& remove) {
+
+Failure failureAt(const fs::path& path, const std::error_code& error) {
+    return {QString::fromStdString(path.string()), platform::SystemErrorText(error.value())};
+}
+
+// The first failure, or none.
+std::optional<Failure> removeTree(const fs::path& folder, bool keepGoingOnError,
+                                  const RemoveEntry& remove) {
     std::error_code ec;
     // symlink_status: a link to a folder is not a folder to descend into.
     if (!fs::is_directory(fs::symlink_status(folder, ec))) {
-        return 0;
+        return std::nullopt;
     }
 
     std::vector<fs::path> subFolders;
@@ -25,40 +35,40 @@ qint64 removeTree(const fs::path& folder, bool keepGoingOnError, const RemoveEnt
         (fs::is_directory(status) ? subFolders : files).push_back(it->path());
     }
     if (ec) {
-        return ec.value();
+        return failureAt(folder, ec);
     }
 
-    qint64 remembered = 0;
+    std::optional<Failure> remembered;
+    const auto failed = [&](Failure failure) {
+        if (!remembered) {
+            remembered = std::move(failure);
+        }
+    };
     for (const auto& file : files) {
         std::error_code removeError;
         remove(file, removeError);
-        if (removeError && removeError.value() != 0) {
+        if (removeError) {
             if (!keepGoingOnError) {
-                return removeError.value();
+                return failureAt(file, removeError);
             }
-            if (remembered == 0) {
-                remembered = removeError.value();
-            }
+            failed(failureAt(file, removeError));
         }
     }
 
     for (const auto& subFolder : subFolders) {
-        const qint64 result = removeTree(subFolder, keepGoingOnError, remove);
-        if (result != 0) {
+        if (std::optional<Failure> result = removeTree(subFolder, keepGoingOnError, remove)) {
             if (!keepGoingOnError) {
                 return result;
             }
-            if (remembered == 0) {
-                remembered = result;
-            }
+            failed(std::move(*result));
         }
     }
 
-    if (remembered == 0) {
+    if (!remembered) {
         std::error_code removeError;
         remove(folder, removeError);
         if (removeError) {
-            remembered = removeError.value();
+            remembered = failureAt(folder, removeError);
         }
     }
     return remembered;
@@ -69,15 +79,20 @@ void removeOne(const fs::path& path, std::error_code& ec) {
 }
 } // namespace
 
-qint64 RemoveEntireFolder(const QString& folder, bool keepGoingOnError) {
+Outcome RemoveEntireFolder(const QString& folder, bool keepGoingOnError) {
     return RemoveEntireFolder(folder, keepGoingOnError, removeOne);
 }
 
-qint64 RemoveEntireFolder(const QString& folder, bool keepGoingOnError, const RemoveEntry& remove) {
+Outcome RemoveEntireFolder(const QString& folder, bool keepGoingOnError,
+                           const RemoveEntry& remove) {
     if (folder.isEmpty()) {
-        return 0;
+        return Outcome::Done();
     }
-    return removeTree(fs::path(folder.toStdString()), keepGoingOnError, remove);
+    if (std::optional<Failure> failure =
+            removeTree(fs::path(folder.toStdString()), keepGoingOnError, remove)) {
+        return *failure;
+    }
+    return Outcome::Done();
 }
 
 } // namespace folders

@@ -96,10 +96,10 @@ bool WriteSettings() {
         platform::debugLog(QStringLiteral("Settings: no data folder; settings not written"));
         return false;
     }
-    const platform::WriteOutcome written = JsonFile::write(file, object);
-    if (!written.written) {
+    const Outcome written = JsonFile::write(file, object);
+    if (!written.done()) {
         platform::debugLog(
-            QStringLiteral("Settings: cannot write %1: %2").arg(file, written.reason));
+            QStringLiteral("Settings: cannot write %1: %2").arg(file, written.reason()));
         return false;
     }
     return true;

@@ -56,7 +56,7 @@ int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to
     const StockBookRead read = book.StockBook();
     if (!book.ready() || !read.outcome.done()) {
         told(err) << StockBookTexts::tr("the stock book cannot be read: %1")
-                         .arg(book.ready() ? read.outcome.reason : book.problem())
+                         .arg(book.ready() ? read.outcome.reason() : book.problem())
                   << Qt::endl;
         return ExitFailed;
     }
@@ -66,10 +66,9 @@ int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to
     print.printedOn = platform::now().date();
     print.check = read.check;
     const QString file = QFileInfo(outputFile).absoluteFilePath();
-    const platform::WriteOutcome written =
-        DrawStockBook(StockLedger(read.entries), print).save(file);
-    if (!written.written) {
-        told(err) << QDir::toNativeSeparators(file) << QStringLiteral(": ") << written.reason
+    const Outcome written = DrawStockBook(StockLedger(read.entries), print).save(file);
+    if (!written.done()) {
+        told(err) << QDir::toNativeSeparators(file) << QStringLiteral(": ") << written.reason()
                   << Qt::endl;
         return ExitFailed;
     }

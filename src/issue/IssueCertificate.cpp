@@ -57,10 +57,9 @@ Issued Finish(const Prepared& certificate, Destination& destination, const app::
         entry.emplace(context.registerFile, record, choice.path, time, context.version,
                       certificate.stamp.id.toString(QUuid::WithoutBraces));
     }
-    const platform::WriteOutcome written =
-        platform::WriteFileAtomically(choice.path, certificate.pdf.bytes);
-    if (!written.written) {
-        return failed({choice.path, written.reason}); // the pending entry goes with entry
+    const Outcome written = platform::WriteFileAtomically(choice.path, certificate.pdf.bytes);
+    if (!written.done()) {
+        return failed({choice.path, written.reason()}); // the pending entry goes with entry
     }
     destination.Written(choice.path);
 
@@ -68,10 +67,10 @@ Issued Finish(const Prepared& certificate, Destination& destination, const app::
     issued.status = Issued::Status::Saved;
     issued.file = choice.path;
     if (entry) {
-        const RegisterOutcome recorded = entry->Complete();
+        const Outcome recorded = entry->Complete();
         issued.registered = recorded.done();
         if (!issued.registered) {
-            issued.recorded = Outcome::Failed(context.registerFile, recorded.reason);
+            issued.recorded = Outcome::Failed(context.registerFile, recorded.reason());
         }
     }
     if (open) {

@@ -164,10 +164,10 @@ bool IsTemporarySibling(const QString& fileName) {
     return siblingProcess(fileName) != 0;
 }
 
-WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes, LinkAtName link) {
+Outcome WriteFileAtomically(const QString& path, const QByteArray& bytes, LinkAtName link) {
     const Target target = targetOf(path, link);
     if (!target.reason.isEmpty()) {
-        return WriteOutcome::Failed(target.reason);
+        return Outcome::Failed(path, target.reason);
     }
     const QFileInfo targetInfo(target.path);
     const QString folder = targetInfo.absolutePath();
@@ -187,7 +187,7 @@ WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes, L
         }
     }
     if (fd < 0) {
-        return WriteOutcome::Failed(SystemErrorText(errno));
+        return Outcome::Failed(path, SystemErrorText(errno));
     }
 
     // The new file keeps the permissions of the regular file it replaces
@@ -205,15 +205,15 @@ WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes, L
     const int closeError = errno;
     if (!done || !closed) {
         ::unlink(temporary.constData());
-        return WriteOutcome::Failed(SystemErrorText(!done ? writeError : closeError));
+        return Outcome::Failed(path, SystemErrorText(!done ? writeError : closeError));
     }
     // rename() replaces the name itself: a link there is replaced, never followed.
     if (::rename(temporary.constData(), finalName.constData()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.constData());
-        return WriteOutcome::Failed(SystemErrorText(renameError));
+        return Outcome::Failed(path, SystemErrorText(renameError));
     }
-    return WriteOutcome::Written();
+    return Outcome::Done();
 }
 
 } // namespace platform

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/WriteOutcome.h"
+#include "platform/Outcome.h"
 
 namespace platform {
 
@@ -30,8 +30,8 @@ enum class LinkAtName {
 // file name shortened when the whole would exceed the file system's limit.
 // Siblings left behind by a process that was killed mid-save are removed at
 // the first save into their folder.
-WriteOutcome WriteFileAtomically(const QString& path, const QByteArray& bytes,
-                                 LinkAtName link = LinkAtName::Replace);
+Outcome WriteFileAtomically(const QString& path, const QByteArray& bytes,
+                            LinkAtName link = LinkAtName::Replace);
 
 // The temporary sibling's name for a file named targetName, in a folder whose
 // names hold at most nameMax bytes.

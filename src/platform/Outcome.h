@@ -28,6 +28,8 @@ public:
     bool done() const { return !m_failure.has_value(); }
     // Only when not done.
     const Failure& failure() const { return *m_failure; }
+    // Why not done; empty when done.
+    QString reason() const { return m_failure ? m_failure->reason : QString(); }
 
 private:
     std::optional<Failure> m_failure;
@@ -45,6 +47,8 @@ public:
     T& value() { return std::get<T>(m_held); }
     // Only when not done.
     const Failure& failure() const { return std::get<Failure>(m_held); }
+    // Why not done; empty when done.
+    QString reason() const { return done() ? QString() : failure().reason; }
     Outcome outcome() const { return done() ? Outcome() : Outcome(failure()); }
 
 private:

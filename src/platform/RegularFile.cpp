@@ -63,22 +63,22 @@ QString tooLarge(qint64 limit) {
 
 } // namespace
 
-FileReadOutcome ReadRegularFile(const QString& path, qint64 limit) {
+Result<QByteArray> ReadRegularFile(const QString& path, qint64 limit) {
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
     const Descriptor fd(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
-        return {std::nullopt, SystemErrorText(errno)};
+        return Failure{path, SystemErrorText(errno)};
     }
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0) {
-        return {std::nullopt, SystemErrorText(errno)};
+        return Failure{path, SystemErrorText(errno)};
     }
     if (!S_ISREG(status.st_mode)) {
-        return {std::nullopt, NotRegularReason(status.st_mode)};
+        return Failure{path, NotRegularReason(status.st_mode)};
     }
     if (status.st_size > limit) {
-        return {std::nullopt, tooLarge(limit)};
+        return Failure{path, tooLarge(limit)};
     }
 
     // Read up to one byte past the limit: a file that grew meanwhile is
@@ -89,7 +89,7 @@ FileReadOutcome ReadRegularFile(const QString& path, qint64 limit) {
     for (;;) {
         if (filled == bytes.size()) {
             if (bytes.size() > limit) {
-                return {std::nullopt, tooLarge(limit)};
+                return Failure{path, tooLarge(limit)};
             }
             bytes.resize(std::min<qint64>(bytes.size() * 2 + 1, limit + 1));
         }
@@ -99,7 +99,7 @@ FileReadOutcome ReadRegularFile(const QString& path, qint64 limit) {
             if (errno == EINTR) {
                 continue;
             }
-            return {std::nullopt, SystemErrorText(errno)};
+            return Failure{path, SystemErrorText(errno)};
         }
         if (got == 0) {
             break;
@@ -107,10 +107,10 @@ FileReadOutcome ReadRegularFile(const QString& path, qint64 limit) {
         filled += got;
     }
     if (filled > limit) {
-        return {std::nullopt, tooLarge(limit)};
+        return Failure{path, tooLarge(limit)};
     }
     bytes.truncate(filled);
-    return {std::move(bytes), {}};
+    return std::move(bytes);
 }
 
 } // namespace platform

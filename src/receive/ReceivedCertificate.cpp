@@ -62,11 +62,11 @@ CertificateRead ReadReceivedCertificate(const QString& file) {
         return refused(file, ReceiveTexts::tr("the file is larger than 20 MiB"));
     }
     // Refuses folders, pipes and devices, and a file grown past the limit.
-    const platform::FileReadOutcome read = platform::ReadRegularFile(file, MaxCertificatePdfBytes);
-    if (!read.bytes) {
-        return refused(file, read.reason);
+    const Result<QByteArray> read = platform::ReadRegularFile(file, MaxCertificatePdfBytes);
+    if (!read.done()) {
+        return refused(file, read.reason());
     }
-    return ReadReceivedCertificatePdf(*read.bytes, file);
+    return ReadReceivedCertificatePdf(read.value(), file);
 }
 
 ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertificate& certificate,
@@ -84,7 +84,7 @@ ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertific
         RecordReceivedCertificate(registerFile, certificate.record, certificate.file, receivedAt,
                                   certificate.stamp.id.toString(QUuid::WithoutBraces), version);
     if (!added.outcome.done()) {
-        return {ArrivalStatus::Failed, added.outcome.reason, 0};
+        return {ArrivalStatus::Failed, added.outcome.reason(), 0};
     }
     return {added.alreadyRecorded ? ArrivalStatus::AlreadyRecorded : ArrivalStatus::Recorded,
             {},

@@ -64,11 +64,11 @@ nlohmann::ordered_json templateObject(const CertificateRecord& record, const QSt
 }
 
 TemplateOutcome writeFile(const QString& file, const nlohmann::ordered_json& object) {
-    const platform::WriteOutcome written = JsonFile::write(file, object);
-    if (!written.written) {
+    const Outcome written = JsonFile::write(file, object);
+    if (!written.done()) {
         platform::debugLog(
-            QStringLiteral("Template: cannot write %1: %2").arg(file, written.reason));
-        return {TemplateStatus::Failed, file, written.reason};
+            QStringLiteral("Template: cannot write %1: %2").arg(file, written.reason()));
+        return {TemplateStatus::Failed, file, written.reason()};
     }
     return {TemplateStatus::Done, file, {}};
 }

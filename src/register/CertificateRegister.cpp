@@ -328,7 +328,7 @@ void CertificateRegister::SettlePending() {
     auto recordKept = [this](qint64 id) -> QString {
         const RegisterEntryRead kept = Entry(id);
         if (!kept.outcome.done()) {
-            return kept.outcome.reason;
+            return kept.outcome.reason();
         }
         if (!kept.entry) {
             return {};
@@ -354,11 +354,11 @@ void CertificateRegister::KeepSearchTextsFolded() {
     }
 }
 
-RegisterOutcome CertificateRegister::notReady() const {
-    return RegisterOutcome::Failure(m_problem);
+Outcome CertificateRegister::notReady() const {
+    return Outcome::Failed(m_file, m_problem);
 }
 
-RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry, StockBookStore::Read* book) {
+Outcome CertificateRegister::Insert(RegisterEntry& entry, StockBookStore::Read* book) {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral(
         "INSERT INTO certificates (issued_at, direction, certificate_id, sender, file, new_owner, "
@@ -394,22 +394,22 @@ RegisterOutcome CertificateRegister::Insert(RegisterEntry& entry, StockBookStore
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        return RegisterOutcome::Failure(
-            RegisterFailureReason(query.lastError(), QStringLiteral("add an entry")));
+        return Outcome::Failed(
+            m_file, RegisterFailureReason(query.lastError(), QStringLiteral("add an entry")));
     }
     entry.id = query.lastInsertId().toLongLong();
     if (book == nullptr) {
         return {};
     }
     if (const QString failed = RecordInStockBook(m_db, entry, *book); !failed.isEmpty()) {
-        return RegisterOutcome::Failure(failed);
+        return Outcome::Failed(m_file, failed);
     }
     return {};
 }
 
-RegisterOutcome CertificateRegister::Add(RegisterEntry& entry) {
+Outcome CertificateRegister::Add(RegisterEntry& entry) {
     std::vector<RegisterEntry> one{entry};
-    const RegisterOutcome added = AddAll(one);
+    const Outcome added = AddAll(one);
     entry.id = one.front().id;
     return added;
 }
@@ -431,7 +431,7 @@ AddedOnce CertificateRegister::AddOnce(RegisterEntry& entry) {
     if (std::optional<AddedOnce> there = existing()) {
         return *there;
     }
-    const RegisterOutcome added = Add(entry);
+    const Outcome added = Add(entry);
     if (!added.done()) {
         // Another program may have added the same certificate meanwhile.
         if (std::optional<AddedOnce> there = existing(); there && there->alreadyRecorded) {
@@ -442,23 +442,24 @@ AddedOnce CertificateRegister::AddOnce(RegisterEntry& entry) {
     return {{}, false, entry.id};
 }
 
-RegisterOutcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries) {
+Outcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries) {
     if (!ready()) {
         return notReady();
     }
     QSqlQuery begin(m_db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return RegisterOutcome::Failure(
+        return Outcome::Failed(
+            m_file,
             RegisterFailureReason(begin.lastError(), QStringLiteral("begin adding entries")));
     }
     // The book is read once: each certificate's entry follows the one before.
     StockBookStore::Read book = StockBookStore::ReadAll(m_db);
     if (!book.error.isEmpty()) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return RegisterOutcome::Failure(book.error);
+        return Outcome::Failed(m_file, book.error);
     }
     for (RegisterEntry& entry : entries) {
-        if (RegisterOutcome added = Insert(entry, &book); !added.done()) {
+        if (Outcome added = Insert(entry, &book); !added.done()) {
             QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
             return added;
         }
@@ -468,12 +469,12 @@ RegisterOutcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries)
         const QString reason =
             RegisterFailureReason(commit.lastError(), QStringLiteral("commit entries"));
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return RegisterOutcome::Failure(reason);
+        return Outcome::Failed(m_file, reason);
     }
     return {};
 }
 
-RegisterOutcome CertificateRegister::Remove(qint64 id) {
+Outcome CertificateRegister::Remove(qint64 id) {
     if (!ready()) {
         return notReady();
     }
@@ -481,24 +482,25 @@ RegisterOutcome CertificateRegister::Remove(qint64 id) {
     query.prepare(QStringLiteral("DELETE FROM certificates WHERE id = ?"));
     query.addBindValue(id);
     if (!query.exec()) {
-        return RegisterOutcome::Failure(
-            RegisterFailureReason(query.lastError(), QStringLiteral("remove an entry")));
+        return Outcome::Failed(
+            m_file, RegisterFailureReason(query.lastError(), QStringLiteral("remove an entry")));
     }
     return {};
 }
 
-RegisterOutcome CertificateRegister::AddPending(RegisterEntry& entry) {
+Outcome CertificateRegister::AddPending(RegisterEntry& entry) {
     if (!ready()) {
         return notReady();
     }
     QSqlQuery begin(m_db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return RegisterOutcome::Failure(
+        return Outcome::Failed(
+            m_file,
             RegisterFailureReason(begin.lastError(), QStringLiteral("begin a pending entry")));
     }
     auto rollBack = [this](const QString& reason) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return RegisterOutcome::Failure(reason);
+        return Outcome::Failed(m_file, reason);
     };
     if (!m_pendingTable) {
         if (const QString failed = PendingEntries::Create(m_db); !failed.isEmpty()) {
@@ -507,8 +509,8 @@ RegisterOutcome CertificateRegister::AddPending(RegisterEntry& entry) {
     }
     // The stock book is append-only, so its entry waits until the file is in
     // place (Complete); a pending entry that is abandoned leaves no trace there.
-    if (RegisterOutcome added = Insert(entry, nullptr); !added.done()) {
-        return rollBack(added.reason);
+    if (Outcome added = Insert(entry, nullptr); !added.done()) {
+        return rollBack(added.reason());
     }
     if (const QString failed = PendingEntries::Mark(m_db, entry.id); !failed.isEmpty()) {
         return rollBack(failed);
@@ -522,18 +524,19 @@ RegisterOutcome CertificateRegister::AddPending(RegisterEntry& entry) {
     return {};
 }
 
-RegisterOutcome CertificateRegister::Complete(qint64 id) {
+Outcome CertificateRegister::Complete(qint64 id) {
     if (!ready()) {
         return notReady();
     }
     QSqlQuery begin(m_db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return RegisterOutcome::Failure(
+        return Outcome::Failed(
+            m_file,
             RegisterFailureReason(begin.lastError(), QStringLiteral("begin completing an entry")));
     }
     auto rollBack = [this](const QString& reason) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return RegisterOutcome::Failure(reason);
+        return Outcome::Failed(m_file, reason);
     };
     if (const QString failed = PendingEntries::Unmark(m_db, id); !failed.isEmpty()) {
         return rollBack(failed);
@@ -541,7 +544,7 @@ RegisterOutcome CertificateRegister::Complete(qint64 id) {
     // Unmarked, the entry reads like any other; now it joins the stock book.
     const RegisterEntryRead completed = Entry(id);
     if (!completed.outcome.done()) {
-        return rollBack(completed.outcome.reason);
+        return rollBack(completed.outcome.reason());
     }
     if (completed.entry) {
         StockBookStore::Read book = StockBookStore::ReadAll(m_db);
@@ -561,17 +564,17 @@ RegisterOutcome CertificateRegister::Complete(qint64 id) {
     return {};
 }
 
-RegisterOutcome CertificateRegister::Abandon(qint64 id) {
+Outcome CertificateRegister::Abandon(qint64 id) {
     if (!ready()) {
         return notReady();
     }
     // The mark goes last: should the program end in between, the entry is
     // still pending and settled as one without its file.
-    if (RegisterOutcome removed = Remove(id); !removed.done()) {
+    if (Outcome removed = Remove(id); !removed.done()) {
         return removed;
     }
     const QString failed = PendingEntries::Unmark(m_db, id);
-    return failed.isEmpty() ? RegisterOutcome{} : RegisterOutcome::Failure(failed);
+    return failed.isEmpty() ? Outcome::Done() : Outcome::Failed(m_file, failed);
 }
 
 namespace {
@@ -599,8 +602,8 @@ RegisterRows CertificateRegister::Rows(const QString& search, DirectionFilter fi
                                   "origin, file, direction, sender"),
                    search, filter, m_pendingTable)) {
         return {{},
-                RegisterOutcome::Failure(
-                    RegisterFailureReason(query.lastError(), QStringLiteral("list entries")))};
+                Outcome::Failed(m_file, RegisterFailureReason(query.lastError(),
+                                                              QStringLiteral("list entries")))};
     }
     RegisterRows result;
     while (query.next()) {
@@ -627,8 +630,8 @@ RegisterEntries CertificateRegister::Entries(const QString& search, DirectionFil
     QSqlQuery query(m_db);
     if (!runSearch(query, EntryColumns, search, filter, m_pendingTable)) {
         return {{},
-                RegisterOutcome::Failure(
-                    RegisterFailureReason(query.lastError(), QStringLiteral("read entries")))};
+                Outcome::Failed(m_file, RegisterFailureReason(query.lastError(),
+                                                              QStringLiteral("read entries")))};
     }
     RegisterEntries result;
     while (query.next()) {
@@ -649,8 +652,9 @@ RegisterEntryRead CertificateRegister::Entry(qint64 id) const {
                                   : QString()));
     query.addBindValue(id);
     if (!query.exec()) {
-        return {std::nullopt, RegisterOutcome::Failure(RegisterFailureReason(
-                                  query.lastError(), QStringLiteral("read an entry")))};
+        return {std::nullopt,
+                Outcome::Failed(m_file, RegisterFailureReason(query.lastError(),
+                                                              QStringLiteral("read an entry")))};
     }
     if (!query.next()) {
         return {std::nullopt, {}};
@@ -670,8 +674,9 @@ RegisterEntryRead CertificateRegister::EntryOf(const QString& certificateId,
     query.addBindValue(text(certificateId));
     query.addBindValue(DirectionKey(direction));
     if (!query.exec()) {
-        return {std::nullopt, RegisterOutcome::Failure(RegisterFailureReason(
-                                  query.lastError(), QStringLiteral("find a certificate")))};
+        return {std::nullopt, Outcome::Failed(m_file, RegisterFailureReason(
+                                                          query.lastError(),
+                                                          QStringLiteral("find a certificate")))};
     }
     if (!query.next()) {
         return {std::nullopt, {}};
@@ -679,10 +684,9 @@ RegisterEntryRead CertificateRegister::EntryOf(const QString& certificateId,
     return {entryFrom(query), {}};
 }
 
-RegisterOutcome RecordIssuedCertificate(const QString& registerFile,
-                                        const CertificateRecord& record, const QString& pdfFile,
-                                        const QDateTime& issuedAt, const QString& version,
-                                        const QString& certificateId) {
+Outcome RecordIssuedCertificate(const QString& registerFile, const CertificateRecord& record,
+                                const QString& pdfFile, const QDateTime& issuedAt,
+                                const QString& version, const QString& certificateId) {
     CertificateRegister certificates(registerFile);
     RegisterEntry entry = EntryFor(record, pdfFile, issuedAt, version, certificateId);
     return certificates.Add(entry);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Context.h"
+#include "platform/Outcome.h"
 #include "register/RegisterEntry.h"
-#include "register/RegisterOutcome.h"
 #include "register/StockBookStore.h"
 #include "stockbook/StockChain.h"
 
@@ -37,24 +37,24 @@ struct RegisterRow {
 
 struct [[nodiscard]] RegisterRows {
     std::vector<RegisterRow> rows;
-    RegisterOutcome outcome;
+    Outcome outcome;
 };
 
 struct [[nodiscard]] RegisterEntries {
     std::vector<RegisterEntry> entries;
-    RegisterOutcome outcome;
+    Outcome outcome;
 };
 
 struct [[nodiscard]] RegisterEntryRead {
     std::optional<RegisterEntry> entry; // empty when failed or when there is no such entry
-    RegisterOutcome outcome;
+    Outcome outcome;
 };
 
 // The stock book as the register holds it.
 struct [[nodiscard]] StockBookRead {
     std::vector<StockEntry> entries; // in running-number order
     StockChain::Check check;         // of the entries read
-    RegisterOutcome outcome;
+    Outcome outcome;
 };
 
 // A certificate's PDF as a paper of the stock book.
@@ -74,7 +74,7 @@ enum class DirectionFilter {
 
 // What became of adding a certificate that may be there already.
 struct [[nodiscard]] AddedOnce {
-    RegisterOutcome outcome;
+    Outcome outcome;
     bool alreadyRecorded = false; // nothing added: the entry below was there
     qint64 id = 0;                // the entry added, or the one that was there
 };
@@ -102,25 +102,25 @@ public:
     const QString& file() const { return m_file; }
 
     // Adds entry and gives it its id.
-    RegisterOutcome Add(RegisterEntry& entry);
+    Outcome Add(RegisterEntry& entry);
     // Adds all entries in one transaction: all of them or none.
-    RegisterOutcome AddAll(std::vector<RegisterEntry>& entries);
+    Outcome AddAll(std::vector<RegisterEntry>& entries);
     // Adds entry unless an entry of the same direction with its certificate
     // id is there: a certificate is received once, however often it is read.
     AddedOnce AddOnce(RegisterEntry& entry);
     // Removes the entry with id (never its PDF). Done also when there is none.
-    RegisterOutcome Remove(qint64 id);
+    Outcome Remove(qint64 id);
 
     // An entry for a certificate whose file is about to be put in place:
     // added, with its id, but held back from every list until Complete().
     // Should the program end before either Complete() or Abandon(), the
     // register settles the entry when it is next opened by any program: kept
     // when its file exists, removed when it does not.
-    RegisterOutcome AddPending(RegisterEntry& entry);
+    Outcome AddPending(RegisterEntry& entry);
     // The certificate's file is in place: the entry is an entry like any other.
-    RegisterOutcome Complete(qint64 id);
+    Outcome Complete(qint64 id);
     // The certificate's file was not saved: the pending entry goes.
-    RegisterOutcome Abandon(qint64 id);
+    Outcome Abandon(qint64 id);
 
     // Whether the register file can only be read (no permission to write it):
     // it is then listed and searched, but never changed.
@@ -145,19 +145,19 @@ public:
     // Writes entry, an arrival, a departure or a cancellation the keeper
     // typed, as the book's next entry when the book allows it (see
     // StockLedger::CheckNew), and gives it its running number and hash.
-    RegisterOutcome AddStockEntry(StockEntry& entry);
+    Outcome AddStockEntry(StockEntry& entry);
     // Takes back the book's entry number with a cancellation of day; gives
     // the cancellation's running number in cancellation.
-    RegisterOutcome CancelStockEntry(qint64 number, const QDate& day, const QString& remark,
-                                     qint64* cancellation = nullptr);
+    Outcome CancelStockEntry(qint64 number, const QDate& day, const QString& remark,
+                             qint64* cancellation = nullptr);
     // Chooses again which arrivals the departure number takes its animals
     // from, without changing an entry: a cancellation of the departure (of
     // day) and the departure written again with takes, both in one
     // transaction. Refused when the choice does not add up (see
     // StockLedger::CheckTakes) or is the one the departure has. Gives the
     // new entries' running numbers in cancellation and departure.
-    RegisterOutcome ChooseArrivals(qint64 number, const std::vector<Take>& takes, const QDate& day,
-                                   qint64* cancellation = nullptr, qint64* departure = nullptr);
+    Outcome ChooseArrivals(qint64 number, const std::vector<Take>& takes, const QDate& day,
+                           qint64* cancellation = nullptr, qint64* departure = nullptr);
     // The running number of the entry that records the certificate id now
     // (the newest, when its departure was written again), or 0.
     qint64 StockEntryOf(qint64 id) const;
@@ -172,8 +172,8 @@ private:
     // Adds entry and its stock-book entry; book is the stock book as read
     // at the start of the write transaction, and grows by the new entry.
     // Without a book the entry stays out of the stock book (a pending entry).
-    RegisterOutcome Insert(RegisterEntry& entry, StockBookStore::Read* book);
-    RegisterOutcome notReady() const;
+    Outcome Insert(RegisterEntry& entry, StockBookStore::Read* book);
+    Outcome notReady() const;
 
     QString m_file;
     QString m_connection;
@@ -191,10 +191,9 @@ using app::RegisterFileIn;
 // Records the final certificate of record, saved as pdfFile at issuedAt and
 // carrying certificateId, in the register file registerFile; version is the
 // one its template text carries.
-RegisterOutcome RecordIssuedCertificate(const QString& registerFile,
-                                        const CertificateRecord& record, const QString& pdfFile,
-                                        const QDateTime& issuedAt, const QString& version,
-                                        const QString& certificateId = {});
+Outcome RecordIssuedCertificate(const QString& registerFile, const CertificateRecord& record,
+                                const QString& pdfFile, const QDateTime& issuedAt,
+                                const QString& version, const QString& certificateId = {});
 
 // Records a certificate received as pdfFile at receivedAt as an arrival,
 // unless it was received before.

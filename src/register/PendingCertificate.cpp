@@ -32,7 +32,7 @@ PendingCertificate::~PendingCertificate() {
     }
 }
 
-RegisterOutcome PendingCertificate::Complete() {
+Outcome PendingCertificate::Complete() {
     if (!m_open) {
         return m_written;
     }
@@ -50,9 +50,9 @@ void PendingCertificate::Abandon() {
         return;
     }
     m_open = false;
-    if (const RegisterOutcome removed = m_register->Abandon(m_id); !removed.done()) {
+    if (const Outcome removed = m_register->Abandon(m_id); !removed.done()) {
         platform::debugLog(
-            QStringLiteral("Register: pending entry %1 stays: %2").arg(m_id).arg(removed.reason));
+            QStringLiteral("Register: pending entry %1 stays: %2").arg(m_id).arg(removed.reason()));
     }
 }
 

@@ -32,10 +32,10 @@ public:
     PendingCertificate& operator=(const PendingCertificate&) = delete;
 
     // Whether the pending entry was written, and why not.
-    const RegisterOutcome& written() const { return m_written; }
+    const Outcome& written() const { return m_written; }
     // The file is in place: the entry is complete. When the entry could not
     // be written, that failure again.
-    RegisterOutcome Complete();
+    Outcome Complete();
     // The file was not saved: the entry goes.
     void Abandon();
 
@@ -46,6 +46,6 @@ public:
 private:
     std::unique_ptr<CertificateRegister> m_register;
     qint64 m_id = 0;
-    RegisterOutcome m_written;
+    Outcome m_written;
     bool m_open = false; // written and neither completed nor abandoned
 };

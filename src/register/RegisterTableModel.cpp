@@ -14,17 +14,17 @@ RegisterTableModel::RegisterTableModel(const QString& registerFile, QObject* par
 
 RegisterTableModel::~RegisterTableModel() = default;
 
-RegisterOutcome RegisterTableModel::SetSearch(const QString& search) {
+Outcome RegisterTableModel::SetSearch(const QString& search) {
     m_search = search;
     return Reload();
 }
 
-RegisterOutcome RegisterTableModel::SetFilter(DirectionFilter filter) {
+Outcome RegisterTableModel::SetFilter(DirectionFilter filter) {
     m_filter = filter;
     return Reload();
 }
 
-RegisterOutcome RegisterTableModel::Reload() {
+Outcome RegisterTableModel::Reload() {
     if (!m_register->ready()) {
         m_register.reset(); // one connection at a time
         m_register = std::make_unique<CertificateRegister>(m_file);

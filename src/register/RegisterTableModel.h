@@ -36,13 +36,13 @@ public:
     DirectionFilter filter() const { return m_filter; }
 
     // Shows the entries that match search.
-    RegisterOutcome SetSearch(const QString& search);
+    Outcome SetSearch(const QString& search);
     // Shows the entries of one direction, or all.
-    RegisterOutcome SetFilter(DirectionFilter filter);
+    Outcome SetFilter(DirectionFilter filter);
     // Reads the entries again (after a change, or another program's). A
     // register that could not be used is opened anew, in case the keeper
     // has moved the bad file away meanwhile.
-    RegisterOutcome Reload();
+    Outcome Reload();
     // Reload() when another program has changed the register meanwhile, or
     // when it could not be used. False when nothing was read again.
     bool ReloadIfChanged();

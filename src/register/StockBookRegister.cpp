@@ -18,24 +18,25 @@ StockBookRead CertificateRegister::StockBook() const {
     QSqlDatabase db = m_db;
     StockBookStore::Read book = StockBookStore::ReadAll(db);
     if (!book.error.isEmpty()) {
-        return {{}, {}, RegisterOutcome::Failure(book.error)};
+        return {{}, {}, Outcome::Failed(m_file, book.error)};
     }
     StockChain::Check check = StockChain::Verify(book.entries, book.headCount, book.headHash);
     return {std::move(book.entries), std::move(check), {}};
 }
 
-RegisterOutcome CertificateRegister::AddStockEntry(StockEntry& entry) {
+Outcome CertificateRegister::AddStockEntry(StockEntry& entry) {
     if (!ready()) {
         return notReady();
     }
     QSqlQuery begin(m_db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return RegisterOutcome::Failure(
+        return Outcome::Failed(
+            m_file,
             RegisterFailureReason(begin.lastError(), QStringLiteral("begin a stock entry")));
     }
     auto fail = [this](const QString& reason) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return RegisterOutcome::Failure(reason);
+        return Outcome::Failed(m_file, reason);
     };
     const StockBookStore::Read book = StockBookStore::ReadAll(m_db);
     if (!book.error.isEmpty()) {
@@ -58,8 +59,8 @@ RegisterOutcome CertificateRegister::AddStockEntry(StockEntry& entry) {
     return {};
 }
 
-RegisterOutcome CertificateRegister::CancelStockEntry(qint64 number, const QDate& day,
-                                                      const QString& remark, qint64* cancellation) {
+Outcome CertificateRegister::CancelStockEntry(qint64 number, const QDate& day,
+                                              const QString& remark, qint64* cancellation) {
     const StockBookRead book = StockBook();
     if (!book.outcome.done()) {
         return book.outcome;
@@ -73,27 +74,28 @@ RegisterOutcome CertificateRegister::CancelStockEntry(qint64 number, const QDate
         entry.species = cancelled->species;
         entry.commonName = cancelled->commonName;
     }
-    const RegisterOutcome added = AddStockEntry(entry);
+    const Outcome added = AddStockEntry(entry);
     if (added.done() && cancellation != nullptr) {
         *cancellation = entry.number;
     }
     return added;
 }
 
-RegisterOutcome CertificateRegister::ChooseArrivals(qint64 number, const std::vector<Take>& takes,
-                                                    const QDate& day, qint64* cancellation,
-                                                    qint64* departure) {
+Outcome CertificateRegister::ChooseArrivals(qint64 number, const std::vector<Take>& takes,
+                                            const QDate& day, qint64* cancellation,
+                                            qint64* departure) {
     if (!ready()) {
         return notReady();
     }
     QSqlQuery begin(m_db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return RegisterOutcome::Failure(
+        return Outcome::Failed(
+            m_file,
             RegisterFailureReason(begin.lastError(), QStringLiteral("begin a stock entry")));
     }
     auto fail = [this](const QString& reason) {
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return RegisterOutcome::Failure(reason);
+        return Outcome::Failed(m_file, reason);
     };
     StockBookStore::Read book = StockBookStore::ReadAll(m_db);
     if (!book.error.isEmpty()) {

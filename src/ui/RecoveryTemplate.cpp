@@ -21,13 +21,13 @@ bool Keep(const CertificateRecord& record, const QString& dataFolder) {
     if (file.isEmpty()) {
         return false;
     }
-    const platform::WriteOutcome written =
+    const Outcome written =
         platform::WriteFileAtomically(file, TemplateText(record, globals::programVersion).toUtf8());
-    if (!written.written) {
+    if (!written.done()) {
         platform::debugLog(
-            QStringLiteral("The form could not be kept in %1: %2").arg(file, written.reason));
+            QStringLiteral("The form could not be kept in %1: %2").arg(file, written.reason()));
     }
-    return written.written;
+    return written.done();
 }
 
 std::optional<CertificateRecord> Take(const QString& dataFolder) {

@@ -293,7 +293,7 @@ void RegisterWindow::LoadIntoForm() {
     if (!read.outcome.done() || !read.entry) {
         platform::showWarning(
             {tr("The entry cannot be read from the register."),
-             read.outcome.done() ? tr("It has been removed meanwhile.") : read.outcome.reason});
+             read.outcome.done() ? tr("It has been removed meanwhile.") : read.outcome.reason()});
         Reload();
         return;
     }
@@ -325,7 +325,7 @@ void RegisterWindow::ExportAs(ExportKind kind) {
         m_model->certificates().Entries(m_model->search(), m_model->filter());
     if (!read.outcome.done()) {
         platform::showWarning(
-            {tr("The list cannot be read from the register."), read.outcome.reason});
+            {tr("The list cannot be read from the register."), read.outcome.reason()});
         return;
     }
     QString folder = globals::documentsFolder;
@@ -345,10 +345,10 @@ void RegisterWindow::ExportAs(ExportKind kind) {
     if (!chosen) {
         return;
     }
-    const platform::WriteOutcome written = platform::WriteFileAtomically(
+    const Outcome written = platform::WriteFileAtomically(
         *chosen, spreadsheet ? RegisterSpreadsheet(read.entries) : RegisterCsv(read.entries));
-    if (!written.written) {
-        ShowFileWarning(tr("The list could not be exported."), *chosen, written.reason);
+    if (!written.done()) {
+        ShowFileWarning(tr("The list could not be exported."), *chosen, written.reason());
     }
 }
 

@@ -134,7 +134,7 @@ void StockBookPanel::Reload() {
     const StockBookRead read = m_register->StockBook();
     m_model->SetLedger(StockLedger(read.entries));
     if (!read.outcome.done()) {
-        lblStatus->setText(tr("The stock book cannot be read: %1").arg(read.outcome.reason));
+        lblStatus->setText(tr("The stock book cannot be read: %1").arg(read.outcome.reason()));
         lblStatus->setStyleSheet(QStringLiteral("color: #A00000;"));
     } else if (!read.check.intact()) {
         lblStatus->setText(tr("Entries: %1.").arg(m_model->rowCount()) + QLatin1Char(' ') +
@@ -195,9 +195,9 @@ void StockBookPanel::NewEntry(bool arrival) {
                                         m_model->ledger(), platform::now().date(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->save = [this](StockEntry& entry) -> QString {
-        const RegisterOutcome added = m_register->AddStockEntry(entry);
+        const Outcome added = m_register->AddStockEntry(entry);
         if (!added.done()) {
-            return added.reason;
+            return added.reason();
         }
         Reload();
         SelectEntry(entry.number);
@@ -241,11 +241,11 @@ void StockBookPanel::CancelEntryNumber(qint64 number) {
         return;
     }
     qint64 cancellation = 0;
-    const RegisterOutcome cancelled =
+    const Outcome cancelled =
         m_register->CancelStockEntry(number, platform::now().date(), QString(), &cancellation);
     if (!cancelled.done()) {
         platform::showWarning(
-            {tr("Entry %1 could not be cancelled.").arg(number), cancelled.reason});
+            {tr("Entry %1 could not be cancelled.").arg(number), cancelled.reason()});
     }
     Reload();
     if (cancellation != 0) {
@@ -264,10 +264,10 @@ void StockBookPanel::ChooseArrivals() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->save = [this, number](const std::vector<Take>& takes) -> QString {
         qint64 departure = 0;
-        const RegisterOutcome chosen =
+        const Outcome chosen =
             m_register->ChooseArrivals(number, takes, platform::now().date(), nullptr, &departure);
         if (!chosen.done()) {
-            return chosen.reason;
+            return chosen.reason();
         }
         Reload();
         SelectEntry(departure);
@@ -280,7 +280,7 @@ void StockBookPanel::ChooseArrivals() {
 void StockBookPanel::CheckStockBook() {
     const StockBookRead read = m_register->StockBook();
     if (!read.outcome.done()) {
-        platform::showWarning({tr("The stock book cannot be read."), read.outcome.reason});
+        platform::showWarning({tr("The stock book cannot be read."), read.outcome.reason()});
         return;
     }
     const QString hash =
@@ -311,7 +311,7 @@ void StockBookPanel::PrintStockBook() {
         StockBookPrint print = dialog->Print();
         const StockBookRead read = m_register->StockBook();
         if (!read.outcome.done()) {
-            platform::showWarning({tr("The stock book cannot be read."), read.outcome.reason});
+            platform::showWarning({tr("The stock book cannot be read."), read.outcome.reason()});
             return;
         }
         const auto chosen = platform::askSaveFile({StockBookFileName(print.period),
@@ -324,10 +324,9 @@ void StockBookPanel::PrintStockBook() {
         }
         print.printedOn = platform::now().date();
         print.check = read.check;
-        const platform::WriteOutcome written =
-            DrawStockBook(StockLedger(read.entries), print).save(*chosen);
-        if (!written.written) {
-            ShowFileWarning(tr("The stock book could not be saved."), *chosen, written.reason);
+        const Outcome written = DrawStockBook(StockLedger(read.entries), print).save(*chosen);
+        if (!written.done()) {
+            ShowFileWarning(tr("The stock book could not be saved."), *chosen, written.reason());
             return;
         }
         if (!platform::openWithDefaultApplication(*chosen)) {
@@ -361,10 +360,9 @@ void StockBookPanel::ExportPapers() {
         // Named by the running number, so that the papers sort like the book.
         const QString target = QDir(*folder).filePath(
             QStringLiteral("%1.pdf").arg(paper.number, 4, 10, QLatin1Char('0')));
-        const platform::WriteOutcome written =
-            platform::WriteFileAtomically(target, source.readAll());
-        if (!written.written) {
-            failure = written.reason;
+        const Outcome written = platform::WriteFileAtomically(target, source.readAll());
+        if (!written.done()) {
+            failure = written.reason();
             ShowFileWarning(tr("The papers could not all be exported."), target, failure);
             return;
         }

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/RemoveFolder.h"
 #include "app/Version.h"
+#include "platform/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ struct FailingTree {
             writeFile(root + QLatin1String(file));
         }
     }
-    qint64 remove(bool keepGoingOnError) {
+    Outcome remove(bool keepGoingOnError) {
         return folders::RemoveEntireFolder(
             root, keepGoingOnError, [this](const fs::path& path, std::error_code& ec) {
                 attempts.push_back(path);
@@ -207,9 +208,9 @@ private slots:
     }
 
     void removeUnsetOrMissingFolder() {
-        QCOMPARE(folders::RemoveEntireFolder(QString(), false), 0);
+        QVERIFY(folders::RemoveEntireFolder(QString(), false).done());
         TempHome home;
-        QCOMPARE(folders::RemoveEntireFolder(home.file("nothing/here"), true), 0);
+        QVERIFY(folders::RemoveEntireFolder(home.file("nothing/here"), true).done());
         QVERIFY(QFileInfo(home.path()).isDir());
     }
 
@@ -221,13 +222,17 @@ private slots:
         writeFile(root + "/sub/deeper/c.pdf");
         writeFile(root + "/sub/deeper/.hidden");
         QDir().mkpath(root + "/empty");
-        QCOMPARE(folders::RemoveEntireFolder(root, false), 0);
+        QVERIFY(folders::RemoveEntireFolder(root, false).done());
         QVERIFY(!QFileInfo::exists(root));
     }
 
     void removalStopsAtTheFirstFailure() {
         FailingTree tree;
-        QCOMPARE(tree.remove(false), qint64(EPERM));
+        const Outcome removed = tree.remove(false);
+        QVERIFY(!removed.done());
+        // The failure names the file and says why in words.
+        QCOMPARE(removed.failure().file, QString::fromStdString(tree.stuck.string()));
+        QCOMPARE(removed.reason(), platform::SystemErrorText(EPERM));
         QCOMPARE(tree.attempts.back(), tree.stuck); // nothing is tried after the failure
         const QStringList left = treeOf(tree.root);
         QVERIFY(left.contains("sub/deeper/stuck"));
@@ -238,7 +243,8 @@ private slots:
 
     void removalKeepsGoingPastAFailure() {
         FailingTree tree;
-        QCOMPARE(tree.remove(true), qint64(EPERM));
+        const Outcome removed = tree.remove(true);
+        QCOMPARE(removed.failure().file, QString::fromStdString(tree.stuck.string()));
         // Everything else is gone; the folders on the path to the stuck file stay.
         QCOMPARE(treeOf(tree.root), (QStringList{"sub", "sub/deeper", "sub/deeper/stuck"}));
     }
@@ -254,7 +260,7 @@ private slots:
         QVERIFY(QFile::link(home.file(QStringLiteral("single.txt")), root + "/file-link"));
         QVERIFY(QFile::link(home.file(QStringLiteral("gone")), root + "/dangling-link"));
 
-        QCOMPARE(folders::RemoveEntireFolder(root, false), 0);
+        QVERIFY(folders::RemoveEntireFolder(root, false).done());
         QVERIFY(!QFileInfo::exists(root));
         QVERIFY(QFileInfo::exists(outside + "/keep.txt"));
         QVERIFY(QFileInfo::exists(home.file(QStringLiteral("single.txt"))));

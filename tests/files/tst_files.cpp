@@ -86,10 +86,9 @@ private slots:
         bool written = true;
         QString reason;
         if (writer == QLatin1String("bytes")) {
-            const platform::WriteOutcome outcome =
-                platform::WriteFileAtomically(target, QByteArray(9000, 'n'));
-            written = outcome.written;
-            reason = outcome.reason;
+            const Outcome outcome = platform::WriteFileAtomically(target, QByteArray(9000, 'n'));
+            written = outcome.done();
+            reason = outcome.reason();
         } else if (writer == QLatin1String("template")) {
             QString folder;
             const TemplateOutcome outcome = TemplateWriteFormA(TestValuesRecord(), folder, target);
@@ -103,11 +102,11 @@ private slots:
             written = settings::WriteSettings();
             reason = log.lines().join(QLatin1Char('\n'));
         } else {
-            const platform::WriteOutcome outcome =
+            const Outcome outcome =
                 pdf::CertificateDocument(TestValuesRecord(), false, globals::programVersion)
                     .save(target);
-            written = outcome.written;
-            reason = outcome.reason;
+            written = outcome.done();
+            reason = outcome.reason();
         }
 
         QVERIFY(!written);
@@ -131,13 +130,12 @@ private slots:
         rlimit limited = previous;
         limited.rlim_cur = 4096;
         QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
-        const platform::WriteOutcome outcome =
-            platform::WriteFileAtomically(target, QByteArray(9000, 'n'));
+        const Outcome outcome = platform::WriteFileAtomically(target, QByteArray(9000, 'n'));
         ::setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousHandler);
 
-        QVERIFY(!outcome.written);
-        QCOMPARE(outcome.reason, QStringLiteral("File too large"));
+        QVERIFY(!outcome.done());
+        QCOMPARE(outcome.reason(), QStringLiteral("File too large"));
         QCOMPARE(ReadBytes(target), oldContent());
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("config.json")});
     }
@@ -159,10 +157,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("taken")));
         QVERIFY(WriteBytes(dir.filePath(QStringLiteral("plain")), "x"));
-        const platform::WriteOutcome outcome =
-            platform::WriteFileAtomically(dir.filePath(target), "new");
-        QVERIFY(!outcome.written);
-        QCOMPARE(outcome.reason, reason);
+        const Outcome outcome = platform::WriteFileAtomically(dir.filePath(target), "new");
+        QVERIFY(!outcome.done());
+        QCOMPARE(outcome.reason(), reason);
         QCOMPARE(entries(dir.path()),
                  QStringList({QStringLiteral("plain"), QStringLiteral("taken")}));
     }
@@ -177,7 +174,7 @@ private slots:
 
         QVERIFY(
             platform::WriteFileAtomically(link, "new", platform::LinkAtName::FollowToRegularFile)
-                .written);
+                .done());
         QCOMPARE(ReadBytes(file), QByteArray("new"));
         QVERIFY(QFileInfo(link).isSymLink());
         struct stat status {};
@@ -210,8 +207,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(WriteBytes(dir.filePath(name), "half a sa"));
 
-        QVERIFY(platform::WriteFileAtomically(dir.filePath(QStringLiteral("frogs.tslx")), "{}")
-                    .written);
+        QVERIFY(
+            platform::WriteFileAtomically(dir.filePath(QStringLiteral("frogs.tslx")), "{}").done());
         QCOMPARE(QFile::exists(dir.filePath(name)), !removed);
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("frogs.tslx"))), QByteArray("{}"));
     }
@@ -275,7 +272,7 @@ private slots:
                                                                 : QStringLiteral("planted.pdf"));
         QVERIFY(QFile::link(target, name));
 
-        platform::WriteOutcome outcome;
+        Outcome outcome;
         if (writer == QLatin1String("certificate")) {
             // Issued as the window and the tool issue it, into the planted name.
             struct PlantedName : issue::Destination {
@@ -285,25 +282,28 @@ private slots:
             planted.path = name;
             const issue::Issued issued =
                 issue::IssueCertificate(TestValuesRecord(), issue::Kind::Draft, planted, {});
-            outcome = {issued.status == issue::Issued::Status::Saved,
-                       issued.saved.done() ? QString() : issued.saved.failure().reason};
+            outcome =
+                issued.status == issue::Issued::Status::Saved ? Outcome::Done() : issued.saved;
         } else if (writer == QLatin1String("template")) {
             QString templates;
             const TemplateOutcome saved = TemplateWriteFormA(TestValuesRecord(), templates, name);
-            outcome = {saved.status == TemplateStatus::Done, saved.reason};
+            outcome = saved.status == TemplateStatus::Done
+                          ? Outcome::Done()
+                          : Outcome::Failed(saved.file, saved.reason);
         } else if (writer == QLatin1String("settings")) {
             TempHome home;
             LogCapture log;
             globals::dataFolder = folder.path();
             globals::settingsFileName = QStringLiteral("config.json");
-            outcome.written = settings::WriteSettings();
-            outcome.reason = log.lines().join(QLatin1Char('\n'));
+            outcome = settings::WriteSettings()
+                          ? Outcome::Done()
+                          : Outcome::Failed(name, log.lines().join(QLatin1Char('\n')));
         } else {
             outcome = platform::WriteFileAtomically(name, "a;b\n");
         }
 
-        QCOMPARE(outcome.written, written);
-        QVERIFY2(outcome.reason.contains(reason), qPrintable(outcome.reason));
+        QCOMPARE(outcome.done(), written);
+        QVERIFY2(outcome.reason().contains(reason), qPrintable(outcome.reason()));
         // What the link pointed to is untouched, and is still what it was.
         struct stat after {};
         QVERIFY(::stat(QFile::encodeName(target).constData(), &after) == 0);
@@ -338,9 +338,9 @@ private slots:
         QTemporaryDir dir;
         const QString fifo = dir.filePath(QStringLiteral("certificate.pdf"));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
-        const platform::WriteOutcome outcome = platform::WriteFileAtomically(fifo, "x", link);
-        QVERIFY(!outcome.written);
-        QCOMPARE(outcome.reason, QStringLiteral("it is a named pipe, not a regular file"));
+        const Outcome outcome = platform::WriteFileAtomically(fifo, "x", link);
+        QVERIFY(!outcome.done());
+        QCOMPARE(outcome.reason(), QStringLiteral("it is a named pipe, not a regular file"));
         struct stat status {};
         QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &status) == 0);
         QVERIFY(S_ISFIFO(status.st_mode));
@@ -366,8 +366,8 @@ private slots:
         QCOMPARE(QFile::encodeName(name).size(), 255);
         QTemporaryDir dir;
         const QString target = dir.filePath(name);
-        const platform::WriteOutcome outcome = platform::WriteFileAtomically(target, "{}");
-        QVERIFY2(outcome.written, qPrintable(outcome.reason));
+        const Outcome outcome = platform::WriteFileAtomically(target, "{}");
+        QVERIFY2(outcome.done(), qPrintable(outcome.reason()));
         QCOMPARE(ReadBytes(target), QByteArray("{}"));
         QCOMPARE(entries(dir.path()), QStringList{name});
         QString templates;
@@ -417,22 +417,22 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("f"));
         QVERIFY(WriteBytes(file, QByteArray(size, 'a')));
-        const platform::FileReadOutcome outcome = platform::ReadRegularFile(file, 100);
-        QCOMPARE(outcome.bytes.has_value(), read);
+        const Result<QByteArray> outcome = platform::ReadRegularFile(file, 100);
+        QCOMPARE(outcome.done(), read);
         if (read) {
-            QCOMPARE(outcome.bytes->size(), size);
+            QCOMPARE(outcome.value().size(), size);
         } else {
             QCOMPARE(
-                outcome.reason,
+                outcome.reason(),
                 QStringLiteral("it is larger than 100 bytes, more than a Tesselo file can be"));
         }
     }
 
     void readMissingFileSaysSo() {
-        const platform::FileReadOutcome outcome =
+        const Result<QByteArray> outcome =
             platform::ReadRegularFile(QStringLiteral("/nonexistent/config.json"));
-        QVERIFY(!outcome.bytes);
-        QCOMPARE(outcome.reason, QStringLiteral("No such file or directory"));
+        QVERIFY(!outcome.done());
+        QCOMPARE(outcome.reason(), QStringLiteral("No such file or directory"));
     }
 
     // --- where dialogs start ---------------------------------------------------

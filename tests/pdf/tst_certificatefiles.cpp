@@ -102,9 +102,9 @@ void TestCertificateFiles::previewNames() {
 void TestCertificateFiles::writtenCertificateReadsBack() {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    const platform::WriteOutcome outcome =
+    const Outcome outcome =
         pdf::CertificateDocument(TestValuesRecord(), false, globals::programVersion).save(path);
-    QVERIFY2(outcome.written, qPrintable(outcome.reason));
+    QVERIFY2(outcome.done(), qPrintable(outcome.reason()));
 
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
@@ -160,10 +160,10 @@ void TestCertificateFiles::certificateWithCharactersAPdfCannotHoldIsMade() {
     record.Remark = QStringLiteral("Remark\uFDD0");
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    const platform::WriteOutcome outcome =
+    const Outcome outcome =
         pdf::CertificateDocument(record, false, globals::programVersion).save(path);
-    QCOMPARE(outcome.reason, QString());
-    QVERIFY(outcome.written);
+    QCOMPARE(outcome.reason(), QString());
+    QVERIFY(outcome.done());
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
     const QString text = pdf->page(0)->text(QRectF());
@@ -208,7 +208,7 @@ void TestCertificateFiles::certificateIsSmallWithSubsetFonts() {
 
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    QVERIFY(pdf::CertificateDocument(record, false, globals::programVersion).save(path).written);
+    QVERIFY(pdf::CertificateDocument(record, false, globals::programVersion).save(path).done());
     const qint64 size = QFileInfo(path).size();
     QVERIFY2(size > 0 && size <= limit, qPrintable(QString::number(size)));
 

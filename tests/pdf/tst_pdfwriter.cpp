@@ -553,9 +553,9 @@ void TestPdfWriter::saveWritesAndReplaces() {
     }
     PdfDocument document;
     document.graphics().DrawText(QStringLiteral("Saved"), 100, 100);
-    const platform::WriteOutcome saved = document.save(path);
-    QVERIFY2(saved.written, qPrintable(saved.reason));
-    QCOMPARE(saved.reason, QString());
+    const Outcome saved = document.save(path);
+    QVERIFY2(saved.done(), qPrintable(saved.reason()));
+    QCOMPARE(saved.reason(), QString());
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
     QVERIFY(findWord(wordsOf(*pdf->page(0)), QStringLiteral("Saved")));
@@ -573,9 +573,9 @@ void TestPdfWriter::failedSaveReportsWhyAndLeavesNoFile() {
     const QString path = blocker + QStringLiteral("/out.pdf");
     PdfDocument document;
     document.graphics().DrawText(QStringLiteral("Lost"), 100, 100);
-    const platform::WriteOutcome failed = document.save(path);
-    QVERIFY(!failed.written);
-    QVERIFY(!failed.reason.isEmpty());
+    const Outcome failed = document.save(path);
+    QVERIFY(!failed.done());
+    QVERIFY(!failed.reason().isEmpty());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("file")}));
 }

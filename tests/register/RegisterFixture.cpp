@@ -30,8 +30,8 @@ void AddEntries(const QString& registerFile, const std::vector<EntrySketch>& ske
     for (const EntrySketch& sketch : sketches) {
         RegisterEntry entry = EntryFor(RecordFrom(sketch), folder + "/" + sketch.owner + ".pdf",
                                        sketch.issuedAt, globals::programVersion);
-        const RegisterOutcome added = certificates.Add(entry);
-        QVERIFY2(added.done(), qPrintable(added.reason));
+        const Outcome added = certificates.Add(entry);
+        QVERIFY2(added.done(), qPrintable(added.reason()));
     }
 }
 
@@ -39,7 +39,7 @@ QStringList OwnersListed(const QString& registerFile, const QString& search) {
     CertificateRegister certificates(registerFile);
     const RegisterRows read = certificates.Rows(search);
     if (!read.outcome.done()) {
-        return {QStringLiteral("failed: ") + read.outcome.reason};
+        return {QStringLiteral("failed: ") + read.outcome.reason()};
     }
     QStringList owners;
     for (const RegisterRow& row : read.rows) {

@@ -23,11 +23,11 @@ int main(int argc, char* argv[]) {
         CertificateRecord record;
         record.NewOwner.Name = QStringLiteral("%1 %2").arg(tag).arg(i);
         record.Species = QStringLiteral("Pogona vitticeps");
-        const RegisterOutcome recorded = RecordIssuedCertificate(
+        const Outcome recorded = RecordIssuedCertificate(
             file, record, QStringLiteral("/certificates/%1-%2.pdf").arg(tag).arg(i),
             QDateTime::currentDateTime(), globals::programVersion);
         if (!recorded.done()) {
-            QTextStream(stderr) << tag << " " << i << ": " << recorded.reason << "\n";
+            QTextStream(stderr) << tag << " " << i << ": " << recorded.reason() << "\n";
             ++failed;
         }
     }

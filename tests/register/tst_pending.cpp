@@ -117,7 +117,7 @@ void RegisterTest::pendingEntryOfARunningSave() {
     {
         PendingCertificate entry(file, RecordFrom({"Anna", "Gekko", {}, {}, {}, {}, May2}), pdf,
                                  May2, globals::programVersion);
-        QVERIFY2(entry.written().done(), qPrintable(entry.written().reason));
+        QVERIFY2(entry.written().done(), qPrintable(entry.written().reason()));
         // Another program opening the register meanwhile neither lists nor
         // settles it: its file may be on its way.
         QCOMPARE(OwnersListed(file), QStringList());
@@ -166,8 +166,8 @@ void RegisterTest::readOnlyRegisterLeavesNothingBehind() {
             }
             RegisterEntry entry = EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2,
                                            globals::programVersion);
-            const RegisterOutcome added = certificates.Add(entry);
-            if (added.done() || !added.reason.contains(QLatin1String("may not be written"))) {
+            const Outcome added = certificates.Add(entry);
+            if (added.done() || !added.reason().contains(QLatin1String("may not be written"))) {
                 return 3;
             }
             PendingCertificate pending(file, TestValuesRecord(), QStringLiteral("/d.pdf"), May2,

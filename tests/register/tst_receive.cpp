@@ -57,9 +57,9 @@ CertificateRecord receivedRecord() {
 
 QString certificateIn(const QString& folder, const CertificateRecord& record, bool draft = false) {
     const QString file = QDir(folder).filePath(QStringLiteral("from Dvořák.pdf"));
-    const platform::WriteOutcome written =
+    const Outcome written =
         pdf::CertificateDocument(record, draft, globals::programVersion).save(file);
-    return written.written ? file : QString();
+    return written.done() ? file : QString();
 }
 
 QList<ReceiveWindow*> receiveWindows() {

@@ -119,9 +119,10 @@ void RegisterTest::stockBookRefusesWhatTheBookDoesNotAllow() {
     // More than the arrival still holds; a cancellation of a cancellation.
     StockEntry tooMany =
         departure(QStringLiteral("Python regius"), {0, 2, 0}, QDate(2024, 3, 9), {{3, {0, 2, 0}}});
-    const RegisterOutcome refused = book.AddStockEntry(tooMany);
+    const Outcome refused = book.AddStockEntry(tooMany);
     QVERIFY(!refused.done());
-    QVERIFY2(refused.reason.contains(QStringLiteral("holds 0,1 only")), qPrintable(refused.reason));
+    QVERIFY2(refused.reason().contains(QStringLiteral("holds 0,1 only")),
+             qPrintable(refused.reason()));
     QVERIFY(book.CancelStockEntry(4, QDate(2024, 3, 9), QStringLiteral("typed twice")).done());
     QVERIFY(!book.CancelStockEntry(6, QDate(2024, 3, 9), QString()).done());
     // Cancelling the departure gave the arrival its male back.
@@ -283,17 +284,17 @@ void RegisterTest::stockBookChoosesArrivalsAgain() {
     const qint64 entriesBefore = book.StockBook().check.entries;
     qint64 cancellation = 0;
     qint64 departure = 0;
-    const RegisterOutcome chosen =
+    const Outcome chosen =
         book.ChooseArrivals(3, takes, QDate(2024, 3, 6), &cancellation, &departure);
     const StockBookRead after = book.StockBook();
     QVERIFY(after.check.intact());
     if (!refused.isEmpty()) {
         QVERIFY(!chosen.done());
-        QVERIFY2(chosen.reason.contains(refused), qPrintable(chosen.reason));
+        QVERIFY2(chosen.reason().contains(refused), qPrintable(chosen.reason()));
         QCOMPARE(after.check.entries, entriesBefore);
         return;
     }
-    QVERIFY2(chosen.done(), qPrintable(chosen.reason));
+    QVERIFY2(chosen.done(), qPrintable(chosen.reason()));
     // Nothing changed: the departure cancelled and written again, with the
     // arrivals chosen, still the certificate's entry.
     QCOMPARE(cancellation, qint64(4));

@@ -254,14 +254,14 @@ void RegisterTest::unusableFileIsNeverWritten() {
         QVERIFY(!certificates.problem().isEmpty());
         RegisterEntry entry =
             EntryFor(TestValuesRecord(), home.file("c.pdf"), March1, globals::programVersion);
-        const RegisterOutcome added = certificates.Add(entry);
+        const Outcome added = certificates.Add(entry);
         QVERIFY(!added.done());
-        QCOMPARE(added.reason, certificates.problem());
+        QCOMPARE(added.reason(), certificates.problem());
         QVERIFY(!certificates.Rows({}).outcome.done());
         QVERIFY(!certificates.Remove(1).done());
     }
-    const RegisterOutcome recorded = RecordIssuedCertificate(
-        file, TestValuesRecord(), home.file("c.pdf"), March1, globals::programVersion);
+    const Outcome recorded = RecordIssuedCertificate(file, TestValuesRecord(), home.file("c.pdf"),
+                                                     March1, globals::programVersion);
     QVERIFY(!recorded.done());
 
     QCOMPARE(ReadBytes(file), before);

@@ -85,9 +85,9 @@ QString PrintedBookTest::text(const StockLedger& ledger, const StockBookPrint& p
     }
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("book.pdf"));
-    const platform::WriteOutcome saved = DrawStockBook(ledger, print).save(file);
-    if (!saved.written) {
-        qFatal("%s", qPrintable(saved.reason));
+    const Outcome saved = DrawStockBook(ledger, print).save(file);
+    if (!saved.done()) {
+        qFatal("%s", qPrintable(saved.reason()));
     }
     QProcess process;
     process.start(pdftotext, {QLatin1String(mode), file, QStringLiteral("-")});

@@ -45,9 +45,9 @@ CertificateRecord Named(const QString& newOwner, const QStringList& newAddress,
 }
 
 QString Save(const platform::PdfDocument& document, const QString& path) {
-    const platform::WriteOutcome written = document.save(path);
-    if (!written.written) {
-        qWarning() << "cannot save" << path << written.reason;
+    const Outcome written = document.save(path);
+    if (!written.done()) {
+        qWarning() << "cannot save" << path << written.reason();
         return {};
     }
     return path;

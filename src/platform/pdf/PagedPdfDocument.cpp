@@ -51,10 +51,10 @@ PdfDocument::Rendered PagedPdfDocument::render() const {
     return {finished.bytes, finished.error};
 }
 
-WriteOutcome PagedPdfDocument::save(const QString& path) const {
+Outcome PagedPdfDocument::save(const QString& path) const {
     const PdfDocument::Rendered rendered = render();
     if (!rendered.error.isEmpty()) {
-        return WriteOutcome::Failed(rendered.error);
+        return Outcome::Failed(path, rendered.error);
     }
     return WriteFileAtomically(path, rendered.bytes);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WriteOutcome.h"
+#include "platform/Outcome.h"
 #include "platform/pdf/Graphics.h"
 #include "platform/pdf/PdfDocument.h"
 
@@ -41,7 +41,7 @@ public:
 
     PdfDocument::Rendered render() const;
     // Writes the file atomically (see PdfDocument::save).
-    WriteOutcome save(const QString& path) const;
+    Outcome save(const QString& path) const;
 
 private:
     double m_width;

@@ -34,10 +34,10 @@ PdfDocument::Rendered PdfDocument::render() const {
     return {finished.bytes, finished.error};
 }
 
-WriteOutcome PdfDocument::save(const QString& path) const {
+Outcome PdfDocument::save(const QString& path) const {
     const Rendered rendered = render();
     if (!rendered.error.isEmpty()) {
-        return WriteOutcome::Failed(rendered.error);
+        return Outcome::Failed(path, rendered.error);
     }
     return WriteFileAtomically(path, rendered.bytes);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WriteOutcome.h"
+#include "platform/Outcome.h"
 #include "platform/pdf/Graphics.h"
 #include "platform/pdf/PdfFinish.h"
 
@@ -41,7 +41,7 @@ public:
 
     // Writes the file atomically, replacing a file of that name; a failed
     // save leaves no file behind and an older file of that name untouched.
-    WriteOutcome save(const QString& path) const;
+    Outcome save(const QString& path) const;
 
 private:
     Graphics m_graphics;
