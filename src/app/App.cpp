@@ -72,7 +72,12 @@ void Opening(const QString& executableFileName) {
 }
 
 void Closing() {
-    folders::RemoveEntireFolder(globals::tempFolder, false);
+    // At the end of a session nobody could be told; the log keeps it.
+    if (const Outcome removed = folders::RemoveEntireFolder(globals::tempFolder, false);
+        !removed.done()) {
+        platform::debugLog(QStringLiteral("Cannot remove the temporary folder: %1: %2")
+                               .arg(removed.failure().file, removed.reason()));
+    }
     SaveState();
 }
 

@@ -110,7 +110,7 @@ Result<QByteArray> ReadRegularFile(const QString& path, qint64 limit) {
         return Failure{path, tooLarge(limit)};
     }
     bytes.truncate(filled);
-    return std::move(bytes);
+    return bytes;
 }
 
 } // namespace platform

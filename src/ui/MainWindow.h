@@ -24,10 +24,8 @@ class Rectangle;
 // The data-entry window: the two parties, the animals, their marking and
 // origin, remarks, place and date, and the command row. Panels and controls
 // sit at fixed positions in the content area (ContentArea()); each control
-// carries its form name as its object name.
-//
-// The control pointers are public so that the window's code (and its tests)
-// reach every control by its name; the panels own the controls.
+// carries its member's name as its object name, which is how the tests
+// reach it. The panels own the controls.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -69,104 +67,9 @@ public:
     // File › "Receive Certificate…": asks for the PDF first, starting in the
     // folder of the last one received.
     void AskReceiveCertificate();
-    QString receiveFolder;
     // "Load into Form" of a received certificate; false when the keeper
     // kept the form as it was.
     bool LoadReceivedRecord(const CertificateRecord& record);
-
-    // The window's state besides its controls.
-    qint64 quantityMales = 0;
-    qint64 quantityUnknownSex = 0;
-    qint64 quantityFemales = 0;
-    qint64 contentPanelWidth = 650;
-
-    // New owner
-    Rectangle* recNewOwner = nullptr;
-    QLineEdit* txtAName = nullptr;
-    QPlainTextEdit* txtAAddress = nullptr;
-    // Previous owner
-    Rectangle* recOldOwner = nullptr;
-    QLineEdit* txtBName = nullptr;
-    QPlainTextEdit* txtBAddress = nullptr;
-    // Species
-    Rectangle* recScientificName = nullptr;
-    QLineEdit* txtSpecies = nullptr;
-    QLineEdit* txtCommonName = nullptr;
-    // Quantity and the three counters
-    Rectangle* recQuantity = nullptr;
-    QLabel* lblSexDisplayed = nullptr;
-    QPushButton* btnTest = nullptr;
-    Rectangle* recSexMale = nullptr;
-    QLabel* lblMales = nullptr;
-    QPushButton* btnUpMale = nullptr;
-    QPushButton* btnDownMale = nullptr;
-    Rectangle* recSexFemale = nullptr;
-    QLabel* lblFemales = nullptr;
-    QPushButton* btnUpFemale = nullptr;
-    QPushButton* btnDownFemale = nullptr;
-    Rectangle* recSexUnkown = nullptr;
-    QLabel* lblUnkownSex = nullptr;
-    QPushButton* btnUpUnkown = nullptr;
-    QPushButton* btnDownUnkown = nullptr;
-    // Age, size, weight and numbers
-    Rectangle* recAge = nullptr;
-    QLineEdit* txtAge = nullptr;
-    QLineEdit* txtSize = nullptr;
-    QLineEdit* txtWeight = nullptr;
-    QLineEdit* txtCertificateNo = nullptr;
-    QLineEdit* txtStockbookNo = nullptr;
-    // Marking
-    Rectangle* recMarking = nullptr;
-    QToolButton* bvbMenue = nullptr;
-    QComboBox* pumMarking = nullptr;
-    QLineEdit* txtIndividualNo = nullptr;
-    QLineEdit* txtSpecificCharacteristic = nullptr;
-    // Origin choice and its four groups
-    QComboBox* cmbHerkunft = nullptr;
-    Rectangle* recOwnBreed = nullptr;
-    QCheckBox* chbMarkingNotPossibleParents = nullptr;
-    QLineEdit* txtStockbookMaleNo = nullptr;
-    QLineEdit* txtStockbookMaleMarking = nullptr;
-    QLineEdit* txtStockbookFemaleNo = nullptr;
-    QLineEdit* txtStockbookFemaleMarking = nullptr;
-    Rectangle* recOtherBreed = nullptr;
-    QLineEdit* txtAdressOfBreeder = nullptr;
-    QLineEdit* txtDateOfAquisition = nullptr;
-    Rectangle* recImport = nullptr;
-    QLineEdit* txtImportCountry = nullptr;
-    QComboBox* cmbImportHerkunft = nullptr;
-    QLineEdit* txtImportPermitNo = nullptr;
-    QLineEdit* txtImportDate = nullptr;
-    Rectangle* recBeforeProtected = nullptr;
-    RadioGroup* rgbEigenerAltbesitz = nullptr;
-    QLineEdit* txtAltbestandSeit = nullptr;
-    QComboBox* cmbAltbestandHerkunft = nullptr;
-    QLineEdit* txtAltbestandFremdAdresse = nullptr;
-    // Remarks, place and date
-    Rectangle* recRemark = nullptr;
-    QLineEdit* txtRemark = nullptr;
-    Rectangle* recPladAndDate = nullptr;
-    QLineEdit* txtPlace = nullptr;
-    QLineEdit* txtDate = nullptr;
-    QPushButton* btnSetDate = nullptr;
-    // Command row
-    Rectangle* recButton = nullptr;
-    QPushButton* btnAbout = nullptr;
-    QPushButton* btnMenue = nullptr;
-    QPushButton* btnLoadTemplate = nullptr;
-    QPushButton* btnCreatePDFpreview = nullptr;
-    QPushButton* btnCreatePDF = nullptr;
-    QPushButton* btnClose = nullptr;
-    // Menu panel, created last so that it lies above everything
-    Rectangle* recMenue = nullptr;
-    QPushButton* btnTestWerte = nullptr;
-    QPushButton* btnClearFields = nullptr;
-    QPushButton* btnSetting = nullptr;
-    QPushButton* btnSaveAsDefault = nullptr;
-    QPushButton* btnSaveTemplate = nullptr;
-    QTimer* menuPanelTimer = nullptr;
-    // The developers' context menu of btnAbout.
-    QMenu* aboutContextMenu = nullptr;
 
     // MainWindowKeeper.cpp
     // LoadFields for a form the keeper chose (a template, a register entry):
@@ -274,4 +177,98 @@ private:
     bool LoadStartTemplate(const QString& file);
     void CentreOnScreen();
     QWidget* contentArea = nullptr;
+    QString receiveFolder; // where the last received certificate was
+
+    // The window's state besides its controls.
+    qint64 quantityMales = 0;
+    qint64 quantityUnknownSex = 0;
+    qint64 quantityFemales = 0;
+
+    // New owner
+    Rectangle* recNewOwner = nullptr;
+    QLineEdit* txtAName = nullptr;
+    QPlainTextEdit* txtAAddress = nullptr;
+    // Previous owner
+    Rectangle* recOldOwner = nullptr;
+    QLineEdit* txtBName = nullptr;
+    QPlainTextEdit* txtBAddress = nullptr;
+    // Species
+    Rectangle* recScientificName = nullptr;
+    QLineEdit* txtSpecies = nullptr;
+    QLineEdit* txtCommonName = nullptr;
+    // Quantity and the three counters
+    Rectangle* recQuantity = nullptr;
+    QLabel* lblSexDisplayed = nullptr;
+    QPushButton* btnTest = nullptr;
+    Rectangle* recSexMale = nullptr;
+    QLabel* lblMales = nullptr;
+    QPushButton* btnUpMale = nullptr;
+    QPushButton* btnDownMale = nullptr;
+    Rectangle* recSexFemale = nullptr;
+    QLabel* lblFemales = nullptr;
+    QPushButton* btnUpFemale = nullptr;
+    QPushButton* btnDownFemale = nullptr;
+    Rectangle* recSexUnkown = nullptr;
+    QLabel* lblUnkownSex = nullptr;
+    QPushButton* btnUpUnkown = nullptr;
+    QPushButton* btnDownUnkown = nullptr;
+    // Age, size, weight and numbers
+    Rectangle* recAge = nullptr;
+    QLineEdit* txtAge = nullptr;
+    QLineEdit* txtSize = nullptr;
+    QLineEdit* txtWeight = nullptr;
+    QLineEdit* txtCertificateNo = nullptr;
+    QLineEdit* txtStockbookNo = nullptr;
+    // Marking
+    Rectangle* recMarking = nullptr;
+    QToolButton* bvbMenue = nullptr;
+    QComboBox* pumMarking = nullptr;
+    QLineEdit* txtIndividualNo = nullptr;
+    QLineEdit* txtSpecificCharacteristic = nullptr;
+    // Origin choice and its four groups
+    QComboBox* cmbHerkunft = nullptr;
+    Rectangle* recOwnBreed = nullptr;
+    QCheckBox* chbMarkingNotPossibleParents = nullptr;
+    QLineEdit* txtStockbookMaleNo = nullptr;
+    QLineEdit* txtStockbookMaleMarking = nullptr;
+    QLineEdit* txtStockbookFemaleNo = nullptr;
+    QLineEdit* txtStockbookFemaleMarking = nullptr;
+    Rectangle* recOtherBreed = nullptr;
+    QLineEdit* txtAdressOfBreeder = nullptr;
+    QLineEdit* txtDateOfAquisition = nullptr;
+    Rectangle* recImport = nullptr;
+    QLineEdit* txtImportCountry = nullptr;
+    QComboBox* cmbImportHerkunft = nullptr;
+    QLineEdit* txtImportPermitNo = nullptr;
+    QLineEdit* txtImportDate = nullptr;
+    Rectangle* recBeforeProtected = nullptr;
+    RadioGroup* rgbEigenerAltbesitz = nullptr;
+    QLineEdit* txtAltbestandSeit = nullptr;
+    QComboBox* cmbAltbestandHerkunft = nullptr;
+    QLineEdit* txtAltbestandFremdAdresse = nullptr;
+    // Remarks, place and date
+    Rectangle* recRemark = nullptr;
+    QLineEdit* txtRemark = nullptr;
+    Rectangle* recPladAndDate = nullptr;
+    QLineEdit* txtPlace = nullptr;
+    QLineEdit* txtDate = nullptr;
+    QPushButton* btnSetDate = nullptr;
+    // Command row
+    Rectangle* recButton = nullptr;
+    QPushButton* btnAbout = nullptr;
+    QPushButton* btnMenue = nullptr;
+    QPushButton* btnLoadTemplate = nullptr;
+    QPushButton* btnCreatePDFpreview = nullptr;
+    QPushButton* btnCreatePDF = nullptr;
+    QPushButton* btnClose = nullptr;
+    // Menu panel, created last so that it lies above everything
+    Rectangle* recMenue = nullptr;
+    QPushButton* btnTestWerte = nullptr;
+    QPushButton* btnClearFields = nullptr;
+    QPushButton* btnSetting = nullptr;
+    QPushButton* btnSaveAsDefault = nullptr;
+    QPushButton* btnSaveTemplate = nullptr;
+    QTimer* menuPanelTimer = nullptr;
+    // The developers' context menu of btnAbout.
+    QMenu* aboutContextMenu = nullptr;
 };

@@ -197,6 +197,7 @@ void MainWindow::CreateDeveloperMenus() {
 
     // Each item shows its caption.
     aboutContextMenu = new QMenu(btnAbout);
+    aboutContextMenu->setObjectName(QStringLiteral("aboutContextMenu"));
     auto addTestItem = [this](QMenu* menu, const QString& caption) {
         connect(menu->addAction(caption), &QAction::triggered, this,
                 [caption] { platform::showMessage(caption); });

@@ -302,8 +302,7 @@ void MainWindow::FillPickLists() {
         for (const QString& row : rows) {
             list->addItem(form::ShownRow(row), row);
         }
-        // Filling an empty list selects its first row, which runs the list's rule.
-        list->setCurrentIndex(0);
+        // The first row is selected; ClearFields applies the lists' rules.
     };
     fill(cmbHerkunft, form::OriginRows());
     fill(cmbAltbestandHerkunft, form::SourceRows());

@@ -25,8 +25,8 @@ void MainWindow::ResizeWindow() {
     ApplyDeveloperMode();
     setWindowTitle(title);
 
-    contentPanelWidth = 700;
-    const int windowWidth = 2 * m + static_cast<int>(contentPanelWidth);
+    constexpr int panelWidth = 700; // the full-width panels
+    constexpr int windowWidth = 2 * m + panelWidth;
 
     int y = m;
     recNewOwner->move(m, y);
@@ -49,7 +49,6 @@ void MainWindow::ResizeWindow() {
     cmbHerkunft->move(m, y);
 
     y += cmbHerkunft->height() + m;
-    const int panelWidth = static_cast<int>(contentPanelWidth);
     recOwnBreed->setGeometry(m, y, panelWidth, recOwnBreed->height());
     for (Rectangle* group : {recBeforeProtected, recImport, recOtherBreed}) {
         group->setGeometry(recOwnBreed->x(), recOwnBreed->y(), panelWidth, group->height());

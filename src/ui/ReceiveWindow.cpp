@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
 #include "register/RegisterEntry.h"
+#include "ui/ButtonRow.h"
 #include "ui/PlacedControls.h"
 #include "ui/Rectangle.h"
 #include "ui/RegisterWindow.h"
@@ -158,21 +159,12 @@ void ReceiveWindow::CreateControls() {
     lblState->setWordWrap(true); // a line of its own, in the window's width
     layout->addWidget(lblState);
 
-    recButtons = new Rectangle(this);
-    recButtons->setObjectName(QStringLiteral("recButtons"));
-    auto* buttons = new QHBoxLayout(recButtons);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    auto button = [this, buttons](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, recButtons);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(110);
-        buttons->addWidget(b);
-        return b;
-    };
-    btnAddToStockBook = button("btnAddToStockBook", tr("&Add to Stock Book"));
-    btnLoadIntoForm = button("btnLoadIntoForm", tr("&Load into Form"));
-    buttons->addStretch(1);
-    btnClose = button("btnClose", tr("&Close"));
+    auto* buttons = new ButtonRow(this);
+    recButtons = buttons;
+    btnAddToStockBook = buttons->add("btnAddToStockBook", tr("&Add to Stock Book"));
+    btnLoadIntoForm = buttons->add("btnLoadIntoForm", tr("&Load into Form"));
+    buttons->addStretch();
+    btnClose = buttons->add("btnClose", tr("&Close"));
     layout->addWidget(recButtons);
 
     connect(btnAddToStockBook, &QPushButton::clicked, this, &ReceiveWindow::AddToStockBook);

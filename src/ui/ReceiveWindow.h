@@ -40,20 +40,6 @@ public:
     void AddToStockBook();
     void LoadIntoForm();
 
-    QLabel* lblSpecies = nullptr;
-    QLabel* lblAnimals = nullptr;
-    QLabel* lblSender = nullptr;
-    QLabel* lblNewOwner = nullptr;
-    QLabel* lblDate = nullptr;
-    QLabel* lblOrigin = nullptr;
-    QLabel* lblNumbers = nullptr;
-    QLabel* lblFile = nullptr;
-    QLabel* lblState = nullptr;
-    Rectangle* recButtons = nullptr;
-    QPushButton* btnAddToStockBook = nullptr;
-    QPushButton* btnLoadIntoForm = nullptr;
-    QPushButton* btnClose = nullptr;
-
 signals:
     // An arrival was added to the stock book.
     void stockBookChanged();
@@ -72,4 +58,19 @@ private:
     QString m_registerFile;
     LoadIntoFormFunction m_loadIntoForm;
     QWidget* m_mainWindow;
+
+    // The controls; the tests reach them by their object names.
+    QLabel* lblSpecies = nullptr;
+    QLabel* lblAnimals = nullptr;
+    QLabel* lblSender = nullptr;
+    QLabel* lblNewOwner = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* lblOrigin = nullptr;
+    QLabel* lblNumbers = nullptr;
+    QLabel* lblFile = nullptr;
+    QLabel* lblState = nullptr;
+    Rectangle* recButtons = nullptr;
+    QPushButton* btnAddToStockBook = nullptr;
+    QPushButton* btnLoadIntoForm = nullptr;
+    QPushButton* btnClose = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "register/RegisterCsv.h"
 #include "register/RegisterSpreadsheet.h"
 #include "register/RegisterTableModel.h"
+#include "ui/ButtonRow.h"
 #include "ui/EscapeCloses.h"
 #include "ui/MainWindow.h"
 #include "ui/PlacedControls.h"
@@ -161,24 +162,15 @@ void RegisterWindow::CreateControls() {
     lblCount->setObjectName(QStringLiteral("lblCount"));
     layout->addWidget(lblCount);
 
-    recButtons = new Rectangle(this);
-    recButtons->setObjectName(QStringLiteral("recButtons"));
-    auto* buttons = new QHBoxLayout(recButtons);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    auto button = [this, buttons](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, recButtons);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(110);
-        buttons->addWidget(b);
-        return b;
-    };
-    btnOpenPdf = button("btnOpenPdf", tr("&Open PDF"));
-    btnLoadIntoForm = button("btnLoadIntoForm", tr("&Load into Form"));
-    btnExport = button("btnExport", tr("Export Spread&sheet…"));
-    btnExportCsv = button("btnExportCsv", tr("Export &CSV…"));
-    btnCancelEntry = button("btnCancelEntry", tr("Cancel Entr&y…"));
-    buttons->addStretch(1);
-    btnClose = button("btnClose", tr("Clos&e"));
+    auto* buttons = new ButtonRow(this);
+    recButtons = buttons;
+    btnOpenPdf = buttons->add("btnOpenPdf", tr("&Open PDF"));
+    btnLoadIntoForm = buttons->add("btnLoadIntoForm", tr("&Load into Form"));
+    btnExport = buttons->add("btnExport", tr("Export Spread&sheet…"));
+    btnExportCsv = buttons->add("btnExportCsv", tr("Export &CSV…"));
+    btnCancelCertificateEntry = buttons->add("btnCancelCertificateEntry", tr("Cancel Entr&y…"));
+    buttons->addStretch();
+    btnClose = buttons->add("btnClose", tr("Clos&e"));
     layout->addWidget(recButtons);
 
     connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -202,7 +194,7 @@ void RegisterWindow::CreateControls() {
     connect(btnExportCsv, &QPushButton::clicked, this, &RegisterWindow::ExportCsv);
     // Return in the search opens the entry it found (the selected one).
     connect(txtSearch, &QLineEdit::returnPressed, this, &RegisterWindow::OpenPdf);
-    connect(btnCancelEntry, &QPushButton::clicked, this, &RegisterWindow::CancelEntry);
+    connect(btnCancelCertificateEntry, &QPushButton::clicked, this, &RegisterWindow::CancelEntry);
     // An entry written on one page shows on the other.
     connect(stockBook, &StockBookPanel::bookChanged, this, &RegisterWindow::Reload);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
@@ -234,7 +226,7 @@ void RegisterWindow::ShowState() {
     const bool selected = SelectedRow() >= 0;
     btnOpenPdf->setEnabled(selected);
     btnLoadIntoForm->setEnabled(selected);
-    btnCancelEntry->setEnabled(selected);
+    btnCancelCertificateEntry->setEnabled(selected);
     btnExport->setEnabled(shown > 0);
     btnExportCsv->setEnabled(shown > 0);
     txtSearch->setEnabled(certificates.ready());

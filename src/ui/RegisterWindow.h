@@ -46,20 +46,8 @@ public:
     // Reads the register again, keeping the selected entry.
     void Reload();
 
-    QTabWidget* tabPages = nullptr;
-    StockBookPanel* stockBook = nullptr; // the book's entries, the second page
-    QLineEdit* txtSearch = nullptr;
-    QComboBox* cmbDirection = nullptr; // all, received, issued
-    QLabel* lblProblem = nullptr;
-    QTableView* tblCertificates = nullptr;
-    QLabel* lblCount = nullptr;
-    Rectangle* recButtons = nullptr;
-    QPushButton* btnOpenPdf = nullptr;
-    QPushButton* btnLoadIntoForm = nullptr;
-    QPushButton* btnExport = nullptr;
-    QPushButton* btnExportCsv = nullptr;
-    QPushButton* btnCancelEntry = nullptr;
-    QPushButton* btnClose = nullptr;
+    // The stock book, the second page.
+    StockBookPanel* stockBook = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,4 +64,19 @@ private:
 
     MainWindow* m_mainWindow;
     RegisterTableModel* m_model;
+
+    // The controls; the tests reach them by their object names.
+    QTabWidget* tabPages = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QComboBox* cmbDirection = nullptr; // all, received, issued
+    QLabel* lblProblem = nullptr;
+    QTableView* tblCertificates = nullptr;
+    QLabel* lblCount = nullptr;
+    Rectangle* recButtons = nullptr;
+    QPushButton* btnOpenPdf = nullptr;
+    QPushButton* btnLoadIntoForm = nullptr;
+    QPushButton* btnExport = nullptr;
+    QPushButton* btnExportCsv = nullptr;
+    QPushButton* btnCancelCertificateEntry = nullptr;
+    QPushButton* btnClose = nullptr;
 };

@@ -19,13 +19,6 @@ struct Case {
     QByteArray json;
 };
 
-CertificateRecord WithOrigin(int origin) {
-    CertificateRecord r = TestValuesRecord();
-    r.OriginIndex = origin;
-    SetOriginFlags(r, origin);
-    return r;
-}
-
 // Run one after another through one batch, so that whatever one template
 // left behind would show in the next one's certificate. The origin out of
 // range follows an import: a template that sets no origin must still get the
@@ -37,17 +30,9 @@ CertificateRecord WithOrigin(int origin) {
 std::vector<Case> Cases() {
     const QString longLine =
         QStringLiteral("Am langen Graben 1234, Hinterhaus, dritter Stock links");
-    CertificateRecord otherBreeder = WithOrigin(1);
-    otherBreeder.BreederAddress = QStringLiteral("Zuchtweg 3, 33602 Bielefeld");
-    otherBreeder.DateOfAcquisition = QStringLiteral("3.2.2023");
-    CertificateRecord import = WithOrigin(2);
-    import.ImportCountry = QStringLiteral("Ghana");
-    import.ImportDate = QStringLiteral("1.4.2022");
-    import.ImportPermitNo = QStringLiteral("DE-E-2022-0815");
-    CertificateRecord oldStock = WithOrigin(3);
-    oldStock.OldStockSince = QStringLiteral("1979");
-    oldStock.OldStockPreviousOwnerAddress = QStringLiteral("Erich Alt, Am Teich 2, Kassel");
-    oldStock.OldStockOwnHolding = false;
+    const CertificateRecord otherBreeder = OriginRecord(Origin::OtherBreeder);
+    const CertificateRecord import = OriginRecord(Origin::Import);
+    const CertificateRecord oldStock = OriginRecord(Origin::OldStockPreviousOwner);
 
     return {
         {"test values", TemplateJson(TestValuesRecord())},

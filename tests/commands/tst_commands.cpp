@@ -1,3 +1,4 @@
+#include "TestControls.h"
 #include "TestScreen.h"
 #include "TestSupport.h"
 
@@ -41,13 +42,14 @@ QStringList filesIn(const QString& folder) {
 }
 
 void fillSomeFields(MainWindow& w) {
-    w.txtAName->setText(QStringLiteral("Reptile House"));
-    w.txtAAddress->setPlainText(QStringLiteral("Hafenstraße 3\n20359 Hamburg"));
-    w.txtSpecies->setText(QStringLiteral("Pogona vitticeps"));
-    w.btnUpMale->click();
-    w.cmbHerkunft->setCurrentIndex(2);
-    w.txtImportCountry->setText(QStringLiteral("Australia"));
-    w.txtPlace->setText(QStringLiteral("Hamburg"));
+    Control<QLineEdit>(w, "txtAName")->setText(QStringLiteral("Reptile House"));
+    Control<QPlainTextEdit>(w, "txtAAddress")
+        ->setPlainText(QStringLiteral("Hafenstraße 3\n20359 Hamburg"));
+    Control<QLineEdit>(w, "txtSpecies")->setText(QStringLiteral("Pogona vitticeps"));
+    Control<QPushButton>(w, "btnUpMale")->click();
+    Control<QComboBox>(w, "cmbHerkunft")->setCurrentIndex(2);
+    Control<QLineEdit>(w, "txtImportCountry")->setText(QStringLiteral("Australia"));
+    Control<QLineEdit>(w, "txtPlace")->setText(QStringLiteral("Hamburg"));
 }
 
 template <class Window> QList<Window*> openWindows() {
@@ -138,27 +140,27 @@ private slots:
     void previewWritesADraftIntoTheTemporaryFolder() {
         MainWindow w;
         const CertificateRecord before = w.RecordFromControls();
-        w.btnCreatePDFpreview->click();
+        Control<QPushButton>(w, "btnCreatePDFpreview")->click();
 
         const QString draft = QDir(tempFolder).filePath("tmp20240305140709.pdf");
         QCOMPARE(filesIn(tempFolder), QStringList{"tmp20240305140709.pdf"});
         QCOMPARE(m_opened->files, QStringList{draft});
         QVERIFY(m_dialogs->saveRequests.empty());
         QVERIFY(w.RecordFromControls() == before);
-        QCOMPARE(w.btnCreatePDFpreview->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Control<QPushButton>(w, "btnCreatePDFpreview")->cursor().shape(), Qt::ArrowCursor);
     }
 
     void previewWithoutViewerSaysWhereTheFileIs() {
         MainWindow w;
         m_opened->viewerAvailable = false;
-        w.btnCreatePDFpreview->click();
+        Control<QPushButton>(w, "btnCreatePDFpreview")->click();
         const QString draft = QDir(tempFolder).filePath("tmp20240305140709.pdf");
         QVERIFY(QFileInfo::exists(draft));
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains(draft));
 
         m_opened->viewerAvailable = true;
-        w.btnCreatePDFpreview->click();
+        Control<QPushButton>(w, "btnCreatePDFpreview")->click();
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
     }
 
@@ -169,7 +171,7 @@ private slots:
         QDir().mkpath(certificates);
         m_dialogs->saveAnswers = {certificates + "/chosen.pdf"};
 
-        w.btnCreatePDF->click();
+        Control<QPushButton>(w, "btnCreatePDF")->click();
         QCOMPARE(m_dialogs->saveRequests.size(), size_t(1));
         const auto& request = m_dialogs->saveRequests.front();
         QCOMPARE(request.suggestedName,
@@ -178,10 +180,10 @@ private slots:
         QVERIFY(QFileInfo(certificates + "/chosen.pdf").size() > 0);
         QCOMPARE(documentsFolder, certificates);
         QCOMPARE(m_opened->files, QStringList{certificates + "/chosen.pdf"});
-        QCOMPARE(w.btnCreatePDF->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Control<QPushButton>(w, "btnCreatePDF")->cursor().shape(), Qt::ArrowCursor);
 
         // The next certificate is offered in that folder; a cancel writes nothing.
-        w.btnCreatePDF->click();
+        Control<QPushButton>(w, "btnCreatePDF")->click();
         QCOMPARE(m_dialogs->saveRequests.back().startFolder, certificates);
         QCOMPARE(filesIn(certificates), QStringList{"chosen.pdf"});
         QCOMPARE(documentsFolder, certificates);
@@ -190,15 +192,15 @@ private slots:
 
     void failedCertificateIsShown() {
         MainWindow w;
-        w.txtAName->setText(QStringLiteral("Anna"));
-        w.txtSpecies->setText(QStringLiteral("Pogona vitticeps"));
+        Control<QLineEdit>(w, "txtAName")->setText(QStringLiteral("Anna"));
+        Control<QLineEdit>(w, "txtSpecies")->setText(QStringLiteral("Pogona vitticeps"));
         m_dialogs->saveAnswers = {m_home->file("missing/folder/c.pdf")};
-        w.btnCreatePDF->click();
+        Control<QPushButton>(w, "btnCreatePDF")->click();
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains("missing/folder/c.pdf"));
         QVERIFY(m_opened->files.isEmpty());
         QCOMPARE(documentsFolder, m_home->desktop());
-        QCOMPARE(w.btnCreatePDF->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Control<QPushButton>(w, "btnCreatePDF")->cursor().shape(), Qt::ArrowCursor);
     }
 
     void waitPointerWhileACommandRuns_data() {
@@ -230,8 +232,8 @@ private slots:
         MainWindow w;
         if (button == QLatin1String("btnCreatePDF")) {
             // A form without owner or species would be asked about first.
-            w.txtAName->setText(QStringLiteral("Anna"));
-            w.txtSpecies->setText(QStringLiteral("Pogona vitticeps"));
+            Control<QLineEdit>(w, "txtAName")->setText(QStringLiteral("Anna"));
+            Control<QLineEdit>(w, "txtSpecies")->setText(QStringLiteral("Pogona vitticeps"));
         }
         auto* pushed = w.findChild<QPushButton*>(button);
         const QWidget* started = pushed ? static_cast<QWidget*>(pushed) : &w;
@@ -257,16 +259,17 @@ private slots:
             MainWindow w;
             fillSomeFields(w);
             saved = w.RecordFromControls();
-            w.btnSaveAsDefault->click();
+            Control<QPushButton>(w, "btnSaveAsDefault")->click();
             QVERIFY(m_dialogs->saveRequests.empty());
-            QCOMPARE(w.btnSaveAsDefault->cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(Control<QPushButton>(w, "btnSaveAsDefault")->cursor().shape(),
+                     Qt::ArrowCursor);
         }
         QVERIFY(QFileInfo::exists(defaultTemplateFile));
         QCOMPARE(templatesFolder, m_home->documents());
 
         MainWindow next;
         QVERIFY(next.RecordFromControls() == saved);
-        QCOMPARE(next.cmbHerkunft->currentIndex(), 2);
+        QCOMPARE(Control<QComboBox>(next, "cmbHerkunft")->currentIndex(), 2);
     }
 
     void saveTemplateThroughTheDialog() {
@@ -276,14 +279,14 @@ private slots:
         QDir().mkpath(other);
         m_dialogs->saveAnswers = {other + "/clutch", m_home->file("gone/t.tslx")};
 
-        w.btnSaveTemplate->click();
+        Control<QPushButton>(w, "btnSaveTemplate")->click();
         QCOMPARE(m_dialogs->saveRequests.front().suggestedName,
                  QStringLiteral("20240305 - Reptile House"));
         QCOMPARE(m_dialogs->saveRequests.front().startFolder, m_home->documents());
         QVERIFY(QFileInfo::exists(other + "/clutch.tslx"));
         QCOMPARE(templatesFolder, other);
 
-        w.btnSaveTemplate->click();
+        Control<QPushButton>(w, "btnSaveTemplate")->click();
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains("gone/t.tslx"));
         QCOMPARE(templatesFolder, other);
@@ -303,16 +306,16 @@ private slots:
         m_dialogs->saveChangesAnswers = {platform::SaveChoice::Discard,
                                          platform::SaveChoice::Discard};
 
-        w.btnLoadTemplate->click();
+        Control<QPushButton>(w, "btnLoadTemplate")->click();
         QVERIFY(w.RecordFromControls() == before);
         QVERIFY(m_dialogs->warnings.empty());
 
-        w.btnLoadTemplate->click();
+        Control<QPushButton>(w, "btnLoadTemplate")->click();
         QVERIFY(w.RecordFromControls() == before);
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains(bad));
         QVERIFY(m_dialogs->warnings.front().explanation.contains("QuantityMales"));
-        QCOMPARE(w.btnLoadTemplate->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Control<QPushButton>(w, "btnLoadTemplate")->cursor().shape(), Qt::ArrowCursor);
     }
 
     void loadTemplateFillsTheForm() {
@@ -328,9 +331,9 @@ private slots:
 
         MainWindow w;
         m_dialogs->openAnswers = {folder + "/t.tslx"};
-        w.btnLoadTemplate->click();
-        QCOMPARE(w.txtSpecies->text(), QStringLiteral("Testudo hermanni"));
-        QCOMPARE(w.cmbHerkunft->currentIndex(), 3);
+        Control<QPushButton>(w, "btnLoadTemplate")->click();
+        QCOMPARE(Control<QLineEdit>(w, "txtSpecies")->text(), QStringLiteral("Testudo hermanni"));
+        QCOMPARE(Control<QComboBox>(w, "cmbHerkunft")->currentIndex(), 3);
         QCOMPARE(templatesFolder, folder);
         QCOMPARE(m_dialogs->openRequests.front().startFolder, m_home->documents());
     }
@@ -338,7 +341,9 @@ private slots:
     void menuPanelComesAndGoes() {
         adminMode = true; // the panel with all five buttons
         MainWindow w;
-        QVERIFY(!w.recMenue->isVisible());
+        auto* panel = Control<Rectangle>(w, "recMenue");
+        auto* timer = Control<QTimer>(w, "TimerMenue");
+        QVERIFY(!panel->isVisible());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QWidget* content = w.ContentArea();
@@ -352,49 +357,49 @@ private slots:
             QTest::qWait(20);
         };
 
-        QTest::mouseClick(w.btnMenue, Qt::LeftButton);
-        QVERIFY(w.recMenue->isVisible());
-        QCOMPARE(w.recMenue->pos(), QPoint(109, 482));
-        QVERIFY(w.menuPanelTimer->isActive());
-        QCOMPARE(w.menuPanelTimer->interval(), 1500);
+        QTest::mouseClick(Control<QPushButton>(w, "btnMenue"), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->pos(), QPoint(109, 482));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1500);
 
         // The pointer inside the panel, its buttons included, keeps it open.
         moveTo(inPanel);
-        QVERIFY(!w.menuPanelTimer->isActive());
+        QVERIFY(!timer->isActive());
         moveTo(onButton);
-        QCOMPARE(content->childAt(onButton), w.btnClearFields);
-        QVERIFY(!w.menuPanelTimer->isActive());
+        QCOMPARE(content->childAt(onButton), Control<QPushButton>(w, "btnClearFields"));
+        QVERIFY(!timer->isActive());
         // A button of the panel leaves it open.
         m_dialogs->confirmAnswers = {false};
-        QTest::mouseClick(w.btnClearFields, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(w, "btnClearFields"), Qt::LeftButton);
         QCOMPARE(m_dialogs->confirmRequests.size(), size_t(1));
         // No hiding is pending: the pointer is still on the panel.
-        QVERIFY(!w.menuPanelTimer->isActive());
-        QVERIFY(w.recMenue->isVisible());
+        QVERIFY(!timer->isActive());
+        QVERIFY(panel->isVisible());
 
         // Leaving it: hidden 300 ms later.
         moveTo(away);
-        QVERIFY(w.menuPanelTimer->isActive());
-        QCOMPARE(w.menuPanelTimer->interval(), 300);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.recMenue->isVisible(), 2000);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 2000);
         // A firing while hidden changes nothing.
-        w.menuPanelTimer->start(0);
-        QTRY_VERIFY(!w.menuPanelTimer->isActive());
-        QVERIFY(!w.recMenue->isVisible());
+        timer->start(0);
+        QTRY_VERIFY(!timer->isActive());
+        QVERIFY(!panel->isVisible());
 
         // Pressing "Menue" while shown places it again and restarts the long period.
-        QTest::mouseClick(w.btnMenue, Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(w, "btnMenue"), Qt::LeftButton);
         moveTo(inPanel);
         moveTo(away);
-        QCOMPARE(w.menuPanelTimer->interval(), 300);
-        QTest::mouseClick(w.btnMenue, Qt::LeftButton);
-        QCOMPARE(w.menuPanelTimer->interval(), 1500);
-        QVERIFY(w.menuPanelTimer->isActive());
-        QVERIFY(w.recMenue->isVisible());
+        QCOMPARE(timer->interval(), 300);
+        QTest::mouseClick(Control<QPushButton>(w, "btnMenue"), Qt::LeftButton);
+        QCOMPARE(timer->interval(), 1500);
+        QVERIFY(timer->isActive());
+        QVERIFY(panel->isVisible());
         // Never entered, it hides after the long period.
         QTest::qWait(1000);
-        QVERIFY(w.recMenue->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!w.recMenue->isVisible(), 4000);
+        QVERIFY(panel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 4000);
     }
 
     void menuPanelStaysWhileItsDialogIsOpen_data() {
@@ -420,15 +425,17 @@ private slots:
         } real;
         adminMode = true; // "Test Values" is a developer aid
         MainWindow w;
+        auto* panel = Control<Rectangle>(w, "recMenue");
+        auto* timer = Control<QTimer>(w, "TimerMenue");
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mouseMove(w.ContentArea(), QPoint(600, 100)); // wherever an earlier test left it
-        QTest::mouseClick(w.btnMenue, Qt::LeftButton);
-        auto* pressed = w.recMenue->findChild<QPushButton*>(button);
+        QTest::mouseClick(Control<QPushButton>(w, "btnMenue"), Qt::LeftButton);
+        auto* pressed = panel->findChild<QPushButton*>(button);
         QVERIFY(pressed);
         QTest::mouseMove(pressed, QPoint(20, 10));
-        QVERIFY(w.recMenue->isVisible());
-        QVERIFY(!w.menuPanelTimer->isActive());
+        QVERIFY(panel->isVisible());
+        QVERIFY(!timer->isActive());
 
         const QPoint away = w.ContentArea()->mapToGlobal(QPoint(600, 100));
         QString dialogShown;
@@ -439,7 +446,7 @@ private slots:
                 return;
             }
             dialogShown = QLatin1String(dialog->metaObject()->className());
-            panelShownDuringDialog = w.recMenue->isVisible();
+            panelShownDuringDialog = panel->isVisible();
             if (pointerLeaves) {
                 QCursor::setPos(away);
             }
@@ -450,17 +457,17 @@ private slots:
         QVERIFY(panelShownDuringDialog);
 
         if (pointerLeaves) {
-            QVERIFY(w.menuPanelTimer->isActive());
-            QCOMPARE(w.menuPanelTimer->interval(), 300);
-            QTRY_VERIFY_WITH_TIMEOUT(!w.recMenue->isVisible(), 2000);
+            QVERIFY(timer->isActive());
+            QCOMPARE(timer->interval(), 300);
+            QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 2000);
         } else {
             QTest::qWait(500);
-            QVERIFY2(w.recMenue->isVisible(), qPrintable(dialogShown));
-            QVERIFY(!w.menuPanelTimer->isActive());
+            QVERIFY2(panel->isVisible(), qPrintable(dialogShown));
+            QVERIFY(!timer->isActive());
             // Leaving it afterwards still hides it.
-            QTest::mouseMove(w.recMenue, QPoint(5, 5));
+            QTest::mouseMove(panel, QPoint(5, 5));
             QTest::mouseMove(w.ContentArea(), QPoint(600, 100));
-            QTRY_VERIFY_WITH_TIMEOUT(!w.recMenue->isVisible(), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible(), 2000);
         }
     }
 
@@ -470,84 +477,93 @@ private slots:
         const CertificateRecord filled = w.RecordFromControls();
         m_dialogs->confirmAnswers = {false, true};
 
-        w.btnClearFields->click();
+        Control<QPushButton>(w, "btnClearFields")->click();
         QVERIFY(w.RecordFromControls() == filled);
         const auto& question = m_dialogs->confirmRequests.front();
         QCOMPARE(question.actionCaption, QStringLiteral("Clear all fields"));
         QCOMPARE(question.message, QStringLiteral("Do you want to clear all fields?"));
         QCOMPARE(question.explanation, QStringLiteral("Your current values will be lost."));
 
-        w.btnClearFields->click();
+        Control<QPushButton>(w, "btnClearFields")->click();
         MainWindow fresh;
         QVERIFY(w.RecordFromControls() == fresh.RecordFromControls());
-        QVERIFY(!w.txtDate->isEnabled());
-        QCOMPARE(w.lblSexDisplayed->text(), QStringLiteral("0,0"));
+        QVERIFY(!Control<QLineEdit>(w, "txtDate")->isEnabled());
+        QCOMPARE(Control<QLabel>(w, "lblSexDisplayed")->text(), QStringLiteral("0,0"));
     }
 
     void testValuesAskFirst() {
         MainWindow w;
-        w.cmbHerkunft->setCurrentIndex(2);
-        w.txtImportCountry->setText(QStringLiteral("Ghana"));
-        w.txtImportPermitNo->setText(QStringLiteral("P-77"));
-        w.pumMarking->setCurrentIndex(2);
-        w.txtIndividualNo->setText(QStringLiteral("4711"));
-        w.chbMarkingNotPossibleParents->setChecked(false);
-        w.txtBAddress->setPlainText(QStringLiteral("Old 1\nOld 2\nOld 3\nOld 4"));
+        Control<QComboBox>(w, "cmbHerkunft")->setCurrentIndex(2);
+        Control<QLineEdit>(w, "txtImportCountry")->setText(QStringLiteral("Ghana"));
+        Control<QLineEdit>(w, "txtImportPermitNo")->setText(QStringLiteral("P-77"));
+        Control<QComboBox>(w, "pumMarking")->setCurrentIndex(2);
+        Control<QLineEdit>(w, "txtIndividualNo")->setText(QStringLiteral("4711"));
+        Control<QCheckBox>(w, "chbMarkingNotPossibleParents")->setChecked(false);
+        Control<QPlainTextEdit>(w, "txtBAddress")
+            ->setPlainText(QStringLiteral("Old 1\nOld 2\nOld 3\nOld 4"));
         const CertificateRecord before = w.RecordFromControls();
         m_dialogs->confirmAnswers = {false, true};
 
-        w.btnTestWerte->click();
+        Control<QPushButton>(w, "btnTestWerte")->click();
         QVERIFY(w.RecordFromControls() == before);
         const auto& question = m_dialogs->confirmRequests.front();
         QCOMPARE(question.actionCaption, QStringLiteral("Load Test Values"));
         QCOMPARE(question.message, QStringLiteral("Do you want to load the Test Values?"));
         QCOMPARE(question.explanation, QStringLiteral("Your current values will be lost."));
 
-        w.btnTestWerte->click();
-        QCOMPARE(w.txtAName->text(), QStringLiteral("Maximilian Mustermann"));
-        QCOMPARE(w.txtAAddress->toPlainText(),
+        Control<QPushButton>(w, "btnTestWerte")->click();
+        QCOMPARE(Control<QLineEdit>(w, "txtAName")->text(),
+                 QStringLiteral("Maximilian Mustermann"));
+        QCOMPARE(Control<QPlainTextEdit>(w, "txtAAddress")->toPlainText(),
                  QStringLiteral("Kleiner Werg 14\n12345 Musterstadt\nGermany"));
-        QCOMPARE(w.txtBName->text(), QStringLiteral("Renate Sample"));
-        QCOMPARE(w.txtBAddress->toPlainText(),
+        QCOMPARE(Control<QLineEdit>(w, "txtBName")->text(), QStringLiteral("Renate Sample"));
+        QCOMPARE(Control<QPlainTextEdit>(w, "txtBAddress")->toPlainText(),
                  QStringLiteral("Lindenstrasse 1234\n12345 Bielefeld\nDeutschland"));
-        QCOMPARE(w.txtSpecies->text(), QStringLiteral("Salamandra salamandra longirostris"));
-        QCOMPARE(w.txtCommonName->text(), QStringLiteral("Long-Snouted Salamander"));
-        QCOMPARE(w.quantityMales, 2);
-        QCOMPARE(w.quantityFemales, 1);
-        QCOMPARE(w.quantityUnknownSex, 3);
-        QCOMPARE(w.lblMales->text(), QStringLiteral("2"));
-        QCOMPARE(w.lblFemales->text(), QStringLiteral("1"));
-        QCOMPARE(w.lblUnkownSex->text(), QStringLiteral("3"));
-        QCOMPARE(w.lblSexDisplayed->text(), QStringLiteral("2,1,3"));
-        QCOMPARE(w.txtAge->text(), QStringLiteral("CB 09/2021"));
-        QCOMPARE(w.txtSize->text(), QStringLiteral("ca.12 - 16 cm"));
-        QCOMPARE(w.txtWeight->text(), QStringLiteral("25 gr each"));
-        QCOMPARE(w.txtStockbookNo->text(), QStringLiteral("10023 - 10028"));
-        QCOMPARE(w.txtCertificateNo->text(), QStringLiteral("HB2019/656778&213"));
-        QCOMPARE(w.pumMarking->currentIndex(), 0);
-        QVERIFY(!w.txtIndividualNo->isEnabled());
-        QVERIFY(w.txtIndividualNo->text().isEmpty());
-        QCOMPARE(w.txtSpecificCharacteristic->text(),
+        QCOMPARE(Control<QLineEdit>(w, "txtSpecies")->text(),
+                 QStringLiteral("Salamandra salamandra longirostris"));
+        QCOMPARE(Control<QLineEdit>(w, "txtCommonName")->text(),
+                 QStringLiteral("Long-Snouted Salamander"));
+        QCOMPARE(w.RecordFromControls().Males, 2);
+        QCOMPARE(w.RecordFromControls().Females, 1);
+        QCOMPARE(w.RecordFromControls().UnknownSex, 3);
+        QCOMPARE(Control<QLabel>(w, "lblMales")->text(), QStringLiteral("2"));
+        QCOMPARE(Control<QLabel>(w, "lblFemales")->text(), QStringLiteral("1"));
+        QCOMPARE(Control<QLabel>(w, "lblUnkownSex")->text(), QStringLiteral("3"));
+        QCOMPARE(Control<QLabel>(w, "lblSexDisplayed")->text(), QStringLiteral("2,1,3"));
+        QCOMPARE(Control<QLineEdit>(w, "txtAge")->text(), QStringLiteral("CB 09/2021"));
+        QCOMPARE(Control<QLineEdit>(w, "txtSize")->text(), QStringLiteral("ca.12 - 16 cm"));
+        QCOMPARE(Control<QLineEdit>(w, "txtWeight")->text(), QStringLiteral("25 gr each"));
+        QCOMPARE(Control<QLineEdit>(w, "txtStockbookNo")->text(), QStringLiteral("10023 - 10028"));
+        QCOMPARE(Control<QLineEdit>(w, "txtCertificateNo")->text(),
+                 QStringLiteral("HB2019/656778&213"));
+        QCOMPARE(Control<QComboBox>(w, "pumMarking")->currentIndex(), 0);
+        QVERIFY(!Control<QLineEdit>(w, "txtIndividualNo")->isEnabled());
+        QVERIFY(Control<QLineEdit>(w, "txtIndividualNo")->text().isEmpty());
+        QCOMPARE(Control<QLineEdit>(w, "txtSpecificCharacteristic")->text(),
                  QStringLiteral("Animal 10025 is missing a leg."));
-        QCOMPARE(w.cmbHerkunft->currentIndex(), 0);
-        QVERIFY(w.recOwnBreed->isVisibleTo(&w));
-        QVERIFY(!w.recImport->isVisibleTo(&w));
-        QCOMPARE(w.txtStockbookMaleNo->text(), QStringLiteral("9044"));
-        QCOMPARE(w.txtStockbookMaleMarking->text(), QStringLiteral("marking not possible"));
-        QCOMPARE(w.txtStockbookFemaleNo->text(), QStringLiteral("9445"));
-        QCOMPARE(w.txtStockbookFemaleMarking->text(), QStringLiteral("marking not possible"));
-        QCOMPARE(w.txtRemark->text(), QStringLiteral("The new owner was informed about the "
-                                                     "requirements for keeping this species."));
-        QCOMPARE(w.txtPlace->text(), QStringLiteral("Jerez de la Frontera, Spain"));
-        QVERIFY(w.txtDate->isEnabled());
-        QCOMPARE(w.txtDate->text(), QStringLiteral("16.6.2024"));
+        QCOMPARE(Control<QComboBox>(w, "cmbHerkunft")->currentIndex(), 0);
+        QVERIFY(Control<Rectangle>(w, "recOwnBreed")->isVisibleTo(&w));
+        QVERIFY(!Control<Rectangle>(w, "recImport")->isVisibleTo(&w));
+        QCOMPARE(Control<QLineEdit>(w, "txtStockbookMaleNo")->text(), QStringLiteral("9044"));
+        QCOMPARE(Control<QLineEdit>(w, "txtStockbookMaleMarking")->text(),
+                 QStringLiteral("marking not possible"));
+        QCOMPARE(Control<QLineEdit>(w, "txtStockbookFemaleNo")->text(), QStringLiteral("9445"));
+        QCOMPARE(Control<QLineEdit>(w, "txtStockbookFemaleMarking")->text(),
+                 QStringLiteral("marking not possible"));
+        QCOMPARE(Control<QLineEdit>(w, "txtRemark")->text(),
+                 QStringLiteral("The new owner was informed about the "
+                                "requirements for keeping this species."));
+        QCOMPARE(Control<QLineEdit>(w, "txtPlace")->text(),
+                 QStringLiteral("Jerez de la Frontera, Spain"));
+        QVERIFY(Control<QLineEdit>(w, "txtDate")->isEnabled());
+        QCOMPARE(Control<QLineEdit>(w, "txtDate")->text(), QStringLiteral("16.6.2024"));
         // The parents' check box is not touched: the marking fields stay enabled.
-        QVERIFY(!w.chbMarkingNotPossibleParents->isChecked());
-        QVERIFY(w.txtStockbookMaleMarking->isEnabled());
-        QVERIFY(w.txtStockbookFemaleMarking->isEnabled());
+        QVERIFY(!Control<QCheckBox>(w, "chbMarkingNotPossibleParents")->isChecked());
+        QVERIFY(Control<QLineEdit>(w, "txtStockbookMaleMarking")->isEnabled());
+        QVERIFY(Control<QLineEdit>(w, "txtStockbookFemaleMarking")->isEnabled());
         // Controls the test values do not name keep what they held.
-        QCOMPARE(w.txtImportCountry->text(), QStringLiteral("Ghana"));
-        QCOMPARE(w.txtImportPermitNo->text(), QStringLiteral("P-77"));
+        QCOMPARE(Control<QLineEdit>(w, "txtImportCountry")->text(), QStringLiteral("Ghana"));
+        QCOMPARE(Control<QLineEdit>(w, "txtImportPermitNo")->text(), QStringLiteral("P-77"));
     }
 
     void menuItemsRunTheCommands() {
@@ -574,14 +590,14 @@ private slots:
         m_dialogs->saveChangesAnswers = {platform::SaveChoice::Discard};
         m_dialogs->openAnswers = {m_home->file("Documents/menu.tslx")};
         menuItem(w, "LoadTemplate")->trigger();
-        QCOMPARE(w.txtAName->text(), QStringLiteral("Reptile House"));
+        QCOMPARE(Control<QLineEdit>(w, "txtAName")->text(), QStringLiteral("Reptile House"));
         QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
     }
 
     void settingsWindowFromTheMenuAndThePanel() {
         MainWindow w;
-        QVERIFY(w.btnSetting->isEnabled());
-        w.btnSetting->click();
+        QVERIFY(Control<QPushButton>(w, "btnSetting")->isEnabled());
+        Control<QPushButton>(w, "btnSetting")->click();
         QCOMPARE(openWindows<SettingsWindow>().size(), 1);
         menuItem(w, "mnbSetting")->trigger();
         QCOMPARE(openWindows<SettingsWindow>().size(), 1);
@@ -589,16 +605,16 @@ private slots:
 
     void aboutOpensOnce() {
         MainWindow w;
-        w.btnAbout->click();
+        Control<QPushButton>(w, "btnAbout")->click();
         menuItem(w, "mnbAbout")->trigger();
-        w.btnAbout->click();
+        Control<QPushButton>(w, "btnAbout")->click();
         QCOMPARE(openWindows<AboutWindow>().size(), 1);
     }
 
     void closeQuits() {
         MainWindow w;
         QSignalSpy quit(&w, &MainWindow::QuitRequested);
-        w.btnClose->click();
+        Control<QPushButton>(w, "btnClose")->click();
         QCOMPARE(quit.count(), 1);
         menuItem(w, "mnbQuit")->trigger();
         QCOMPARE(quit.count(), 2);
@@ -610,17 +626,17 @@ private slots:
     void testButtonOpensTheTestWindow() {
         adminMode = true;
         MainWindow w;
-        QVERIFY(w.btnTest->isVisibleTo(&w));
-        w.btnTest->click();
-        w.btnTest->click();
+        QVERIFY(Control<QPushButton>(w, "btnTest")->isVisibleTo(&w));
+        Control<QPushButton>(w, "btnTest")->click();
+        Control<QPushButton>(w, "btnTest")->click();
         QCOMPARE(openWindows<DeveloperTestWindow>().size(), 1);
     }
 
     void settingButtonForAdmin() {
         adminMode = true;
         MainWindow w;
-        QVERIFY(w.btnSetting->isEnabled());
-        w.btnSetting->click();
+        QVERIFY(Control<QPushButton>(w, "btnSetting")->isEnabled());
+        Control<QPushButton>(w, "btnSetting")->click();
         QCOMPARE(openWindows<SettingsWindow>().size(), 1);
     }
 
@@ -629,18 +645,18 @@ private slots:
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(!w.aboutContextMenu->isVisible());
+        QVERIFY(!Control<QMenu>(w, "aboutContextMenu")->isVisible());
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
-                                w.btnAbout->mapToGlobal(QPoint(10, 10)));
-        QApplication::sendEvent(w.btnAbout, &click);
-        QTRY_VERIFY(w.aboutContextMenu->isVisible());
-        w.aboutContextMenu->close();
+                                Control<QPushButton>(w, "btnAbout")->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(Control<QPushButton>(w, "btnAbout"), &click);
+        QTRY_VERIFY(Control<QMenu>(w, "aboutContextMenu")->isVisible());
+        Control<QMenu>(w, "aboutContextMenu")->close();
     }
 
     void developerAidsShowTheirTagOrCaption() {
         adminMode = true;
         MainWindow w;
-        QMenu* colours = w.bvbMenue->menu();
+        QMenu* colours = Control<QToolButton>(w, "bvbMenue")->menu();
         QVERIFY(colours);
         QStringList captions;
         for (QAction* action : colours->actions()) {
@@ -652,7 +668,7 @@ private slots:
 
         m_dialogs->messages.clear();
         QStringList items;
-        for (QAction* action : w.aboutContextMenu->actions()) {
+        for (QAction* action : Control<QMenu>(w, "aboutContextMenu")->actions()) {
             if (action->isSeparator()) {
                 items << "-";
             } else if (action->menu()) {
@@ -668,7 +684,7 @@ private slots:
         QCOMPARE(items, (QStringList{"Test 1", "Test 2", "Test 3", "-", "SubMenu", "-"}));
         QCOMPARE(m_dialogs->messages, (QStringList{"Test 1", "Test 2", "Test 3", "SubMenu Test 1",
                                                    "SubMenu Test 2", "SubMenu Test 3"}));
-        QCOMPARE(w.btnAbout->contextMenuPolicy(), Qt::CustomContextMenu);
+        QCOMPARE(Control<QPushButton>(w, "btnAbout")->contextMenuPolicy(), Qt::CustomContextMenu);
     }
 
 private:

@@ -1,5 +1,7 @@
 // The form's rules and its mapping to and from a record, without a window.
+#include "FormCases.h"
 #include "TestRecords.h"
+
 #include "form/AddressRule.h"
 #include "form/FormFields.h"
 #include "form/FormModel.h"
@@ -119,27 +121,7 @@ void FormTest::limits() {
 }
 
 void FormTest::addressRule_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("held");
-    const QString forty = QString(40, QLatin1Char('x'));
-    QTest::newRow("four short lines stay as typed") << " a\nb\nc\nd  "
-                                                    << " a\nb\nc\nd  ";
-    QTest::newRow("41st character on line two") << "Weg 1\n" + forty + "y"
-                                                << "Weg 1\n" + forty + "\n\n\n";
-    QTest::newRow("fifth line dropped") << "1\n2\n3\n4\n5"
-                                        << "1\n2\n3\n4\n";
-    QTest::newRow("CR LF and CR are line ends") << "1\r\n2\r3\r\n4\r5"
-                                                << "1\n2\n3\n4\n";
-    QTest::newRow("separators are line ends")
-        << QStringLiteral("1\u20282\u20293\n4\n5") << "1\n2\n3\n4\n";
-    QTest::newRow("no-break space becomes a space")
-        << QStringLiteral("Am\u00A0Weg") << QStringLiteral("Am Weg");
-    // 40 characters, one of them outside the basic plane: nothing is cut.
-    const QString wide = QString(39, QLatin1Char('a')) + QStringLiteral("\U0001F98E");
-    QTest::newRow("a wide character counts once") << wide << wide;
-    QTest::newRow("cut after a wide character") << wide + "b" << wide + "\n\n\n\n";
-    QTest::newRow("empty") << ""
-                           << "";
+    form_cases::AddressRuleRows();
 }
 
 void FormTest::addressRule() {
@@ -153,13 +135,7 @@ void FormTest::addressRule() {
 }
 
 void FormTest::addressToRecord_data() {
-    QTest::addColumn<QString>("area");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("six lines") << "1\n2\n3\n4\n5\n6" << QStringList{"1", "2", "3", "4"};
-    QTest::newRow("empty middle line") << "Weg 1\n\nOrt" << QStringList{"Weg 1", "", "Ort", ""};
-    QTest::newRow("spaces and line ends only") << " \n  \n\t" << QStringList{"", "", "", ""};
-    QTest::newRow("lines trimmed") << "  a  \n b\t" << QStringList{"a", "b", "", ""};
-    QTest::newRow("leading empty lines") << "\n\n  Weg 1" << QStringList{"Weg 1", "", "", ""};
+    form_cases::AddressToRecordRows();
 }
 
 void FormTest::addressToRecord() {
@@ -174,17 +150,7 @@ void FormTest::addressToRecord() {
 }
 
 void FormTest::addressFromRecord_data() {
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("area");
-    QTest::newRow("empty line between") << QStringList{"Weg 1", "", "Ort", ""} << "Weg 1\n\nOrt";
-    QTest::newRow("first line empty") << QStringList{"", "Weg 1", "", ""} << "Weg 1";
-    QTest::newRow("lines trimmed") << QStringList{" a ", " b", "", ""} << "a\nb";
-    QTest::newRow("all empty") << QStringList{"", "", "", ""} << "";
-    QTest::newRow("line longer than the area allows")
-        << QStringList{QString(50, QLatin1Char('x')), "b", "", ""}
-        << QString(40, QLatin1Char('x')) + "\nb\n\n\n";
-    QTest::newRow("a line holding line ends: five lines")
-        << QStringList{"1\n2", "3", "4\r\n5", ""} << "1\n2\n3\n4\n";
+    form_cases::AddressFromRecordRows();
 }
 
 void FormTest::addressFromRecord() {
@@ -228,15 +194,7 @@ void FormTest::counters() {
 }
 
 void FormTest::quantityCode_data() {
-    QTest::addColumn<qint64>("males");
-    QTest::addColumn<qint64>("females");
-    QTest::addColumn<qint64>("unknown");
-    QTest::addColumn<QString>("code");
-    QTest::newRow("none") << qint64(0) << qint64(0) << qint64(0) << "0,0";
-    QTest::newRow("one unknown") << qint64(0) << qint64(0) << qint64(1) << "0,0,1";
-    QTest::newRow("twelve males") << qint64(12) << qint64(0) << qint64(0) << "12,0";
-    QTest::newRow("2,1") << qint64(2) << qint64(1) << qint64(0) << "2,1";
-    QTest::newRow("2,1,3") << qint64(2) << qint64(1) << qint64(3) << "2,1,3";
+    form_cases::QuantityCodeRows();
 }
 
 void FormTest::quantityCode() {
@@ -257,12 +215,7 @@ void FormTest::quantityCode() {
 }
 
 void FormTest::sourceLetters_data() {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("letter");
-    QTest::newRow("unkown") << 0 << "U";
-    QTest::newRow("Captive Bred") << 1 << "C";
-    QTest::newRow("Farm Bred") << 2 << "R";
-    QTest::newRow("Wild Cought") << 3 << "W";
+    form_cases::SourceLetterRows();
 }
 
 void FormTest::sourceLetters() {
@@ -277,16 +230,7 @@ void FormTest::sourceLetters() {
 }
 
 void FormTest::loadSourceLetters_data() {
-    QTest::addColumn<QString>("letter");
-    QTest::addColumn<int>("row");
-    QTest::newRow("w") << "w" << 3;
-    QTest::newRow("W") << "W" << 3;
-    QTest::newRow("c") << "c" << 1;
-    QTest::newRow("r") << "r" << 2;
-    QTest::newRow("U") << "U" << 0;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("other letter") << "X" << 0;
-    QTest::newRow("word") << "Wild" << 0;
+    form_cases::LoadSourceLetterRows();
 }
 
 void FormTest::loadSourceLetters() {
@@ -304,15 +248,7 @@ void FormTest::loadSourceLetters() {
 }
 
 void FormTest::markingRow_data() {
-    QTest::addColumn<qint64>("index");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("individualNo");
-    QTest::newRow("marking not possible") << qint64(0) << 0 << "";
-    QTest::newRow("Photo Documentation") << qint64(1) << 1 << "TR-7";
-    QTest::newRow("Transponder") << qint64(2) << 2 << "TR-7";
-    QTest::newRow("Ring") << qint64(3) << 3 << "TR-7";
-    QTest::newRow("beyond the list") << qint64(4) << 0 << "";
-    QTest::newRow("negative") << qint64(-1) << 0 << "";
+    form_cases::MarkingIndexRows();
 }
 
 void FormTest::markingRow() {
@@ -333,13 +269,7 @@ void FormTest::markingRow() {
 }
 
 void FormTest::parentsMarking_data() {
-    QTest::addColumn<bool>("notPossible");
-    QTest::addColumn<QString>("male");
-    QTest::addColumn<QString>("female");
-    QTest::newRow("box ticked") << true << "- marking not possible -"
-                                << "- marking not possible -";
-    QTest::newRow("box not ticked") << false << "Ring 12"
-                                    << "Ring 13";
+    form_cases::ParentsMarkingRows();
 }
 
 void FormTest::parentsMarking() {
@@ -360,10 +290,7 @@ void FormTest::parentsMarking() {
 }
 
 void FormTest::origin_data() {
-    QTest::addColumn<int>("row");
-    for (int row = 0; row < 4; ++row) {
-        QTest::addRow("row %d", row) << row;
-    }
+    form_cases::OriginRows();
 }
 
 void FormTest::origin() {
@@ -379,13 +306,7 @@ void FormTest::origin() {
 }
 
 void FormTest::loadOriginFlags_data() {
-    QTest::addColumn<QList<bool>>("flags");
-    QTest::addColumn<int>("row");
-    QTest::newRow("none keeps the row") << QList<bool>{false, false, false, false} << 2;
-    QTest::newRow("other breed") << QList<bool>{false, true, false, false} << 1;
-    QTest::newRow("own breed") << QList<bool>{true, false, false, false} << 0;
-    QTest::newRow("two: the last wins") << QList<bool>{true, false, true, false} << 2;
-    QTest::newRow("all: the last wins") << QList<bool>{true, true, true, true} << 3;
+    form_cases::LoadOriginFlagRows();
 }
 
 void FormTest::loadOriginFlags() {
@@ -404,12 +325,7 @@ void FormTest::loadOriginFlags() {
 }
 
 void FormTest::loadCountsOutOfRange_data() {
-    QTest::addColumn<qint64>("count");
-    QTest::addColumn<qint64>("held");
-    QTest::newRow("negative") << qint64(-3) << qint64(0);
-    QTest::newRow("too large") << qint64(150) << qint64(99);
-    QTest::newRow("within") << qint64(99) << qint64(99);
-    QTest::newRow("small") << qint64(1) << qint64(1);
+    form_cases::LoadCountRows();
 }
 
 void FormTest::loadCountsOutOfRange() {

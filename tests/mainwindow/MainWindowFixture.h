@@ -2,6 +2,9 @@
 
 // Helpers shared by the main window's tests.
 
+#include "TestControls.h"
+#include "TestRecords.h"
+
 #include "record/CertificateRecord.h"
 #include "ui/MainWindow.h"
 
@@ -11,11 +14,3 @@
 // enabled and whether it shows; plus the three counters. Two windows in the
 // same state give the same lines.
 QStringList FormState(const MainWindow& window);
-
-// A record in which every field holds something, for the given origin.
-CertificateRecord FilledRecord(int origin);
-
-// The window's control of that name, of type T, or nullptr.
-template <typename T> T* Control(const MainWindow& window, const QString& name) {
-    return window.findChild<T*>(name);
-}

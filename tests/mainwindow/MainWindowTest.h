@@ -78,6 +78,7 @@ private slots:
     void semicolonPasted();
     void addressRule_data();
     void addressRule();
+    void addressRuleOnTextSetByCode_data();
     void addressRuleOnTextSetByCode();
     void counterLimits_data();
     void counterLimits();
@@ -92,7 +93,9 @@ private slots:
     void placeRule();
     void setToday();
 
-    // tst_mapping.cpp: RecordFromControls and LoadFields
+    // tst_mapping.cpp: RecordFromControls and LoadFields. The cases with a
+    // table of the form's tests (FormCases.h) prove that the controls carry
+    // what the form model holds for each case.
     void setFieldsTrimsTexts();
     void loadFieldsMapsEveryField();
     void addressToRecord_data();
@@ -103,16 +106,17 @@ private slots:
     void sourceLetters();
     void loadSourceLetters_data();
     void loadSourceLetters();
-    void individualNumberFollowsMarkingRow_data();
-    void individualNumberFollowsMarkingRow();
-    void parentsMarkingNotPossible();
+    void markingRow_data();
+    void markingRow();
+    void parentsMarking_data();
+    void parentsMarking();
     void originToRecord_data();
     void originToRecord();
     void loadOriginFlags_data();
     void loadOriginFlags();
     void loadInitialRecordOverFilledForm();
-    void loadOutOfRange_data();
-    void loadOutOfRange();
+    void loadCountsOutOfRange_data();
+    void loadCountsOutOfRange();
     void loadMovesFocusToMenueButton();
     void roundTrip_data();
     void roundTrip();

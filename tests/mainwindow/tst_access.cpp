@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "MainWindowTest.h"
 
+#include "TestControls.h"
 #include "app/Globals.h"
 
 #include <QAccessible>
@@ -47,12 +48,12 @@ void MainWindowTest::everyTabStopHasAName() {
     QFETCH(int, origin);
     globals::adminMode = admin;
     MainWindow window;
-    window.cmbHerkunft->setCurrentIndex(origin);
+    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(origin);
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.txtAName->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), window.txtAName);
+    Control<QLineEdit>(window, "txtAName")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "txtAName"));
 
     QList<QWidget*> stops;
     QStringList names;
@@ -68,7 +69,7 @@ void MainWindowTest::everyTabStopHasAName() {
         QTest::keyClick(at, Qt::Key_Tab);
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
-    QCOMPARE(stops.constFirst(), window.txtAName);
+    QCOMPARE(stops.constFirst(), Control<QLineEdit>(window, "txtAName"));
     QVERIFY2(stops.size() >= 30, qPrintable(QString::number(stops.size())));
     // Two places that sound alike cannot be told apart.
     QStringList distinct = names;
@@ -141,7 +142,7 @@ void MainWindowTest::labelsNameTheirFields() {
     }
     QCOMPARE(withBuddy, 27);
     QCOMPARE(Control<QLabel>(window, QStringLiteral("Label42"))->buddy(),
-             window.chbMarkingNotPossibleParents);
+             Control<QCheckBox>(window, "chbMarkingNotPossibleParents"));
 }
 
 void MainWindowTest::wheelNeedsTheFocus_data() {
@@ -157,7 +158,7 @@ void MainWindowTest::wheelNeedsTheFocus() {
     QFETCH(QString, popup);
     QFETCH(int, origin);
     MainWindow window;
-    window.cmbHerkunft->setCurrentIndex(origin);
+    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(origin);
     auto* box = Control<QComboBox>(window, popup);
     QVERIFY(box);
     window.show();
@@ -168,12 +169,12 @@ void MainWindowTest::wheelNeedsTheFocus() {
 
     // Without the focus the wheel passes by: nothing changes, and the wheel
     // does not take the focus either.
-    window.txtAName->setFocus();
-    QTRY_VERIFY(window.txtAName->hasFocus());
+    Control<QLineEdit>(window, "txtAName")->setFocus();
+    QTRY_VERIFY(Control<QLineEdit>(window, "txtAName")->hasFocus());
     QVERIFY(!TurnWheel(box));
     QCOMPARE(box->currentIndex(), before);
     QVERIFY(window.RecordFromControls() == record);
-    QVERIFY(window.txtAName->hasFocus());
+    QVERIFY(Control<QLineEdit>(window, "txtAName")->hasFocus());
     QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
 
     // With the focus it chooses the next row.

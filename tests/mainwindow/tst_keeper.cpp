@@ -55,6 +55,7 @@ void ShowAndFocus(MainWindow& window) {
 QString WriteTemplate(const QString& folder, const QString& name, const QString& owner) {
     CertificateRecord record = FilledRecord(0);
     record.NewOwner.Name = owner;
+    record.CertificateDate = QStringLiteral("16.06.2024");
     const QString file = QDir(folder).filePath(name);
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly)) {

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "MainWindowTest.h"
 
+#include "TestControls.h"
 #include "app/Globals.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
@@ -22,7 +23,7 @@ namespace {
 QList<Rectangle*> StackedPanels(const MainWindow& window) {
     QList<Rectangle*> panels =
         window.ContentArea()->findChildren<Rectangle*>(QString(), Qt::FindDirectChildrenOnly);
-    panels.removeAll(window.recMenue);
+    panels.removeAll(Control<Rectangle>(window, "recMenue"));
     return panels;
 }
 } // namespace
@@ -107,29 +108,31 @@ void MainWindowTest::panelsKeepRightMargin() {
         QVERIFY2(panel->x() >= 5 && panel->x() + panel->width() <= 705,
                  qPrintable(panel->objectName()));
     }
-    QVERIFY(window.cmbHerkunft->x() + window.cmbHerkunft->width() <= 705);
+    QVERIFY(Control<QComboBox>(window, "cmbHerkunft")->x() +
+                Control<QComboBox>(window, "cmbHerkunft")->width() <=
+            705);
 }
 
 void MainWindowTest::originGroupsShareOneRectangle() {
     MainWindow window;
-    const QRect shared = window.recOwnBreed->geometry();
-    QCOMPARE(window.recOtherBreed->geometry(), shared);
-    QCOMPARE(window.recImport->geometry(), shared);
-    QCOMPARE(window.recBeforeProtected->geometry(), shared);
+    const QRect shared = Control<Rectangle>(window, "recOwnBreed")->geometry();
+    QCOMPARE(Control<Rectangle>(window, "recOtherBreed")->geometry(), shared);
+    QCOMPARE(Control<Rectangle>(window, "recImport")->geometry(), shared);
+    QCOMPARE(Control<Rectangle>(window, "recBeforeProtected")->geometry(), shared);
 
     // The layout does not depend on the origin chosen; run again, it hides
     // the three other groups and leaves the own-breed group as it was.
-    window.cmbHerkunft->setCurrentIndex(3);
+    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(3);
     window.ResizeWindow();
-    QCOMPARE(window.recBeforeProtected->geometry(), shared);
+    QCOMPARE(Control<Rectangle>(window, "recBeforeProtected")->geometry(), shared);
     QCOMPARE(window.ContentArea()->size(), QSize(710, 711));
-    QVERIFY(window.recBeforeProtected->isHidden());
-    QVERIFY(window.recOwnBreed->isHidden());
-    window.cmbHerkunft->setCurrentIndex(0);
-    window.recImport->show();
+    QVERIFY(Control<Rectangle>(window, "recBeforeProtected")->isHidden());
+    QVERIFY(Control<Rectangle>(window, "recOwnBreed")->isHidden());
+    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(0);
+    Control<Rectangle>(window, "recImport")->show();
     window.ResizeWindow();
-    QVERIFY(window.recImport->isHidden());
-    QVERIFY(!window.recOwnBreed->isHidden());
+    QVERIFY(Control<Rectangle>(window, "recImport")->isHidden());
+    QVERIFY(!Control<Rectangle>(window, "recOwnBreed")->isHidden());
 }
 
 void MainWindowTest::controlsLieInsideTheirPanels() {
@@ -193,10 +196,10 @@ void MainWindowTest::developerControls() {
 
     globals::adminMode = admin;
     MainWindow window;
-    QCOMPARE(window.btnTest->isVisibleTo(window.ContentArea()), admin);
-    QCOMPARE(window.bvbMenue->isVisibleTo(window.ContentArea()), admin);
+    QCOMPARE(Control<QPushButton>(window, "btnTest")->isVisibleTo(window.ContentArea()), admin);
+    QCOMPARE(Control<QToolButton>(window, "bvbMenue")->isVisibleTo(window.ContentArea()), admin);
     // Settings holds what a keeper sets: enabled for everyone.
-    QVERIFY(window.btnSetting->isEnabled());
+    QVERIFY(Control<QPushButton>(window, "btnSetting")->isEnabled());
 }
 
 void MainWindowTest::fonts_data() {
@@ -266,12 +269,13 @@ void MainWindowTest::alignment() {
 
 void MainWindowTest::originRowsFitTheirList() {
     MainWindow window;
-    const QFontMetrics metrics(window.cmbHerkunft->font());
-    for (int row = 0; row < window.cmbHerkunft->count(); ++row) {
+    const QFontMetrics metrics(Control<QComboBox>(window, "cmbHerkunft")->font());
+    for (int row = 0; row < Control<QComboBox>(window, "cmbHerkunft")->count(); ++row) {
         // Room is left for the arrow and the frame.
-        QVERIFY2(metrics.horizontalAdvance(window.cmbHerkunft->itemText(row)) <=
-                     window.cmbHerkunft->width() - 40,
-                 qPrintable(window.cmbHerkunft->itemText(row)));
+        QVERIFY2(
+            metrics.horizontalAdvance(Control<QComboBox>(window, "cmbHerkunft")->itemText(row)) <=
+                Control<QComboBox>(window, "cmbHerkunft")->width() - 40,
+            qPrintable(Control<QComboBox>(window, "cmbHerkunft")->itemText(row)));
     }
 }
 
@@ -282,20 +286,25 @@ void MainWindowTest::colours() {
         QCOMPARE(panel->borderColour(), PanelBorderColour);
         QCOMPARE(panel->fillColour(), PanelBackgroundColour);
     }
-    QCOMPARE(window.recMenue->borderColour(), MenuBorderColour);
-    QCOMPARE(window.recMenue->fillColour(), MenuBackgroundColour);
-    QCOMPARE(window.btnCreatePDF->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(window.chbMarkingNotPossibleParents->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Control<Rectangle>(window, "recMenue")->borderColour(), MenuBorderColour);
+    QCOMPARE(Control<Rectangle>(window, "recMenue")->fillColour(), MenuBackgroundColour);
+    QCOMPARE(Control<QPushButton>(window, "btnCreatePDF")->cursor().shape(),
+             Qt::PointingHandCursor);
+    QCOMPARE(Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->cursor().shape(),
+             Qt::PointingHandCursor);
 
     // What is drawn: window background, panel border and fill, a white field.
     const QImage image = window.ContentArea()->grab().toImage();
     QCOMPARE(image.pixelColor(2, 2), QColor(0xBE, 0xDC, 0x96));
     QCOMPARE(image.pixelColor(5, 40), QColor(0x5A, 0x8C, 0x28));
     QCOMPARE(image.pixelColor(8, 8), QColor(0xAA, 0xDC, 0x78));
-    const QPoint inName = window.txtAName->geometry().center() + window.recNewOwner->pos();
+    const QPoint inName = Control<QLineEdit>(window, "txtAName")->geometry().center() +
+                          Control<Rectangle>(window, "recNewOwner")->pos();
     QCOMPARE(image.pixelColor(inName), QColor(Qt::white));
-    QCOMPARE(window.txtAName->palette().color(QPalette::Text), QColor(Qt::black));
-    QCOMPARE(window.txtAAddress->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(Control<QLineEdit>(window, "txtAName")->palette().color(QPalette::Text),
+             QColor(Qt::black));
+    QCOMPARE(Control<QPlainTextEdit>(window, "txtAAddress")->palette().color(QPalette::Base),
+             QColor(Qt::white));
 }
 
 void MainWindowTest::coloursUnderDarkTheme() {
@@ -315,14 +324,17 @@ void MainWindowTest::coloursUnderDarkTheme() {
 
     QCOMPARE(image.pixelColor(2, 2), QColor(0xBE, 0xDC, 0x96));
     QCOMPARE(image.pixelColor(8, 8), QColor(0xAA, 0xDC, 0x78));
-    const QPoint inName = window.txtAName->geometry().center() + window.recNewOwner->pos();
+    const QPoint inName = Control<QLineEdit>(window, "txtAName")->geometry().center() +
+                          Control<Rectangle>(window, "recNewOwner")->pos();
     QCOMPARE(image.pixelColor(inName), QColor(Qt::white));
-    QCOMPARE(window.txtAName->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(Control<QLineEdit>(window, "txtAName")->palette().color(QPalette::Text),
+             QColor(Qt::black));
     QCOMPARE(
         Control<QLabel>(window, QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
         QColor(Qt::black));
     // A disabled field's text stays readable on its light grey.
-    const QColor disabledText =
-        window.txtIndividualNo->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor disabledText = Control<QLineEdit>(window, "txtIndividualNo")
+                                    ->palette()
+                                    .color(QPalette::Disabled, QPalette::Text);
     QVERIFY2(disabledText.lightness() <= 0x90, qPrintable(disabledText.name()));
 }

@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
 #include "MainWindowTest.h"
 
+#include "FormCases.h"
+#include "TestControls.h"
+#include "form/FormModel.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
 
@@ -12,6 +15,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <tuple>
+#include <utility>
+
+using form::Counter;
+using form::Field;
 
 namespace {
 
@@ -50,8 +59,18 @@ const std::vector<TextField>& TextFields() {
     return fields;
 }
 
-QStringList Lines(const NameAndAddress& address) {
-    return {address.Line1, address.Line2, address.Line3, address.Line4};
+// The two address areas and the form's entries they show.
+const std::pair<const char*, Field> AddressAreas[]{{"txtAAddress", Field::NewOwnerAddress},
+                                                   {"txtBAddress", Field::PreviousOwnerAddress}};
+
+// Loads record into window, and into a form model that holds what the window
+// held before: the model whose contents the controls must show afterwards.
+form::FormModel LoadBoth(MainWindow& window, const CertificateRecord& record) {
+    form::FormModel model;
+    model.Load(window.RecordFromControls());
+    model.Load(record);
+    window.LoadFields(record);
+    return model;
 }
 
 NameAndAddress Address(const QStringList& lines) {
@@ -71,8 +90,8 @@ void MainWindowTest::setFieldsTrimsTexts() {
         Control<QLineEdit>(window, QLatin1String(text.control))
             ->setText(QStringLiteral(" \t%1 ").arg(QLatin1String(text.control)));
     }
-    window.txtAName->setText(QStringLiteral("  Max Muster "));
-    window.txtBName->setText(QStringLiteral("\tRenate Sample"));
+    Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("  Max Muster "));
+    Control<QLineEdit>(window, "txtBName")->setText(QStringLiteral("\tRenate Sample"));
 
     const CertificateRecord record = window.RecordFromControls();
     for (const TextField& text : TextFields()) {
@@ -101,211 +120,185 @@ void MainWindowTest::loadFieldsMapsEveryField() {
         QCOMPARE(Control<QLineEdit>(window, QLatin1String(text.control))->text(),
                  text.loadedTrimmed ? stored.trimmed() : stored);
     }
-    QCOMPARE(window.txtAName->text(), QStringLiteral("Max"));
-    QCOMPARE(window.txtBName->text(), QStringLiteral("Renate"));
-    QCOMPARE(window.txtIndividualNo->text(), QStringLiteral(" 4711 "));
-    QCOMPARE(window.txtStockbookMaleMarking->text(), QStringLiteral(" ring m "));
-    QCOMPARE(window.txtStockbookFemaleMarking->text(), QStringLiteral(" ring f "));
+    QCOMPARE(Control<QLineEdit>(window, "txtAName")->text(), QStringLiteral("Max"));
+    QCOMPARE(Control<QLineEdit>(window, "txtBName")->text(), QStringLiteral("Renate"));
+    QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->text(), QStringLiteral(" 4711 "));
+    QCOMPARE(Control<QLineEdit>(window, "txtStockbookMaleMarking")->text(),
+             QStringLiteral(" ring m "));
+    QCOMPARE(Control<QLineEdit>(window, "txtStockbookFemaleMarking")->text(),
+             QStringLiteral(" ring f "));
 }
 
 void MainWindowTest::addressToRecord_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("lines");
-
-    QTest::newRow("six lines") << "1\n2\n3\n4\n5\n6" << QStringList{"1", "2", "3", "4"};
-    QTest::newRow("empty middle line")
-        << "Weg 1\n\n12345 Stadt" << QStringList{"Weg 1", "", "12345 Stadt", ""};
-    QTest::newRow("spaces and line ends only") << " \n  \n\t" << QStringList{"", "", "", ""};
-    QTest::newRow("lines trimmed")
-        << "  Weg 1 \n\t12345 Stadt" << QStringList{"Weg 1", "12345 Stadt", "", ""};
-    QTest::newRow("leading empty lines") << "\n\n  Weg 1" << QStringList{"Weg 1", "", "", ""};
+    form_cases::AddressToRecordRows();
 }
 
 void MainWindowTest::addressToRecord() {
-    QFETCH(QString, text);
-    QFETCH(QStringList, lines);
+    QFETCH(QString, area);
 
     MainWindow window;
-    window.txtAName->setText(QStringLiteral("Max"));
-    window.txtAAddress->setPlainText(text);
-    window.txtBName->setText(QStringLiteral("Renate"));
-    window.txtBAddress->setPlainText(text);
-
+    form::FormModel model;
+    for (const auto& [control, field] : AddressAreas) {
+        Control<QPlainTextEdit>(window, control)->setPlainText(area);
+        model.setText(field, area);
+    }
     const CertificateRecord record = window.RecordFromControls();
-    QCOMPARE(Lines(record.NewOwner), lines);
-    QCOMPARE(Lines(record.PreviousOwner), lines);
-    QCOMPARE(record.NewOwner.Name.text(), QStringLiteral("Max"));
-    QCOMPARE(record.PreviousOwner.Name.text(), QStringLiteral("Renate"));
+    QCOMPARE(record.NewOwner, model.Record().NewOwner);
+    QCOMPARE(record.PreviousOwner, model.Record().PreviousOwner);
 }
 
 void MainWindowTest::addressFromRecord_data() {
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("empty line between")
-        << QStringList{"Weg 1", "", "12345 Stadt", ""} << "Weg 1\n\n12345 Stadt";
-    QTest::newRow("first line empty") << QStringList{"", "Weg 1", "", ""} << "Weg 1";
-    QTest::newRow("lines trimmed")
-        << QStringList{" Weg 1 ", "  Stadt", "", " Land"} << "Weg 1\nStadt\n\nLand";
-    QTest::newRow("all empty") << QStringList{"", "", "", ""} << "";
-    QTest::newRow("line longer than the area allows")
-        << QStringList{QString(45, 'x'), "Stadt", "", ""} << QString(40, 'x') + "\nStadt\n\n\n";
+    form_cases::AddressFromRecordRows();
 }
 
 void MainWindowTest::addressFromRecord() {
     QFETCH(QStringList, lines);
-    QFETCH(QString, text);
 
     MainWindow window;
-    window.txtAAddress->setPlainText(QStringLiteral("Old 1\nOld 2\nOld 3\nOld 4"));
+    Control<QPlainTextEdit>(window, "txtAAddress")
+        ->setPlainText(QStringLiteral("Old 1\nOld 2\nOld 3\nOld 4"));
     CertificateRecord record;
     record.NewOwner = Address(lines);
     record.PreviousOwner = Address(lines);
-    window.LoadFields(record);
-    QCOMPARE(window.txtAAddress->toPlainText(), text);
-    QCOMPARE(window.txtBAddress->toPlainText(), text);
+    const form::FormModel model = LoadBoth(window, record);
+    for (const auto& [control, field] : AddressAreas) {
+        QCOMPARE(Control<QPlainTextEdit>(window, control)->toPlainText(), model.text(field));
+    }
 }
 
 void MainWindowTest::sourceLetters_data() {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("letter");
-    QTest::newRow("unkown") << 0 << "U";
-    QTest::newRow("Captive Bred") << 1 << "C";
-    QTest::newRow("Farm Bred") << 2 << "R";
-    QTest::newRow("Wild Cought") << 3 << "W";
+    form_cases::SourceLetterRows();
 }
 
 void MainWindowTest::sourceLetters() {
     QFETCH(int, row);
-    QFETCH(QString, letter);
 
+    // The two lists on different rows, so that neither is read for the other.
+    const int otherRow = 3 - row;
     MainWindow window;
-    window.cmbImportHerkunft->setCurrentIndex(row);
-    window.cmbAltbestandHerkunft->setCurrentIndex(row);
+    Control<QComboBox>(window, "cmbImportHerkunft")->setCurrentIndex(row);
+    Control<QComboBox>(window, "cmbAltbestandHerkunft")->setCurrentIndex(otherRow);
+    form::FormModel model;
+    model.setImportSourceRow(row);
+    model.setOldStockSourceRow(otherRow);
     const CertificateRecord record = window.RecordFromControls();
-    QCOMPARE(record.ImportSource, letter);
-    QCOMPARE(record.OldStockSource, letter);
+    QCOMPARE(record.ImportSource, model.Record().ImportSource);
+    QCOMPARE(record.OldStockSource, model.Record().OldStockSource);
 }
 
 void MainWindowTest::loadSourceLetters_data() {
-    QTest::addColumn<QString>("letter");
-    QTest::addColumn<int>("row");
-    QTest::newRow("w") << "w" << 3;
-    QTest::newRow("W") << "W" << 3;
-    QTest::newRow("c") << "c" << 1;
-    QTest::newRow("R") << "R" << 2;
-    QTest::newRow("U") << "U" << 0;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("other letter") << "X" << 0;
-    QTest::newRow("word") << "Wild" << 0;
+    form_cases::LoadSourceLetterRows();
 }
 
 void MainWindowTest::loadSourceLetters() {
     QFETCH(QString, letter);
-    QFETCH(int, row);
 
     MainWindow window;
-    window.cmbImportHerkunft->setCurrentIndex(2);
-    window.cmbAltbestandHerkunft->setCurrentIndex(2);
+    Control<QComboBox>(window, "cmbImportHerkunft")->setCurrentIndex(2);
+    Control<QComboBox>(window, "cmbAltbestandHerkunft")->setCurrentIndex(2);
     CertificateRecord record;
     record.ImportSource = letter;
-    record.OldStockSource = letter;
-    window.LoadFields(record);
-    QCOMPARE(window.cmbImportHerkunft->currentIndex(), row);
-    QCOMPARE(window.cmbAltbestandHerkunft->currentIndex(), row);
+    // Another row, so that neither list is taken for the other.
+    record.OldStockSource = QStringLiteral("C");
+    const form::FormModel model = LoadBoth(window, record);
+    QCOMPARE(Control<QComboBox>(window, "cmbImportHerkunft")->currentIndex(),
+             model.importSourceRow());
+    QCOMPARE(Control<QComboBox>(window, "cmbAltbestandHerkunft")->currentIndex(),
+             model.oldStockSourceRow());
 }
 
-void MainWindowTest::individualNumberFollowsMarkingRow_data() {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("number");
-    QTest::newRow("marking not possible") << 0 << "marking not possible"
-                                          << "";
-    QTest::newRow("Transponder") << 2 << "Transponder"
-                                 << "4711";
-    QTest::newRow("Ring") << 3 << "Ring"
-                          << "4711";
+void MainWindowTest::markingRow_data() {
+    form_cases::MarkingIndexRows();
 }
 
-void MainWindowTest::individualNumberFollowsMarkingRow() {
-    QFETCH(int, row);
-    QFETCH(QString, text);
-    QFETCH(QString, number);
+void MainWindowTest::markingRow() {
+    QFETCH(qint64, index);
 
     MainWindow window;
-    window.txtIndividualNo->setText(QStringLiteral(" 4711 "));
-    window.pumMarking->setCurrentIndex(row);
-    const CertificateRecord record = window.RecordFromControls();
-    QCOMPARE(record.MarkingMethodIndex, row);
-    QCOMPARE(record.MarkingMethodText, text);
-    QCOMPARE(record.MarkingIndividualNo, number);
+    Control<QComboBox>(window, "pumMarking")->setCurrentIndex(2);
+    CertificateRecord loaded;
+    loaded.MarkingMethodIndex = index;
+    loaded.MarkingIndividualNo = QStringLiteral(" TR-7 ");
+    const form::FormModel model = LoadBoth(window, loaded);
+
+    QCOMPARE(Control<QComboBox>(window, "pumMarking")->currentIndex(), model.markingRow());
+    QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->isEnabled(),
+             model.IndividualNoEnabled());
+    const auto marking = [](const CertificateRecord& r) {
+        return std::tuple{r.MarkingMethodIndex, r.MarkingMethodText, r.MarkingIndividualNo};
+    };
+    QCOMPARE(marking(window.RecordFromControls()), marking(model.Record()));
 }
 
-void MainWindowTest::parentsMarkingNotPossible() {
+void MainWindowTest::parentsMarking_data() {
+    form_cases::ParentsMarkingRows();
+}
+
+void MainWindowTest::parentsMarking() {
+    QFETCH(bool, notPossible);
+
     MainWindow window;
-    window.txtStockbookMaleMarking->setText(QStringLiteral(" photo m "));
-    window.txtStockbookFemaleMarking->setText(QStringLiteral(" photo f "));
+    form::FormModel model;
+    for (const auto& [control, field, text] :
+         {std::tuple{"txtStockbookMaleMarking", Field::ParentMaleMarking, " Ring 12 "},
+          std::tuple{"txtStockbookFemaleMarking", Field::ParentFemaleMarking, "Ring 13"},
+          std::tuple{"txtStockbookMaleNo", Field::ParentMaleStockbookNo, " M-1 "}}) {
+        Control<QLineEdit>(window, control)->setText(QLatin1String(text));
+        model.setText(field, QLatin1String(text));
+    }
+    Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->setChecked(notPossible);
+    model.setParentsMarkingNotPossible(notPossible);
 
-    CertificateRecord record = window.RecordFromControls();
-    QVERIFY(record.ParentMarkingNotPossible);
-    QCOMPARE(record.ParentMaleMarking, QStringLiteral("- marking not possible -"));
-    QCOMPARE(record.ParentFemaleMarking, QStringLiteral("- marking not possible -"));
-
-    window.chbMarkingNotPossibleParents->setChecked(false);
-    record = window.RecordFromControls();
-    QVERIFY(!record.ParentMarkingNotPossible);
-    QCOMPARE(record.ParentMaleMarking, QStringLiteral("photo m"));
-    QCOMPARE(record.ParentFemaleMarking, QStringLiteral("photo f"));
+    for (const char* marking : {"txtStockbookMaleMarking", "txtStockbookFemaleMarking"}) {
+        QCOMPARE(Control<QLineEdit>(window, marking)->isEnabled(), model.ParentsMarkingEnabled());
+    }
+    const auto parents = [](const CertificateRecord& r) {
+        return std::tuple{r.ParentMarkingNotPossible, r.ParentMaleMarking, r.ParentFemaleMarking,
+                          r.ParentMaleStockbookNo};
+    };
+    QCOMPARE(parents(window.RecordFromControls()), parents(model.Record()));
 }
 
 void MainWindowTest::originToRecord_data() {
-    QTest::addColumn<int>("row");
-    for (int row = 0; row <= 3; ++row) {
-        QTest::addRow("row %d", row) << row;
-    }
+    form_cases::OriginRows();
 }
 
 void MainWindowTest::originToRecord() {
     QFETCH(int, row);
 
     MainWindow window;
-    window.cmbHerkunft->setCurrentIndex(row);
-    const CertificateRecord record = window.RecordFromControls();
-    QCOMPARE(record.OriginIndex, row);
-    QCOMPARE(record.OriginOwnBreeding, row == 0);
-    QCOMPARE(record.OriginOtherBreeder, row == 1);
-    QCOMPARE(record.OriginImport, row == 2);
-    QCOMPARE(record.OriginOldStock, row == 3);
+    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(row);
+    form::FormModel model;
+    model.setOriginRow(row);
+    const auto origin = [](const CertificateRecord& r) {
+        return std::tuple{r.OriginIndex, r.OriginOwnBreeding, r.OriginOtherBreeder, r.OriginImport,
+                          r.OriginOldStock};
+    };
+    QCOMPARE(origin(window.RecordFromControls()), origin(model.Record()));
 }
 
 void MainWindowTest::loadOriginFlags_data() {
-    QTest::addColumn<QList<bool>>("flags");
-    QTest::addColumn<int>("row");
-
-    QTest::newRow("none keeps the row") << QList<bool>{false, false, false, false} << 2;
-    QTest::newRow("other breed") << QList<bool>{false, true, false, false} << 1;
-    QTest::newRow("own breed") << QList<bool>{true, false, false, false} << 0;
-    QTest::newRow("two: the last wins") << QList<bool>{true, false, true, false} << 2;
-    QTest::newRow("all: the last wins") << QList<bool>{true, true, true, true} << 3;
+    form_cases::LoadOriginFlagRows();
 }
 
 void MainWindowTest::loadOriginFlags() {
     QFETCH(QList<bool>, flags);
-    QFETCH(int, row);
 
     MainWindow window;
-    window.cmbHerkunft->setCurrentIndex(2);
+    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(2);
     CertificateRecord record;
     record.OriginOwnBreeding = flags[0];
     record.OriginOtherBreeder = flags[1];
     record.OriginImport = flags[2];
     record.OriginOldStock = flags[3];
-    window.LoadFields(record);
-    QCOMPARE(window.cmbHerkunft->currentIndex(), row);
-    const QList<Rectangle*> groups{window.recOwnBreed, window.recOtherBreed, window.recImport,
-                                   window.recBeforeProtected};
+    const form::FormModel model = LoadBoth(window, record);
+
+    QCOMPARE(Control<QComboBox>(window, "cmbHerkunft")->currentIndex(), model.originRow());
+    const QList<Rectangle*> groups{
+        Control<Rectangle>(window, "recOwnBreed"), Control<Rectangle>(window, "recOtherBreed"),
+        Control<Rectangle>(window, "recImport"), Control<Rectangle>(window, "recBeforeProtected")};
     for (int group = 0; group < 4; ++group) {
-        QCOMPARE(groups[group]->isVisibleTo(window.ContentArea()), group == row);
+        QCOMPARE(groups[group]->isVisibleTo(window.ContentArea()), group == model.originRow());
     }
 }
 
@@ -317,46 +310,36 @@ void MainWindowTest::loadInitialRecordOverFilledForm() {
     // The cleared form, except that a new record has no date and says that
     // the previous owner acquired the old stock.
     MainWindow expected;
-    expected.rgbEigenerAltbesitz->setSelectedIndex(1);
-    expected.txtDate->clear();
+    Control<RadioGroup>(expected, "rgbEigenerAltbesitz")->setSelectedIndex(1);
+    Control<QLineEdit>(expected, "txtDate")->clear();
     QCOMPARE(FormState(window), FormState(expected));
-    QVERIFY(window.txtAltbestandFremdAdresse->isEnabled());
+    QVERIFY(Control<QLineEdit>(window, "txtAltbestandFremdAdresse")->isEnabled());
 }
 
-void MainWindowTest::loadOutOfRange_data() {
-    QTest::addColumn<qint64>("count");
-    QTest::addColumn<qint64>("marking");
-    QTest::addColumn<qint64>("shownCount");
-    QTest::addColumn<int>("shownRow");
-
-    QTest::newRow("negative") << qint64(-3) << qint64(-1) << qint64(0) << 0;
-    QTest::newRow("too large") << qint64(150) << qint64(4) << qint64(99) << 0;
-    QTest::newRow("small") << qint64(1) << qint64(1) << qint64(1) << 1;
-    QTest::newRow("within") << qint64(99) << qint64(3) << qint64(99) << 3;
+void MainWindowTest::loadCountsOutOfRange_data() {
+    form_cases::LoadCountRows();
 }
 
-void MainWindowTest::loadOutOfRange() {
+void MainWindowTest::loadCountsOutOfRange() {
     QFETCH(qint64, count);
-    QFETCH(qint64, marking);
-    QFETCH(qint64, shownCount);
-    QFETCH(int, shownRow);
 
     MainWindow window;
-    window.pumMarking->setCurrentIndex(2);
     CertificateRecord record;
     record.Males = count;
     record.Females = count;
     record.UnknownSex = count;
-    record.MarkingMethodIndex = marking;
-    window.LoadFields(record);
+    const form::FormModel model = LoadBoth(window, record);
 
-    QCOMPARE(window.quantityMales, shownCount);
-    QCOMPARE(window.quantityFemales, shownCount);
-    QCOMPARE(window.quantityUnknownSex, shownCount);
-    QCOMPARE(window.lblMales->text(), QString::number(shownCount));
-    QCOMPARE(window.lblSexDisplayed->text(), QuantityCode(shownCount, shownCount, shownCount));
-    QCOMPARE(window.pumMarking->currentIndex(), shownRow);
-    QCOMPARE(window.txtIndividualNo->isEnabled(), shownRow != 0);
+    const CertificateRecord shown = window.RecordFromControls();
+    QCOMPARE(shown.Males, model.count(Counter::Males));
+    QCOMPARE(shown.Females, model.count(Counter::Females));
+    QCOMPARE(shown.UnknownSex, model.count(Counter::Unknown));
+    for (const auto& [label, counter] :
+         {std::pair{"lblMales", Counter::Males}, std::pair{"lblFemales", Counter::Females},
+          std::pair{"lblUnkownSex", Counter::Unknown}}) {
+        QCOMPARE(Control<QLabel>(window, label)->text(), QString::number(model.count(counter)));
+    }
+    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), model.QuantityText());
 }
 
 void MainWindowTest::loadMovesFocusToMenueButton() {
@@ -364,11 +347,11 @@ void MainWindowTest::loadMovesFocusToMenueButton() {
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.txtAName->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), window.txtAName);
+    Control<QLineEdit>(window, "txtAName")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "txtAName"));
 
     window.LoadFields(FilledRecord(1));
-    QCOMPARE(QApplication::focusWidget(), window.btnMenue);
+    QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(window, "btnMenue"));
 }
 
 void MainWindowTest::roundTrip_data() {
@@ -386,7 +369,7 @@ void MainWindowTest::roundTrip() {
 
     MainWindow form;
     form.LoadFields(FilledRecord(origin));
-    form.chbMarkingNotPossibleParents->setChecked(!parentsMarkable);
+    Control<QCheckBox>(form, "chbMarkingNotPossibleParents")->setChecked(!parentsMarkable);
     const CertificateRecord record = form.RecordFromControls();
 
     MainWindow copy;
@@ -397,11 +380,11 @@ void MainWindowTest::roundTrip() {
         // The record says "not possible" in both markings; the copy's fields
         // say it in the interface's words, as a placeholder, and hold nothing.
         QCOMPARE(record.ParentMaleMarking, QStringLiteral("- marking not possible -"));
-        QCOMPARE(copy.txtStockbookMaleMarking->text(), QString());
-        QCOMPARE(copy.txtStockbookMaleMarking->placeholderText(),
+        QCOMPARE(Control<QLineEdit>(copy, "txtStockbookMaleMarking")->text(), QString());
+        QCOMPARE(Control<QLineEdit>(copy, "txtStockbookMaleMarking")->placeholderText(),
                  QStringLiteral("\u2013 marking not possible \u2013"));
-        form.txtStockbookMaleMarking->clear();
-        form.txtStockbookFemaleMarking->clear();
+        Control<QLineEdit>(form, "txtStockbookMaleMarking")->clear();
+        Control<QLineEdit>(form, "txtStockbookFemaleMarking")->clear();
     }
     QCOMPARE(FormState(copy), FormState(form));
 }

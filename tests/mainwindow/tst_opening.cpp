@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "MainWindowTest.h"
 
+#include "TestControls.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -30,28 +31,32 @@ void MainWindowTest::openingLeavesFieldsEmpty() {
     const auto fields = window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt")));
     QCOMPARE(fields.size(), 25);
     for (const QLineEdit* field : fields) {
-        const QString expected = field == window.txtDate ? QStringLiteral("13.12.2026") : QString();
+        const QString expected = field == Control<QLineEdit>(window, "txtDate")
+                                     ? QStringLiteral("13.12.2026")
+                                     : QString();
         QVERIFY2(field->text() == expected, qPrintable(field->objectName()));
     }
-    QVERIFY(window.txtAAddress->toPlainText().isEmpty());
-    QVERIFY(window.txtBAddress->toPlainText().isEmpty());
+    QVERIFY(Control<QPlainTextEdit>(window, "txtAAddress")->toPlainText().isEmpty());
+    QVERIFY(Control<QPlainTextEdit>(window, "txtBAddress")->toPlainText().isEmpty());
 
-    QCOMPARE(window.quantityMales, 0);
-    QCOMPARE(window.quantityFemales, 0);
-    QCOMPARE(window.quantityUnknownSex, 0);
-    QCOMPARE(window.lblMales->text(), QStringLiteral("0"));
-    QCOMPARE(window.lblFemales->text(), QStringLiteral("0"));
-    QCOMPARE(window.lblUnkownSex->text(), QStringLiteral("0"));
-    QCOMPARE(window.lblSexDisplayed->text(), QStringLiteral("0,0"));
+    QCOMPARE(window.RecordFromControls().Males, 0);
+    QCOMPARE(window.RecordFromControls().Females, 0);
+    QCOMPARE(window.RecordFromControls().UnknownSex, 0);
+    QCOMPARE(Control<QLabel>(window, "lblMales")->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLabel>(window, "lblFemales")->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLabel>(window, "lblUnkownSex")->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), QStringLiteral("0,0"));
 
-    QCOMPARE(window.cmbHerkunft->currentIndex(), 0);
-    QCOMPARE(window.pumMarking->currentIndex(), 0);
-    QCOMPARE(window.cmbImportHerkunft->currentText(), QStringLiteral("unknown"));
-    QCOMPARE(window.cmbAltbestandHerkunft->currentText(), QStringLiteral("unknown"));
-    QVERIFY(window.chbMarkingNotPossibleParents->isChecked());
-    QCOMPARE(window.rgbEigenerAltbesitz->selectedIndex(), 0);
+    QCOMPARE(Control<QComboBox>(window, "cmbHerkunft")->currentIndex(), 0);
+    QCOMPARE(Control<QComboBox>(window, "pumMarking")->currentIndex(), 0);
+    QCOMPARE(Control<QComboBox>(window, "cmbImportHerkunft")->currentText(),
+             QStringLiteral("unknown"));
+    QCOMPARE(Control<QComboBox>(window, "cmbAltbestandHerkunft")->currentText(),
+             QStringLiteral("unknown"));
+    QVERIFY(Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->isChecked());
+    QCOMPARE(Control<RadioGroup>(window, "rgbEigenerAltbesitz")->selectedIndex(), 0);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(window.contentPanelWidth, 700);
+    QCOMPARE(Control<Rectangle>(window, "recOwnBreed")->width(), 700);
 }
 
 void MainWindowTest::openingState_data() {
@@ -130,24 +135,25 @@ void MainWindowTest::menuPanelAndTimer() {
     MainWindow window;
 
     // Without developer mode the panel has no "Test Values" (tst_keeper.cpp).
-    QCOMPARE(window.recMenue->geometry(), QRect(-219, 457, 174, 151));
-    QVERIFY(window.recMenue->isHidden());
+    QCOMPARE(Control<Rectangle>(window, "recMenue")->geometry(), QRect(-219, 457, 174, 151));
+    QVERIFY(Control<Rectangle>(window, "recMenue")->isHidden());
     const QStringList buttons{"btnTestWerte", "btnClearFields", "btnSetting", "btnSaveAsDefault",
                               "btnSaveTemplate"};
     for (const QString& name : buttons) {
-        QCOMPARE(Control<QPushButton>(window, name)->parentWidget(), window.recMenue);
+        QCOMPARE(Control<QPushButton>(window, name)->parentWidget(),
+                 Control<Rectangle>(window, "recMenue"));
     }
 
     // Shown where the "Menue" button will put it, it covers the origin group below.
-    window.recMenue->move(109, 482);
-    window.recMenue->show();
+    Control<Rectangle>(window, "recMenue")->move(109, 482);
+    Control<Rectangle>(window, "recMenue")->show();
     QWidget* top = window.ContentArea()->childAt(114, 485);
-    QCOMPARE(top, window.recMenue);
+    QCOMPARE(top, Control<Rectangle>(window, "recMenue"));
 
-    QCOMPARE(window.menuPanelTimer->objectName(), QStringLiteral("TimerMenue"));
-    QVERIFY(window.menuPanelTimer->isSingleShot());
-    QCOMPARE(window.menuPanelTimer->interval(), 3000);
-    QVERIFY(!window.menuPanelTimer->isActive());
+    QCOMPARE(Control<QTimer>(window, "TimerMenue")->objectName(), QStringLiteral("TimerMenue"));
+    QVERIFY(Control<QTimer>(window, "TimerMenue")->isSingleShot());
+    QCOMPARE(Control<QTimer>(window, "TimerMenue")->interval(), 3000);
+    QVERIFY(!Control<QTimer>(window, "TimerMenue")->isActive());
 }
 
 void MainWindowTest::clearFieldsRestoresOpeningState_data() {
@@ -213,31 +219,37 @@ void MainWindowTest::openingWithDefaultTemplate() {
     TempHome home;
     ScriptedDialogs dialogs;
     App::Opening(QStringLiteral("Tesselo"));
-    const CertificateRecord record = FilledRecord(2);
+    CertificateRecord record = FilledRecord(2);
+    record.PreviousOwner.Line2 = QString(); // a gap the area keeps
+    record.PreviousOwner.Line3 = QString();
     QString folder = globals::templatesFolder;
     QCOMPARE(TemplateWriteFormA(record, folder, globals::defaultTemplateFile).status,
              TemplateStatus::Done);
 
     MainWindow window;
 
-    QCOMPARE(window.txtAName->text(), QStringLiteral("Maximilian Mustermann"));
-    QCOMPARE(window.txtAAddress->toPlainText(),
-             QStringLiteral("Kleiner Weg 14\n12345 Musterstadt\nGermany"));
-    QCOMPARE(window.txtBAddress->toPlainText(),
-             QStringLiteral("Lindenstrasse 1234\n\n\nDeutschland"));
-    QCOMPARE(window.lblSexDisplayed->text(), QStringLiteral("2,1,3"));
-    QCOMPARE(window.cmbHerkunft->currentIndex(), 2);
-    QVERIFY(window.recImport->isVisibleTo(window.ContentArea()));
-    QVERIFY(!window.recOwnBreed->isVisibleTo(window.ContentArea()));
-    QCOMPARE(window.txtImportCountry->text(), QStringLiteral("Spain"));
-    QCOMPARE(window.cmbImportHerkunft->currentText(), QStringLiteral("Wild caught"));
-    QCOMPARE(window.pumMarking->currentText(), QStringLiteral("Transponder"));
-    QVERIFY(window.txtIndividualNo->isEnabled());
-    QCOMPARE(window.txtPlace->text(), QStringLiteral("Bielefeld"));
-    QVERIFY(window.txtDate->isEnabled());
-    // Today's date, not the template's (16.06.2024): the certificate is issued today.
-    QCOMPARE(window.txtDate->text(), QStringLiteral("13.12.2026"));
-    QCOMPARE(window.focusWidget(), window.btnMenue);
+    QCOMPARE(Control<QLineEdit>(window, "txtAName")->text(),
+             QStringLiteral("Maximilian Mustermann"));
+    QCOMPARE(Control<QPlainTextEdit>(window, "txtAAddress")->toPlainText(),
+             QStringLiteral("Kleiner Werg 14\n12345 Musterstadt\nGermany\nPostfach 12"));
+    QCOMPARE(Control<QPlainTextEdit>(window, "txtBAddress")->toPlainText(),
+             QStringLiteral("Lindenstrasse 1234\n\n\nHof 2"));
+    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), QStringLiteral("2,1,3"));
+    QCOMPARE(Control<QComboBox>(window, "cmbHerkunft")->currentIndex(), 2);
+    QVERIFY(Control<Rectangle>(window, "recImport")->isVisibleTo(window.ContentArea()));
+    QVERIFY(!Control<Rectangle>(window, "recOwnBreed")->isVisibleTo(window.ContentArea()));
+    QCOMPARE(Control<QLineEdit>(window, "txtImportCountry")->text(), QStringLiteral("Ελλάδα"));
+    QCOMPARE(Control<QComboBox>(window, "cmbImportHerkunft")->currentText(),
+             QStringLiteral("Wild caught"));
+    QCOMPARE(Control<QComboBox>(window, "pumMarking")->currentText(),
+             QStringLiteral("Transponder"));
+    QVERIFY(Control<QLineEdit>(window, "txtIndividualNo")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(window, "txtPlace")->text(),
+             QStringLiteral("Jerez de la Frontera, Spain"));
+    QVERIFY(Control<QLineEdit>(window, "txtDate")->isEnabled());
+    // Today's date, not the template's (16.6.2024): the certificate is issued today.
+    QCOMPARE(Control<QLineEdit>(window, "txtDate")->text(), QStringLiteral("13.12.2026"));
+    QCOMPARE(window.focusWidget(), Control<QPushButton>(window, "btnMenue"));
     QVERIFY(dialogs.warnings.empty());
 }
 

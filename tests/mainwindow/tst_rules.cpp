@@ -1,7 +1,10 @@
 #include "MainWindowFixture.h"
 #include "MainWindowTest.h"
 
+#include "FormCases.h"
+#include "TestControls.h"
 #include "TestSupport.h"
+#include "form/FormModel.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
 
@@ -168,16 +171,21 @@ void MainWindowTest::addressRule() {
     QCOMPARE(control->textCursor().position(), cursor < 0 ? expected.length() : cursor);
 }
 
-void MainWindowTest::addressRuleOnTextSetByCode() {
-    MainWindow window;
-    window.txtBAddress->setPlainText(QStringLiteral("1\n2\r\n3\n4\n5\n6"));
-    QCOMPARE(window.txtBAddress->toPlainText(), QStringLiteral("1\n2\n3\n4\n"));
+void MainWindowTest::addressRuleOnTextSetByCode_data() {
+    form_cases::AddressRuleRows();
+}
 
-    // A line is cut at 40 characters, never inside a character outside the basic plane.
-    const QString crocodiles = QString::fromUtf8("\xF0\x9F\x90\x8A").repeated(41);
-    window.txtAAddress->setPlainText(crocodiles);
-    QCOMPARE(window.txtAAddress->toPlainText(),
-             QString::fromUtf8("\xF0\x9F\x90\x8A").repeated(40) + QStringLiteral("\n\n\n\n"));
+void MainWindowTest::addressRuleOnTextSetByCode() {
+    QFETCH(QString, typed);
+
+    MainWindow window;
+    form::FormModel model;
+    model.setText(form::Field::NewOwnerAddress, typed);
+    for (const char* area : {"txtAAddress", "txtBAddress"}) {
+        Control<QPlainTextEdit>(window, area)->setPlainText(typed);
+        QCOMPARE(Control<QPlainTextEdit>(window, area)->toPlainText(),
+                 model.text(form::Field::NewOwnerAddress));
+    }
 }
 
 void MainWindowTest::counterLimits_data() {
@@ -212,21 +220,21 @@ void MainWindowTest::counterLimits() {
     auto* downButton = Control<QPushButton>(window, down);
     const auto* count = Control<QLabel>(window, label);
     const auto counters = [&] {
-        return QList<qint64>{window.quantityMales, window.quantityFemales,
-                             window.quantityUnknownSex};
+        const CertificateRecord record = window.RecordFromControls();
+        return QList<qint64>{record.Males, record.Females, record.UnknownSex};
     };
 
     Click(downButton);
     QCOMPARE(count->text(), QStringLiteral("0"));
     QCOMPARE(counters(), (QList<qint64>{0, 0, 0}));
-    QCOMPARE(window.lblSexDisplayed->text(), QStringLiteral("0,0"));
+    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), QStringLiteral("0,0"));
 
     Click(upButton, 99);
     QCOMPARE(count->text(), QStringLiteral("99"));
-    QCOMPARE(window.lblSexDisplayed->text(), codeAt99);
+    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), codeAt99);
     Click(upButton);
     QCOMPARE(count->text(), QStringLiteral("99"));
-    QCOMPARE(window.lblSexDisplayed->text(), codeAt99);
+    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), codeAt99);
     QVERIFY(counters().contains(99));
 
     Click(downButton);
@@ -235,32 +243,25 @@ void MainWindowTest::counterLimits() {
 }
 
 void MainWindowTest::quantityCode_data() {
-    QTest::addColumn<int>("males");
-    QTest::addColumn<int>("females");
-    QTest::addColumn<int>("unknown");
-    QTest::addColumn<QString>("code");
-
-    QTest::newRow("none") << 0 << 0 << 0 << "0,0";
-    QTest::newRow("one male") << 1 << 0 << 0 << "1,0";
-    QTest::newRow("one female") << 0 << 1 << 0 << "0,1";
-    QTest::newRow("one unknown") << 0 << 0 << 1 << "0,0,1";
-    QTest::newRow("twelve males") << 12 << 0 << 0 << "12,0";
-    QTest::newRow("all three") << 2 << 1 << 3 << "2,1,3";
+    form_cases::QuantityCodeRows();
 }
 
 void MainWindowTest::quantityCode() {
-    QFETCH(int, males);
-    QFETCH(int, females);
-    QFETCH(int, unknown);
-    QFETCH(QString, code);
+    QFETCH(qint64, males);
+    QFETCH(qint64, females);
+    QFETCH(qint64, unknown);
 
     MainWindow window;
     Show(window);
-    Click(window.btnUpMale, males);
-    Click(window.btnUpFemale, females);
-    Click(window.btnUpUnkown, unknown);
-    QCOMPARE(window.lblSexDisplayed->text(), code);
-    QCOMPARE(window.RecordFromControls().QuantityText, code);
+    Click(Control<QPushButton>(window, "btnUpMale"), int(males));
+    Click(Control<QPushButton>(window, "btnUpFemale"), int(females));
+    Click(Control<QPushButton>(window, "btnUpUnkown"), int(unknown));
+    form::FormModel model;
+    model.setCount(form::Counter::Males, males);
+    model.setCount(form::Counter::Females, females);
+    model.setCount(form::Counter::Unknown, unknown);
+    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), model.QuantityText());
+    QCOMPARE(window.RecordFromControls().QuantityText, model.QuantityText());
 }
 
 void MainWindowTest::originShowsOnlyItsGroup_data() {
@@ -278,60 +279,68 @@ void MainWindowTest::originShowsOnlyItsGroup() {
 
     MainWindow window;
     Show(window);
-    window.txtStockbookMaleNo->setText(QStringLiteral("9044"));
-    window.txtAdressOfBreeder->setText(QStringLiteral("Hans Zucht"));
-    window.txtImportCountry->setText(QStringLiteral("Spain"));
-    window.txtAltbestandSeit->setText(QStringLiteral("1985"));
+    Control<QLineEdit>(window, "txtStockbookMaleNo")->setText(QStringLiteral("9044"));
+    Control<QLineEdit>(window, "txtAdressOfBreeder")->setText(QStringLiteral("Hans Zucht"));
+    Control<QLineEdit>(window, "txtImportCountry")->setText(QStringLiteral("Spain"));
+    Control<QLineEdit>(window, "txtAltbestandSeit")->setText(QStringLiteral("1985"));
 
     // Away from the row and back, so that every row is reached by a change.
-    window.cmbHerkunft->setCurrentIndex(row == 0 ? 1 : 0);
-    window.cmbHerkunft->setCurrentIndex(row);
+    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(row == 0 ? 1 : 0);
+    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(row);
 
     for (Rectangle* origin :
-         {window.recOwnBreed, window.recOtherBreed, window.recImport, window.recBeforeProtected}) {
+         {Control<Rectangle>(window, "recOwnBreed"), Control<Rectangle>(window, "recOtherBreed"),
+          Control<Rectangle>(window, "recImport"),
+          Control<Rectangle>(window, "recBeforeProtected")}) {
         QCOMPARE(origin->isVisible(), origin->objectName() == group);
     }
-    QCOMPARE(window.txtStockbookMaleNo->text(), QStringLiteral("9044"));
-    QCOMPARE(window.txtAdressOfBreeder->text(), QStringLiteral("Hans Zucht"));
-    QCOMPARE(window.txtImportCountry->text(), QStringLiteral("Spain"));
-    QCOMPARE(window.txtAltbestandSeit->text(), QStringLiteral("1985"));
+    QCOMPARE(Control<QLineEdit>(window, "txtStockbookMaleNo")->text(), QStringLiteral("9044"));
+    QCOMPARE(Control<QLineEdit>(window, "txtAdressOfBreeder")->text(),
+             QStringLiteral("Hans Zucht"));
+    QCOMPARE(Control<QLineEdit>(window, "txtImportCountry")->text(), QStringLiteral("Spain"));
+    QCOMPARE(Control<QLineEdit>(window, "txtAltbestandSeit")->text(), QStringLiteral("1985"));
 }
 
 void MainWindowTest::parentsMarkingRule() {
     MainWindow window;
     Show(window);
-    window.txtStockbookMaleMarking->setText(QStringLiteral("photo 1"));
-    window.txtStockbookFemaleMarking->setText(QStringLiteral("photo 2"));
+    Control<QLineEdit>(window, "txtStockbookMaleMarking")->setText(QStringLiteral("photo 1"));
+    Control<QLineEdit>(window, "txtStockbookFemaleMarking")->setText(QStringLiteral("photo 2"));
 
-    Click(window.chbMarkingNotPossibleParents);
-    QVERIFY(!window.chbMarkingNotPossibleParents->isChecked());
-    QVERIFY(window.txtStockbookMaleMarking->isEnabled());
-    QVERIFY(window.txtStockbookFemaleMarking->isEnabled());
-    QCOMPARE(window.txtStockbookMaleMarking->text(), QStringLiteral("photo 1"));
-    QCOMPARE(window.txtStockbookFemaleMarking->text(), QStringLiteral("photo 2"));
+    Click(Control<QCheckBox>(window, "chbMarkingNotPossibleParents"));
+    QVERIFY(!Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->isChecked());
+    QVERIFY(Control<QLineEdit>(window, "txtStockbookMaleMarking")->isEnabled());
+    QVERIFY(Control<QLineEdit>(window, "txtStockbookFemaleMarking")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(window, "txtStockbookMaleMarking")->text(),
+             QStringLiteral("photo 1"));
+    QCOMPARE(Control<QLineEdit>(window, "txtStockbookFemaleMarking")->text(),
+             QStringLiteral("photo 2"));
 
-    window.chbMarkingNotPossibleParents->setChecked(true);
-    QVERIFY(!window.txtStockbookMaleMarking->isEnabled());
-    QVERIFY(!window.txtStockbookFemaleMarking->isEnabled());
-    QCOMPARE(window.txtStockbookMaleMarking->text(), QStringLiteral("photo 1"));
-    QVERIFY(window.txtStockbookMaleNo->isEnabled());
-    QVERIFY(window.txtStockbookFemaleNo->isEnabled());
+    Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->setChecked(true);
+    QVERIFY(!Control<QLineEdit>(window, "txtStockbookMaleMarking")->isEnabled());
+    QVERIFY(!Control<QLineEdit>(window, "txtStockbookFemaleMarking")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(window, "txtStockbookMaleMarking")->text(),
+             QStringLiteral("photo 1"));
+    QVERIFY(Control<QLineEdit>(window, "txtStockbookMaleNo")->isEnabled());
+    QVERIFY(Control<QLineEdit>(window, "txtStockbookFemaleNo")->isEnabled());
 }
 
 void MainWindowTest::previousOwnerRule() {
     MainWindow window;
     Show(window);
-    window.cmbHerkunft->setCurrentIndex(3);
-    window.txtAltbestandFremdAdresse->setText(QStringLiteral("Otto Alt, Kiel"));
-    QVERIFY(!window.txtAltbestandFremdAdresse->isEnabled());
+    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(3);
+    Control<QLineEdit>(window, "txtAltbestandFremdAdresse")
+        ->setText(QStringLiteral("Otto Alt, Kiel"));
+    QVERIFY(!Control<QLineEdit>(window, "txtAltbestandFremdAdresse")->isEnabled());
 
-    Click(window.rgbEigenerAltbesitz->button(1));
-    QCOMPARE(window.rgbEigenerAltbesitz->selectedIndex(), 1);
-    QVERIFY(window.txtAltbestandFremdAdresse->isEnabled());
+    Click(Control<RadioGroup>(window, "rgbEigenerAltbesitz")->button(1));
+    QCOMPARE(Control<RadioGroup>(window, "rgbEigenerAltbesitz")->selectedIndex(), 1);
+    QVERIFY(Control<QLineEdit>(window, "txtAltbestandFremdAdresse")->isEnabled());
 
-    window.rgbEigenerAltbesitz->setSelectedIndex(0);
-    QVERIFY(!window.txtAltbestandFremdAdresse->isEnabled());
-    QCOMPARE(window.txtAltbestandFremdAdresse->text(), QStringLiteral("Otto Alt, Kiel"));
+    Control<RadioGroup>(window, "rgbEigenerAltbesitz")->setSelectedIndex(0);
+    QVERIFY(!Control<QLineEdit>(window, "txtAltbestandFremdAdresse")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(window, "txtAltbestandFremdAdresse")->text(),
+             QStringLiteral("Otto Alt, Kiel"));
 }
 
 void MainWindowTest::markingRule_data() {
@@ -348,39 +357,39 @@ void MainWindowTest::markingRule() {
     QFETCH(bool, enabled);
 
     MainWindow window;
-    window.txtIndividualNo->setText(QStringLiteral("4711"));
-    window.pumMarking->setCurrentIndex(row == 0 ? 2 : 0);
-    QCOMPARE(window.txtIndividualNo->isEnabled(), row == 0);
-    window.pumMarking->setCurrentIndex(row);
-    QCOMPARE(window.txtIndividualNo->isEnabled(), enabled);
-    QCOMPARE(window.txtIndividualNo->text(), QStringLiteral("4711"));
-    QVERIFY(window.txtSpecificCharacteristic->isEnabled());
+    Control<QLineEdit>(window, "txtIndividualNo")->setText(QStringLiteral("4711"));
+    Control<QComboBox>(window, "pumMarking")->setCurrentIndex(row == 0 ? 2 : 0);
+    QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->isEnabled(), row == 0);
+    Control<QComboBox>(window, "pumMarking")->setCurrentIndex(row);
+    QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->isEnabled(), enabled);
+    QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->text(), QStringLiteral("4711"));
+    QVERIFY(Control<QLineEdit>(window, "txtSpecificCharacteristic")->isEnabled());
 }
 
 void MainWindowTest::placeRule() {
     MainWindow window;
     Show(window);
-    window.txtDate->setText(QStringLiteral("16.06.2024"));
+    Control<QLineEdit>(window, "txtDate")->setText(QStringLiteral("16.06.2024"));
 
-    Type(window.txtPlace, QStringLiteral("   "));
-    QVERIFY(!window.txtDate->isEnabled());
-    QVERIFY(!window.btnSetDate->isEnabled());
+    Type(Control<QLineEdit>(window, "txtPlace"), QStringLiteral("   "));
+    QVERIFY(!Control<QLineEdit>(window, "txtDate")->isEnabled());
+    QVERIFY(!Control<QPushButton>(window, "btnSetDate")->isEnabled());
 
-    Type(window.txtPlace, QStringLiteral("J"));
-    QVERIFY(window.txtDate->isEnabled());
-    QVERIFY(window.btnSetDate->isEnabled());
+    Type(Control<QLineEdit>(window, "txtPlace"), QStringLiteral("J"));
+    QVERIFY(Control<QLineEdit>(window, "txtDate")->isEnabled());
+    QVERIFY(Control<QPushButton>(window, "btnSetDate")->isEnabled());
 
-    window.txtPlace->setText(QStringLiteral(" \t"));
-    QVERIFY(!window.txtDate->isEnabled());
-    QVERIFY(!window.btnSetDate->isEnabled());
-    QCOMPARE(window.txtDate->text(), QStringLiteral("16.06.2024"));
+    Control<QLineEdit>(window, "txtPlace")->setText(QStringLiteral(" \t"));
+    QVERIFY(!Control<QLineEdit>(window, "txtDate")->isEnabled());
+    QVERIFY(!Control<QPushButton>(window, "btnSetDate")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(window, "txtDate")->text(), QStringLiteral("16.06.2024"));
 }
 
 void MainWindowTest::setToday() {
     FixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(23, 59)));
     MainWindow window;
     Show(window);
-    window.txtPlace->setText(QStringLiteral("Bielefeld"));
-    Click(window.btnSetDate);
-    QCOMPARE(window.txtDate->text(), QStringLiteral("07.03.2025"));
+    Control<QLineEdit>(window, "txtPlace")->setText(QStringLiteral("Bielefeld"));
+    Click(Control<QPushButton>(window, "btnSetDate"));
+    QCOMPARE(Control<QLineEdit>(window, "txtDate")->text(), QStringLiteral("07.03.2025"));
 }

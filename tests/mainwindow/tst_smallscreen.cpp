@@ -1,5 +1,6 @@
 // The main window on a 1024 × 600 screen, too low for the whole window.
 
+#include "TestControls.h"
 #include "TestScreen.h"
 
 #include "app/Globals.h"
@@ -64,24 +65,25 @@ private slots:
                                    control->size());
             return viewport.contains(inViewport.center());
         };
-        QVERIFY(shown(window.txtAName));
-        QVERIFY(!shown(window.btnClose));
-        scroller->ensureWidgetVisible(window.btnClose);
-        QVERIFY(shown(window.btnClose));
+        QVERIFY(shown(Control<QLineEdit>(window, "txtAName")));
+        QVERIFY(!shown(Control<QPushButton>(window, "btnClose")));
+        scroller->ensureWidgetVisible(Control<QPushButton>(window, "btnClose"));
+        QVERIFY(shown(Control<QPushButton>(window, "btnClose")));
         // Each place the Tab key stops at scrolls into view.
         scroller->verticalScrollBar()->setValue(0);
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.txtAName->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), window.txtAName);
+        Control<QLineEdit>(window, "txtAName")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "txtAName"));
         int stops = 0;
-        while (QApplication::focusWidget() != window.btnClose && stops < 60) {
+        while (QApplication::focusWidget() != Control<QPushButton>(window, "btnClose") &&
+               stops < 60) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ++stops;
             QVERIFY2(inSight(QApplication::focusWidget()),
                      qPrintable(QApplication::focusWidget()->objectName()));
         }
-        QCOMPARE(QApplication::focusWidget(), window.btnClose);
+        QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(window, "btnClose"));
     }
 
     void windowResizesDownToTheScreen() {

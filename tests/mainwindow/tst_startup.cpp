@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "MainWindowTest.h"
 
+#include "TestControls.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -120,8 +121,8 @@ void MainWindowTest::startTemplateReplacesDefault() {
 
     // The form holds that template, not the default one (origin 2).
     QCOMPARE(FormState(window), FormHolding(ReadTemplateFile(file).record));
-    QCOMPARE(window.cmbHerkunft->currentIndex(), 3);
-    QCOMPARE(window.txtAltbestandSeit->text(), named.OldStockSince);
+    QCOMPARE(Control<QComboBox>(window, "cmbHerkunft")->currentIndex(), 3);
+    QCOMPARE(Control<QLineEdit>(window, "txtAltbestandSeit")->text(), named.OldStockSince);
     QVERIFY(dialogs.warnings.empty());
     // Saving starts where the template came from, as after "Load Template".
     QCOMPARE(globals::templatesFolder, folder);
@@ -162,7 +163,7 @@ void MainWindowTest::unreadableStartTemplate() {
     const MainWindow usual;
     QCOMPARE(dialogs.warnings.size(), size_t(1));
     QCOMPARE(FormState(window), FormState(usual));
-    QCOMPARE(window.txtAName->text(), FilledRecord(2).NewOwner.Name.text());
+    QCOMPARE(Control<QLineEdit>(window, "txtAName")->text(), FilledRecord(2).NewOwner.Name.text());
     QCOMPARE(globals::templatesFolder, templates);
 
     const platform::WarningRequest& warning = dialogs.warnings.front();

@@ -1,6 +1,7 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
 
+#include "TestControls.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -85,18 +86,27 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     ReceiveWindow* window = receiveWindows().front();
     QCOMPARE(window->windowTitle(), QStringLiteral("Received Certificate"));
     QCOMPARE(ButtonsWithoutMnemonic(window), QStringList());
-    QCOMPARE(window->lblSpecies->text(), QStringLiteral("Testudo hermanni (Hermann's tortoise)"));
-    QVERIFY2(window->lblAnimals->text().startsWith("2 male(s), 1 female(s), 3 of unknown sex"),
-             qPrintable(window->lblAnimals->text()));
-    QCOMPARE(window->lblSender->text(), QStringLiteral("Jiří Dvořák\n301 00 Plzeň"));
-    QVERIFY(window->lblNewOwner->text().startsWith("Anna Müller"));
-    QCOMPARE(window->lblDate->text(), QStringLiteral("Jerez de la Frontera, Spain, 16.6.2024"));
-    QVERIFY2(window->lblOrigin->text().startsWith("Bred by myself\nfather: 9044, mother: 9445"),
-             qPrintable(window->lblOrigin->text()));
-    QVERIFY(window->lblNumbers->text().contains("certificate no. HB2019/656778&213"));
-    QVERIFY(window->btnAddToStockBook->isEnabled());
+    QCOMPARE(Control<QLabel>(*window, "lblSpecies")->text(),
+             QStringLiteral("Testudo hermanni (Hermann's tortoise)"));
+    QVERIFY2(Control<QLabel>(*window, "lblAnimals")
+                 ->text()
+                 .startsWith("2 male(s), 1 female(s), 3 of unknown sex"),
+             qPrintable(Control<QLabel>(*window, "lblAnimals")->text()));
+    QCOMPARE(Control<QLabel>(*window, "lblSender")->text(),
+             QStringLiteral("Jiří Dvořák\n301 00 Plzeň"));
+    QVERIFY(Control<QLabel>(*window, "lblNewOwner")->text().startsWith("Anna Müller"));
+    QCOMPARE(Control<QLabel>(*window, "lblDate")->text(),
+             QStringLiteral("Jerez de la Frontera, Spain, 16.6.2024"));
+    QVERIFY2(Control<QLabel>(*window, "lblOrigin")
+                 ->text()
+                 .startsWith("Bred by myself\nfather: 9044, mother: 9445"),
+             qPrintable(Control<QLabel>(*window, "lblOrigin")->text()));
+    QVERIFY(Control<QLabel>(*window, "lblNumbers")
+                ->text()
+                .contains("certificate no. HB2019/656778&213"));
+    QVERIFY(Control<QPushButton>(*window, "btnAddToStockBook")->isEnabled());
 
-    window->btnAddToStockBook->click();
+    Control<QPushButton>(*window, "btnAddToStockBook")->click();
     const RegisterEntries entries = CertificateRegister(s.registerFile()).Entries({});
     QCOMPARE(entries.entries.size(), size_t(1));
     const RegisterEntry& arrival = entries.entries.front();
@@ -104,9 +114,9 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     QCOMPARE(arrival.sender, QStringLiteral("Jiří Dvořák"));
     QCOMPARE(arrival.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
     QCOMPARE(arrival.certificateId, window->certificate().stamp.id.toString(QUuid::WithoutBraces));
-    QVERIFY(!window->btnAddToStockBook->isEnabled());
-    QVERIFY2(window->lblState->text().contains("in the stock book"),
-             qPrintable(window->lblState->text()));
+    QVERIFY(!Control<QPushButton>(*window, "btnAddToStockBook")->isEnabled());
+    QVERIFY2(Control<QLabel>(*window, "lblState")->text().contains("in the stock book"),
+             qPrintable(Control<QLabel>(*window, "lblState")->text()));
     // The open stock book shows the arrival at once.
     QCOMPARE(stockBook->model()->rowCount(), 1);
     QCOMPARE(stockBook->model()->index(0, RegisterTableModel::DirectionColumn).data().toString(),
@@ -124,17 +134,17 @@ void RegisterTest::receiveWindowShowsAndRecords() {
 
     // "Load into Form" fills the form to pass the animals on; typing not yet
     // saved is kept when the keeper cancels the question.
-    w.txtSpecies->setText(QStringLiteral("typed, not saved"));
+    Control<QLineEdit>(w, "txtSpecies")->setText(QStringLiteral("typed, not saved"));
     s.dialogs.saveChangesAnswers = {platform::SaveChoice::Cancel, platform::SaveChoice::Discard};
-    window->btnLoadIntoForm->click();
+    Control<QPushButton>(*window, "btnLoadIntoForm")->click();
     QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(1));
-    QCOMPARE(w.txtSpecies->text(), QStringLiteral("typed, not saved"));
-    window->btnLoadIntoForm->click();
+    QCOMPARE(Control<QLineEdit>(w, "txtSpecies")->text(), QStringLiteral("typed, not saved"));
+    Control<QPushButton>(*window, "btnLoadIntoForm")->click();
     QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(2));
     form::FormModel form;
     form.Load(window->certificate().record);
     QCOMPARE(w.RecordFromControls(), form.Record());
-    QCOMPARE(w.txtAName->text(), QStringLiteral("Anna Müller"));
+    QCOMPARE(Control<QLineEdit>(w, "txtAName")->text(), QStringLiteral("Anna Müller"));
 }
 
 void RegisterTest::receiveWindowRefusesBadFiles() {
@@ -154,8 +164,8 @@ void RegisterTest::receiveWindowRefusesBadFiles() {
     w.ReceiveCertificate(draft);
     QCOMPARE(receiveWindows().size(), 1);
     ReceiveWindow* window = receiveWindows().front();
-    QVERIFY(!window->btnAddToStockBook->isEnabled());
-    QVERIFY(window->lblState->text().contains("draft"));
+    QVERIFY(!Control<QPushButton>(*window, "btnAddToStockBook")->isEnabled());
+    QVERIFY(Control<QLabel>(*window, "lblState")->text().contains("draft"));
     window->AddToStockBook();
     QVERIFY(CertificateRegister(s.registerFile()).Rows({}).rows.empty());
 }
@@ -218,23 +228,23 @@ void RegisterTest::stockBookShowsBothDirections() {
         return shown;
     };
     QCOMPARE(directions(), (QStringList{"received", "issued"}));
-    QCOMPARE(window->cmbDirection->count(), 3);
-    window->cmbDirection->setCurrentIndex(1);
+    QCOMPARE(Control<QComboBox>(*window, "cmbDirection")->count(), 3);
+    Control<QComboBox>(*window, "cmbDirection")->setCurrentIndex(1);
     QCOMPARE(directions(), QStringList{"received"});
-    QCOMPARE(window->lblCount->text(), QStringLiteral("1 certificate found"));
+    QCOMPARE(Control<QLabel>(*window, "lblCount")->text(), QStringLiteral("1 certificate found"));
     // The export carries what is shown, with its direction.
     const QString target = s.home.file("arrivals.csv");
     s.dialogs.saveAnswers = {target};
-    window->btnExportCsv->click();
+    Control<QPushButton>(*window, "btnExportCsv")->click();
     const QList<QStringList> lines = ParseCsv(QString::fromUtf8(ReadBytes(target).mid(3)));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(1).at(0), QStringLiteral("received"));
     QCOMPARE(lines.at(1).at(3), QStringLiteral("Jiří Dvořák"));
 
-    window->cmbDirection->setCurrentIndex(2);
+    Control<QComboBox>(*window, "cmbDirection")->setCurrentIndex(2);
     QCOMPARE(directions(), QStringList{"issued"});
     // Search and direction together.
-    window->cmbDirection->setCurrentIndex(0);
-    window->txtSearch->setText(QStringLiteral("dvořák"));
+    Control<QComboBox>(*window, "cmbDirection")->setCurrentIndex(0);
+    Control<QLineEdit>(*window, "txtSearch")->setText(QStringLiteral("dvořák"));
     QCOMPARE(directions(), QStringList{"received"});
 }

@@ -21,27 +21,15 @@ QString registerIn(const TempHome& home) {
 }
 
 CertificateRecord importedRecord() {
-    CertificateRecord r = TestValuesRecord();
+    CertificateRecord r = OriginRecord(Origin::Import);
     r.NewOwner.Name = QStringLiteral("Zoo \"Terra\", Łódź");
     r.NewOwner.Line2 = QString(); // a gap: the third line stays the third
-    r.OriginIndex = 2;
-    SetOriginFlags(r, 2);
-    r.ImportCountry = QStringLiteral("Ελλάδα");
-    r.ImportDate = QStringLiteral("1.2.2023");
-    r.ImportPermitNo = QStringLiteral("GR-77/1");
-    r.ImportSource = QStringLiteral("W");
     r.Remark = QStringLiteral("Line one\nline two; with a semicolon");
     return r;
 }
 
 CertificateRecord oldStockRecord() {
-    CertificateRecord r = TestValuesRecord();
-    r.OriginIndex = 3;
-    SetOriginFlags(r, 3);
-    r.OldStockOwnHolding = false;
-    r.OldStockPreviousOwnerAddress = QStringLiteral("Dvořák, Brno");
-    r.OldStockSince = QStringLiteral("1979");
-    r.OldStockSource = QStringLiteral("C");
+    CertificateRecord r = OriginRecord(Origin::OldStockPreviousOwner);
     r.Males = 0;
     r.Females = 0;
     r.UnknownSex = 1;

@@ -1,6 +1,7 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
 
+#include "TestControls.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -112,9 +113,9 @@ void RegisterTest::windowEntries() {
     }
     s.opened.viewerAvailable = command != "no viewer";
     if (command == "preview") {
-        w.btnCreatePDFpreview->click();
+        Control<QPushButton>(w, "btnCreatePDFpreview")->click();
     } else {
-        w.btnCreatePDF->click();
+        Control<QPushButton>(w, "btnCreatePDF")->click();
     }
 
     const QStringList owners = OwnersListed(s.registerFile());
@@ -148,7 +149,7 @@ void RegisterTest::windowWarnsWhenTheRegisterIsDamaged() {
     w.LoadFields(TestValuesRecord());
     const QString chosen = QDir(s.home.documents()).filePath("chosen.pdf");
     s.dialogs.saveAnswers = {chosen};
-    w.btnCreatePDF->click();
+    Control<QPushButton>(w, "btnCreatePDF")->click();
 
     // Saved and opened all the same; the keeper is told why the register is not.
     QVERIFY(QFileInfo(chosen).size() > 0);
@@ -175,16 +176,16 @@ void RegisterTest::registerWindowFromTheMenu() {
     // Styled as every window.
     QCOMPARE(window->palette().color(QPalette::Window).rgb() & 0xFFFFFF,
              QRgb(WindowBackgroundColour));
-    QCOMPARE(window->btnOpenPdf->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Control<QPushButton>(*window, "btnOpenPdf")->cursor().shape(), Qt::PointingHandCursor);
 
     item->trigger();
     QCOMPARE(registerWindows().size(), 1);
     QCOMPARE(registerWindows().front(), window);
     // Opening an empty register made it, and shows no problem.
     QVERIFY(QFileInfo::exists(s.registerFile()));
-    QVERIFY(window->lblProblem->isHidden());
+    QVERIFY(Control<QLabel>(*window, "lblProblem")->isHidden());
     QCOMPARE(window->model()->rowCount(), 0);
-    QVERIFY(!window->btnExport->isEnabled());
+    QVERIFY(!Control<QPushButton>(*window, "btnExport")->isEnabled());
 }
 
 void RegisterTest::registerWindowListsAndSearches() {
@@ -212,21 +213,21 @@ void RegisterTest::registerWindowListsAndSearches() {
     QCOMPARE(cell(window, 0, RegisterTableModel::OriginColumn), QStringLiteral("Bred by myself"));
     QCOMPARE(cell(window, 0, RegisterTableModel::FileColumn),
              QStringLiteral("Ελληνικά Ερπετά.pdf"));
-    QCOMPARE(window->lblCount->text(), QStringLiteral("3 certificates"));
+    QCOMPARE(Control<QLabel>(*window, "lblCount")->text(), QStringLiteral("3 certificates"));
 
-    QTest::keyClicks(window->txtSearch, QStringLiteral("MÜLL"));
+    QTest::keyClicks(Control<QLineEdit>(*window, "txtSearch"), QStringLiteral("MÜLL"));
     QCOMPARE(ownersShown(window), QStringList{"Anna Müller"});
-    QCOMPARE(window->lblCount->text(), QStringLiteral("1 certificate found"));
-    window->txtSearch->clear();
-    QTest::keyClicks(window->txtSearch, QStringLiteral("hb-7"));
+    QCOMPARE(Control<QLabel>(*window, "lblCount")->text(), QStringLiteral("1 certificate found"));
+    Control<QLineEdit>(*window, "txtSearch")->clear();
+    QTest::keyClicks(Control<QLineEdit>(*window, "txtSearch"), QStringLiteral("hb-7"));
     QCOMPARE(ownersShown(window), QStringList{"Dvořák Reptiles"});
-    window->txtSearch->clear();
+    Control<QLineEdit>(*window, "txtSearch")->clear();
     QCOMPARE(ownersShown(window).size(), 3);
 
     // A certificate created meanwhile shows at once, first.
     w.LoadFields(TestValuesRecord());
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("new.pdf")};
-    w.btnCreatePDF->click();
+    Control<QPushButton>(w, "btnCreatePDF")->click();
     QCOMPARE(ownersShown(window).size(), 4);
     QCOMPARE(ownersShown(window).front(), QStringLiteral("Maximilian Mustermann"));
 
@@ -263,21 +264,21 @@ void RegisterTest::registerWindowOpensPdf() {
     }
     MainWindow w;
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
-    window->tblCertificates->selectRow(1);
+    Control<QTableView>(*window, "tblCertificates")->selectRow(1);
     if (how == "button") {
-        window->btnOpenPdf->click();
+        Control<QPushButton>(*window, "btnOpenPdf")->click();
     } else if (how == "double-click") {
-        QTableView* table = window->tblCertificates;
+        QTableView* table = Control<QTableView>(*window, "tblCertificates");
         const QRect cellRect = table->visualRect(window->model()->index(1, 1));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellRect.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cellRect.center());
     } else if (how == "Return") {
-        QTest::keyClick(window->tblCertificates, Qt::Key_Return);
+        QTest::keyClick(Control<QTableView>(*window, "tblCertificates"), Qt::Key_Return);
     } else {
         // The search found the entry; Return opens it without leaving the field.
-        QTest::keyClicks(window->txtSearch, QStringLiteral("dvorak"));
+        QTest::keyClicks(Control<QLineEdit>(*window, "txtSearch"), QStringLiteral("dvorak"));
         QCOMPARE(window->model()->rowCount(), 1);
-        QTest::keyClick(window->txtSearch, Qt::Key_Return);
+        QTest::keyClick(Control<QLineEdit>(*window, "txtSearch"), Qt::Key_Return);
     }
     if (present) {
         QCOMPARE(s.opened.files, QStringList{pdf});
@@ -301,40 +302,34 @@ void RegisterTest::registerWindowLoadsIntoForm() {
     QFETCH(int, origin);
     Session s;
     MainWindow w;
-    CertificateRecord record = TestValuesRecord();
+    CertificateRecord record = OriginRecord(origin == 2 ? Origin::Import : Origin::OwnBreeding);
     record.NewOwner.Name = QStringLiteral("Zoo \"Terra\", Łódź");
     record.MarkingMethodIndex = 2;
     record.MarkingMethodText = QStringLiteral("Transponder");
     record.MarkingIndividualNo = QStringLiteral("276098106123456");
-    if (origin == 2) {
-        record.OriginIndex = 2;
-        SetOriginFlags(record, 2);
-        record.ImportCountry = QStringLiteral("Ελλάδα");
-        record.ImportSource = QStringLiteral("W");
-    }
     w.LoadFields(record);
     const CertificateRecord issued = w.RecordFromControls();
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("c.pdf")};
-    w.btnCreatePDF->click();
+    Control<QPushButton>(w, "btnCreatePDF")->click();
     w.ClearFields();
     QVERIFY(!(w.RecordFromControls() == issued));
 
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QCOMPARE(window->model()->rowCount(), 1);
-    window->tblCertificates->selectRow(0);
+    Control<QTableView>(*window, "tblCertificates")->selectRow(0);
     // The cleared form differs from the one issued: asked first, then discarded.
     s.dialogs.saveChangesAnswers = {platform::SaveChoice::Discard};
-    window->btnLoadIntoForm->click();
+    Control<QPushButton>(*window, "btnLoadIntoForm")->click();
     QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(1));
     QVERIFY(s.dialogs.warnings.empty());
-    QCOMPARE(w.cmbHerkunft->currentIndex(), origin);
+    QCOMPARE(Control<QComboBox>(w, "cmbHerkunft")->currentIndex(), origin);
     // Everything the form keeps for this origin, exactly as a template keeps it.
     QCOMPARE(TemplateText(w.RecordFromControls(), globals::programVersion),
              TemplateText(issued, globals::programVersion));
     QCOMPARE(w.RecordFromControls().QuantityText, issued.QuantityText);
     // Ready to issue again: the same certificate once more.
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("again.pdf")};
-    w.btnCreatePDF->click();
+    Control<QPushButton>(w, "btnCreatePDF")->click();
     CertificateRegister certificates(s.registerFile());
     const RegisterEntries entries = certificates.Entries({});
     QCOMPARE(entries.entries.size(), size_t(2));
@@ -346,13 +341,14 @@ void RegisterTest::registerWindowExports() {
     addThree(s);
     MainWindow w;
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
-    QTest::keyClicks(window->txtSearch, QStringLiteral("a")); // all three hold an "a"
-    window->txtSearch->setText(QStringLiteral("salamandra"));
+    QTest::keyClicks(Control<QLineEdit>(*window, "txtSearch"),
+                     QStringLiteral("a")); // all three hold an "a"
+    Control<QLineEdit>(*window, "txtSearch")->setText(QStringLiteral("salamandra"));
     QCOMPARE(window->model()->rowCount(), 1);
 
     const QString target = s.home.file("export.csv");
     s.dialogs.saveAnswers = {target};
-    window->btnExportCsv->click();
+    Control<QPushButton>(*window, "btnExportCsv")->click();
     QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("csv"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
@@ -368,20 +364,20 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(lines.at(1).at(4), QStringLiteral("Dvořák Reptiles"));
 
     // Cancelled: nothing written. Failed: said, with the file.
-    window->txtSearch->clear();
-    window->btnExportCsv->click();
+    Control<QLineEdit>(*window, "txtSearch")->clear();
+    Control<QPushButton>(*window, "btnExportCsv")->click();
     QCOMPARE(ReadBytes(target), RegisterCsv(shown.entries));
     s.dialogs.saveAnswers = {s.home.file("missing/folder/export.csv")};
-    window->btnExportCsv->click();
+    Control<QPushButton>(*window, "btnExportCsv")->click();
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
     QVERIFY(s.dialogs.warnings.front().explanation.contains("missing/folder/export.csv"));
 
     // The spreadsheet: the same entries, every cell typed.
-    window->txtSearch->setText(QStringLiteral("salamandra"));
+    Control<QLineEdit>(*window, "txtSearch")->setText(QStringLiteral("salamandra"));
     const QString sheet = s.home.file("export.fods");
     s.dialogs.saveRequests.clear();
     s.dialogs.saveAnswers = {sheet};
-    window->btnExport->click();
+    Control<QPushButton>(*window, "btnExport")->click();
     QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("fods"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
@@ -422,12 +418,12 @@ void RegisterTest::registerWindowCancels() {
     const QStringList three{"Ελληνικά Ερπετά", "Dvořák Reptiles", "Anna Müller"};
     MainWindow w;
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
-    window->tblCertificates->selectRow(1);
+    Control<QTableView>(*window, "tblCertificates")->selectRow(1);
     s.dialogs.confirmAnswers = {confirmed};
     if (how == "button") {
-        window->btnCancelEntry->click();
+        Control<QPushButton>(*window, "btnCancelCertificateEntry")->click();
     } else {
-        QTest::keyClick(window->tblCertificates, Qt::Key_Delete);
+        QTest::keyClick(Control<QTableView>(*window, "tblCertificates"), Qt::Key_Delete);
     }
     QCOMPARE(s.dialogs.confirmRequests.size(), size_t(1));
     QVERIFY2(s.dialogs.confirmRequests.front().message.contains("Dvořák Reptiles"),
@@ -445,7 +441,7 @@ void RegisterTest::registerWindowCancels() {
     QCOMPARE(window->stockBook->model()->rowCount(), confirmed ? 4 : 3);
     // A cancelled entry is not cancelled twice.
     if (confirmed) {
-        window->btnCancelEntry->click();
+        Control<QPushButton>(*window, "btnCancelCertificateEntry")->click();
         QCOMPARE(s.dialogs.confirmRequests.size(), size_t(1));
         QCOMPARE(s.dialogs.warnings.size(), size_t(1));
         QVERIFY(s.dialogs.warnings.front().explanation.contains("already cancelled"));
@@ -458,14 +454,16 @@ void RegisterTest::registerWindowSaysWhatIsWrong() {
     const QByteArray before = ReadBytes(s.registerFile());
     MainWindow w;
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
-    QVERIFY(!window->lblProblem->isHidden());
-    QVERIFY2(window->lblProblem->text().contains("another program"),
-             qPrintable(window->lblProblem->text()));
-    QVERIFY(window->lblProblem->text().contains(s.registerFile()));
+    QVERIFY(!Control<QLabel>(*window, "lblProblem")->isHidden());
+    QVERIFY2(Control<QLabel>(*window, "lblProblem")->text().contains("another program"),
+             qPrintable(Control<QLabel>(*window, "lblProblem")->text()));
+    QVERIFY(Control<QLabel>(*window, "lblProblem")->text().contains(s.registerFile()));
     QCOMPARE(window->model()->rowCount(), 0);
-    for (QPushButton* b :
-         {window->btnOpenPdf, window->btnLoadIntoForm, window->btnExport, window->btnCancelEntry,
-          window->stockBook->btnNewArrival, window->stockBook->btnPrint}) {
+    for (QPushButton* b : {Control<QPushButton>(*window, "btnOpenPdf"),
+                           Control<QPushButton>(*window, "btnLoadIntoForm"),
+                           Control<QPushButton>(*window, "btnExport"),
+                           Control<QPushButton>(*window, "btnCancelCertificateEntry"),
+                           window->stockBook->btnNewArrival, window->stockBook->btnPrint}) {
         QVERIFY(!b->isEnabled());
     }
     QCOMPARE(ReadBytes(s.registerFile()), before);
@@ -473,6 +471,6 @@ void RegisterTest::registerWindowSaysWhatIsWrong() {
     // Once the keeper has moved the file away, the window starts a new register.
     QVERIFY(QFile::rename(s.registerFile(), s.home.file("old-register.sqlite")));
     window->Reload();
-    QVERIFY(window->lblProblem->isHidden());
-    QVERIFY(window->txtSearch->isEnabled());
+    QVERIFY(Control<QLabel>(*window, "lblProblem")->isHidden());
+    QVERIFY(Control<QLineEdit>(*window, "txtSearch")->isEnabled());
 }

@@ -1,5 +1,38 @@
 #include "TestRecords.h"
 
+namespace {
+
+void SetOrigin(CertificateRecord& r, int row) {
+    r.OriginIndex = row;
+    SetOriginFlags(r, row);
+}
+
+void AddOtherBreeder(CertificateRecord& r) {
+    r.BreederAddress = QStringLiteral("Hans Zucht, Zuchtweg 3, Bremen");
+    r.DateOfAcquisition = QStringLiteral("01.02.2023");
+}
+
+void AddImport(CertificateRecord& r) {
+    r.ImportCountry = QStringLiteral("Ελλάδα");
+    r.ImportDate = QStringLiteral("03.04.2019");
+    r.ImportPermitNo = QStringLiteral("GR-77/1");
+    r.ImportSource = QStringLiteral("W");
+    r.MarkingMethodIndex = 2;
+    r.MarkingMethodText = QStringLiteral("Transponder");
+    r.MarkingIndividualNo = QStringLiteral("941000012345678");
+}
+
+void AddOldStock(CertificateRecord& r, bool ownHolding) {
+    r.OldStockOwnHolding = ownHolding;
+    r.OldStockSince = QStringLiteral("1979");
+    r.OldStockSource = QStringLiteral("C");
+    if (!ownHolding) {
+        r.OldStockPreviousOwnerAddress = QStringLiteral("Dvořák, Brno");
+    }
+}
+
+} // namespace
+
 CertificateRecord TestValuesRecord() {
     CertificateRecord r;
     r.NewOwner.Name = QStringLiteral("Maximilian Mustermann");
@@ -25,8 +58,7 @@ CertificateRecord TestValuesRecord() {
     r.MarkingMethodIndex = 0;
     r.MarkingMethodText = QStringLiteral("marking not possible");
     r.SpecificCharacteristics = QStringLiteral("Animal 10025 is missing a leg.");
-    r.OriginIndex = 0;
-    SetOriginFlags(r, 0);
+    SetOrigin(r, 0);
     r.ParentMarkingNotPossible = false;
     r.ParentMaleStockbookNo = QStringLiteral("9044");
     r.ParentMaleMarking = QStringLiteral("marking not possible");
@@ -36,5 +68,38 @@ CertificateRecord TestValuesRecord() {
         "The new owner was informed about the requirements for keeping this species.");
     r.CertificatePlace = QStringLiteral("Jerez de la Frontera, Spain");
     r.CertificateDate = QStringLiteral("16.6.2024");
+    return r;
+}
+
+CertificateRecord OriginRecord(Origin origin) {
+    CertificateRecord r = TestValuesRecord();
+    switch (origin) {
+    case Origin::OwnBreeding:
+        break;
+    case Origin::OtherBreeder:
+        SetOrigin(r, 1);
+        AddOtherBreeder(r);
+        break;
+    case Origin::Import:
+        SetOrigin(r, 2);
+        AddImport(r);
+        break;
+    case Origin::OldStockOwn:
+    case Origin::OldStockPreviousOwner:
+        SetOrigin(r, 3);
+        AddOldStock(r, origin == Origin::OldStockOwn);
+        break;
+    }
+    return r;
+}
+
+CertificateRecord FilledRecord(int originRow) {
+    CertificateRecord r = TestValuesRecord();
+    r.NewOwner.Line4 = QStringLiteral("Postfach 12");
+    r.PreviousOwner.Line4 = QStringLiteral("Hof 2");
+    AddOtherBreeder(r);
+    AddImport(r);
+    AddOldStock(r, false);
+    SetOrigin(r, originRow);
     return r;
 }

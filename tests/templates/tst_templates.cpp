@@ -1,5 +1,6 @@
 #include "BadFiles.h"
 #include "TestFiles.h"
+#include "TestRecords.h"
 #include "TestSupport.h"
 
 #include "app/Globals.h"
@@ -67,52 +68,6 @@ NameAndAddress address(const QString& name, const QString& line1, const QString&
     return a;
 }
 
-// A record with every field filled, as the window makes it for one origin.
-CertificateRecord filledRecord(int origin) {
-    CertificateRecord r;
-    r.DocumentNumber = "HB2019/656778&213";
-    r.Species = "Salamandra salamandra longirostris";
-    r.CommonName = "Long-Snouted Salamander";
-    r.Age = "CB 09/2021";
-    r.SizeLength = "ca.12 - 16 cm";
-    r.QuantityText = "2,1,3";
-    r.Weight = "25 gr each";
-    r.CertificateNo = "HB2019/656778&213";
-    r.StockbookNo = "10023 - 10028";
-    r.MarkingIndividualNo = "276098106543210";
-    r.SpecificCharacteristics = "Animal 10025 is missing a leg.";
-    r.ParentMaleStockbookNo = "9044";
-    r.ParentFemaleStockbookNo = "9445";
-    r.ParentMarkingNotPossible = false;
-    r.ParentMaleMarking = "Transponder 1";
-    r.ParentFemaleMarking = "Transponder 2";
-    r.BreederAddress = "Jürgen Dvořák, Łódź";
-    r.DateOfAcquisition = "01.02.2023";
-    r.ImportCountry = "Ελλάδα";
-    r.ImportDate = "03.04.2022";
-    r.ImportPermitNo = "E-1234";
-    r.ImportSource = "W";
-    r.OldStockOwnHolding = false;
-    r.OldStockPreviousOwnerAddress = "Old Keeper, Somewhere 5";
-    r.OldStockSince = "1985";
-    r.OldStockSource = "C";
-    r.Remark = "The new owner was informed.";
-    r.CertificatePlace = "Jerez de la Frontera, Spain";
-    r.CertificateDate = "16.6.2024";
-    r.Males = 2;
-    r.Females = 1;
-    r.UnknownSex = 3;
-    r.NewOwner = address("Maximilian Mustermann", "Kleiner Werg 14", "12345 Musterstadt", "Germany",
-                         "c/o Zoo");
-    r.PreviousOwner =
-        address("Renate Sample", "Lindenstrasse 1234", "12345 Bielefeld", "Deutschland", "Hof 2");
-    r.MarkingMethodText = "Transponder";
-    r.MarkingMethodIndex = 2;
-    r.OriginIndex = origin;
-    SetOriginFlags(r, origin);
-    return r;
-}
-
 json readJson(const QString& path) {
     const QByteArray bytes = ReadBytes(path);
     return bytes.isEmpty() ? json() : json::parse(bytes.toStdString());
@@ -160,7 +115,7 @@ private slots:
 
     void roundTripPerOrigin() {
         QFETCH(int, origin);
-        const CertificateRecord written = filledRecord(origin);
+        const CertificateRecord written = FilledRecord(origin);
         const QString path = m_home->file(QStringLiteral("t.tslx"));
         QCOMPARE(writeDirect(written, path).status, TemplateStatus::Done);
         QCOMPARE(keysOf(readJson(path)), CommonHead + OriginKeys[origin] + CommonTail);
@@ -218,7 +173,7 @@ private slots:
     }
 
     void valuesAreTrimmedAndTyped() {
-        CertificateRecord r = filledRecord(3);
+        CertificateRecord r = FilledRecord(3);
         r.Species = "  Pogona vitticeps \t";
         r.NewOwner.Name = " Dvořák ";
         r.Males = 12;
@@ -581,7 +536,7 @@ private slots:
                                                        : std::optional(m_home->file(answer)));
         QString folderVariable = folder.isEmpty() ? QString() : m_home->file(folder);
         const TemplateOutcome outcome =
-            TemplateWriteFormA(filledRecord(0), folderVariable, std::nullopt);
+            TemplateWriteFormA(FilledRecord(0), folderVariable, std::nullopt);
         QCOMPARE(int(outcome.status), status);
         QCOMPARE(dialogs.saveRequests.front().startFolder, m_home->file(startFolder));
         QCOMPARE(folderVariable, m_home->file(folderAfter));
@@ -600,13 +555,13 @@ private slots:
         const QString file = m_home->file("data/defaultTemplate.tslx");
         QDir().mkpath(m_home->file("data"));
         QString folder = m_home->documents();
-        QCOMPARE(TemplateWriteFormA(filledRecord(1), folder, file).status, TemplateStatus::Done);
+        QCOMPARE(TemplateWriteFormA(FilledRecord(1), folder, file).status, TemplateStatus::Done);
         QVERIFY(dialogs.saveRequests.empty());
         QCOMPARE(folder, m_home->documents());
         QCOMPARE(ReadTemplateFile(file).record.OriginIndex, 1);
 
         // An existing default is replaced whole.
-        QCOMPARE(TemplateWriteFormA(filledRecord(2), folder, file).status, TemplateStatus::Done);
+        QCOMPARE(TemplateWriteFormA(FilledRecord(2), folder, file).status, TemplateStatus::Done);
         QCOMPARE(keysOf(readJson(file)), CommonHead + OriginKeys[2] + CommonTail);
     }
 
@@ -614,7 +569,7 @@ private slots:
         ScriptedDialogs dialogs;
         QString folder = m_home->documents();
         const TemplateOutcome outcome =
-            TemplateWriteFormA(filledRecord(0), folder, m_home->file("nowhere/default.tslx"));
+            TemplateWriteFormA(FilledRecord(0), folder, m_home->file("nowhere/default.tslx"));
         QCOMPARE(outcome.status, TemplateStatus::NoFile);
         QCOMPARE(dialogs.saveRequests.size(), size_t(1));
     }
@@ -623,7 +578,7 @@ private slots:
         // The file name is taken by a folder, so nothing can be written there.
         const QString file = m_home->file("taken.tslx");
         QDir().mkpath(file);
-        const TemplateOutcome outcome = writeDirect(filledRecord(0), file);
+        const TemplateOutcome outcome = writeDirect(FilledRecord(0), file);
         QCOMPARE(outcome.status, TemplateStatus::Failed);
         QCOMPARE(outcome.file, file);
         QVERIFY(!outcome.reason.isEmpty());
@@ -632,7 +587,7 @@ private slots:
     void loadThroughDialog() {
         const QString good = m_home->file("Other/good.tslx");
         QDir().mkpath(m_home->file("Other"));
-        QCOMPARE(writeDirect(filledRecord(2), good).status, TemplateStatus::Done);
+        QCOMPARE(writeDirect(FilledRecord(2), good).status, TemplateStatus::Done);
 
         ScriptedDialogs dialogs;
         dialogs.openAnswers = {std::nullopt, good};
@@ -749,7 +704,7 @@ private slots:
         // extension is added afterwards, so the question must come from there.
         QFETCH(QString, owner);
         FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
-        CertificateRecord first = filledRecord(0);
+        CertificateRecord first = FilledRecord(0);
         first.NewOwner.Name = owner;
         const QString typed = m_home->file("Documents/20261213 - " + owner);
         const QString written = typed + ".tslx";
@@ -764,7 +719,7 @@ private slots:
 
         // Refused: the dialog comes back with the same name; cancelled there,
         // the first template is untouched.
-        CertificateRecord second = filledRecord(1);
+        CertificateRecord second = FilledRecord(1);
         second.NewOwner.Name = owner;
         QCOMPARE(TemplateWriteFormA(second, folder, std::nullopt).status, TemplateStatus::NoFile);
         QCOMPARE(dialogs.confirmRequests.size(), size_t(1));
@@ -788,7 +743,7 @@ private slots:
         QVERIFY(QDir(m_home->desktop()).removeRecursively());
         ScriptedDialogs dialogs;
         QString folder;
-        QCOMPARE(TemplateWriteFormA(filledRecord(0), folder, std::nullopt).status,
+        QCOMPARE(TemplateWriteFormA(FilledRecord(0), folder, std::nullopt).status,
                  TemplateStatus::NoFile);
         QCOMPARE(dialogs.saveRequests.front().startFolder, m_home->path());
         // Nothing is made on the way: no Desktop appears.

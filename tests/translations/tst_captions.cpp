@@ -1,6 +1,7 @@
 // What the windows say: English exactly as before, German through the real widgets.
 #include "TranslationsTest.h"
 
+#include "TestControls.h"
 #include "TestSupport.h"
 #include "app/Translations.h"
 #include "ui/AboutWindow.h"
@@ -162,10 +163,10 @@ void TranslationsTest::germanPickListsKeepEnglishRecord() {
     // keep the English text and the letters.
     App::InstallTranslations(QStringLiteral("de"));
     MainWindow window;
-    window.pumMarking->setCurrentIndex(1);
-    window.cmbImportHerkunft->setCurrentIndex(3);
-    window.cmbAltbestandHerkunft->setCurrentIndex(1);
-    window.chbMarkingNotPossibleParents->setChecked(true);
+    Control<QComboBox>(window, "pumMarking")->setCurrentIndex(1);
+    Control<QComboBox>(window, "cmbImportHerkunft")->setCurrentIndex(3);
+    Control<QComboBox>(window, "cmbAltbestandHerkunft")->setCurrentIndex(1);
+    Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->setChecked(true);
     const CertificateRecord record = window.RecordFromControls();
     QCOMPARE(record.MarkingMethodText, QStringLiteral("Photo Documentation"));
     QCOMPARE(record.MarkingMethodIndex, 1);
@@ -175,8 +176,10 @@ void TranslationsTest::germanPickListsKeepEnglishRecord() {
 
     MainWindow loaded;
     loaded.LoadFields(record);
-    QCOMPARE(loaded.pumMarking->currentText(), QStringLiteral("Fotodokumentation"));
-    QCOMPARE(loaded.cmbImportHerkunft->currentText(), QStringLiteral("Wildfang"));
+    QCOMPARE(Control<QComboBox>(loaded, "pumMarking")->currentText(),
+             QStringLiteral("Fotodokumentation"));
+    QCOMPARE(Control<QComboBox>(loaded, "cmbImportHerkunft")->currentText(),
+             QStringLiteral("Wildfang"));
 }
 
 void TranslationsTest::germanDialogs() {
@@ -184,7 +187,7 @@ void TranslationsTest::germanDialogs() {
     ScriptedDialogs dialogs;
     dialogs.confirmAnswers = {false};
     MainWindow window;
-    window.btnClearFields->click();
+    Control<QPushButton>(window, "btnClearFields")->click();
     QCOMPARE(dialogs.confirmRequests.size(), size_t(1));
     QCOMPARE(dialogs.confirmRequests.front().actionCaption, QStringLiteral("Alle Felder leeren"));
     QCOMPARE(dialogs.confirmRequests.front().message,
@@ -192,7 +195,7 @@ void TranslationsTest::germanDialogs() {
     QCOMPARE(dialogs.confirmRequests.front().explanation,
              QStringLiteral("Ihre aktuellen Eingaben gehen verloren."));
 
-    window.btnLoadTemplate->click(); // cancelled: no answer given
+    Control<QPushButton>(window, "btnLoadTemplate")->click(); // cancelled: no answer given
     QCOMPARE(dialogs.openRequests.size(), size_t(1));
     QCOMPARE(dialogs.openRequests.front().title, QStringLiteral("Vorlage auswählen"));
     QCOMPARE(dialogs.openRequests.front().promptText, QStringLiteral("Dateiname:"));

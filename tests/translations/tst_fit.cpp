@@ -1,5 +1,6 @@
 // Every caption fits its control, in English and in German: the geometry of
 // the windows is fixed, so a translation must choose words that fit.
+#include "TestControls.h"
 #include "TranslationsTest.h"
 
 #include "CaptionFit.h"
@@ -72,10 +73,11 @@ void TranslationsTest::captionsFit() {
         RegisterWindow* shown =
             RegisterWindow::ShowRegister(qobject_cast<MainWindow*>(owner.get()));
         // Each page as it shows: a page not shown has no size yet.
-        for (int page = 0; page < shown->tabPages->count(); ++page) {
-            shown->tabPages->setCurrentIndex(page);
+        auto* pages = Control<QTabWidget>(*shown, "tabPages");
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
             shown->layout()->activate();
-            misfits += CaptionsThatDoNotFit(shown->tabPages->widget(page));
+            misfits += CaptionsThatDoNotFit(pages->widget(page));
         }
     } else {
         const OpenWindow shown = openWindow(window);

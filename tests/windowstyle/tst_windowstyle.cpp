@@ -1,3 +1,4 @@
+#include "TestControls.h"
 #include "TestScreen.h"
 
 #include "platform/Dialogs.h"
@@ -177,7 +178,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QVERIFY(!main.findChildren<QMenu*>().isEmpty());
-        QVERIFY(main.cmbHerkunft->view()->window() != &main);
+        QVERIFY(Control<QComboBox>(main, "cmbHerkunft")->view()->window() != &main);
 
         QStringList differences = ColoursOffTheFixedOnesIn(&main);
         for (QWidget* window : {static_cast<QWidget*>(AboutWindow::ShowAbout(&main)),
@@ -192,15 +193,15 @@ private slots:
         QVERIFY2(DarkestLightness(main.menuBar()) < 0x50,
                  qPrintable(QString::number(DarkestLightness(main.menuBar()))));
         // A button's face is light.
-        const QImage button = main.btnClose->grab().toImage();
+        const QImage button = Control<QPushButton>(main, "btnClose")->grab().toImage();
         QVERIFY(button.pixelColor(button.width() / 4, button.height() / 2).lightness() > 0xC0);
         // An opened pop-up list is black on white.
-        main.cmbHerkunft->showPopup();
-        QAbstractItemView* list = main.cmbHerkunft->view();
+        Control<QComboBox>(main, "cmbHerkunft")->showPopup();
+        QAbstractItemView* list = Control<QComboBox>(main, "cmbHerkunft")->view();
         QTRY_VERIFY(list->isVisible());
         QStringList listDifferences = ColoursOffTheFixedOnes(list);
         listDifferences += ColoursOffTheFixedOnes(list->window());
-        main.cmbHerkunft->hidePopup();
+        Control<QComboBox>(main, "cmbHerkunft")->hidePopup();
         QVERIFY2(listDifferences.isEmpty(), qPrintable(listDifferences.join(QLatin1Char('\n'))));
     }
 

@@ -4,9 +4,14 @@
 
 namespace {
 
-QString number(double value) {
-    return QString::number(value, 'g', 12);
-}
+class Numbers {
+public:
+    explicit Numbers(int digits) : m_digits(digits) {}
+    QString operator()(double value) const { return QString::number(value, 'g', m_digits); }
+
+private:
+    int m_digits;
+};
 
 QString quoted(const QString& text) {
     QString escaped = text;
@@ -16,7 +21,7 @@ QString quoted(const QString& text) {
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-QString stateText(const platform::GraphicsState& s) {
+QString stateText(const platform::GraphicsState& s, const Numbers& number) {
     return QStringLiteral("pen=%1 colour=%2 font=%3 size=%4 bold=%5 italic=%6 transparency=%7 "
                           "rotate=%8")
         .arg(number(s.PenSize), s.DrawingColor.name(), quoted(s.FontName), number(s.FontSize))
@@ -27,8 +32,10 @@ QString stateText(const platform::GraphicsState& s) {
 
 } // namespace
 
-QString OperationLog(const std::vector<platform::GraphicsOperation>& ops, const QString& version) {
+QString OperationLog(const std::vector<platform::GraphicsOperation>& ops, const QString& version,
+                     int digits) {
     using Kind = platform::GraphicsOperation::Kind;
+    const Numbers number(digits);
     QStringList lines;
     for (const auto& op : ops) {
         QString line;
@@ -56,7 +63,7 @@ QString OperationLog(const std::vector<platform::GraphicsOperation>& ops, const 
             break;
         }
         }
-        lines << line + QStringLiteral(" | ") + stateText(op.state);
+        lines << line + QStringLiteral(" | ") + stateText(op.state, number);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
@@ -68,7 +75,7 @@ QString FirstDifference(const QString& expected, const QString& actual) {
         const QString w = i < want.size() ? want[i] : QStringLiteral("<end>");
         const QString g = i < got.size() ? got[i] : QStringLiteral("<end>");
         if (w != g) {
-            return QStringLiteral("line %1:\n  golden: %2\n  drawn:  %3").arg(i + 1).arg(w, g);
+            return QStringLiteral("line %1:\n  expected: %2\n  drawn:    %3").arg(i + 1).arg(w, g);
         }
     }
     return {};
