@@ -20,13 +20,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray pdf(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const CertificateRead read = ReadReceivedCertificatePdf(pdf, QStringLiteral("fuzzed.pdf"));
-    if (!read.certificate) {
-        if (read.reason.isEmpty()) {
+    if (!read.done()) {
+        if (read.reason().isEmpty()) {
             FuzzFailure("a refusal without a reason");
         }
         return 0;
     }
-    const ReceivedCertificate& certificate = *read.certificate;
+    const ReceivedCertificate& certificate = read.value();
     if (certificate.stamp.id.isNull() || !certificate.stamp.issuedAt.isValid()) {
         FuzzFailure("a record accepted without id or date");
     }
@@ -35,12 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.outcome.status != TemplateStatus::Done || !(again.record == certificate.record)) {
         FuzzFailure("the record text does not read back to the record");
     }
-    const EnvelopeRead rewritten = ReadCertificateEnvelope(
+    const Result<Envelope> rewritten = ReadCertificateEnvelope(
         CertificateEnvelope(certificate.record, certificate.stamp, globals::programVersion));
-    if (!rewritten.ok ||
-        TemplateText(rewritten.record, globals::programVersion) !=
+    if (!rewritten.done() ||
+        TemplateText(rewritten.value().record, globals::programVersion) !=
             TemplateText(certificate.record, globals::programVersion) ||
-        !(rewritten.stamp == certificate.stamp)) {
+        !(rewritten.value().stamp == certificate.stamp)) {
         FuzzFailure("an accepted record does not survive being written again");
     }
     return 0;

@@ -40,6 +40,57 @@
     </message>
 </context>
 <context>
+    <name>ArrivalChoice</name>
+    <message>
+        <source>The animals leave from these arrivals (first in, first out is offered; choose other arrivals or other numbers as they are):</source>
+        <translation>Die Tiere gehen aus diesen Zugängen ab (vorgeschlagen: zuerst die ältesten; wählen Sie andere Zugänge oder andere Zahlen, wie es war):</translation>
+    </message>
+    <message>
+        <source>Arrivals the animals leave from</source>
+        <translation>Zugänge, aus denen die Tiere abgehen</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Still held</source>
+        <translation>Noch vorhanden</translation>
+    </message>
+    <message>
+        <source>Males</source>
+        <translation>Männchen</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>&amp;First In, First Out</source>
+        <translation>Ä&amp;lteste zuerst</translation>
+    </message>
+    <message>
+        <source>Taken from arrivals: %1 of %2 leaving.</source>
+        <translation>Aus Zugängen entnommen: %1 von %2 abgehenden.</translation>
+    </message>
+    <message>
+        <source>The open arrivals hold no more: the stock goes below zero.</source>
+        <translation>Die offenen Zugänge haben nicht mehr: Der Bestand fällt unter null.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateBatch</name>
     <message>
         <source>the file does not exist</source>
@@ -275,6 +326,33 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     <message>
         <source>--to is before --from</source>
         <translation>--to liegt vor --from</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseArrivalsDialog</name>
+    <message>
+        <source>Choose Arrivals</source>
+        <translation>Zugänge wählen</translation>
+    </message>
+    <message>
+        <source>Entry %1 of %2: %3 %4 (%5).</source>
+        <translation>Eintrag %1 vom %2: %3 %4 (%5).</translation>
+    </message>
+    <message>
+        <source>The entry is not changed: Tesselo cancels it and writes it again with the arrivals chosen, and the book shows both.</source>
+        <translation>Der Eintrag wird nicht geändert: Tesselo storniert ihn und schreibt ihn mit den gewählten Zugängen neu; das Buch zeigt beide.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>These are the arrivals the departure already takes from.</source>
+        <translation>Aus diesen Zugängen geht der Abgang bereits ab.</translation>
     </message>
 </context>
 <context>
@@ -2211,8 +2289,40 @@ tesselo-certificate --help</translation>
         <translation>Eintrag %1 enthält nur %2.</translation>
     </message>
     <message>
-        <source>More animals are taken from arrivals than leave.</source>
-        <translation>Es werden mehr Tiere Zugängen entnommen, als abgehen.</translation>
+        <source>Entry %1 is no departure.</source>
+        <translation>Eintrag %1 ist kein Abgang.</translation>
+    </message>
+    <message>
+        <source>Entry %1 already takes its animals from these arrivals.</source>
+        <translation>Eintrag %1 entnimmt seine Tiere bereits diesen Zugängen.</translation>
+    </message>
+    <message>
+        <source>Written again as entry %1 with the arrivals chosen anew.</source>
+        <translation>Als Eintrag %1 mit neu gewählten Zugängen neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>Males</source>
+        <translation>Männchen</translation>
+    </message>
+    <message>
+        <source>Females</source>
+        <translation>Weibchen</translation>
+    </message>
+    <message>
+        <source>Animals of unknown sex</source>
+        <translation>Tiere unbekannten Geschlechts</translation>
+    </message>
+    <message>
+        <source>%1 leaving: %2, but the arrivals chosen give %3.</source>
+        <translation>%1 im Abgang: %2, die gewählten Zugänge geben aber %3.</translation>
+    </message>
+    <message>
+        <source>%1 leaving: %2, and the open arrivals hold only %3: choose all %3 of them (chosen: %4).</source>
+        <translation>%1 im Abgang: %2, die offenen Zugänge haben nur %3: Wählen Sie alle %3 (gewählt: %4).</translation>
+    </message>
+    <message>
+        <source>Entry %1 is chosen twice.</source>
+        <translation>Eintrag %1 ist zweimal gewählt.</translation>
     </message>
 </context>
 <context>
@@ -2336,6 +2446,10 @@ tesselo-certificate --help</translation>
     <message>
         <source>Papers exported: %1. The certificates of some entries are no longer where they were saved.</source>
         <translation>Exportierte Papiere: %1. Die Herkunftsnachweise einiger Einträge liegen nicht mehr dort, wo sie gespeichert wurden.</translation>
+    </message>
+    <message>
+        <source>Choose A&amp;rrivals…</source>
+        <translation>Zugänge &amp;wählen…</translation>
     </message>
 </context>
 <context>
@@ -2469,26 +2583,6 @@ tesselo-certificate --help</translation>
     <message>
         <source>Remark:</source>
         <translation>Bemerkung:</translation>
-    </message>
-    <message>
-        <source>The animals leave from these arrivals (first in, first out is offered; change the numbers as they are):</source>
-        <translation>Die Tiere gehen aus diesen Zugängen ab (vorgeschlagen: zuerst die ältesten; ändern Sie die Zahlen, wie es war):</translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation>Eintrag</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Still held</source>
-        <translation>Noch vorhanden</translation>
-    </message>
-    <message>
-        <source>Leaving (m,f,u)</source>
-        <translation>Abgang (m,w,u)</translation>
     </message>
     <message>
         <source>Record</source>

@@ -1,6 +1,12 @@
 // bench_stockbook: a stock book of 10,000 entries over 200 species in a
 // register file. The stock view, the chain check and a year's printed book,
 // each from the file as the window reads it.
+//
+// CPU medians on a shared 2-core machine under a load of about 5 (the README
+// has the whole table): the year's book 1.41-1.60 s before each text was laid
+// out once and the grid drawn once a table, 0.98-1.08 s after (0.87 s and
+// 0.62 s when the machine was quieter); the chain check 167-212 ms before the
+// hashing from one buffer, 159-179 ms after; the stock view 110-124 ms.
 #include "register/StockBookStore.h"
 #include "stockbook/StockBookPdf.h"
 

@@ -31,14 +31,14 @@ int RunReceiveCertificates(const QStringList& pdfFiles, const QString& registerF
     qsizetype failed = 0;
     for (const QString& file : pdfFiles) {
         const CertificateRead read = ReadReceivedCertificate(file);
-        if (!read.certificate) {
+        if (!read.done()) {
             told(err) << CertificateReceive::tr("cannot read the certificate \"%1\": %2")
-                             .arg(file, read.reason)
+                             .arg(file, read.reason())
                       << Qt::endl;
             ++failed;
             continue;
         }
-        const ReceivedCertificate& certificate = *read.certificate;
+        const ReceivedCertificate& certificate = read.value();
         const ArrivalOutcome arrival =
             RecordArrival(registerFile, certificate, platform::now(), ToolVersion());
         if (arrival.status == ArrivalStatus::Failed || arrival.status == ArrivalStatus::Refused) {
@@ -72,13 +72,13 @@ int RunReceiveCertificates(const QStringList& pdfFiles, const QString& registerF
 
 int RunPrintRecord(const QString& pdfFile, QTextStream& out, QTextStream& err) {
     const CertificateRead read = ReadReceivedCertificate(pdfFile);
-    if (!read.certificate) {
+    if (!read.done()) {
         told(err) << CertificateReceive::tr("cannot read the certificate \"%1\": %2")
-                         .arg(pdfFile, read.reason)
+                         .arg(pdfFile, read.reason())
                   << Qt::endl;
         return ExitFailed;
     }
-    out << read.certificate->recordText;
+    out << read.value().recordText;
     out.flush();
     return ExitDone;
 }

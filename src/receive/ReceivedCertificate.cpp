@@ -19,7 +19,7 @@ CertificateRead refused(const QString& file, const QString& reason, const QStrin
     platform::debugLog(
         QStringLiteral("Receive: cannot read %1: %2%3")
             .arg(file, reason, detail.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(detail)));
-    return {std::nullopt, file, reason};
+    return Failure{file, reason};
 }
 
 } // namespace
@@ -41,16 +41,15 @@ CertificateRead ReadReceivedCertificatePdf(const QByteArray& pdf, const QString&
     case platform::EmbeddedFileProblem::TooLarge:
         return refused(file, ReceiveTexts::tr("the record in the PDF is larger than 1 MiB"));
     }
-    EnvelopeRead envelope = ReadCertificateEnvelope(embedded.data);
-    if (!envelope.ok) {
+    Result<Envelope> envelope = ReadCertificateEnvelope(embedded.data);
+    if (!envelope.done()) {
         return refused(
             file,
-            ReceiveTexts::tr("the certificate's record cannot be read: %1").arg(envelope.reason));
+            ReceiveTexts::tr("the certificate's record cannot be read: %1").arg(envelope.reason()));
     }
-    return {ReceivedCertificate{file, std::move(envelope.record), envelope.stamp,
-                                std::move(envelope.recordText)},
-            file,
-            {}};
+    Envelope& read = envelope.value();
+    return ReceivedCertificate{file, std::move(read.record), read.stamp,
+                               std::move(read.recordText)};
 }
 
 CertificateRead ReadReceivedCertificate(const QString& file) {

@@ -23,11 +23,9 @@ struct ReceivedCertificate {
 inline constexpr qint64 MaxCertificatePdfBytes = 20 * 1024 * 1024;
 inline constexpr qsizetype MaxCertificateRecordBytes = 1024 * 1024;
 
-struct [[nodiscard]] CertificateRead {
-    std::optional<ReceivedCertificate> certificate; // set when the record was read
-    QString file;
-    QString reason; // why not, in the keeper's words, when certificate is empty
-};
+// The certificate, or the file and why its record could not be read, in the
+// keeper's words.
+using CertificateRead = Result<ReceivedCertificate>;
 
 // Reads the record embedded in the PDF file. A file that is missing, larger
 // than MaxCertificatePdfBytes, damaged, encrypted, without a Tesselo record,

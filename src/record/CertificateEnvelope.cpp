@@ -16,10 +16,9 @@ struct EnvelopeTexts {
     Q_DECLARE_TR_FUNCTIONS(EnvelopeTexts)
 };
 
-EnvelopeRead refused(const QString& reason) {
-    EnvelopeRead read;
-    read.reason = reason;
-    return read;
+// Bytes in memory: the failure names no file.
+Failure refused(const QString& reason) {
+    return {{}, reason};
 }
 
 std::string dumped(const nlohmann::ordered_json& value) {
@@ -50,7 +49,7 @@ QByteArray CertificateEnvelope(const CertificateRecord& record, const Certificat
         envelope.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
-EnvelopeRead ReadCertificateEnvelope(const QByteArray& json) {
+Result<Envelope> ReadCertificateEnvelope(const QByteArray& json) {
     const nlohmann::ordered_json envelope =
         nlohmann::ordered_json::parse(json.constBegin(), json.constEnd(), nullptr, false);
     if (envelope.is_discarded() || !envelope.is_object()) {
@@ -68,7 +67,7 @@ EnvelopeRead ReadCertificateEnvelope(const QByteArray& json) {
     if (version->get<qint64>() > FormatVersion || version->get<qint64>() < 1) {
         return refused(EnvelopeTexts::tr("the record was written by a newer version of Tesselo"));
     }
-    EnvelopeRead read;
+    Envelope read;
     const auto id = envelope.find("CertificateId");
     if (id != envelope.end() && id->is_string()) {
         read.stamp.id = QUuid::fromString(QString::fromStdString(id->get<std::string>()));
@@ -97,6 +96,5 @@ EnvelopeRead ReadCertificateEnvelope(const QByteArray& json) {
         return refused(loaded.outcome.reason);
     }
     read.record = loaded.record;
-    read.ok = true;
     return read;
 }

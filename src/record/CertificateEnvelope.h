@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Outcome.h"
 #include "record/CertificateRecord.h"
 
 #include <QByteArray>
@@ -36,15 +37,14 @@ CertificateStamp NewCertificateStamp(const QDateTime& issuedAt, bool draft);
 QByteArray CertificateEnvelope(const CertificateRecord& record, const CertificateStamp& stamp,
                                const QString& version);
 
-struct [[nodiscard]] EnvelopeRead {
-    bool ok = false;
+// An envelope read back.
+struct Envelope {
     CertificateRecord record; // through the template reader, as a .tslx file is read
     CertificateStamp stamp;
     QString recordText; // the record as template text, as it was embedded
-    QString reason;     // why the envelope was refused, when not ok
 };
 
 // Reads an envelope. The record must pass the template reader; a format of
 // another name, a newer format version, an id that is no UUID or a date that
 // is none are refused with a reason.
-EnvelopeRead ReadCertificateEnvelope(const QByteArray& json);
+Result<Envelope> ReadCertificateEnvelope(const QByteArray& json);

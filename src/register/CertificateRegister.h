@@ -150,7 +150,16 @@ public:
     // the cancellation's running number in cancellation.
     Outcome CancelStockEntry(qint64 number, const QDate& day, const QString& remark,
                              qint64* cancellation = nullptr);
-    // The running number of the entry that records the certificate id, or 0.
+    // Chooses again which arrivals the departure number takes its animals
+    // from, without changing an entry: a cancellation of the departure (of
+    // day) and the departure written again with takes, both in one
+    // transaction. Refused when the choice does not add up (see
+    // StockLedger::CheckTakes) or is the one the departure has. Gives the
+    // new entries' running numbers in cancellation and departure.
+    Outcome ChooseArrivals(qint64 number, const std::vector<Take>& takes, const QDate& day,
+                           qint64* cancellation = nullptr, qint64* departure = nullptr);
+    // The running number of the entry that records the certificate id now
+    // (the newest, when its departure was written again), or 0.
     qint64 StockEntryOf(qint64 id) const;
     // The PDF of every certificate in the book, by running number.
     std::vector<BookPaper> BookPapers() const;

@@ -6,6 +6,7 @@
 #include "register/RegisterErrors.h"
 #include "stockbook/StockLedger.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -80,12 +81,101 @@ Outcome CertificateRegister::CancelStockEntry(qint64 number, const QDate& day,
     return added;
 }
 
+Outcome CertificateRegister::ChooseArrivals(qint64 number, const std::vector<Take>& takes,
+                                            const QDate& day, qint64* cancellation,
+                                            qint64* departure) {
+    if (!ready()) {
+        return notReady();
+    }
+    QSqlQuery begin(m_db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return Outcome::Failed(
+            m_file,
+            RegisterFailureReason(begin.lastError(), QStringLiteral("begin a stock entry")));
+    }
+    auto fail = [this](const QString& reason) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return Outcome::Failed(m_file, reason);
+    };
+    StockBookStore::Read book = StockBookStore::ReadAll(m_db);
+    if (!book.error.isEmpty()) {
+        return fail(book.error);
+    }
+    const StockLedger ledger(book.entries);
+    const StockEntry* original = ledger.Find(number);
+    if (original == nullptr || !original->isDeparture()) {
+        return fail(
+            QCoreApplication::translate("StockBook", "Entry %1 is no departure.").arg(number));
+    }
+    if (original->takes == takes) {
+        return fail(QCoreApplication::translate(
+                        "StockBook", "Entry %1 already takes its animals from these arrivals.")
+                        .arg(number));
+    }
+    const QString now = platform::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    // Numbers go on from the head (see StockBookStore::Append).
+    const qint64 last = book.entries.empty() ? 0 : book.entries.back().number;
+    const qint64 againNumber = std::max(last, book.headCount) + 2;
+    StockEntry cancel;
+    cancel.kind = EntryKind::Cancellation;
+    cancel.cancels = number;
+    cancel.day = day;
+    cancel.recordedAt = now;
+    cancel.species = original->species;
+    cancel.commonName = original->commonName;
+    cancel.remark = QCoreApplication::translate(
+                        "StockBook", "Written again as entry %1 with the arrivals chosen anew.")
+                        .arg(againNumber);
+    // The departure again, as it was, with the arrivals chosen.
+    StockEntry again = *original;
+    again.takes = takes;
+    again.recordedAt = now;
+    again.hash.clear();
+    if (QString refused = ledger.CheckNew(cancel); !refused.isEmpty()) {
+        return fail(refused);
+    }
+    if (QString refused = ledger.With(cancel).CheckNew(again); !refused.isEmpty()) {
+        return fail(refused);
+    }
+    // The departure of a certificate stays the certificate's entry.
+    QSqlQuery certificate(m_db);
+    certificate.prepare(QStringLiteral("SELECT certificate FROM stock_entries WHERE number = ?"));
+    certificate.addBindValue(number);
+    if (!certificate.exec()) {
+        return fail(RegisterFailureReason(certificate.lastError(),
+                                          QStringLiteral("read a stock entry's certificate")));
+    }
+    const qint64 certificateId = certificate.next() ? certificate.value(0).toLongLong() : 0;
+    if (QString failed = StockBookStore::Append(m_db, book, cancel); !failed.isEmpty()) {
+        return fail(failed);
+    }
+    book.headCount = cancel.number;
+    book.headHash = cancel.hash;
+    book.entries.push_back(cancel);
+    if (QString failed = StockBookStore::Append(m_db, book, again, certificateId);
+        !failed.isEmpty()) {
+        return fail(failed);
+    }
+    QSqlQuery commit(m_db);
+    if (!commit.exec(QStringLiteral("COMMIT"))) {
+        return fail(
+            RegisterFailureReason(commit.lastError(), QStringLiteral("commit a stock entry")));
+    }
+    if (cancellation != nullptr) {
+        *cancellation = cancel.number;
+    }
+    if (departure != nullptr) {
+        *departure = again.number;
+    }
+    return {};
+}
+
 qint64 CertificateRegister::StockEntryOf(qint64 id) const {
     if (!ready()) {
         return 0;
     }
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT number FROM stock_entries WHERE certificate = ?"));
+    query.prepare(QStringLiteral("SELECT MAX(number) FROM stock_entries WHERE certificate = ?"));
     query.addBindValue(id);
     return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <iterator>
 #include <variant>
 
 namespace {
@@ -26,10 +27,11 @@ constexpr int ColumnCount = 7;
 // together the width between the margins.
 constexpr std::array<double, ColumnCount> ColumnWidths{34, 58, 222, 172, 58, 172, 54};
 
-const platform::Colour Black(0, 0, 0);
-const platform::Colour Grey(110, 110, 110);
-const platform::Colour Red(190, 0, 0);
-const platform::Colour Rule(150, 150, 150);
+using platform::Colour;
+const Colour Black(0, 0, 0);
+const Colour Grey(110, 110, 110);
+const Colour Red(190, 0, 0);
+const Colour Rule(150, 150, 150);
 
 void setFont(Graphics& g, double size, bool bold) {
     g.FontName = QStringLiteral("Arial");
@@ -55,52 +57,62 @@ qsizetype fittingLength(const Graphics& g, const QString& word, double width) {
     return low;
 }
 
+using platform::MeasuredText;
+using Cell = std::vector<MeasuredText>; // its lines, each laid out once
+using Cells = std::array<Cell, ColumnCount>;
+
+// text on one line, as it is.
+MeasuredText single(const Graphics& g, const QString& text) {
+    return text.isEmpty() ? MeasuredText{text, 0.0, {}, g} : g.MeasureText(text);
+}
+
 // text broken into lines of at most width in the current font: between
-// words, and inside a word only when the word alone is wider.
-QStringList wrapped(const Graphics& g, const QString& text, double width) {
-    // No character of the page's font is wider than its size: a text that
-    // short fits without being laid out to measure it.
-    if (text.isEmpty() || static_cast<double>(text.size()) * g.FontSize <= width ||
-        g.TextWidth(text) <= width) {
-        return {text};
+// words, and inside a word only when the word alone is wider. Each line is
+// measured once, and drawn as it was measured.
+Cell wrapped(const Graphics& g, const QString& text, double width) {
+    if (text.isEmpty()) {
+        return {single(g, text)};
     }
-    QStringList lines;
-    QString line;
+    MeasuredText whole = g.MeasureText(text);
+    if (whole.width <= width) {
+        return {std::move(whole)};
+    }
+    Cell lines;
+    MeasuredText line;
     for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (g.TextWidth(joined) <= width) {
-            line = joined;
-            continue;
+        if (!line.text.isEmpty()) {
+            MeasuredText joined = g.MeasureText(line.text + QLatin1Char(' ') + word);
+            if (joined.width <= width) {
+                line = std::move(joined);
+                continue;
+            }
+            lines.push_back(std::move(line));
         }
-        if (!line.isEmpty()) {
-            lines.append(line);
-        }
-        while (g.TextWidth(word) > width) {
+        MeasuredText alone = g.MeasureText(word);
+        while (alone.width > width) {
             const qsizetype length = fittingLength(g, word, width);
-            lines.append(word.left(length));
+            lines.push_back(g.MeasureText(word.left(length)));
             word = word.mid(length);
+            alone = g.MeasureText(word);
         }
-        line = word;
+        line = std::move(alone);
     }
-    if (!line.isEmpty()) {
-        lines.append(line);
+    if (!line.text.isEmpty()) {
+        lines.push_back(std::move(line));
     }
     return lines;
 }
 
-QStringList wrappedAll(const Graphics& g, const QStringList& texts, double width) {
-    QStringList lines;
+void appendWrapped(Cell& cell, const Graphics& g, const QStringList& texts, double width) {
     for (const QString& text : texts) {
-        lines += wrapped(g, text, width);
+        Cell lines = wrapped(g, text, width);
+        std::move(lines.begin(), lines.end(), std::back_inserter(cell));
     }
-    return lines;
 }
-
-using Cells = std::array<QStringList, ColumnCount>;
 
 double cellsHeight(const Cells& cells) {
-    qsizetype lines = 1;
-    for (const QStringList& cell : cells) {
+    std::size_t lines = 1;
+    for (const Cell& cell : cells) {
         lines = std::max(lines, cell.size());
     }
     return static_cast<double>(lines) * LineHeight + 2 * CellPadding;
@@ -111,19 +123,19 @@ double cellsHeight(const Cells& cells) {
 Cells rowCells(const Graphics& g, const BookRow& row) {
     const auto inner = [](int column) { return ColumnWidths[column] - 2 * CellPadding; };
     Cells cells;
-    cells[0] = QStringList{QString::number(row.number)};
-    cells[1] = QStringList{row.arrivalDay};
-    cells[2] = wrappedAll(g, row.animals, inner(2));
-    cells[3] = wrappedAll(g, row.source, inner(3));
+    cells[0] = {single(g, QString::number(row.number))};
+    cells[1] = {single(g, row.arrivalDay)};
+    appendWrapped(cells[2], g, row.animals, inner(2));
+    appendWrapped(cells[3], g, row.source, inner(3));
     for (qsizetype i = 0; i < row.recipients.size(); ++i) {
-        const QStringList lines = wrapped(g, row.recipients[i], inner(5));
-        cells[5] += lines;
-        cells[4].append(row.departureDays.value(i));
-        for (qsizetype more = 1; more < lines.size(); ++more) {
-            cells[4].append(QString());
+        Cell lines = wrapped(g, row.recipients[i], inner(5));
+        cells[4].push_back(single(g, row.departureDays.value(i)));
+        for (std::size_t more = 1; more < lines.size(); ++more) {
+            cells[4].push_back(single(g, QString()));
         }
+        std::move(lines.begin(), lines.end(), std::back_inserter(cells[5]));
     }
-    cells[6] = QStringList{row.stock.code()};
+    cells[6] = {single(g, row.stock.code())};
     return cells;
 }
 
@@ -225,33 +237,43 @@ private:
     double m_y = 0.0;
 };
 
-void drawCells(Graphics& g, const Cells& cells, double top, double height, bool bold,
-               const platform::Colour& colour, const platform::Colour& stockColour) {
+void drawCells(Graphics& g, const Cells& cells, double top, bool bold, const Colour& colour,
+               const Colour& stockColour) {
     setFont(g, TextSize, bold);
     double x = Margin;
     for (int column = 0; column < ColumnCount; ++column) {
         g.DrawingColor = column == ColumnCount - 1 ? stockColour : colour;
         double baseline = top + CellPadding + TextSize;
-        for (const QString& line : cells[column]) {
-            if (!line.isEmpty()) {
+        for (const MeasuredText& line : cells[column]) {
+            if (!line.text.isEmpty()) {
                 g.DrawText(line, x + CellPadding, baseline);
             }
             baseline += LineHeight;
         }
         x += ColumnWidths[column];
     }
-    // The cell borders.
+}
+
+// The cell borders of a table that runs from top to the bottoms of its rows:
+// each border once, the columns' from top to bottom in one line.
+void drawGrid(Graphics& g, double top, const std::vector<double>& bottoms) {
     g.DrawingColor = Rule;
     g.PenSize = 0.5;
-    x = Margin;
+    double right = Margin;
+    for (const double width : ColumnWidths) {
+        right += width;
+    }
+    g.DrawLine(Margin, top, right, top);
+    for (const double bottom : bottoms) {
+        g.DrawLine(Margin, bottom, right, bottom);
+    }
+    double x = Margin;
     for (int column = 0; column <= ColumnCount; ++column) {
-        g.DrawLine(x, top, x, top + height);
+        g.DrawLine(x, top, x, bottoms.back());
         if (column < ColumnCount) {
             x += ColumnWidths[column];
         }
     }
-    g.DrawLine(Margin, top + height, x, top + height);
-    g.DrawLine(Margin, top, x, top);
 }
 
 double drawFirstPageHead(Graphics& g, const StockBookPrint& print) {
@@ -308,6 +330,11 @@ void drawFooter(Graphics& g, const StockBookPrint& print, int page, int pages) {
     g.DrawText(number, PageWidth - Margin - g.TextWidth(number), y);
 }
 
+bool isTable(const PlacedBlock& placed) {
+    return std::holds_alternative<Headings>(placed.block) ||
+           std::holds_alternative<Row>(placed.block);
+}
+
 void drawBlock(Graphics& g, const PlacedBlock& placed) {
     if (const auto* heading = std::get_if<SectionHeading>(&placed.block)) {
         setFont(g, 10.0, true);
@@ -321,15 +348,35 @@ void drawBlock(Graphics& g, const PlacedBlock& placed) {
         }
         g.DrawText(text, Margin, placed.top + 11.0, PageWidth - 2 * Margin, true);
     } else if (const auto* headings = std::get_if<Headings>(&placed.block)) {
-        drawCells(g, headings->cells, placed.top, placed.height, true, Black, Black);
+        drawCells(g, headings->cells, placed.top, true, Black, Black);
     } else if (const auto* row = std::get_if<Row>(&placed.block)) {
-        const platform::Colour colour = row->row->cancelledBy != 0 ? Grey : Black;
-        drawCells(g, row->cells, placed.top, placed.height, false, colour,
-                  row->row->belowZero ? Red : colour);
+        const Colour colour = row->row->cancelledBy != 0 ? Grey : Black;
+        drawCells(g, row->cells, placed.top, false, colour, row->row->belowZero ? Red : colour);
     } else if (const auto* note = std::get_if<Note>(&placed.block)) {
         setFont(g, TextSize, note->bold);
         g.DrawingColor = Black;
         g.DrawText(note->text, Margin, placed.top + TextSize + 2.0);
+    }
+}
+
+// The blocks of a page, a table's rows followed by its grid.
+void drawPage(Graphics& g, const Page& page) {
+    std::vector<double> bottoms;
+    double top = 0.0;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        const PlacedBlock& placed = page[i];
+        drawBlock(g, placed);
+        if (!isTable(placed)) {
+            continue;
+        }
+        if (bottoms.empty()) {
+            top = placed.top;
+        }
+        bottoms.push_back(placed.top + placed.height);
+        if (i + 1 == page.size() || !isTable(page[i + 1])) {
+            drawGrid(g, top, bottoms);
+            bottoms.clear();
+        }
     }
 }
 
@@ -352,9 +399,7 @@ PagedPdfDocument DrawStockBook(const StockLedger& ledger, const StockBookPrint& 
             document.NewPage();
             drawPageHead(g, print);
         }
-        for (const PlacedBlock& placed : pages[static_cast<size_t>(page)]) {
-            drawBlock(g, placed);
-        }
+        drawPage(g, pages[static_cast<size_t>(page)]);
         drawFooter(g, print, page + 1, count);
     }
     return document;

@@ -3,23 +3,56 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 
+#include <array>
+#include <charconv>
+
 namespace StockChain {
 
 namespace {
 
+// Each field as its length, ':', its bytes and ';'. Numbers and ASCII text
+// are written straight into bytes; a check of thousands of entries would
+// otherwise spend its time making small strings.
+void appendField(QByteArray& bytes, const char* data, qsizetype size) {
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), size);
+    bytes.append(digits.data(), written.ptr - digits.data());
+    bytes.append(':');
+    bytes.append(data, size);
+    bytes.append(';');
+}
+
 void append(QByteArray& bytes, const QByteArray& field) {
-    bytes += QByteArray::number(field.size());
-    bytes += ':';
-    bytes += field;
-    bytes += ';';
+    appendField(bytes, field.constData(), field.size());
 }
 
 void append(QByteArray& bytes, const QString& field) {
-    append(bytes, field.toUtf8());
+    const QChar* chars = field.constData();
+    const qsizetype size = field.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (chars[i].unicode() >= 0x80) {
+            append(bytes, field.toUtf8());
+            return;
+        }
+    }
+    // ASCII: its UTF-8 is one byte a character.
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), size);
+    bytes.append(digits.data(), written.ptr - digits.data());
+    bytes.append(':');
+    const qsizetype start = bytes.size();
+    bytes.resize(start + size);
+    char* out = bytes.data() + start;
+    for (qsizetype i = 0; i < size; ++i) {
+        out[i] = static_cast<char>(chars[i].unicode());
+    }
+    bytes.append(';');
 }
 
 void append(QByteArray& bytes, qint64 number) {
-    append(bytes, QByteArray::number(number));
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    appendField(bytes, digits.data(), written.ptr - digits.data());
 }
 
 void append(QByteArray& bytes, const SexCount& count) {
@@ -28,19 +61,37 @@ void append(QByteArray& bytes, const SexCount& count) {
     append(bytes, count.unknown);
 }
 
-} // namespace
-
-QByteArray StartHash() {
-    return QByteArray(64, '0');
+// day as yyyy-MM-dd, as Qt::ISODate writes it.
+QString isoDay(const QDate& day) {
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    day.getDate(&year, &month, &dayOfMonth);
+    if (!day.isValid() || year < 1000 || year > 9999) {
+        return day.toString(Qt::ISODate);
+    }
+    std::array<char16_t, 10> text{};
+    const auto put = [&text](std::size_t at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i) {
+            text[at + static_cast<std::size_t>(i)] = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(0, year, 4);
+    text[4] = u'-';
+    put(5, month, 2);
+    text[7] = u'-';
+    put(8, dayOfMonth, 2);
+    return QString(reinterpret_cast<const QChar*>(text.data()), 10);
 }
 
-QByteArray Content(const StockEntry& entry) {
-    QByteArray bytes;
-    bytes.reserve(256);
+// The content of entry into bytes, which is emptied first.
+void writeContent(QByteArray& bytes, const StockEntry& entry) {
+    bytes.clear();
     append(bytes, QByteArrayLiteral("tesselo-stock-book-1"));
     append(bytes, entry.number);
     append(bytes, KindKey(entry.kind));
-    append(bytes, entry.day.toString(Qt::ISODate));
+    append(bytes, isoDay(entry.day));
     append(bytes, entry.recordedAt);
     append(bytes, entry.species);
     append(bytes, entry.commonName);
@@ -58,14 +109,39 @@ QByteArray Content(const StockEntry& entry) {
         append(bytes, take.arrival);
         append(bytes, take.count);
     }
+}
+
+// Hashes entries one after another with one hash and one buffer.
+class Hasher {
+public:
+    Hasher() { m_content.reserve(1024); }
+    QByteArray Hash(const StockEntry& entry, const QByteArray& previousHash) {
+        writeContent(m_content, entry);
+        m_hash.reset();
+        m_hash.addData(previousHash);
+        m_hash.addData(m_content);
+        return m_hash.result().toHex();
+    }
+
+private:
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    QByteArray m_content;
+};
+
+} // namespace
+
+QByteArray StartHash() {
+    return QByteArray(64, '0');
+}
+
+QByteArray Content(const StockEntry& entry) {
+    QByteArray bytes;
+    writeContent(bytes, entry);
     return bytes;
 }
 
 QByteArray Hash(const StockEntry& entry, const QByteArray& previousHash) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(previousHash);
-    hash.addData(Content(entry));
-    return hash.result().toHex();
+    return Hasher().Hash(entry, previousHash);
 }
 
 Check Verify(const std::vector<StockEntry>& entries, qint64 headCount, const QByteArray& headHash) {
@@ -74,12 +150,13 @@ Check Verify(const std::vector<StockEntry>& entries, qint64 headCount, const QBy
     check.lastHash = entries.empty() ? StartHash() : entries.back().hash;
     QByteArray previous = StartHash();
     qint64 expected = 1;
+    Hasher hasher;
     for (const StockEntry& entry : entries) {
         if (entry.number > expected) {
             return {Check::Result::Removed, expected, check.entries, check.lastHash};
         }
         // A number out of order or twice, or content that does not give its hash.
-        if (entry.number < expected || Hash(entry, previous) != entry.hash) {
+        if (entry.number < expected || hasher.Hash(entry, previous) != entry.hash) {
             return {Check::Result::Changed, entry.number, check.entries, check.lastHash};
         }
         previous = entry.hash;

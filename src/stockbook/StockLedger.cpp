@@ -11,6 +11,11 @@ bool earlier(const StockEntry& a, const StockEntry& b) {
     return a.day != b.day ? a.day < b.day : a.number < b.number;
 }
 
+SexCount positivePart(const SexCount& count) {
+    return {std::max<qint64>(count.males, 0), std::max<qint64>(count.females, 0),
+            std::max<qint64>(count.unknown, 0)};
+}
+
 bool validCount(const SexCount& count) {
     return !count.anyNegative() && count.total() > 0;
 }
@@ -68,35 +73,89 @@ std::vector<Departed> StockLedger::DeparturesOf(qint64 arrival) const {
     return m_departed.value(arrival);
 }
 
-std::vector<Take> StockLedger::FirstInFirstOut(const QString& species, const SexCount& count,
-                                               const QDate& day) const {
+std::vector<const StockEntry*> StockLedger::OpenArrivals(const QString& species,
+                                                         const QDate& day) const {
     const QString key = SpeciesKey(species);
     std::vector<const StockEntry*> arrivals;
     for (const StockEntry& entry : m_entries) {
         if (entry.isArrival() && Counts(entry) && SpeciesKey(entry.species) == key &&
-            (!day.isValid() || !entry.day.isValid() || entry.day <= day)) {
+            (!day.isValid() || !entry.day.isValid() || entry.day <= day) &&
+            !positivePart(Remaining(entry.number)).isZero()) {
             arrivals.push_back(&entry);
         }
     }
     std::stable_sort(arrivals.begin(), arrivals.end(),
                      [](const StockEntry* a, const StockEntry* b) { return earlier(*a, *b); });
+    return arrivals;
+}
+
+std::vector<Take> StockLedger::FirstInFirstOut(const QString& species, const SexCount& count,
+                                               const QDate& day) const {
     std::vector<Take> takes;
     SexCount needed = count;
-    for (const StockEntry* arrival : arrivals) {
+    for (const StockEntry* arrival : OpenArrivals(species, day)) {
         if (needed.isZero()) {
             break;
         }
-        const SexCount left = Remaining(arrival->number);
-        const SexCount positive =
-            Smaller({std::max<qint64>(left.males, 0), std::max<qint64>(left.females, 0),
-                     std::max<qint64>(left.unknown, 0)},
-                    needed);
-        if (!positive.isZero()) {
-            takes.push_back({arrival->number, positive});
-            needed -= positive;
+        const SexCount given = Smaller(positivePart(Remaining(arrival->number)), needed);
+        if (!given.isZero()) {
+            takes.push_back({arrival->number, given});
+            needed -= given;
         }
     }
     return takes;
+}
+
+QString StockLedger::CheckTakes(const StockEntry& departure) const {
+    SexCount held;
+    for (const StockEntry* arrival : OpenArrivals(departure.species, departure.day)) {
+        held += positivePart(Remaining(arrival->number));
+    }
+    SexCount taken;
+    for (const Take& take : departure.takes) {
+        taken += take.count;
+    }
+    struct Sex {
+        QString name;
+        qint64 leaving;
+        qint64 held;
+        qint64 taken;
+    };
+    const Sex sexes[] = {
+        {QCoreApplication::translate("StockBook", "Males"), departure.count.males, held.males,
+         taken.males},
+        {QCoreApplication::translate("StockBook", "Females"), departure.count.females, held.females,
+         taken.females},
+        {QCoreApplication::translate("StockBook", "Animals of unknown sex"),
+         departure.count.unknown, held.unknown, taken.unknown},
+    };
+    for (const Sex& sex : sexes) {
+        if (sex.taken == std::min(sex.leaving, sex.held)) {
+            continue;
+        }
+        if (sex.held >= sex.leaving || sex.taken > sex.leaving) {
+            return QCoreApplication::translate("StockBook",
+                                               "%1 leaving: %2, but the arrivals chosen give %3.")
+                .arg(sex.name)
+                .arg(sex.leaving)
+                .arg(sex.taken);
+        }
+        return QCoreApplication::translate("StockBook",
+                                           "%1 leaving: %2, and the open arrivals hold only %3: "
+                                           "choose all %3 of them (chosen: %4).")
+            .arg(sex.name)
+            .arg(sex.leaving)
+            .arg(sex.held)
+            .arg(sex.taken);
+    }
+    return {};
+}
+
+StockLedger StockLedger::With(StockEntry entry) const {
+    std::vector<StockEntry> entries = m_entries;
+    entry.number = NextNumber();
+    entries.push_back(std::move(entry));
+    return StockLedger(std::move(entries));
 }
 
 QString StockLedger::CheckNew(const StockEntry& entry) const {
@@ -139,8 +198,13 @@ QString StockLedger::CheckNew(const StockEntry& entry) const {
     if (!entry.isDeparture()) {
         return {};
     }
-    SexCount taken;
+    std::vector<qint64> named;
     for (const Take& take : entry.takes) {
+        if (std::find(named.begin(), named.end(), take.arrival) != named.end()) {
+            return QCoreApplication::translate("StockBook", "Entry %1 is chosen twice.")
+                .arg(take.arrival);
+        }
+        named.push_back(take.arrival);
         const StockEntry* arrival = Find(take.arrival);
         if (arrival == nullptr || !arrival->isArrival()) {
             return QCoreApplication::translate("StockBook", "Entry %1 is no arrival.")
@@ -166,13 +230,8 @@ QString StockLedger::CheckNew(const StockEntry& entry) const {
                 .arg(take.arrival)
                 .arg(Remaining(take.arrival).code());
         }
-        taken += take.count;
     }
-    if (Smaller(taken, entry.count) != taken) {
-        return QCoreApplication::translate("StockBook",
-                                           "More animals are taken from arrivals than leave.");
-    }
-    return {};
+    return CheckTakes(entry);
 }
 
 std::vector<SpeciesStock> StockLedger::Stock() const {

@@ -53,6 +53,10 @@ public:
     // The departures tied to arrival, in running-number order.
     std::vector<Departed> DeparturesOf(qint64 arrival) const;
 
+    // The arrivals of species a departure on day may take animals from,
+    // oldest first: not cancelled, of that day or earlier, with animals left.
+    std::vector<const StockEntry*> OpenArrivals(const QString& species, const QDate& day) const;
+
     // The arrivals a departure of count animals of species on day would take
     // from, first in first out: the oldest arrival with animals of a sex left
     // gives them first. Takes less than count when the stock holds less.
@@ -61,6 +65,14 @@ public:
 
     // Why entry cannot be added to the book as it is; empty when it can.
     QString CheckNew(const StockEntry& entry) const;
+    // Why the arrivals a departure takes from do not add up, in words; empty
+    // when they do. In each sex the arrivals chosen give every animal that
+    // leaves, or, when the open arrivals hold fewer, all they hold.
+    QString CheckTakes(const StockEntry& departure) const;
+
+    // The book with entry added as its next entry: a choice seen before it
+    // is written.
+    StockLedger With(StockEntry entry) const;
 
     // The stock per species, by species name.
     std::vector<SpeciesStock> Stock() const;

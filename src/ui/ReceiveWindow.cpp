@@ -77,12 +77,12 @@ ReceiveWindow* ReceiveWindow::ShowCertificate(QWidget* mainWindow, const QString
         }
     }
     CertificateRead read = ReadReceivedCertificate(file);
-    if (!read.certificate) {
+    if (!read.done()) {
         ShowFileWarning(tr("The certificate cannot be read. Nothing was recorded."),
-                        QDir::toNativeSeparators(file), read.reason);
+                        QDir::toNativeSeparators(file), read.reason());
         return nullptr;
     }
-    auto* window = new ReceiveWindow(mainWindow, std::move(*read.certificate), registerFile,
+    auto* window = new ReceiveWindow(mainWindow, std::move(read.value()), registerFile,
                                      std::move(loadIntoForm));
     windows.emplace_back(window);
     window->show();

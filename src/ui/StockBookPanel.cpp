@@ -9,6 +9,7 @@
 #include "record/TemplateFiles.h"
 #include "register/CertificateRegister.h"
 #include "stockbook/StockBookPdf.h"
+#include "ui/ChooseArrivalsDialog.h"
 #include "ui/StockDialogs.h"
 #include "ui/StockEntryDialog.h"
 #include "ui/StockEntryTableModel.h"
@@ -98,6 +99,7 @@ StockBookPanel::StockBookPanel(const QString& registerFile, QWidget* parent)
     btnNewArrival = button("btnNewArrival", tr("New &Arrival…"));
     btnNewDeparture = button("btnNewDeparture", tr("New &Departure…"));
     btnCancelEntry = button("btnCancelEntry", tr("Ca&ncel Entry…"));
+    btnChooseArrivals = button("btnChooseArrivals", tr("Choose A&rrivals…"));
     btnStock = button("btnStock", tr("S&tock…"));
     btnCheck = button("btnCheck", tr("C&heck Stock Book"));
     btnPrint = button("btnPrint", tr("&Print Stock Book…"));
@@ -109,11 +111,13 @@ StockBookPanel::StockBookPanel(const QString& registerFile, QWidget* parent)
     buttons->addWidget(btnCheck, 1, 0);
     buttons->addWidget(btnPrint, 1, 1);
     buttons->addWidget(btnExportPapers, 1, 2);
+    buttons->addWidget(btnChooseArrivals, 1, 3);
     layout->addLayout(buttons);
 
     connect(btnNewArrival, &QPushButton::clicked, this, &StockBookPanel::NewArrival);
     connect(btnNewDeparture, &QPushButton::clicked, this, &StockBookPanel::NewDeparture);
     connect(btnCancelEntry, &QPushButton::clicked, this, &StockBookPanel::CancelEntry);
+    connect(btnChooseArrivals, &QPushButton::clicked, this, &StockBookPanel::ChooseArrivals);
     connect(btnStock, &QPushButton::clicked, this, &StockBookPanel::ShowStock);
     connect(btnCheck, &QPushButton::clicked, this, &StockBookPanel::CheckStockBook);
     connect(btnPrint, &QPushButton::clicked, this, &StockBookPanel::PrintStockBook);
@@ -169,6 +173,8 @@ void StockBookPanel::ShowState() {
     btnNewDeparture->setEnabled(ready);
     btnCancelEntry->setEnabled(ready && entry != nullptr && !entry->isCancellation() &&
                                m_model->ledger().CancelledBy(selected) == 0);
+    btnChooseArrivals->setEnabled(ready && entry != nullptr && entry->isDeparture() &&
+                                  m_model->ledger().Counts(*entry));
     btnStock->setEnabled(ready);
     btnCheck->setEnabled(ready);
     btnPrint->setEnabled(ready);
@@ -246,6 +252,29 @@ void StockBookPanel::CancelEntryNumber(qint64 number) {
         SelectEntry(cancellation);
         emit bookChanged();
     }
+}
+
+void StockBookPanel::ChooseArrivals() {
+    const qint64 number = SelectedEntry();
+    const StockEntry* entry = m_model->ledger().Find(number);
+    if (entry == nullptr || !entry->isDeparture() || !m_model->ledger().Counts(*entry)) {
+        return;
+    }
+    auto* dialog = new ChooseArrivalsDialog(m_model->ledger(), number, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->save = [this, number](const std::vector<Take>& takes) -> QString {
+        qint64 departure = 0;
+        const Outcome chosen =
+            m_register->ChooseArrivals(number, takes, platform::now().date(), nullptr, &departure);
+        if (!chosen.done()) {
+            return chosen.reason();
+        }
+        Reload();
+        SelectEntry(departure);
+        emit bookChanged();
+        return {};
+    };
+    dialog->open();
 }
 
 void StockBookPanel::CheckStockBook() {

@@ -37,6 +37,9 @@ public:
     void CancelEntry();
     // Asks first, then cancels the entry number.
     void CancelEntryNumber(qint64 number);
+    // Lets the keeper choose again which arrivals the selected departure
+    // takes its animals from (a cancellation and the departure written again).
+    void ChooseArrivals();
     void CheckStockBook();
     void ShowStock();
     void PrintStockBook();
@@ -47,6 +50,7 @@ public:
     QPushButton* btnNewArrival = nullptr;
     QPushButton* btnNewDeparture = nullptr;
     QPushButton* btnCancelEntry = nullptr;
+    QPushButton* btnChooseArrivals = nullptr;
     QPushButton* btnCheck = nullptr;
     QPushButton* btnStock = nullptr;
     QPushButton* btnPrint = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/StockEntryDialog.h"
 
 #include "stockbook/BookPeriod.h"
+#include "ui/ArrivalChoice.h"
 #include "ui/PlacedControls.h"
 #include "ui/WindowStyle.h"
 
@@ -11,27 +12,16 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-SexCount countOf(const QString& code) {
-    const QStringList parts = code.split(QLatin1Char(','));
-    SexCount count;
-    count.males = parts.value(0).trimmed().toLongLong();
-    count.females = parts.value(1).trimmed().toLongLong();
-    count.unknown = parts.value(2).trimmed().toLongLong();
-    return count;
-}
 
 QSpinBox* countBox(QWidget* parent, const char* name) {
     auto* box = new QSpinBox(parent);
@@ -125,30 +115,22 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
     txtRemark->setObjectName(QStringLiteral("txtRemark"));
     form->addRow(tr("Remark:"), txtRemark);
 
-    if (mode == Mode::Departure) {
-        layout->addWidget(new QLabel(tr("The animals leave from these arrivals (first in, first "
-                                        "out is offered; change the numbers as they are):"),
-                                     this));
-        tblTakes = new QTableWidget(0, TakeColumnCount, this);
-        tblTakes->setObjectName(QStringLiteral("tblTakes"));
-        tblTakes->setHorizontalHeaderLabels(
-            {tr("Entry"), tr("Day"), tr("Still held"), tr("Leaving (m,f,u)")});
-        tblTakes->verticalHeader()->hide();
-        tblTakes->horizontalHeader()->setStretchLastSection(true);
-        tblTakes->setMinimumHeight(120);
-        layout->addWidget(tblTakes, 1);
-        for (QSpinBox* box : {numMales, numFemales, numUnknown}) {
-            connect(box, &QSpinBox::valueChanged, this, &StockEntryDialog::OfferTakes);
-        }
-        connect(txtSpecies, &QLineEdit::textChanged, this, &StockEntryDialog::OfferTakes);
-        connect(dtpDay, &QDateEdit::dateChanged, this, &StockEntryDialog::OfferTakes);
-    }
-
     lblProblem = new QLabel(this);
     lblProblem->setObjectName(QStringLiteral("lblProblem"));
     lblProblem->setWordWrap(true);
     lblProblem->setStyleSheet(QStringLiteral("color: #A00000;"));
     lblProblem->hide();
+    if (mode == Mode::Departure) {
+        arrivals = new ArrivalChoice(this);
+        layout->addWidget(arrivals, 1);
+        for (QSpinBox* box : {numMales, numFemales, numUnknown}) {
+            connect(box, &QSpinBox::valueChanged, this, &StockEntryDialog::OfferTakes);
+        }
+        connect(txtSpecies, &QLineEdit::textChanged, this, &StockEntryDialog::OfferTakes);
+        connect(dtpDay, &QDateEdit::dateChanged, this, &StockEntryDialog::OfferTakes);
+        connect(arrivals, &ArrivalChoice::choiceChanged, lblProblem, &QLabel::hide);
+    }
+
     layout->addWidget(lblProblem);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -160,7 +142,7 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
     connect(cboKind, &QComboBox::currentIndexChanged, this, &StockEntryDialog::ShowKind);
     connect(txtSpecies, &QLineEdit::editingFinished, this, &StockEntryDialog::FillCommonName);
 
-    resize(560, mode == Mode::Arrival ? 460 : 620);
+    resize(mode == Mode::Arrival ? 560 : 680, mode == Mode::Arrival ? 460 : 660);
     ShowKind();
     ApplyWindowStyle(this);
 }
@@ -190,44 +172,12 @@ void StockEntryDialog::FillCommonName() {
 }
 
 void StockEntryDialog::OfferTakes() {
-    if (tblTakes == nullptr) {
+    if (arrivals == nullptr) {
         return;
     }
-    const StockEntry wanted = Entry();
-    const std::vector<Take> offer =
-        m_ledger.FirstInFirstOut(wanted.species, wanted.count, wanted.day);
-    std::vector<const StockEntry*> open;
-    const QString key = StockLedger::SpeciesKey(wanted.species);
-    for (const StockEntry& entry : m_ledger.entries()) {
-        if (entry.isArrival() && m_ledger.Counts(entry) &&
-            StockLedger::SpeciesKey(entry.species) == key && entry.day <= wanted.day &&
-            !m_ledger.Remaining(entry.number).isZero()) {
-            open.push_back(&entry);
-        }
-    }
-    std::stable_sort(open.begin(), open.end(), [](const StockEntry* a, const StockEntry* b) {
-        return a->day != b->day ? a->day < b->day : a->number < b->number;
-    });
-    tblTakes->setRowCount(static_cast<int>(open.size()));
-    for (int row = 0; row < static_cast<int>(open.size()); ++row) {
-        const StockEntry* arrival = open[static_cast<size_t>(row)];
-        SexCount leaving;
-        for (const Take& take : offer) {
-            if (take.arrival == arrival->number) {
-                leaving = take.count;
-            }
-        }
-        auto fixed = [](const QString& text) {
-            auto* item = new QTableWidgetItem(text);
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            return item;
-        };
-        tblTakes->setItem(row, TakeEntry, fixed(QString::number(arrival->number)));
-        tblTakes->setItem(row, TakeDay, fixed(DayText(arrival->day)));
-        tblTakes->setItem(row, TakeHeld, fixed(m_ledger.Remaining(arrival->number).code()));
-        tblTakes->setItem(row, TakeLeaving,
-                          new QTableWidgetItem(leaving.isZero() ? QString() : leaving.code()));
-    }
+    StockEntry wanted = Entry();
+    wanted.takes = m_ledger.FirstInFirstOut(wanted.species, wanted.count, wanted.day);
+    arrivals->Show(m_ledger, wanted);
 }
 
 StockEntry StockEntryDialog::Entry() const {
@@ -253,14 +203,8 @@ StockEntry StockEntryDialog::Entry() const {
         entry.parents = txtParents->text().trimmed();
     }
     entry.remark = txtRemark->text().trimmed();
-    if (tblTakes != nullptr) {
-        for (int row = 0; row < tblTakes->rowCount(); ++row) {
-            const QTableWidgetItem* leaving = tblTakes->item(row, TakeLeaving);
-            const SexCount count = countOf(leaving != nullptr ? leaving->text() : QString());
-            if (!count.isZero()) {
-                entry.takes.push_back({tblTakes->item(row, TakeEntry)->text().toLongLong(), count});
-            }
-        }
+    if (arrivals != nullptr) {
+        entry.takes = arrivals->Takes();
     }
     return entry;
 }

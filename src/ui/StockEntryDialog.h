@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class ArrivalChoice;
 class QComboBox;
 class QDateEdit;
 class QDialogButtonBox;
@@ -13,12 +14,11 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
-class QTableWidget;
 
 // "New Arrival" and "New Departure": what comes or goes without a Tesselo
 // certificate. The species already in the book are offered as the keeper
 // types; a departure offers the arrivals its animals leave from, first in
-// first out, and the keeper may change how many leave from which.
+// first out, and the keeper may choose others and how many leave from which.
 class StockEntryDialog : public QDialog {
     Q_OBJECT
 public:
@@ -49,12 +49,9 @@ public:
     QLineEdit* txtPapers = nullptr;
     QLineEdit* txtParents = nullptr;
     QLineEdit* txtRemark = nullptr;
-    QTableWidget* tblTakes = nullptr; // departures only
+    ArrivalChoice* arrivals = nullptr; // departures only
     QLabel* lblProblem = nullptr;
     QDialogButtonBox* buttons = nullptr;
-
-    // The takes table's columns.
-    enum TakeColumn { TakeEntry, TakeDay, TakeHeld, TakeLeaving, TakeColumnCount };
 
 private:
     void ShowKind();

@@ -26,12 +26,12 @@ const QDateTime RunTime(QDate(2024, 6, 16), QTime(14, 30, 5));
 // never give the same bytes.
 QByteArray certificateSays(const QString& path) {
     const CertificateRead read = ReadReceivedCertificate(path);
-    if (!read.certificate) {
+    if (!read.done()) {
         return {};
     }
-    return (PdfText(path) + QLatin1Char('\n') + read.certificate->recordText +
-            read.certificate->stamp.issuedAt.toString(Qt::ISODate) +
-            (read.certificate->stamp.draft ? QStringLiteral(" draft") : QString()))
+    return (PdfText(path) + QLatin1Char('\n') + read.value().recordText +
+            read.value().stamp.issuedAt.toString(Qt::ISODate) +
+            (read.value().stamp.draft ? QStringLiteral(" draft") : QString()))
         .toUtf8();
 }
 

@@ -236,9 +236,8 @@ void TestIssue::finalSavedThroughTheDialogAndRecorded() {
     QCOMPARE(entries[0].newOwner, QStringLiteral("Reptile House"));
     // The entry and the file carry the same id.
     const CertificateRead carried = ReadReceivedCertificate(chosen);
-    QVERIFY2(carried.certificate, qPrintable(carried.reason));
-    QCOMPARE(entries[0].certificateId,
-             carried.certificate->stamp.id.toString(QUuid::WithoutBraces));
+    QVERIFY2(carried.done(), qPrintable(carried.reason()));
+    QCOMPARE(entries[0].certificateId, carried.value().stamp.id.toString(QUuid::WithoutBraces));
 }
 
 void TestIssue::entryCompleteBeforeTheViewerOpens() {

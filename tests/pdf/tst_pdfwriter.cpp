@@ -3,6 +3,7 @@
 
 #include "PdfReadBack.h"
 
+#include "platform/pdf/PagedPdfDocument.h"
 #include "platform/pdf/PdfDocument.h"
 
 #include <QDir>
@@ -51,6 +52,8 @@ private slots:
     void charactersAPdfCannotHold_data();
     void charactersAPdfCannotHold();
     void operationsRecordTheState();
+    void measuredTextDrawsAsMeasured();
+    void linesOfOnePenOnSeveralPages();
     void textSitsOnItsBaseline();
     void rotatedTextReadsFromBottomToTop();
     void coloursAreExact();
@@ -273,6 +276,61 @@ void TestPdfWriter::operationsRecordTheState() {
         QVERIFY(ops[i].state == state);
     }
     QCOMPARE(ops[3].state.PenSize, 1.5);
+}
+
+void TestPdfWriter::measuredTextDrawsAsMeasured() {
+    Graphics g;
+    g.FontSize = 8;
+    const QString text = QStringLiteral("Νίκος Παπαδόπουλος, Na Příkopě 12");
+    const platform::MeasuredText measured = g.MeasureText(text);
+    QCOMPARE(measured.width, g.TextWidth(text));
+    g.DrawingColor = platform::Colour(0x80, 0, 0);
+    g.DrawText(measured, 10, 20);
+    g.DrawText(text, 10, 30);
+    // In another font it is laid out again, in that font.
+    g.Bold = true;
+    g.DrawText(measured, 10, 40);
+
+    const auto& ops = g.operations();
+    QCOMPARE(ops.size(), std::size_t(3));
+    for (const GraphicsOperation& op : ops) {
+        QCOMPARE(op.kind, GraphicsOperation::Kind::Text);
+        QCOMPARE(op.requestedText, text);
+        QCOMPARE(op.text, text);
+        QCOMPARE(op.state.DrawingColor, platform::Colour(0x80, 0, 0));
+    }
+    QCOMPARE(ops[0].textWidth, measured.width);
+    QCOMPARE(ops[0].shaped, measured.shaped); // the very layout measured
+    QCOMPARE(ops[1].textWidth, measured.width);
+    QVERIFY(ops[2].state.Bold);
+    QCOMPARE(ops[2].textWidth, g.TextWidth(text));
+    QVERIFY(ops[2].textWidth > measured.width);
+}
+
+void TestPdfWriter::linesOfOnePenOnSeveralPages() {
+    // Lines in one pen are stroked together; each still shows in its own
+    // colour, on its own page.
+    platform::PagedPdfDocument document(200, 200);
+    Graphics& g = document.graphics();
+    g.PenSize = 6;
+    g.DrawingColor = platform::Colour(0, 0, 0x80);
+    g.DrawLine(20, 50, 180, 50);
+    g.DrawLine(100, 20, 100, 180);
+    g.DrawingColor = platform::Colour(0x80, 0, 0);
+    g.DrawLine(20, 150, 180, 150);
+    document.NewPage();
+    g.DrawLine(20, 100, 180, 100);
+    const auto pdf = loadPdf(document.render().bytes);
+    QVERIFY(pdf);
+    QCOMPARE(pdf->numPages(), 2);
+    const QImage first = pdf->page(0)->renderToImage(72, 72).convertToFormat(QImage::Format_RGB32);
+    const QImage second = pdf->page(1)->renderToImage(72, 72).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QColor(first.pixel(40, 50)), QColor(0, 0, 0x80));
+    QCOMPARE(QColor(first.pixel(100, 120)), QColor(0, 0, 0x80));
+    QCOMPARE(QColor(first.pixel(40, 150)), QColor(0x80, 0, 0));
+    QCOMPARE(QColor(first.pixel(40, 100)), QColor(255, 255, 255));
+    QCOMPARE(QColor(second.pixel(40, 100)), QColor(0x80, 0, 0));
+    QCOMPARE(QColor(second.pixel(40, 50)), QColor(255, 255, 255));
 }
 
 void TestPdfWriter::textSitsOnItsBaseline() {

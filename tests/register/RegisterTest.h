@@ -81,8 +81,11 @@ private slots:
     void stockBookCheckFindsSqlChanges_data();
     void stockBookCheckFindsSqlChanges();
     void stockBookFromAnOlderRegister();
+    void stockBookChoosesArrivalsAgain_data();
+    void stockBookChoosesArrivalsAgain();
     void stockBookWindowWritesEntries();
     void stockBookWindowShowsStockBelowZero();
+    void stockBookWindowChoosesArrivals();
     void stockBookWindowPrintsAndExports();
     // tst_receive.cpp: certificates received, and both directions in the stock book
     void receiveWindowShowsAndRecords();

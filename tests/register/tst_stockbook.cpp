@@ -9,6 +9,8 @@
 #include "app/Globals.h"
 #include "register/RegisterSchema.h"
 #include "stockbook/StockLedger.h"
+#include "ui/ArrivalChoice.h"
+#include "ui/ChooseArrivalsDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/RegisterWindow.h"
 #include "ui/StockBookPanel.h"
@@ -226,6 +228,105 @@ void RegisterTest::stockBookFromAnOlderRegister() {
     QCOMPARE(book.StockEntryOf(1), qint64(2));
 }
 
+void RegisterTest::stockBookChoosesArrivalsAgain_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("refused");
+
+    QTest::newRow("all from the younger arrival") << "younger"
+                                                  << "";
+    QTest::newRow("the males from the older, the rest from the younger") << "split"
+                                                                         << "";
+    QTest::newRow("the arrivals it takes from already") << "as it is"
+                                                        << "already takes";
+    QTest::newRow("more chosen than leave") << "one more"
+                                            << "but the arrivals chosen give";
+    QTest::newRow("a departure cancelled before") << "cancelled"
+                                                  << "is already cancelled";
+}
+
+void RegisterTest::stockBookChoosesArrivalsAgain() {
+    QFETCH(QString, choice);
+    QFETCH(QString, refused);
+
+    // Two arrivals by hand, then a certificate issued: its departure takes
+    // first in, first out from the older arrival (entry 1).
+    TempHome home;
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    {
+        CertificateRegister book(file);
+        StockEntry older =
+            arrival(QStringLiteral("Pogona vitticeps"), {9, 9, 9}, QDate(2024, 2, 1));
+        StockEntry younger =
+            arrival(QStringLiteral("Pogona vitticeps"), {9, 9, 9}, QDate(2024, 2, 15));
+        QVERIFY(book.AddStockEntry(older).done());
+        QVERIFY(book.AddStockEntry(younger).done());
+    }
+    AddEntries(file, {{"Anna Müller", "Pogona vitticeps", "D-1", "", "", "Hamburg", March1}});
+    CertificateRegister book(file);
+    const StockBookRead before = book.StockBook();
+    QCOMPARE(before.entries.size(), size_t(3));
+    const StockEntry issued = before.entries[2];
+    const SexCount leaving = issued.count;
+    QVERIFY(leaving.males > 0 && leaving.females + leaving.unknown > 0);
+    QCOMPARE(issued.takes, (std::vector<Take>{{1, leaving}}));
+    const std::vector<SpeciesStock> stockBefore = StockLedger(before.entries).Stock();
+
+    std::vector<Take> takes{{2, leaving}};
+    if (choice == QLatin1String("split")) {
+        takes = {{1, {leaving.males, 0, 0}}, {2, {0, leaving.females, leaving.unknown}}};
+    } else if (choice == QLatin1String("as it is")) {
+        takes = issued.takes;
+    } else if (choice == QLatin1String("one more")) {
+        takes.push_back({1, {1, 0, 0}});
+    } else if (choice == QLatin1String("cancelled")) {
+        QVERIFY(book.CancelStockEntry(3, QDate(2024, 3, 2), QString()).done());
+    }
+    const qint64 entriesBefore = book.StockBook().check.entries;
+    qint64 cancellation = 0;
+    qint64 departure = 0;
+    const Outcome chosen =
+        book.ChooseArrivals(3, takes, QDate(2024, 3, 6), &cancellation, &departure);
+    const StockBookRead after = book.StockBook();
+    QVERIFY(after.check.intact());
+    if (!refused.isEmpty()) {
+        QVERIFY(!chosen.done());
+        QVERIFY2(chosen.reason().contains(refused), qPrintable(chosen.reason()));
+        QCOMPARE(after.check.entries, entriesBefore);
+        return;
+    }
+    QVERIFY2(chosen.done(), qPrintable(chosen.reason()));
+    // Nothing changed: the departure cancelled and written again, with the
+    // arrivals chosen, still the certificate's entry.
+    QCOMPARE(cancellation, qint64(4));
+    QCOMPARE(departure, qint64(5));
+    QCOMPARE(numbersOf(after.entries),
+             QStringLiteral("1:acquired 2:acquired 3:certificate-issued 4:cancellation "
+                            "5:certificate-issued"));
+    QCOMPARE(after.entries[2].hash, issued.hash);
+    QCOMPARE(after.entries[3].cancels, qint64(3));
+    QCOMPARE(after.entries[3].day, QDate(2024, 3, 6));
+    QVERIFY(after.entries[3].remark.contains(QStringLiteral("entry 5")));
+    const StockEntry& again = after.entries[4];
+    QCOMPARE(again.takes, takes);
+    QCOMPARE(again.day, issued.day);
+    QCOMPARE(again.count, issued.count);
+    QCOMPARE(again.partyName, issued.partyName);
+    QCOMPARE(again.certificateId, issued.certificateId);
+    QCOMPARE(book.StockEntryOf(1), qint64(5));
+    // The stock is the same; the arrivals hold what the choice left them.
+    const StockLedger ledger(after.entries);
+    QCOMPARE(ledger.Stock().size(), stockBefore.size());
+    QCOMPARE(ledger.Stock().front().count, stockBefore.front().count);
+    QVERIFY(ledger.Stock().front().belowZero.empty());
+    SexCount fromOlder;
+    SexCount fromYounger;
+    for (const Take& take : takes) {
+        (take.arrival == 1 ? fromOlder : fromYounger) += take.count;
+    }
+    QCOMPARE(ledger.Remaining(1), SexCount({9, 9, 9}) - fromOlder);
+    QCOMPARE(ledger.Remaining(2), SexCount({9, 9, 9}) - fromYounger);
+}
+
 namespace {
 
 struct WindowSession {
@@ -296,9 +397,10 @@ void RegisterTest::stockBookWindowWritesEntries() {
     QVERIFY(out->isVisible());
     QVERIFY(out->lblProblem->text().contains(QStringLiteral("no animals")));
     out->numMales->setValue(1);
-    QCOMPARE(out->tblTakes->rowCount(), 1);
-    QCOMPARE(out->tblTakes->item(0, StockEntryDialog::TakeEntry)->text(), QStringLiteral("2"));
-    QCOMPARE(out->tblTakes->item(0, StockEntryDialog::TakeLeaving)->text(), QStringLiteral("1,0"));
+    QCOMPARE(out->arrivals->tblTakes->rowCount(), 1);
+    QCOMPARE(out->arrivals->tblTakes->item(0, ArrivalChoice::EntryColumn)->text(),
+             QStringLiteral("2"));
+    QCOMPARE(out->arrivals->Takes(), (std::vector<Take>{{2, {1, 0, 0}}}));
     out->cboKind->setCurrentIndex(2); // died
     QVERIFY(!out->txtPartyName->isEnabled());
     const QPointer<QDialog> outDialog(out);
@@ -352,6 +454,67 @@ void RegisterTest::stockBookWindowShowsStockBelowZero() {
     QCOMPARE(python->text(), QStringLiteral("Below zero after entry 1"));
     QCOMPARE(python->foreground().color(), QColor(0xA0, 0x00, 0x00));
     QVERIFY(stock->tblStock->item(1, StockDialog::StockColumn)->text().startsWith('-'));
+}
+
+void RegisterTest::stockBookWindowChoosesArrivals() {
+    WindowSession s;
+    {
+        CertificateRegister book(s.registerFile());
+        StockEntry older =
+            arrival(QStringLiteral("Pogona vitticeps"), {9, 9, 9}, QDate(2024, 2, 1));
+        StockEntry younger =
+            arrival(QStringLiteral("Pogona vitticeps"), {9, 9, 9}, QDate(2024, 2, 15));
+        QVERIFY(book.AddStockEntry(older).done());
+        QVERIFY(book.AddStockEntry(younger).done());
+    }
+    AddEntries(s.registerFile(), {{"Anna Müller", "Pogona vitticeps", "", "", "", "", March1}});
+    MainWindow w;
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
+    StockBookPanel* panel = window->stockBook;
+    QCOMPARE(ButtonsWithoutMnemonic(window), QStringList());
+
+    // Only a departure that counts can take from other arrivals.
+    panel->SelectEntry(1);
+    QVERIFY(!panel->btnChooseArrivals->isEnabled());
+    panel->SelectEntry(3);
+    QVERIFY(panel->btnChooseArrivals->isEnabled());
+    const SexCount leaving = panel->model()->ledger().Find(3)->count;
+    panel->btnChooseArrivals->click();
+    auto* dialog = openDialog<ChooseArrivalsDialog>(panel);
+    // Both arrivals offered with all they would hold without the departure;
+    // the certificate's first-in-first-out tie chosen.
+    ArrivalChoice* choice = dialog->arrivals;
+    QCOMPARE(choice->tblTakes->rowCount(), 2);
+    QCOMPARE(choice->tblTakes->item(0, ArrivalChoice::HeldColumn)->text(), QStringLiteral("9,9,9"));
+    QCOMPARE(dialog->Takes(), (std::vector<Take>{{1, leaving}}));
+    // Moving only the males to the younger arrival does not add up: said at
+    // once, and refused.
+    choice->CountBox(1, ArrivalChoice::MalesColumn)->setValue(static_cast<int>(leaving.males));
+    QVERIFY2(choice->lblTaken->text().startsWith(QStringLiteral("Males leaving: ")),
+             qPrintable(choice->lblTaken->text()));
+    dialog->accept();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->lblProblem->text().startsWith(QStringLiteral("Males leaving: ")));
+    choice->CountBox(0, ArrivalChoice::MalesColumn)->setValue(0);
+    QCOMPARE(choice->lblTaken->text(),
+             QStringLiteral("Taken from arrivals: %1 of %1 leaving.").arg(leaving.code()));
+    const QPointer<QDialog> open(dialog);
+    dialog->accept();
+    QVERIFY(closed(open));
+
+    // The book: the departure cancelled and written again; the new one selected.
+    QCOMPARE(panel->SelectedEntry(), qint64(5));
+    const StockLedger& ledger = panel->model()->ledger();
+    QCOMPARE(ledger.CancelledBy(3), qint64(4));
+    QCOMPARE(ledger.Find(5)->takes, (std::vector<Take>{{1, {0, leaving.females, leaving.unknown}},
+                                                       {2, {leaving.males, 0, 0}}}));
+    QCOMPARE(panel->lblStatus->text(), QStringLiteral("Entries: 5."));
+    // First in, first out offered again in a new choice.
+    panel->btnChooseArrivals->click();
+    auto* again = openDialog<ChooseArrivalsDialog>(panel);
+    again->arrivals->btnFirstInFirstOut->click();
+    QCOMPARE(again->Takes(), (std::vector<Take>{{1, leaving}}));
+    again->reject();
 }
 
 void RegisterTest::stockBookWindowPrintsAndExports() {

@@ -134,9 +134,9 @@ void RegisterTest::windowEntries() {
     // The entry and the certificate carry the same id.
     QCOMPARE(e.direction, Direction::Issued);
     const CertificateRead carried = ReadReceivedCertificate(chosen);
-    QVERIFY2(carried.certificate, qPrintable(carried.reason));
-    QCOMPARE(e.certificateId, carried.certificate->stamp.id.toString(QUuid::WithoutBraces));
-    QCOMPARE(carried.certificate->stamp.issuedAt, Now);
+    QVERIFY2(carried.done(), qPrintable(carried.reason()));
+    QCOMPARE(e.certificateId, carried.value().stamp.id.toString(QUuid::WithoutBraces));
+    QCOMPARE(carried.value().stamp.issuedAt, Now);
     // Only the viewer's warning, none about the register.
     QCOMPARE(s.dialogs.warnings.size(), size_t(command == "no viewer" ? 1 : 0));
 }

@@ -11,6 +11,8 @@ class LedgerTest : public QObject {
 private slots:
     void stockOfSequences_data();
     void stockOfSequences();
+    void keeperChoosesArrivals_data();
+    void keeperChoosesArrivals();
     void cancellationTakesBackInsteadOfAnEdit();
     void chainShowsChanges_data();
     void chainShowsChanges();
@@ -155,6 +157,66 @@ void LedgerTest::stockOfSequences() {
     const StockLedger ledger(book.entries);
     QCOMPARE(stockText(ledger), stock);
     QCOMPARE(remainingText(ledger), remaining);
+}
+
+void LedgerTest::keeperChoosesArrivals_data() {
+    QTest::addColumn<QString>("departure");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<QString>("refused");
+
+    // Entries 1 to 3 arrive before; the departure is entry 4.
+    QTest::newRow("first in, first out when the keeper does not choose")
+        << "- 2026-03-01 Python_regius 2,1"
+        << "1:0,0 2:1,0 3:0,0,2"
+        << "";
+    QTest::newRow("the keeper's arrival instead of the oldest")
+        << "- 2026-03-01 Python_regius 2,0 @2:2,0"
+        << "1:1,1 2:0,0 3:0,0,2"
+        << "";
+    QTest::newRow("each sex from another arrival")
+        << "- 2026-03-01 Python_regius 1,1,1 @3:0,0,1 @2:1,0 @1:0,1"
+        << "1:1,0 2:1,0 3:0,0,1"
+        << "";
+    QTest::newRow("fewer chosen than leave") << "- 2026-03-01 Python_regius 2,0 @2:1,0"
+                                             << "1:1,1 2:2,0 3:0,0,2"
+                                             << "Males leaving: 2, but the arrivals chosen give 1.";
+    QTest::newRow("more chosen than leave")
+        << "- 2026-03-01 Python_regius 0,0,1 @3:0,0,2"
+        << "1:1,1 2:2,0 3:0,0,2"
+        << "Animals of unknown sex leaving: 1, but the arrivals chosen give 2.";
+    QTest::newRow("the book holds fewer: all it holds must be chosen")
+        << "- 2026-03-01 Python_regius 4,0 @2:2,0"
+        << "1:1,1 2:2,0 3:0,0,2"
+        << "Males leaving: 4, and the open arrivals hold only 3: choose all 3 of them "
+           "(chosen: 2).";
+    QTest::newRow("the book holds fewer, all of it chosen: below zero, shown")
+        << "- 2026-03-01 Python_regius 4,0 @1:1,0 @2:2,0"
+        << "1:0,1 2:0,0 3:0,0,2"
+        << "";
+    QTest::newRow("an arrival chosen twice") << "- 2026-03-01 Python_regius 2,0 @2:1,0 @2:1,0"
+                                             << "1:1,1 2:2,0 3:0,0,2"
+                                             << "Entry 2 is chosen twice.";
+    QTest::newRow("an arrival after the departure's day")
+        << "- 2026-02-05 Python_regius 0,0,1 @3:0,0,1"
+        << "1:1,1 2:2,0 3:0,0,2"
+        << "arrived only after";
+}
+
+void LedgerTest::keeperChoosesArrivals() {
+    QFETCH(QString, departure);
+    QFETCH(QString, remaining);
+    QFETCH(QString, refused);
+
+    const BookScript book =
+        BookScript::Run("+ 2026-01-05 Python_regius 1,1; + 2026-02-01 Python_regius 2,0;"
+                        "+ 2026-02-10 Python_regius 0,0,2; " +
+                        departure);
+    if (refused.isEmpty()) {
+        QCOMPARE(book.refused, QString());
+    } else {
+        QVERIFY2(book.refused.contains(refused), qPrintable(book.refused));
+    }
+    QCOMPARE(remainingText(StockLedger(book.entries)), remaining);
 }
 
 void LedgerTest::cancellationTakesBackInsteadOfAnEdit() {

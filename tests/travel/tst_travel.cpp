@@ -159,15 +159,15 @@ void TravelTest::embeddedRecordReadsBack() {
     QVERIFY(!file.isEmpty());
 
     const CertificateRead read = ReadReceivedCertificate(file);
-    QVERIFY2(read.certificate, qPrintable(read.reason));
-    QCOMPARE(read.certificate->stamp, stamp);
+    QVERIFY2(read.done(), qPrintable(read.reason()));
+    QCOMPARE(read.value().stamp, stamp);
     // Exactly the template the form would save, and it fills the form as
     // that template would.
-    QCOMPARE(read.certificate->recordText, TemplateText(record, globals::programVersion));
+    QCOMPARE(read.value().recordText, TemplateText(record, globals::programVersion));
     const TemplateLoadResult saved =
         ReadTemplateText(TemplateText(record, globals::programVersion), QStringLiteral("form"));
-    QCOMPARE(FormRecord(read.certificate->record), FormRecord(saved.record));
-    QCOMPARE(TemplateText(FormRecord(read.certificate->record), globals::programVersion),
+    QCOMPARE(FormRecord(read.value().record), FormRecord(saved.record));
+    QCOMPARE(TemplateText(FormRecord(read.value().record), globals::programVersion),
              TemplateText(record, globals::programVersion));
 }
 
@@ -175,30 +175,30 @@ void TravelTest::earlierCertificatesStillRead() {
     // Certificates kept under tests/data, as Tesselo 1.0 wrote them.
     const QString folder = QStringLiteral(TESSELO_TEST_DATA "/../data/certificates/");
     const CertificateRead read = ReadReceivedCertificate(folder + "import-case.pdf");
-    QVERIFY2(read.certificate, qPrintable(read.reason));
+    QVERIFY2(read.done(), qPrintable(read.reason()));
     const TemplateLoadResult typed = ReadTemplateFile(QStringLiteral(TESSELO_IMPORT_CASE));
-    QCOMPARE(FormRecord(read.certificate->record), FormRecord(typed.record));
-    QVERIFY(!read.certificate->stamp.draft);
+    QCOMPARE(FormRecord(read.value().record), FormRecord(typed.record));
+    QVERIFY(!read.value().stamp.draft);
     const CertificateRead draft = ReadReceivedCertificate(folder + "own-breeding-draft.pdf");
-    QVERIFY2(draft.certificate, qPrintable(draft.reason));
-    QVERIFY(draft.certificate->stamp.draft);
+    QVERIFY2(draft.done(), qPrintable(draft.reason()));
+    QVERIFY(draft.value().stamp.draft);
     const CertificateRead plain = ReadReceivedCertificate(folder + "old-stock-plain.pdf");
-    QVERIFY2(plain.certificate, qPrintable(plain.reason));
-    QCOMPARE(plain.certificate->record,
-             ReadReceivedCertificate(folder + "old-stock.pdf").certificate->record);
-    QVERIFY(!ReadReceivedCertificate(folder + "broken-cut.pdf").certificate);
+    QVERIFY2(plain.done(), qPrintable(plain.reason()));
+    QCOMPARE(plain.value().record,
+             ReadReceivedCertificate(folder + "old-stock.pdf").value().record);
+    QVERIFY(!ReadReceivedCertificate(folder + "broken-cut.pdf").done());
 
     // Found by fuzz_receive: a record holding fields of an origin it does not
     // have reads, and writing it again keeps what a template holds.
     const CertificateRead odd =
         ReadReceivedCertificate(folder + "fuzz-found-other-origin-fields.pdf");
-    QVERIFY2(odd.certificate, qPrintable(odd.reason));
-    const EnvelopeRead again = ReadCertificateEnvelope(CertificateEnvelope(
-        odd.certificate->record, odd.certificate->stamp, globals::programVersion));
-    QVERIFY2(again.ok, qPrintable(again.reason));
-    QCOMPARE(TemplateText(again.record, globals::programVersion),
-             TemplateText(odd.certificate->record, globals::programVersion));
-    QCOMPARE(again.stamp, odd.certificate->stamp);
+    QVERIFY2(odd.done(), qPrintable(odd.reason()));
+    const Result<Envelope> again = ReadCertificateEnvelope(
+        CertificateEnvelope(odd.value().record, odd.value().stamp, globals::programVersion));
+    QVERIFY2(again.done(), qPrintable(again.reason()));
+    QCOMPARE(TemplateText(again.value().record, globals::programVersion),
+             TemplateText(odd.value().record, globals::programVersion));
+    QCOMPARE(again.value().stamp, odd.value().stamp);
 }
 
 void TravelTest::otherReadersSeeRecordAndProperties() {
@@ -358,9 +358,9 @@ void TravelTest::badPdfsAreRefused() {
 
     LogCapture log;
     const CertificateRead read = ReadReceivedCertificate(file);
-    QVERIFY(!read.certificate);
-    QCOMPARE(read.file, file);
-    QVERIFY2(read.reason.contains(reason), qPrintable(read.reason));
+    QVERIFY(!read.done());
+    QCOMPARE(read.failure().file, file);
+    QVERIFY2(read.reason().contains(reason), qPrintable(read.reason()));
     // The tool records nothing and names the file.
     TempHome home;
     const Run run =
@@ -402,13 +402,13 @@ void TravelTest::issuedHereReceivedThere() {
     const QString received = QDir(second.path()).filePath(QStringLiteral("from Nikos.pdf"));
     QVERIFY(QFile::copy(pdf, received));
     const CertificateRead read = ReadReceivedCertificate(received);
-    QVERIFY2(read.certificate, qPrintable(read.reason));
+    QVERIFY2(read.done(), qPrintable(read.reason()));
     const QDateTime arrived(QDate(2026, 4, 1), QTime(9, 0, 0));
     const ArrivalOutcome recorded =
-        RecordArrival(keeperBook, *read.certificate, arrived, globals::programVersion);
+        RecordArrival(keeperBook, read.value(), arrived, globals::programVersion);
     QCOMPARE(recorded.status, ArrivalStatus::Recorded);
     const ArrivalOutcome again =
-        RecordArrival(keeperBook, *read.certificate, arrived.addDays(1), globals::programVersion);
+        RecordArrival(keeperBook, read.value(), arrived.addDays(1), globals::programVersion);
     QCOMPARE(again.status, ArrivalStatus::AlreadyRecorded);
     QCOMPARE(again.id, recorded.id);
 
@@ -439,11 +439,11 @@ void TravelTest::draftIsNoArrival() {
         Save(pdf::CertificateDocument(TestValuesRecord(), true, globals::programVersion),
              folder.filePath(QStringLiteral("draft.pdf")));
     const CertificateRead read = ReadReceivedCertificate(file);
-    QVERIFY2(read.certificate, qPrintable(read.reason));
-    QVERIFY(read.certificate->stamp.draft);
+    QVERIFY2(read.done(), qPrintable(read.reason()));
+    QVERIFY(read.value().stamp.draft);
     const QString book = folder.filePath(QStringLiteral("register.sqlite"));
     const ArrivalOutcome refused =
-        RecordArrival(book, *read.certificate, IssuedAt, globals::programVersion);
+        RecordArrival(book, read.value(), IssuedAt, globals::programVersion);
     QCOMPARE(refused.status, ArrivalStatus::Refused);
     QVERIFY(refused.reason.contains(QLatin1String("draft")));
     QVERIFY(!QFileInfo::exists(book) || CertificateRegister(book).Rows({}).rows.empty());

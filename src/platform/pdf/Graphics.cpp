@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QTextBoundaryFinder>
 
+#include <bit>
 #include <unordered_map>
 #include <vector>
 
@@ -38,12 +39,13 @@ public:
         if (text.size() > LongestKept) {
             return pdftext::newLayout(context, text, state);
         }
-        // The family's length keeps it apart from the text.
+        // The family's length keeps it apart from the text; the size's bits
+        // stand for the size exactly (and cost less to write than its digits).
         const QString key =
             QString::number(reinterpret_cast<quintptr>(context), 16) + QLatin1Char('|') +
-            QString::number(state.FontSize, 'g', 17) + QLatin1Char(state.Bold ? 'B' : '-') +
-            QLatin1Char(state.Italic ? 'I' : '-') + QString::number(state.FontName.size()) +
-            QLatin1Char('|') + state.FontName + text;
+            QString::number(std::bit_cast<quint64>(state.FontSize), 16) +
+            QLatin1Char(state.Bold ? 'B' : '-') + QLatin1Char(state.Italic ? 'I' : '-') +
+            QString::number(state.FontName.size()) + QLatin1Char('|') + state.FontName + text;
         auto found = m_layouts.find(key);
         if (found == m_layouts.end()) {
             if (m_layouts.size() >= MostKept) {
@@ -140,10 +142,38 @@ void Graphics::DrawText(const QString& text, double x, double y, double width, b
     m_operations.push_back(std::move(op));
 }
 
+void Graphics::DrawText(const MeasuredText& measured, double x, double y) {
+    const auto sameFont = [this](const GraphicsState& font) {
+        return font.FontName == FontName && font.FontSize == FontSize && font.Bold == Bold &&
+               font.Italic == Italic;
+    };
+    if (!measured.shaped || !sameFont(measured.font)) {
+        DrawText(measured.text, x, y);
+        return;
+    }
+    GraphicsOperation op;
+    op.kind = GraphicsOperation::Kind::Text;
+    op.x = x;
+    op.y = y;
+    op.requestedText = measured.text;
+    op.state = *this;
+    op.text = drawableText(measured.text);
+    op.textWidth = measured.width;
+    op.shaped = measured.shaped;
+    m_operations.push_back(std::move(op));
+}
+
 double Graphics::TextWidth(const QString& text) const {
     const QString drawable = drawableText(text);
     const auto layout = layoutOf(m_measure->contextFor(FontName, drawable), drawable, *this);
     return pdftext::width(layout.get());
+}
+
+MeasuredText Graphics::MeasureText(const QString& text) const {
+    const QString drawable = drawableText(text);
+    auto layout = layoutOf(m_measure->contextFor(FontName, drawable), drawable, *this);
+    const double width = pdftext::width(layout.get());
+    return {text, width, std::make_shared<const ShapedText>(std::move(layout)), *this};
 }
 
 std::shared_ptr<const ShapedText> Graphics::shapedForPage(const GraphicsOperation& op) const {

@@ -10,6 +10,16 @@
 
 namespace platform {
 
+// A text laid out once in the font it was measured in. Drawn in that same
+// font, the page shows this very layout: a list that measures every line to
+// break and place it lays each out once.
+struct MeasuredText {
+    QString text; // as asked for
+    double width = 0.0;
+    std::shared_ptr<const ShapedText> shaped;
+    GraphicsState font; // the state it was measured in; only the font counts
+};
+
 // The graphics context of a PDF page: points, origin top left, y downward.
 // The state (PenSize, DrawingColor, FontName, ...) is set directly; the
 // operations record what they draw, and the document writes those records.
@@ -32,9 +42,15 @@ public:
     void DrawText(const QString& text, double x, double y, double width = 0.0,
                   bool shorten = false);
 
+    // A measured text, drawn whole. In another font than it was measured
+    // in, it is laid out again.
+    void DrawText(const MeasuredText& measured, double x, double y);
+
     // Width of text in the current font: the font's design metrics, unhinted
     // and unrounded.
     double TextWidth(const QString& text) const;
+    // text laid out in the current font, to know its width and draw it later.
+    MeasuredText MeasureText(const QString& text) const;
 
     // Every operation drawn so far, in order.
     const std::vector<GraphicsOperation>& operations() const { return m_operations; }

@@ -62,6 +62,28 @@ void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op) {
     }
 }
 
+void drawAll(cairo_t* cr, const Graphics& graphics, const GraphicsOperation* first,
+             const GraphicsOperation* last) {
+    const auto strokedTogether = [](const GraphicsOperation& a, const GraphicsOperation& b) {
+        return b.kind == GraphicsOperation::Kind::Line && b.state.PenSize == a.state.PenSize &&
+               b.state.DrawingColor == a.state.DrawingColor && b.state.Transparency == 0.0;
+    };
+    while (first != last) {
+        if (first->kind != GraphicsOperation::Kind::Line || first->state.Transparency != 0.0) {
+            draw(cr, graphics, *first++);
+            continue;
+        }
+        applyPaint(cr, first->state);
+        const GraphicsOperation& pen = *first;
+        do {
+            cairo_move_to(cr, first->x, first->y);
+            cairo_line_to(cr, first->x2, first->y2);
+            ++first;
+        } while (first != last && strokedTogether(pen, *first));
+        cairo_stroke(cr);
+    }
+}
+
 QString cairoError(cairo_status_t status) {
     return QCoreApplication::translate("PdfDocument", "The PDF could not be made: %1")
         .arg(QString::fromUtf8(cairo_status_to_string(status)));

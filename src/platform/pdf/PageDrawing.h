@@ -29,6 +29,12 @@ SurfacePtr newPdfSurface(QByteArray& bytes, double width, double height);
 // Draws op, one of graphics' operations.
 void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op);
 
+// Draws the operations from first to last (not included). Lines next to each
+// other in the same opaque pen are stroked as one path: the page looks the
+// same, and the PDF holds one stroke instead of one for each line.
+void drawAll(cairo_t* cr, const Graphics& graphics, const GraphicsOperation* first,
+             const GraphicsOperation* last);
+
 // The keeper's words for a cairo failure.
 QString cairoError(cairo_status_t status);
 

@@ -33,9 +33,8 @@ PdfDocument::Rendered PagedPdfDocument::render() const {
         for (std::size_t page = 0; page < m_pageStarts.size(); ++page) {
             const std::size_t end =
                 page + 1 < m_pageStarts.size() ? m_pageStarts[page + 1] : operations.size();
-            for (std::size_t i = m_pageStarts[page]; i < end; ++i) {
-                draw(cr.get(), m_graphics, operations[i]);
-            }
+            drawAll(cr.get(), m_graphics, operations.data() + m_pageStarts[page],
+                    operations.data() + end);
             cairo_show_page(cr.get());
         }
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {

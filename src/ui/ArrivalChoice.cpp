@@ -1,0 +1,172 @@
+#include "ui/ArrivalChoice.h"
+
+#include "stockbook/BookPeriod.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QTableWidgetItem* fixedItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+// Where an arrival's animals came from, on one line.
+QString sourceOf(const StockEntry& arrival) {
+    const QString party = arrival.partyName.trimmed();
+    return party.isEmpty() ? KindName(arrival.kind)
+                           : KindName(arrival.kind) + QStringLiteral(": ") + party;
+}
+
+} // namespace
+
+ArrivalChoice::ArrivalChoice(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ArrivalChoice"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(
+        tr("The animals leave from these arrivals (first in, first out is offered; choose "
+           "other arrivals or other numbers as they are):"),
+        this);
+    caption->setWordWrap(true);
+    layout->addWidget(caption);
+
+    tblTakes = new QTableWidget(0, ColumnCount, this);
+    tblTakes->setObjectName(QStringLiteral("tblTakes"));
+    tblTakes->setAccessibleName(tr("Arrivals the animals leave from"));
+    tblTakes->setHorizontalHeaderLabels({tr("Entry"), tr("Day"), tr("Source"), tr("Still held"),
+                                         tr("Males"), tr("Females"), tr("Unknown")});
+    tblTakes->verticalHeader()->hide();
+    tblTakes->setSelectionMode(QAbstractItemView::NoSelection);
+    QHeaderView* header = tblTakes->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(SourceColumn, QHeaderView::Stretch);
+    tblTakes->setMinimumHeight(120);
+    layout->addWidget(tblTakes, 1);
+
+    auto* row = new QHBoxLayout;
+    lblTaken = new QLabel(this);
+    lblTaken->setObjectName(QStringLiteral("lblTaken"));
+    lblTaken->setWordWrap(true);
+    row->addWidget(lblTaken, 1);
+    btnFirstInFirstOut = new QPushButton(tr("&First In, First Out"), this);
+    btnFirstInFirstOut->setObjectName(QStringLiteral("btnFirstInFirstOut"));
+    row->addWidget(btnFirstInFirstOut);
+    layout->addLayout(row);
+    connect(btnFirstInFirstOut, &QPushButton::clicked, this, &ArrivalChoice::ChooseFirstInFirstOut);
+}
+
+void ArrivalChoice::Show(const StockLedger& ledger, const StockEntry& departure) {
+    m_ledger = &ledger;
+    m_departure = departure;
+    const std::vector<const StockEntry*> open =
+        ledger.OpenArrivals(departure.species, departure.day);
+    m_filling = true;
+    tblTakes->setRowCount(static_cast<int>(open.size()));
+    for (int row = 0; row < static_cast<int>(open.size()); ++row) {
+        const StockEntry& arrival = *open[static_cast<size_t>(row)];
+        const SexCount held = ledger.Remaining(arrival.number);
+        tblTakes->setItem(row, EntryColumn, fixedItem(QString::number(arrival.number)));
+        tblTakes->setItem(row, DayColumn, fixedItem(DayText(arrival.day)));
+        QTableWidgetItem* source = fixedItem(sourceOf(arrival));
+        source->setToolTip(source->text());
+        tblTakes->setItem(row, SourceColumn, source);
+        tblTakes->setItem(row, HeldColumn, fixedItem(held.code()));
+        const qint64 most[] = {held.males, held.females, held.unknown};
+        for (int sex = 0; sex < 3; ++sex) {
+            auto* box = new QSpinBox(tblTakes);
+            box->setRange(0, static_cast<int>(std::clamp<qint64>(most[sex], 0, 99999)));
+            box->setAccessibleName(tblTakes->horizontalHeaderItem(MalesColumn + sex)->text() +
+                                   QLatin1Char(' ') + QString::number(arrival.number));
+            connect(box, &QSpinBox::valueChanged, this, [this] {
+                if (!m_filling) {
+                    ShowTaken();
+                    emit choiceChanged();
+                }
+            });
+            tblTakes->setCellWidget(row, MalesColumn + sex, box);
+        }
+    }
+    Choose(departure.takes);
+    m_filling = false;
+    ShowTaken();
+}
+
+void ArrivalChoice::Choose(const std::vector<Take>& takes) {
+    const bool filling = m_filling;
+    m_filling = true;
+    for (int row = 0; row < tblTakes->rowCount(); ++row) {
+        const qint64 arrival = tblTakes->item(row, EntryColumn)->text().toLongLong();
+        SexCount count;
+        for (const Take& take : takes) {
+            if (take.arrival == arrival) {
+                count = take.count;
+            }
+        }
+        CountBox(row, MalesColumn)->setValue(static_cast<int>(count.males));
+        CountBox(row, FemalesColumn)->setValue(static_cast<int>(count.females));
+        CountBox(row, UnknownColumn)->setValue(static_cast<int>(count.unknown));
+    }
+    m_filling = filling;
+}
+
+void ArrivalChoice::ChooseFirstInFirstOut() {
+    if (m_ledger == nullptr) {
+        return;
+    }
+    Choose(m_ledger->FirstInFirstOut(m_departure.species, m_departure.count, m_departure.day));
+    ShowTaken();
+    emit choiceChanged();
+}
+
+std::vector<Take> ArrivalChoice::Takes() const {
+    std::vector<Take> takes;
+    for (int row = 0; row < tblTakes->rowCount(); ++row) {
+        const SexCount count{CountBox(row, MalesColumn)->value(),
+                             CountBox(row, FemalesColumn)->value(),
+                             CountBox(row, UnknownColumn)->value()};
+        if (!count.isZero()) {
+            takes.push_back({tblTakes->item(row, EntryColumn)->text().toLongLong(), count});
+        }
+    }
+    return takes;
+}
+
+QSpinBox* ArrivalChoice::CountBox(int row, int column) const {
+    return qobject_cast<QSpinBox*>(tblTakes->cellWidget(row, column));
+}
+
+void ArrivalChoice::ShowTaken() {
+    if (m_ledger == nullptr) {
+        return;
+    }
+    StockEntry departure = m_departure;
+    departure.takes = Takes();
+    SexCount taken;
+    for (const Take& take : departure.takes) {
+        taken += take.count;
+    }
+    const QString problem = m_ledger->CheckTakes(departure);
+    if (problem.isEmpty()) {
+        QString text =
+            tr("Taken from arrivals: %1 of %2 leaving.").arg(taken.code(), departure.count.code());
+        if (taken != departure.count) {
+            text +=
+                QLatin1Char(' ') + tr("The open arrivals hold no more: the stock goes below zero.");
+        }
+        lblTaken->setText(text);
+        lblTaken->setStyleSheet(QString());
+    } else {
+        lblTaken->setText(problem);
+        lblTaken->setStyleSheet(QStringLiteral("color: #A00000;"));
+    }
+}

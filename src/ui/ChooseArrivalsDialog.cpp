@@ -1,0 +1,103 @@
+#include "ui/ChooseArrivalsDialog.h"
+
+#include "stockbook/BookPeriod.h"
+#include "ui/ArrivalChoice.h"
+#include "ui/PlacedControls.h"
+#include "ui/WindowStyle.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+StockEntry departureOf(const StockLedger& ledger, qint64 number) {
+    const StockEntry* entry = ledger.Find(number);
+    return entry != nullptr ? *entry : StockEntry{};
+}
+
+StockEntry cancellationOf(const StockEntry& departure) {
+    StockEntry cancellation;
+    cancellation.kind = EntryKind::Cancellation;
+    cancellation.cancels = departure.number;
+    cancellation.day = departure.day;
+    cancellation.species = departure.species;
+    return cancellation;
+}
+
+} // namespace
+
+ChooseArrivalsDialog::ChooseArrivalsDialog(const StockLedger& ledger, qint64 departure,
+                                           QWidget* parent)
+    : QDialog(parent), m_departure(departureOf(ledger, departure)) {
+    setObjectName(QStringLiteral("ChooseArrivalsDialog"));
+    setWindowTitle(tr("Choose Arrivals"));
+    setFont(ArialPixelFont(13, false));
+    m_preview = ledger.With(cancellationOf(m_departure));
+
+    auto* layout = new QVBoxLayout(this);
+    lblDeparture = new QLabel(this);
+    lblDeparture->setObjectName(QStringLiteral("lblDeparture"));
+    lblDeparture->setWordWrap(true);
+    QString kind = KindName(m_departure.kind);
+    if (!m_departure.partyName.trimmed().isEmpty()) {
+        kind += QStringLiteral(": ") + m_departure.partyName.trimmed();
+    }
+    lblDeparture->setText(
+        tr("Entry %1 of %2: %3 %4 (%5).")
+            .arg(m_departure.number)
+            .arg(DayText(m_departure.day), m_departure.species, m_departure.count.code(), kind));
+    layout->addWidget(lblDeparture);
+    auto* how = new QLabel(tr("The entry is not changed: Tesselo cancels it and writes it again "
+                              "with the arrivals chosen, and the book shows both."),
+                           this);
+    how->setWordWrap(true);
+    layout->addWidget(how);
+
+    arrivals = new ArrivalChoice(this);
+    layout->addWidget(arrivals, 1);
+    arrivals->Show(m_preview, m_departure);
+
+    lblProblem = new QLabel(this);
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setWordWrap(true);
+    lblProblem->setStyleSheet(QStringLiteral("color: #A00000;"));
+    lblProblem->hide();
+    layout->addWidget(lblProblem);
+    connect(arrivals, &ArrivalChoice::choiceChanged, lblProblem, &QLabel::hide);
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Record"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ChooseArrivalsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    resize(680, 440);
+    ApplyWindowStyle(this);
+}
+
+std::vector<Take> ChooseArrivalsDialog::Takes() const {
+    return arrivals->Takes();
+}
+
+void ChooseArrivalsDialog::accept() {
+    StockEntry again = m_departure;
+    again.takes = Takes();
+    QString refused;
+    if (again.takes == m_departure.takes) {
+        refused = tr("These are the arrivals the departure already takes from.");
+    } else {
+        refused = m_preview.CheckNew(again);
+    }
+    if (refused.isEmpty() && save) {
+        refused = save(again.takes);
+    }
+    if (!refused.isEmpty()) {
+        lblProblem->setText(refused);
+        lblProblem->show();
+        return;
+    }
+    QDialog::accept();
+}
