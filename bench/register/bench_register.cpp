@@ -98,12 +98,13 @@ void SearchAsYouType(benchmark::State& state, const QString& text) {
     globals::dataFolder = dataFolder();
     MainWindow main;
     RegisterWindow* window = RegisterWindow::ShowRegister(&main);
+    auto* search = window->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
     int found = 0;
     for (auto _ : state) {
-        window->txtSearch->setText(text);
+        search->setText(text);
         found = window->model()->rowCount();
         state.PauseTiming();
-        window->txtSearch->clear();
+        search->clear();
         state.ResumeTiming();
     }
     state.counters["found"] = found;
