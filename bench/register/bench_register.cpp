@@ -82,7 +82,6 @@ BENCHMARK(OpenTable)->Unit(benchmark::kMillisecond);
 
 void OpenWindow(benchmark::State& state) {
     globals::dataFolder = dataFolder();
-    globals::context.registerFile = app::RegisterFileIn(globals::dataFolder);
     MainWindow main;
     for (auto _ : state) {
         RegisterWindow* window = RegisterWindow::ShowRegister(&main);
@@ -97,7 +96,6 @@ BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
 // Typing into the window's search field: each text change runs the search.
 void SearchAsYouType(benchmark::State& state, const QString& text) {
     globals::dataFolder = dataFolder();
-    globals::context.registerFile = app::RegisterFileIn(globals::dataFolder);
     MainWindow main;
     RegisterWindow* window = RegisterWindow::ShowRegister(&main);
     // The window keeps its controls to itself; each carries its member's name.

@@ -6,6 +6,7 @@
 #include "register/RegisterErrors.h"
 #include "register/RegisterSchema.h"
 #include "register/SearchFolding.h"
+#include "register/WriteTransaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -446,30 +447,22 @@ Outcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries) {
     if (!ready()) {
         return notReady();
     }
-    QSqlQuery begin(m_db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return Outcome::Failed(
-            m_file,
-            RegisterFailureReason(begin.lastError(), QStringLiteral("begin adding entries")));
+    WriteTransaction transaction(m_db, QStringLiteral("add entries"));
+    if (!transaction.notBegun().isEmpty()) {
+        return Outcome::Failed(m_file, transaction.notBegun());
     }
     // The book is read once: each certificate's entry follows the one before.
     StockBookStore::Read book = StockBookStore::ReadAll(m_db);
     if (!book.error.isEmpty()) {
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
         return Outcome::Failed(m_file, book.error);
     }
     for (RegisterEntry& entry : entries) {
         if (Outcome added = Insert(entry, &book); !added.done()) {
-            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
             return added;
         }
     }
-    QSqlQuery commit(m_db);
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
-        const QString reason =
-            RegisterFailureReason(commit.lastError(), QStringLiteral("commit entries"));
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return Outcome::Failed(m_file, reason);
+    if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
+        return Outcome::Failed(m_file, failed);
     }
     return {};
 }
@@ -492,33 +485,27 @@ Outcome CertificateRegister::AddPending(RegisterEntry& entry) {
     if (!ready()) {
         return notReady();
     }
-    QSqlQuery begin(m_db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return Outcome::Failed(
-            m_file,
-            RegisterFailureReason(begin.lastError(), QStringLiteral("begin a pending entry")));
+    WriteTransaction transaction(m_db, QStringLiteral("add a pending entry"));
+    if (!transaction.notBegun().isEmpty()) {
+        return Outcome::Failed(m_file, transaction.notBegun());
     }
-    auto rollBack = [this](const QString& reason) {
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return Outcome::Failed(m_file, reason);
-    };
+    // What fails rolls the transaction back as it goes out of scope.
+    auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
     if (!m_pendingTable) {
         if (const QString failed = PendingEntries::Create(m_db); !failed.isEmpty()) {
-            return rollBack(failed);
+            return fail(failed);
         }
     }
     // The stock book is append-only, so its entry waits until the file is in
     // place (Complete); a pending entry that is abandoned leaves no trace there.
     if (Outcome added = Insert(entry, nullptr); !added.done()) {
-        return rollBack(added.reason());
+        return fail(added.reason());
     }
     if (const QString failed = PendingEntries::Mark(m_db, entry.id); !failed.isEmpty()) {
-        return rollBack(failed);
+        return fail(failed);
     }
-    QSqlQuery commit(m_db);
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
-        return rollBack(
-            RegisterFailureReason(commit.lastError(), QStringLiteral("commit a pending entry")));
+    if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
+        return fail(failed);
     }
     m_pendingTable = true;
     return {};
@@ -528,38 +515,32 @@ Outcome CertificateRegister::Complete(qint64 id) {
     if (!ready()) {
         return notReady();
     }
-    QSqlQuery begin(m_db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return Outcome::Failed(
-            m_file,
-            RegisterFailureReason(begin.lastError(), QStringLiteral("begin completing an entry")));
+    WriteTransaction transaction(m_db, QStringLiteral("complete an entry"));
+    if (!transaction.notBegun().isEmpty()) {
+        return Outcome::Failed(m_file, transaction.notBegun());
     }
-    auto rollBack = [this](const QString& reason) {
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return Outcome::Failed(m_file, reason);
-    };
+    // What fails rolls the transaction back as it goes out of scope.
+    auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
     if (const QString failed = PendingEntries::Unmark(m_db, id); !failed.isEmpty()) {
-        return rollBack(failed);
+        return fail(failed);
     }
     // Unmarked, the entry reads like any other; now it joins the stock book.
     const RegisterEntryRead completed = Entry(id);
     if (!completed.outcome.done()) {
-        return rollBack(completed.outcome.reason());
+        return fail(completed.outcome.reason());
     }
     if (completed.entry) {
         StockBookStore::Read book = StockBookStore::ReadAll(m_db);
         if (!book.error.isEmpty()) {
-            return rollBack(book.error);
+            return fail(book.error);
         }
         if (const QString failed = RecordInStockBook(m_db, *completed.entry, book);
             !failed.isEmpty()) {
-            return rollBack(failed);
+            return fail(failed);
         }
     }
-    QSqlQuery commit(m_db);
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
-        return rollBack(
-            RegisterFailureReason(commit.lastError(), QStringLiteral("complete an entry")));
+    if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
+        return fail(failed);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 #include "register/RegisterErrors.h"
+#include "register/WriteTransaction.h"
 #include "stockbook/StockLedger.h"
 
 #include <QCoreApplication>
@@ -28,16 +29,12 @@ Outcome CertificateRegister::AddStockEntry(StockEntry& entry) {
     if (!ready()) {
         return notReady();
     }
-    QSqlQuery begin(m_db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return Outcome::Failed(
-            m_file,
-            RegisterFailureReason(begin.lastError(), QStringLiteral("begin a stock entry")));
+    WriteTransaction transaction(m_db, QStringLiteral("add a stock entry"));
+    if (!transaction.notBegun().isEmpty()) {
+        return Outcome::Failed(m_file, transaction.notBegun());
     }
-    auto fail = [this](const QString& reason) {
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return Outcome::Failed(m_file, reason);
-    };
+    // What fails rolls the transaction back as it goes out of scope.
+    auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
     const StockBookStore::Read book = StockBookStore::ReadAll(m_db);
     if (!book.error.isEmpty()) {
         return fail(book.error);
@@ -51,10 +48,8 @@ Outcome CertificateRegister::AddStockEntry(StockEntry& entry) {
     if (const QString failed = StockBookStore::Append(m_db, book, entry); !failed.isEmpty()) {
         return fail(failed);
     }
-    QSqlQuery commit(m_db);
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
-        return fail(
-            RegisterFailureReason(commit.lastError(), QStringLiteral("commit a stock entry")));
+    if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
+        return fail(failed);
     }
     return {};
 }
@@ -87,16 +82,12 @@ Outcome CertificateRegister::ChooseArrivals(qint64 number, const std::vector<Tak
     if (!ready()) {
         return notReady();
     }
-    QSqlQuery begin(m_db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return Outcome::Failed(
-            m_file,
-            RegisterFailureReason(begin.lastError(), QStringLiteral("begin a stock entry")));
+    WriteTransaction transaction(m_db, QStringLiteral("add a stock entry"));
+    if (!transaction.notBegun().isEmpty()) {
+        return Outcome::Failed(m_file, transaction.notBegun());
     }
-    auto fail = [this](const QString& reason) {
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        return Outcome::Failed(m_file, reason);
-    };
+    // What fails rolls the transaction back as it goes out of scope.
+    auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
     StockBookStore::Read book = StockBookStore::ReadAll(m_db);
     if (!book.error.isEmpty()) {
         return fail(book.error);
@@ -156,10 +147,8 @@ Outcome CertificateRegister::ChooseArrivals(qint64 number, const std::vector<Tak
         !failed.isEmpty()) {
         return fail(failed);
     }
-    QSqlQuery commit(m_db);
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
-        return fail(
-            RegisterFailureReason(commit.lastError(), QStringLiteral("commit a stock entry")));
+    if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
+        return fail(failed);
     }
     if (cancellation != nullptr) {
         *cancellation = cancel.number;

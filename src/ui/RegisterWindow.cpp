@@ -49,7 +49,7 @@ const QSize WindowSize(1000, 540);
 
 RegisterWindow* RegisterWindow::ShowRegister(MainWindow* mainWindow) {
     return ShowSingleWindow(openRegister(), [mainWindow] {
-        return new RegisterWindow(mainWindow, globals::context.registerFile);
+        return new RegisterWindow(mainWindow, RegisterFile());
     });
 }
 

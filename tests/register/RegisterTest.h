@@ -23,6 +23,7 @@ private slots:
     void killedSaveIsSettled_data();
     void killedSaveIsSettled();
     void pendingEntryOfARunningSave();
+    void transactionKeepsOnlyWhatIsCommitted();
     void readOnlyRegisterLeavesNothingBehind();
     void leftoversOfAReadOnlyRunAreRepaired();
 

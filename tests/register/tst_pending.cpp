@@ -5,9 +5,12 @@
 #include "app/Globals.h"
 #include "register/PendingCertificate.h"
 #include "register/RegisterSchema.h"
+#include "register/WriteTransaction.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,4 +212,47 @@ void RegisterTest::leftoversOfAReadOnlyRunAreRepaired() {
         true);
     QCOMPARE(status, 0);
     QCOMPARE(count(file, "certificates"), qint64(2));
+}
+
+// A change that fails midway leaves the register as it was: what a write
+// transaction holds goes unless it is committed.
+void RegisterTest::transactionKeepsOnlyWhatIsCommitted() {
+    QTemporaryDir folder;
+    const QString connection = QStringLiteral("transaction-test");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(QDir(folder.path()).filePath(QStringLiteral("t.sqlite")));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE t (n INTEGER)")));
+        const auto count = [&db] {
+            QSqlQuery query(db);
+            return query.exec(QStringLiteral("SELECT count(*) FROM t")) && query.next()
+                       ? query.value(0).toInt()
+                       : -1;
+        };
+        {
+            WriteTransaction abandoned(db, QStringLiteral("test"));
+            QVERIFY(abandoned.notBegun().isEmpty());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+            QCOMPARE(count(), 1);
+        }
+        QCOMPARE(count(), 0);
+        {
+            WriteTransaction kept(db, QStringLiteral("test"));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO t VALUES (2)")));
+            QCOMPARE(kept.Commit(), QString());
+        }
+        QCOMPARE(count(), 1);
+        // One inside another cannot begin, and says so without touching the first.
+        WriteTransaction outer(db, QStringLiteral("test"));
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO t VALUES (3)")));
+        {
+            WriteTransaction inner(db, QStringLiteral("test"));
+            QVERIFY(!inner.notBegun().isEmpty());
+        }
+        QCOMPARE(outer.Commit(), QString());
+        QCOMPARE(count(), 2);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
