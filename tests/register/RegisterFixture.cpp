@@ -1,5 +1,6 @@
 #include "RegisterFixture.h"
 #include "TestFiles.h"
+#include "app/App.h"
 #include "app/Globals.h"
 
 #include <QFile>
@@ -151,4 +152,12 @@ QStringList ButtonsWithoutMnemonic(const QWidget* window) {
         }
     }
     return missing;
+}
+
+Session::Session() {
+    App::Opening(QStringLiteral("Tesselo"));
+}
+
+QString Session::registerFile() const {
+    return RegisterFileIn(globals::dataFolder);
 }

@@ -4,6 +4,7 @@
 
 #include "TestFiles.h"
 #include "TestRecords.h"
+#include "TestSupport.h"
 #include "register/CertificateRegister.h"
 
 #include <QByteArray>
@@ -13,6 +14,21 @@
 #include <QVariant>
 
 class QWidget;
+
+// The moment the window tests run at.
+inline const QDateTime Now(QDate(2024, 3, 5), QTime(14, 7, 9));
+
+// A started program in a temporary home: its data folder, scripted dialogs,
+// a recorder for opened files and a clock fixed at Now.
+struct Session {
+    Session();
+    QString registerFile() const;
+
+    TempHome home;
+    FixedClock clock{Now};
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+};
 
 // The test values with another new owner, species, numbers and place.
 struct EntrySketch {

@@ -31,18 +31,6 @@ using namespace globals;
 
 namespace {
 
-const QDateTime Now(QDate(2024, 3, 5), QTime(14, 7, 9));
-
-struct Session {
-    Session() : clock(Now) { App::Opening(QStringLiteral("Tesselo")); }
-    QString registerFile() const { return RegisterFileIn(dataFolder); }
-
-    TempHome home;
-    FixedClock clock;
-    ScriptedDialogs dialogs;
-    OpenRecorder opened;
-};
-
 // A certificate another keeper issued: from Jiří Dvořák to the keeper.
 CertificateRecord receivedRecord() {
     CertificateRecord r = TestValuesRecord();

@@ -329,18 +329,6 @@ void RegisterTest::stockBookChoosesArrivalsAgain() {
 
 namespace {
 
-struct WindowSession {
-    WindowSession() : clock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))) {
-        App::Opening(QStringLiteral("Tesselo"));
-    }
-    QString registerFile() const { return RegisterFileIn(globals::dataFolder); }
-
-    TempHome home;
-    FixedClock clock;
-    ScriptedDialogs dialogs;
-    OpenRecorder opened;
-};
-
 // The dialog a command opened (window-modal, so the test goes on).
 template <class Dialog> Dialog* openDialog(QWidget* parent) {
     for (Dialog* dialog : parent->findChildren<Dialog*>()) {
@@ -360,7 +348,7 @@ bool closed(const QPointer<QDialog>& dialog) {
 } // namespace
 
 void RegisterTest::stockBookWindowWritesEntries() {
-    WindowSession s;
+    Session s;
     AddEntries(s.registerFile(), {{"Anna Müller", "Python regius", "D-1", "", "", "Hamburg",
                                    QDateTime(QDate(2024, 3, 4), QTime(9, 0))}});
     MainWindow w;
@@ -432,7 +420,7 @@ void RegisterTest::stockBookWindowWritesEntries() {
 }
 
 void RegisterTest::stockBookWindowShowsStockBelowZero() {
-    WindowSession s;
+    Session s;
     // Two certificates issued for animals the book never saw arrive.
     AddEntries(s.registerFile(), {{"Anna Müller", "Python regius", "", "", "", "",
                                    QDateTime(QDate(2024, 3, 4), QTime(9, 0))},
@@ -457,7 +445,7 @@ void RegisterTest::stockBookWindowShowsStockBelowZero() {
 }
 
 void RegisterTest::stockBookWindowChoosesArrivals() {
-    WindowSession s;
+    Session s;
     {
         CertificateRegister book(s.registerFile());
         StockEntry older =
@@ -518,7 +506,7 @@ void RegisterTest::stockBookWindowChoosesArrivals() {
 }
 
 void RegisterTest::stockBookWindowPrintsAndExports() {
-    WindowSession s;
+    Session s;
     const QString documents = s.home.documents();
     AddEntries(s.registerFile(),
                {{"Anna Müller", "Python regius", "", "", "", "",

@@ -36,20 +36,6 @@ using namespace globals;
 
 namespace {
 
-const QDateTime Now(QDate(2024, 3, 5), QTime(14, 7, 9));
-
-// A started program in a temporary home: its data folder, scripted dialogs,
-// a recorder for opened files and a fixed clock.
-struct Session {
-    Session() : clock(Now) { App::Opening(QStringLiteral("Tesselo")); }
-    QString registerFile() const { return RegisterFileIn(dataFolder); }
-
-    TempHome home;
-    FixedClock clock;
-    ScriptedDialogs dialogs;
-    OpenRecorder opened;
-};
-
 QList<RegisterWindow*> registerWindows() {
     QList<RegisterWindow*> found;
     for (QWidget* widget : QApplication::topLevelWidgets()) {

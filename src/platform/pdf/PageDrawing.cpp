@@ -38,8 +38,26 @@ void drawText(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op
 
 } // namespace
 
-SurfacePtr newPdfSurface(QByteArray& bytes, double width, double height) {
-    return SurfacePtr(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height));
+PdfDocument::Rendered writePdf(double width, double height,
+                               const std::function<void(cairo_t* cr)>& drawPages) {
+    QByteArray bytes;
+    const SurfacePtr surface(
+        cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return {{}, cairoError(cairo_surface_status(surface.get()))};
+    }
+    {
+        const CairoPtr cr(cairo_create(surface.get()));
+        drawPages(cr.get());
+        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+            return {{}, cairoError(cairo_status(cr.get()))};
+        }
+    }
+    cairo_surface_finish(surface.get());
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return {{}, cairoError(cairo_surface_status(surface.get()))};
+    }
+    return {bytes, {}};
 }
 
 void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op) {

@@ -4,12 +4,14 @@
 // by the one-page and the paged document.
 
 #include "platform/pdf/Graphics.h"
+#include "platform/pdf/PdfDocument.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cairo-pdf.h>
 
+#include <functional>
 #include <memory>
 
 namespace platform::pdfdraw {
@@ -23,8 +25,10 @@ struct CairoDeleter {
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
 
-// A PDF surface of the given page size writing into bytes.
-SurfacePtr newPdfSurface(QByteArray& bytes, double width, double height);
+// The PDF file cairo writes for pages of the given size; drawPages draws
+// every page and shows it. A cairo failure comes back in the keeper's words.
+PdfDocument::Rendered writePdf(double width, double height,
+                               const std::function<void(cairo_t* cr)>& drawPages);
 
 // Draws op, one of graphics' operations.
 void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op);

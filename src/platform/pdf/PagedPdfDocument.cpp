@@ -1,7 +1,5 @@
 #include "platform/pdf/PagedPdfDocument.h"
 
-#include "platform/AtomicFile.h"
-
 #include "platform/pdf/PageDrawing.h"
 
 #include <algorithm>
@@ -21,42 +19,27 @@ int PagedPdfDocument::pageOf(std::size_t index) const {
 }
 
 PdfDocument::Rendered PagedPdfDocument::render() const {
-    using namespace pdfdraw;
-    QByteArray bytes;
-    const SurfacePtr surface = newPdfSurface(bytes, m_width, m_height);
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return {{}, cairoError(cairo_surface_status(surface.get()))};
-    }
-    {
-        const CairoPtr cr(cairo_create(surface.get()));
+    const PdfDocument::Rendered drawn = pdfdraw::writePdf(m_width, m_height, [this](cairo_t* cr) {
         const std::vector<GraphicsOperation>& operations = m_graphics.operations();
         for (std::size_t page = 0; page < m_pageStarts.size(); ++page) {
             const std::size_t end =
                 page + 1 < m_pageStarts.size() ? m_pageStarts[page + 1] : operations.size();
-            drawAll(cr.get(), m_graphics, operations.data() + m_pageStarts[page],
-                    operations.data() + end);
-            cairo_show_page(cr.get());
+            pdfdraw::drawAll(cr, m_graphics, operations.data() + m_pageStarts[page],
+                             operations.data() + end);
+            cairo_show_page(cr);
         }
-        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-            return {{}, cairoError(cairo_status(cr.get()))};
-        }
-    }
-    cairo_surface_finish(surface.get());
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return {{}, cairoError(cairo_surface_status(surface.get()))};
+    });
+    if (!drawn.error.isEmpty()) {
+        return drawn;
     }
     // The properties (also as XMP) and the compact layout, as for a certificate.
-    const FinishedPdf finished =
-        FinishPdf(bytes, {Title, Subject, Keywords, Creator, Author, QDateTime()}, std::nullopt);
+    const FinishedPdf finished = FinishPdf(
+        drawn.bytes, {Title, Subject, Keywords, Creator, Author, QDateTime()}, std::nullopt);
     return {finished.bytes, finished.error};
 }
 
 Outcome PagedPdfDocument::save(const QString& path) const {
-    const PdfDocument::Rendered rendered = render();
-    if (!rendered.error.isEmpty()) {
-        return Outcome::Failed(path, rendered.error);
-    }
-    return WriteFileAtomically(path, rendered.bytes);
+    return SaveRendered(render(), path);
 }
 
 } // namespace platform

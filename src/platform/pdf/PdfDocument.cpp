@@ -7,27 +7,12 @@
 namespace platform {
 
 PdfDocument::Rendered PdfDocument::drawn() const {
-    using namespace pdfdraw;
-    QByteArray bytes;
-    const SurfacePtr surface = newPdfSurface(bytes, PageWidth, PageHeight);
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return {{}, cairoError(cairo_surface_status(surface.get()))};
-    }
-    {
-        const CairoPtr cr(cairo_create(surface.get()));
+    return pdfdraw::writePdf(PageWidth, PageHeight, [this](cairo_t* cr) {
         for (const GraphicsOperation& op : m_graphics.operations()) {
-            draw(cr.get(), m_graphics, op);
+            pdfdraw::draw(cr, m_graphics, op);
         }
-        cairo_show_page(cr.get());
-        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-            return {{}, cairoError(cairo_status(cr.get()))};
-        }
-    }
-    cairo_surface_finish(surface.get());
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return {{}, cairoError(cairo_surface_status(surface.get()))};
-    }
-    return {bytes, {}};
+        cairo_show_page(cr);
+    });
 }
 
 PdfDocument::Rendered PdfDocument::render() const {
@@ -43,7 +28,10 @@ PdfDocument::Rendered PdfDocument::render() const {
 }
 
 Outcome PdfDocument::save(const QString& path) const {
-    const Rendered rendered = render();
+    return SaveRendered(render(), path);
+}
+
+Outcome SaveRendered(const PdfDocument::Rendered& rendered, const QString& path) {
     if (!rendered.error.isEmpty()) {
         return Outcome::Failed(path, rendered.error);
     }

@@ -51,4 +51,7 @@ private:
     Graphics m_graphics;
 };
 
+// Writes a rendered file atomically, or gives back why it could not be made.
+Outcome SaveRendered(const PdfDocument::Rendered& rendered, const QString& path);
+
 } // namespace platform
