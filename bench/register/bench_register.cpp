@@ -2,6 +2,7 @@
 // its table), answering a search, and recording one more certificate.
 #include "app/Globals.h"
 #include "register/CertificateRegister.h"
+#include "register/PendingCertificate.h"
 #include "register/RegisterTableModel.h"
 #include "ui/MainWindow.h"
 #include "ui/RegisterWindow.h"
@@ -137,6 +138,29 @@ void RecordOne(benchmark::State& state) {
     }
 }
 BENCHMARK(RecordOne)->Unit(benchmark::kMillisecond);
+
+// What "Create PDF" and the tool do per certificate: a pending entry, then,
+// with the file in place, completing it (its stock book entry). Of a species
+// the register holds 1,667 entries of, and of one it holds none of yet.
+void RecordPendingThenComplete(benchmark::State& state, const QString& species) {
+    const QString file = RegisterFileIn(dataFolder());
+    CertificateRecord record = sampleRecord();
+    record.Species = species;
+    for (auto _ : state) {
+        PendingCertificate entry(file, record, QStringLiteral("/home/keeper/c.pdf"),
+                                 QDateTime::currentDateTime(), globals::programVersion);
+        const Outcome recorded = entry.Complete();
+        if (!recorded.done()) {
+            state.SkipWithError("not recorded");
+            break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(RecordPendingThenComplete, species_held, QStringLiteral("Pogona vitticeps"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RecordPendingThenComplete, species_new,
+                  QStringLiteral("Salamandra salamandra longirostris"))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

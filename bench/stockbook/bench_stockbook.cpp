@@ -78,7 +78,8 @@ QSqlDatabase& database() {
         db.setDatabaseName(folder->filePath(QStringLiteral("register.sqlite")));
         db.open();
         QSqlQuery(db).exec(QStringLiteral("BEGIN"));
-        for (const QString& statement : StockBookStore::CreateStatements()) {
+        for (const QString& statement :
+             StockBookStore::CreateStatements() + StockBookStore::SpeciesKeyStatements()) {
             QSqlQuery(db).exec(statement);
         }
         StockBookStore::Read book;

@@ -196,6 +196,12 @@ void CertificateRegister::Open() {
     if (!identity) {
         return;
     }
+    if (m_readOnly && identity->kind == Kind::Older &&
+        identity->version >= RegisterSchema::ReadableVersion) {
+        // Read as it is: it cannot be upgraded, and reading needs nothing
+        // the upgrade adds (a search may miss a text left unfolded).
+        identity->kind = Kind::Current;
+    }
     if (identity->kind == Kind::Empty || identity->kind == Kind::Older) {
         const QString failed = RegisterSchema::Prepare(m_db);
         identity = identify();
@@ -247,7 +253,6 @@ void CertificateRegister::Open() {
                                    .arg(m_file, journal.lastError().databaseText()));
         }
     } // the statement ends here: a transaction cannot commit while one runs
-    KeepSearchTextsFolded();
 
     m_pendingTable = PendingEntries::Exists(m_db);
     if (!m_pendingTable) {
@@ -334,11 +339,8 @@ void CertificateRegister::SettlePending() {
         if (!kept.entry) {
             return {};
         }
-        StockBookStore::Read book = StockBookStore::ReadAll(m_db);
-        if (!book.error.isEmpty()) {
-            return book.error;
-        }
-        return RecordInStockBook(m_db, *kept.entry, book);
+        StockBookRecorder book(m_db);
+        return book.Record(*kept.entry);
     };
     const QString failed = PendingEntries::Settle(m_db, recordKept);
     if (!failed.isEmpty()) {
@@ -346,20 +348,11 @@ void CertificateRegister::SettlePending() {
     }
 }
 
-void CertificateRegister::KeepSearchTextsFolded() {
-    // Entries an earlier Tesselo wrote are found by the folded search too.
-    // A register that cannot be written now is still searched as it is.
-    if (const QString failed = register_search::RefoldSearchTexts(m_db); !failed.isEmpty()) {
-        platform::debugLog(
-            QStringLiteral("Register: search texts of %1 not refolded: %2").arg(m_file, failed));
-    }
-}
-
 Outcome CertificateRegister::notReady() const {
     return Outcome::Failed(m_file, m_problem);
 }
 
-Outcome CertificateRegister::Insert(RegisterEntry& entry, StockBookStore::Read* book) {
+Outcome CertificateRegister::Insert(RegisterEntry& entry, StockBookRecorder* book) {
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral(
         "INSERT INTO certificates (issued_at, direction, certificate_id, sender, file, new_owner, "
@@ -402,7 +395,7 @@ Outcome CertificateRegister::Insert(RegisterEntry& entry, StockBookStore::Read* 
     if (book == nullptr) {
         return {};
     }
-    if (const QString failed = RecordInStockBook(m_db, entry, *book); !failed.isEmpty()) {
+    if (const QString failed = book->Record(entry); !failed.isEmpty()) {
         return Outcome::Failed(m_file, failed);
     }
     return {};
@@ -451,10 +444,10 @@ Outcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries) {
     if (!transaction.notBegun().isEmpty()) {
         return Outcome::Failed(m_file, transaction.notBegun());
     }
-    // The book is read once: each certificate's entry follows the one before.
-    StockBookStore::Read book = StockBookStore::ReadAll(m_db);
-    if (!book.error.isEmpty()) {
-        return Outcome::Failed(m_file, book.error);
+    // Each certificate's entry follows the one before.
+    StockBookRecorder book(m_db);
+    if (!book.notReady().isEmpty()) {
+        return Outcome::Failed(m_file, book.notReady());
     }
     for (RegisterEntry& entry : entries) {
         if (Outcome added = Insert(entry, &book); !added.done()) {
@@ -530,12 +523,8 @@ Outcome CertificateRegister::Complete(qint64 id) {
         return fail(completed.outcome.reason());
     }
     if (completed.entry) {
-        StockBookStore::Read book = StockBookStore::ReadAll(m_db);
-        if (!book.error.isEmpty()) {
-            return fail(book.error);
-        }
-        if (const QString failed = RecordInStockBook(m_db, *completed.entry, book);
-            !failed.isEmpty()) {
+        StockBookRecorder book(m_db);
+        if (const QString failed = book.Record(*completed.entry); !failed.isEmpty()) {
             return fail(failed);
         }
     }

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class StockBookRecorder;
+
 // What a register file turned out to be when it was opened.
 enum class RegisterState {
     Ready,       // a register of ours, created or brought up to date if needed
@@ -168,11 +170,10 @@ private:
     void Open();
     bool OpenConnection();
     void SettlePending();
-    void KeepSearchTextsFolded();
-    // Adds entry and its stock-book entry; book is the stock book as read
-    // at the start of the write transaction, and grows by the new entry.
-    // Without a book the entry stays out of the stock book (a pending entry).
-    Outcome Insert(RegisterEntry& entry, StockBookStore::Read* book);
+    // Adds entry and its stock-book entry, written by book inside the
+    // caller's write transaction. Without a book the entry stays out of the
+    // stock book (a pending entry).
+    Outcome Insert(RegisterEntry& entry, StockBookRecorder* book);
     Outcome notReady() const;
 
     QString m_file;

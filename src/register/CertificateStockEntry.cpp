@@ -51,21 +51,38 @@ StockEntry StockEntryFor(const RegisterEntry& certificate) {
     return entry;
 }
 
-QString RecordInStockBook(QSqlDatabase& db, const RegisterEntry& certificate,
-                          StockBookStore::Read& book) {
+StockBookRecorder::StockBookRecorder(const QSqlDatabase& db) : m_db(db) {
+    StockBookStore::EndRead end = StockBookStore::ReadEnd(m_db);
+    m_end = end.end;
+    m_error = std::move(end.error);
+}
+
+QString StockBookRecorder::Record(const RegisterEntry& certificate) {
+    if (!m_error.isEmpty()) {
+        return m_error;
+    }
     StockEntry entry = StockEntryFor(certificate);
+    const QString key = StockLedger::SpeciesKey(entry.species);
+    auto species = m_species.find(key);
     if (entry.isDeparture()) {
+        if (species == m_species.end()) {
+            StockBookStore::Read read = StockBookStore::ReadSpeciesCounts(m_db, key);
+            if (!read.error.isEmpty()) {
+                return read.error;
+            }
+            species = m_species.emplace(key, std::move(read.entries)).first;
+        }
         entry.takes =
-            StockLedger(book.entries).FirstInFirstOut(entry.species, entry.count, entry.day);
+            StockLedger(species->second).FirstInFirstOut(entry.species, entry.count, entry.day);
     }
     // No check against the book: the certificate was issued, and the book
     // says so. A stock it takes below zero shows in the stock view.
-    if (QString failed = StockBookStore::Append(db, book, entry, certificate.id);
+    if (QString failed = StockBookStore::Append(m_db, m_end, entry, certificate.id);
         !failed.isEmpty()) {
         return failed;
     }
-    book.headCount = entry.number;
-    book.headHash = entry.hash;
-    book.entries.push_back(std::move(entry));
+    if (species != m_species.end()) {
+        species->second.push_back(std::move(entry));
+    }
     return {};
 }

@@ -4,15 +4,34 @@
 #include "register/StockBookStore.h"
 #include "stockbook/StockEntry.h"
 
+#include <map>
+#include <vector>
+
 // The stock book's entry for a certificate of the register: an issued
 // certificate is a departure to its new owner, a received one an arrival
 // from its sender. The running number, the hash and, for a departure, the
 // arrivals it takes from are given when the entry is written.
 StockEntry StockEntryFor(const RegisterEntry& certificate);
 
-// Writes the entry of certificate (already in the register, with its id) as
-// the next entry of book, inside the caller's write transaction; a departure
-// takes its animals first in, first out. book grows by the entry. Returns
-// why it failed, or empty.
-QString RecordInStockBook(QSqlDatabase& db, const RegisterEntry& certificate,
-                          StockBookStore::Read& book);
+// Writes the entries of certificates (already in the register, with their
+// ids) as the next entries of the stock book, inside the caller's write
+// transaction; a departure takes its animals first in, first out. A
+// departure reads only the entries of its species (each species once; what
+// is written meanwhile is added to them), so the cost does not grow with the
+// rest of the book.
+class StockBookRecorder {
+public:
+    // Reads where the book ends; notReady() says why that failed.
+    explicit StockBookRecorder(const QSqlDatabase& db);
+
+    const QString& notReady() const { return m_error; }
+    // Writes the entry of certificate. Returns why it failed, or empty.
+    QString Record(const RegisterEntry& certificate);
+
+private:
+    QSqlDatabase m_db;
+    StockBookStore::End m_end;
+    QString m_error;
+    // The entries of each species read so far, by species key.
+    std::map<QString, std::vector<StockEntry>> m_species;
+};

@@ -33,21 +33,26 @@ qsizetype WordPrefixLength(const QString& name, qsizetype common) {
 } // namespace
 
 QStringList DistinctFileLabels(const QStringList& paths) {
+    // The part after the last "/", as QFileInfo::fileName() gives it, without
+    // a QFileInfo for every entry of the list.
     QStringList names;
+    names.reserve(paths.size());
     for (const QString& path : paths) {
-        names << QFileInfo(path).fileName();
+        names << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     }
     if (names.size() < 2) {
         return names;
     }
     const qsizetype common = CommonPrefixLength(names);
     QStringList labels;
+    labels.reserve(names.size());
     for (const QString& name : names) {
         const qsizetype cut = WordPrefixLength(name, common);
         // A name that is all prefix (every entry the same file name) stays whole.
         labels << (cut < name.size() ? name.mid(cut) : name);
     }
     QHash<QString, int> uses;
+    uses.reserve(labels.size());
     for (const QString& label : labels) {
         ++uses[label];
     }

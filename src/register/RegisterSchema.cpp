@@ -3,6 +3,7 @@
 #include "register/CertificateStockEntry.h"
 #include "register/RegisterEntry.h"
 #include "register/RegisterErrors.h"
+#include "register/SearchFolding.h"
 #include "register/StockBookStore.h"
 
 #include <QSqlQuery>
@@ -108,11 +109,16 @@ const std::vector<QStringList>& Steps() {
         StockBookStep(),
         // Version 3: the stock book's own entries; importCertificates() fills it.
         StockBookStore::CreateStatements(),
+        // Version 4: the entries' species keys; FillSpeciesKeys() gives the
+        // entries of version 3 theirs. The search texts are refolded.
+        StockBookStore::SpeciesKeyStatements(),
     };
     return steps;
 }
 // The version that brought the stock book's own entries.
 constexpr qint64 StockBookVersion = 3;
+// The version that brought the entries' species keys.
+constexpr qint64 SpeciesKeyVersion = 4;
 
 // Writes every certificate of the register in the new stock book, in the
 // order they were issued.
@@ -147,20 +153,15 @@ bool importCertificates(QSqlDatabase& db, QString& reason) {
         entry.record = rows.value(15).toString();
         certificates.push_back(std::move(entry));
     }
-    StockBookStore::Read book = StockBookStore::ReadAll(db);
-    if (!book.error.isEmpty()) {
-        reason = book.error;
-        return false;
-    }
+    StockBookRecorder book(db);
     for (const RegisterEntry& certificate : certificates) {
-        if (const QString failed = RecordInStockBook(db, certificate, book); !failed.isEmpty()) {
+        if (const QString failed = book.Record(certificate); !failed.isEmpty()) {
             reason = failed;
             return false;
         }
     }
     return true;
 }
-
 
 struct Scalar {
     bool ok = false;
@@ -321,6 +322,17 @@ QString Prepare(QSqlDatabase& db) {
     }
     if (from < StockBookVersion && !importCertificates(db, reason)) {
         return rollBack(reason);
+    }
+    if (from == StockBookVersion) {
+        if (const QString failed = StockBookStore::FillSpeciesKeys(db); !failed.isEmpty()) {
+            return rollBack(failed);
+        }
+    }
+    // Version 1 made its texts anew above, folded; a new register has none.
+    if (from >= 2 && from < FoldedVersion) {
+        if (const QString failed = register_search::RefoldSearchTexts(db); !failed.isEmpty()) {
+            return rollBack(failed);
+        }
     }
     if (!exec(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId), reason) ||
         !exec(db, QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion), reason) ||

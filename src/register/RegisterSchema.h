@@ -10,8 +10,15 @@ namespace RegisterSchema {
 
 inline constexpr qint64 ApplicationId = 0x54534C4F; // "TSLO"
 // 1: issued certificates; 2: the stock book of received and issued ones;
-// 3: the stock book's entries with their hash chain, and entries by hand.
-inline constexpr qint64 CurrentVersion = 3;
+// 3: the stock book's entries with their hash chain, and entries by hand;
+// 4: the stock book's entries by species, and every search text folded.
+inline constexpr qint64 CurrentVersion = 4;
+// From this version on every search text is folded as
+// register_search::Folded() folds: only an upgrade from an older one refolds.
+inline constexpr qint64 FoldedVersion = 4;
+// The oldest version read as it is when the register cannot be written (and
+// so not upgraded): the version before only adds what writing needs.
+inline constexpr qint64 ReadableVersion = 3;
 
 // What an open database holds.
 enum class Kind {

@@ -88,33 +88,15 @@ QString RefoldSearchTexts(QSqlDatabase& db) {
         }
     }
     select.finish();
-    if (changed.empty()) {
-        return {};
-    }
-    QSqlQuery begin(db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return RegisterFailureReason(begin.lastError(), QStringLiteral("refold the search texts"));
-    }
     QSqlQuery update(db);
     update.prepare(QStringLiteral("UPDATE certificates SET search_text = ? WHERE id = ?"));
     for (const auto& [id, folded] : changed) {
         update.addBindValue(folded);
         update.addBindValue(id);
         if (!update.exec()) {
-            const QString reason =
-                RegisterFailureReason(update.lastError(), QStringLiteral("refold a search text"));
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            return reason;
+            return RegisterFailureReason(update.lastError(),
+                                         QStringLiteral("refold a search text"));
         }
-    }
-    update.finish();
-    begin.finish();
-    QSqlQuery commit(db);
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
-        const QString reason =
-            RegisterFailureReason(commit.lastError(), QStringLiteral("refold the search texts"));
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return reason;
     }
     return {};
 }

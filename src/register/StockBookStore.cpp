@@ -1,7 +1,9 @@
 #include "register/StockBookStore.h"
 
 #include "register/RegisterErrors.h"
+#include "stockbook/StockLedger.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -16,6 +18,61 @@ const QString Columns = QStringLiteral(
 
 QVariant text(const QString& value) {
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+const QString NeverChangedTrigger =
+    QStringLiteral("CREATE TRIGGER stock_entries_never_change BEFORE UPDATE ON stock_entries "
+                   "BEGIN SELECT RAISE(ABORT, 'stock book entries are never changed'); END");
+
+// The entry in the row query stands on, its columns selected as Columns.
+StockEntry entryFrom(const QSqlQuery& query) {
+    StockEntry entry;
+    entry.number = query.value(0).toLongLong();
+    if (!KindFromKey(query.value(1).toString(), entry.kind)) {
+        // An unknown kind cannot come from Tesselo: the chain check names it.
+        entry.kind = EntryKind::Cancellation;
+        entry.cancels = 0;
+    }
+    entry.day = QDate::fromString(query.value(2).toString(), Qt::ISODate);
+    entry.recordedAt = query.value(3).toString();
+    entry.species = query.value(4).toString();
+    entry.commonName = query.value(5).toString();
+    entry.count = {query.value(6).toLongLong(), query.value(7).toLongLong(),
+                   query.value(8).toLongLong()};
+    entry.marking = query.value(9).toString();
+    entry.papers = query.value(10).toString();
+    entry.partyName = query.value(11).toString();
+    entry.partyAddress = query.value(12).toString();
+    entry.parents = query.value(13).toString();
+    entry.remark = query.value(14).toString();
+    entry.certificateId = query.value(15).toString();
+    entry.cancels = query.value(16).toLongLong();
+    entry.takes = TakesOf(query.value(17).toString());
+    entry.hash = query.value(18).toString().toLatin1();
+    return entry;
+}
+
+// The species key of the entry numbered number, or a null text when there
+// is none (or it has none yet).
+QString storedKey(QSqlDatabase& db, qint64 number, QString& reason) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT species_key FROM stock_entries WHERE number = ?"));
+    query.addBindValue(number);
+    if (!query.exec()) {
+        reason = RegisterFailureReason(query.lastError(), QStringLiteral("read a species key"));
+        return {};
+    }
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+// The key entry is stored under: a cancellation counts with the entry it
+// cancels (whose key known gives, when it has one), anything else by its
+// species.
+QString keyOf(const StockEntry& entry, const QString& cancelledKey) {
+    if (entry.isCancellation() && !cancelledKey.isNull()) {
+        return cancelledKey;
+    }
+    return StockLedger::SpeciesKey(entry.species);
 }
 
 } // namespace
@@ -50,11 +107,77 @@ QStringList CreateStatements() {
                        " last_hash TEXT NOT NULL)"),
         QStringLiteral("INSERT INTO stock_head (id, entries, last_hash) VALUES (1, 0, '%1')")
             .arg(QString::fromLatin1(StockChain::StartHash())),
-        QStringLiteral("CREATE TRIGGER stock_entries_never_change BEFORE UPDATE ON stock_entries "
-                       "BEGIN SELECT RAISE(ABORT, 'stock book entries are never changed'); END"),
+        NeverChangedTrigger,
         QStringLiteral("CREATE TRIGGER stock_entries_never_removed BEFORE DELETE ON stock_entries "
                        "BEGIN SELECT RAISE(ABORT, 'stock book entries are never removed'); END"),
     };
+}
+
+QStringList SpeciesKeyStatements() {
+    return {
+        QStringLiteral("ALTER TABLE stock_entries ADD COLUMN species_key TEXT"),
+        QStringLiteral(
+            "CREATE INDEX stock_entries_by_species ON stock_entries (species_key, number)"),
+    };
+}
+
+QString FillSpeciesKeys(QSqlDatabase& db) {
+    QSqlQuery rows(db);
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT number, kind, species, cancels FROM stock_entries "
+                                  "WHERE species_key IS NULL ORDER BY number"))) {
+        return RegisterFailureReason(rows.lastError(), QStringLiteral("read species"));
+    }
+    // A cancellation comes after the entry it cancels, so in running-number
+    // order that entry's key is known first.
+    QHash<qint64, QString> keys;
+    std::vector<std::pair<qint64, QString>> filled;
+    while (rows.next()) {
+        StockEntry entry;
+        entry.number = rows.value(0).toLongLong();
+        if (!KindFromKey(rows.value(1).toString(), entry.kind)) {
+            entry.kind = EntryKind::Acquired; // counted by its own species, as the ledger reads it
+        }
+        entry.species = rows.value(2).toString();
+        entry.cancels = rows.value(3).toLongLong();
+        QString cancelledKey;
+        if (entry.isCancellation()) {
+            cancelledKey = keys.value(entry.cancels);
+            if (cancelledKey.isNull()) {
+                QString reason;
+                cancelledKey = storedKey(db, entry.cancels, reason);
+                if (!reason.isEmpty()) {
+                    return reason;
+                }
+            }
+        }
+        const QString key = keyOf(entry, cancelledKey);
+        keys.insert(entry.number, key);
+        filled.emplace_back(entry.number, key);
+    }
+    rows.finish();
+    if (filled.empty()) {
+        return {};
+    }
+    // The trigger refuses every change; the key is no part of the entry's
+    // content (nor of its hash), and the trigger is back before the commit.
+    QSqlQuery statement(db);
+    if (!statement.exec(QStringLiteral("DROP TRIGGER IF EXISTS stock_entries_never_change"))) {
+        return RegisterFailureReason(statement.lastError(), QStringLiteral("give species keys"));
+    }
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral("UPDATE stock_entries SET species_key = ? WHERE number = ?"));
+    for (const auto& [number, key] : filled) {
+        update.addBindValue(key);
+        update.addBindValue(number);
+        if (!update.exec()) {
+            return RegisterFailureReason(update.lastError(), QStringLiteral("give species keys"));
+        }
+    }
+    if (!statement.exec(NeverChangedTrigger)) {
+        return RegisterFailureReason(statement.lastError(), QStringLiteral("give species keys"));
+    }
+    return {};
 }
 
 Read ReadAll(QSqlDatabase& db) {
@@ -67,30 +190,7 @@ Read ReadAll(QSqlDatabase& db) {
         return book;
     }
     while (query.next()) {
-        StockEntry entry;
-        entry.number = query.value(0).toLongLong();
-        if (!KindFromKey(query.value(1).toString(), entry.kind)) {
-            // An unknown kind cannot come from Tesselo: the chain check names it.
-            entry.kind = EntryKind::Cancellation;
-            entry.cancels = 0;
-        }
-        entry.day = QDate::fromString(query.value(2).toString(), Qt::ISODate);
-        entry.recordedAt = query.value(3).toString();
-        entry.species = query.value(4).toString();
-        entry.commonName = query.value(5).toString();
-        entry.count = {query.value(6).toLongLong(), query.value(7).toLongLong(),
-                       query.value(8).toLongLong()};
-        entry.marking = query.value(9).toString();
-        entry.papers = query.value(10).toString();
-        entry.partyName = query.value(11).toString();
-        entry.partyAddress = query.value(12).toString();
-        entry.parents = query.value(13).toString();
-        entry.remark = query.value(14).toString();
-        entry.certificateId = query.value(15).toString();
-        entry.cancels = query.value(16).toLongLong();
-        entry.takes = TakesOf(query.value(17).toString());
-        entry.hash = query.value(18).toString().toLatin1();
-        book.entries.push_back(std::move(entry));
+        book.entries.push_back(entryFrom(query));
     }
     QSqlQuery head(db);
     if (!head.exec(QStringLiteral("SELECT entries, last_hash FROM stock_head WHERE id = 1"))) {
@@ -108,17 +208,96 @@ Read ReadAll(QSqlDatabase& db) {
     return book;
 }
 
+Read ReadSpeciesCounts(QSqlDatabase& db, const QString& speciesKey) {
+    Read book;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT number, kind, day, species, common_name, males, "
+                                 "females, unknown, cancels, takes FROM stock_entries "
+                                 "WHERE species_key = ? ORDER BY number"));
+    query.addBindValue(speciesKey);
+    if (!query.exec()) {
+        book.error = RegisterFailureReason(query.lastError(), QStringLiteral("read stock book"));
+        return book;
+    }
+    while (query.next()) {
+        StockEntry entry;
+        entry.number = query.value(0).toLongLong();
+        if (!KindFromKey(query.value(1).toString(), entry.kind)) {
+            entry.kind = EntryKind::Cancellation; // as ReadAll reads it
+            entry.cancels = 0;
+        } else {
+            entry.cancels = query.value(8).toLongLong();
+        }
+        entry.day = QDate::fromString(query.value(2).toString(), Qt::ISODate);
+        entry.species = query.value(3).toString();
+        entry.commonName = query.value(4).toString();
+        entry.count = {query.value(5).toLongLong(), query.value(6).toLongLong(),
+                       query.value(7).toLongLong()};
+        entry.takes = TakesOf(query.value(9).toString());
+        book.entries.push_back(std::move(entry));
+    }
+    return book;
+}
+
+End EndOf(const Read& book) {
+    End end;
+    end.headCount = book.headCount;
+    if (book.entries.empty()) {
+        end.lastHash = StockChain::StartHash();
+    } else {
+        end.lastNumber = book.entries.back().number;
+        end.lastHash = book.entries.back().hash;
+    }
+    return end;
+}
+
+EndRead ReadEnd(QSqlDatabase& db) {
+    EndRead read;
+    read.end.lastHash = StockChain::StartHash();
+    QSqlQuery last(db);
+    if (!last.exec(QStringLiteral(
+            "SELECT number, hash FROM stock_entries ORDER BY number DESC LIMIT 1"))) {
+        read.error = RegisterFailureReason(last.lastError(), QStringLiteral("read stock book"));
+        return read;
+    }
+    if (last.next()) {
+        read.end.lastNumber = last.value(0).toLongLong();
+        read.end.lastHash = last.value(1).toString().toLatin1();
+    }
+    QSqlQuery head(db);
+    if (!head.exec(QStringLiteral("SELECT entries FROM stock_head WHERE id = 1"))) {
+        read.error = RegisterFailureReason(head.lastError(), QStringLiteral("read stock head"));
+        return read;
+    }
+    // Without the head row every entry counts as written elsewhere (as ReadAll reads it).
+    read.end.headCount = head.next() ? head.value(0).toLongLong() : 0;
+    return read;
+}
+
 QString Append(QSqlDatabase& db, const Read& book, StockEntry& entry, qint64 certificate) {
+    End end = EndOf(book);
+    return Append(db, end, entry, certificate);
+}
+
+QString Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate) {
     // Numbers go on from the head, so that a number removed at the end is
     // never given again.
-    const qint64 last = book.entries.empty() ? 0 : book.entries.back().number;
-    entry.number = std::max(last, book.headCount) + 1;
-    entry.hash = StockChain::Hash(entry, book.entries.empty() ? StockChain::StartHash()
-                                                              : book.entries.back().hash);
+    entry.number = std::max(end.lastNumber, end.headCount) + 1;
+    entry.hash = StockChain::Hash(entry, end.lastHash);
+    QString cancelledKey;
+    if (entry.isCancellation() && entry.cancels != 0) {
+        QString reason;
+        cancelledKey = storedKey(db, entry.cancels, reason);
+        if (!reason.isEmpty()) {
+            return reason;
+        }
+    }
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO stock_entries (") + Columns +
-                   QStringLiteral(", certificate) VALUES "
-                                  "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO stock_entries (") + Columns +
+        QStringLiteral(", certificate, species_key) VALUES "
+                       "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     insert.addBindValue(entry.number);
     insert.addBindValue(KindKey(entry.kind));
     insert.addBindValue(entry.day.toString(Qt::ISODate));
@@ -139,6 +318,7 @@ QString Append(QSqlDatabase& db, const Read& book, StockEntry& entry, qint64 cer
     insert.addBindValue(text(TakesText(entry.takes)));
     insert.addBindValue(QString::fromLatin1(entry.hash));
     insert.addBindValue(certificate == 0 ? QVariant() : QVariant(certificate));
+    insert.addBindValue(keyOf(entry, cancelledKey));
     if (!insert.exec()) {
         return RegisterFailureReason(insert.lastError(), QStringLiteral("add stock entry"));
     }
@@ -150,6 +330,9 @@ QString Append(QSqlDatabase& db, const Read& book, StockEntry& entry, qint64 cer
     if (!head.exec()) {
         return RegisterFailureReason(head.lastError(), QStringLiteral("update stock head"));
     }
+    end.lastNumber = entry.number;
+    end.lastHash = entry.hash;
+    end.headCount = entry.number;
     return {};
 }
 

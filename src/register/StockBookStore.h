@@ -16,8 +16,16 @@
 // hash chain then shows.
 namespace StockBookStore {
 
-// The statements that make the tables, for the register's schema.
+// The statements that make the tables, for the register's schema (version 3).
 QStringList CreateStatements();
+// The statements that give every entry its species key (version 4): the
+// key under which StockLedger counts species together, so that a departure
+// reads only the entries of its species. A cancellation has the key of the
+// entry it cancels. FillSpeciesKeys() then gives the entries there their key.
+QStringList SpeciesKeyStatements();
+// Gives every entry without a species key its key, inside the caller's write
+// transaction. Returns why it failed, or empty.
+QString FillSpeciesKeys(QSqlDatabase& db);
 
 struct [[nodiscard]] Read {
     std::vector<StockEntry> entries; // in running-number order
@@ -26,11 +34,33 @@ struct [[nodiscard]] Read {
     QString error; // why it could not be read, in the keeper's words; empty when read
 };
 Read ReadAll(QSqlDatabase& db);
+// The entries of one species (by StockLedger::SpeciesKey), with the
+// cancellations of them, in running-number order, each with what counting
+// needs: number, kind, day, species, common name, count, cancels and takes
+// (the other fields are left empty; headCount and headHash too). What a
+// departure's first in, first out and the species' stock need.
+Read ReadSpeciesCounts(QSqlDatabase& db, const QString& speciesKey);
 
-// Appends entry as the next entry of the book read as book: gives it its
-// running number and hash and updates the head. Runs inside the caller's
-// write transaction. certificate is the register entry (certificates.id)
-// the entry records, or 0. Returns why it failed, or empty.
+// What the next entry follows: the last entry and the head.
+struct End {
+    qint64 lastNumber = 0; // the last entry's running number, 0 in an empty book
+    QByteArray lastHash;   // its hash; the start hash in an empty book
+    qint64 headCount = 0;  // how many entries the head says were written
+};
+End EndOf(const Read& book);
+struct [[nodiscard]] EndRead {
+    End end;
+    QString error; // empty when read
+};
+// The end of the book in the file, without reading its entries.
+EndRead ReadEnd(QSqlDatabase& db);
+
+// Appends entry as the next entry after end: gives it its running number
+// and hash, updates the head and moves end past it. Runs inside the
+// caller's write transaction. certificate is the register entry
+// (certificates.id) the entry records, or 0. Returns why it failed, or empty.
+QString Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate = 0);
+// The same after the whole book read as book (which stays as it is).
 QString Append(QSqlDatabase& db, const Read& book, StockEntry& entry, qint64 certificate = 0);
 
 // The takes as stored: "arrival:males,females,unknown" separated by ";".

@@ -106,6 +106,12 @@ QStringList CertificateColumns(const QString& databaseFile) {
     return columns;
 }
 
+void AsVersionThree(const QString& databaseFile) {
+    RawExec(databaseFile, {QStringLiteral("DROP INDEX stock_entries_by_species"),
+                           QStringLiteral("ALTER TABLE stock_entries DROP COLUMN species_key"),
+                           QStringLiteral("PRAGMA user_version = 3")});
+}
+
 QList<QStringList> ParseCsv(const QString& text) {
     QList<QStringList> lines;
     QStringList fields;

@@ -56,6 +56,9 @@ QVariant RawValue(const QString& databaseFile, const QString& sql);
 void RawExec(const QString& databaseFile, const QStringList& statements);
 // The names of the columns of the table certificates.
 QStringList CertificateColumns(const QString& databaseFile);
+// Makes a current register what the version before the stock book's species
+// keys wrote (version 3): without their column and index.
+void AsVersionThree(const QString& databaseFile);
 
 // The fields of each line of an RFC 4180 text.
 QList<QStringList> ParseCsv(const QString& text);

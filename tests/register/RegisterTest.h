@@ -24,6 +24,7 @@ private slots:
     void killedSaveIsSettled();
     void pendingEntryOfARunningSave();
     void transactionKeepsOnlyWhatIsCommitted();
+    void readOnlyRegisterLeavesNothingBehind_data();
     void readOnlyRegisterLeavesNothingBehind();
     void leftoversOfAReadOnlyRunAreRepaired();
 
@@ -31,10 +32,17 @@ private slots:
     void versionOneUpgrades();
     void failedUpgradeLeavesVersionOne();
 
+    // tst_speciesbook.cpp: a departure reads only its species' entries
+    void speciesEntriesCountAsTheWholeBook();
+    void certificateTakesAsTheWholeBook_data();
+    void certificateTakesAsTheWholeBook();
+    void versionThreeUpgradesKeepingEveryEntry();
+
     // tst_folding.cpp: the folded search, file labels and dates
     void foldedSearch_data();
     void foldedSearch();
     void foldingIsStable();
+    void olderSearchTextsAreRefolded_data();
     void olderSearchTextsAreRefolded();
     void fileLabels_data();
     void fileLabels();

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "register/FileLabels.h"
 #include "register/IssueDates.h"
+#include "register/RegisterSchema.h"
 #include "register/SearchFolding.h"
 
 #include <QTest>
@@ -63,10 +64,24 @@ void RegisterTest::foldingIsStable() {
              QStringLiteral("zolc strasse lodz"));
 }
 
+void RegisterTest::olderSearchTextsAreRefolded_data() {
+    QTest::addColumn<bool>("olderVersion");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QString>("text");
+    // Version 3 may hold texts an earlier Tesselo wrote (case-folded only):
+    // the upgrade folds them once.
+    QTest::newRow("version 3") << true << QStringList{"Jiří Šťastný"}
+                               << QStringLiteral("jiri stastny\nbrno");
+    // A current register holds folded texts only: opening it looks at none
+    // of them, so a text changed by hand stays as it is.
+    QTest::newRow("current version")
+        << false << QStringList{} << QStringLiteral("jiří šťastný\nbrno");
+}
+
 void RegisterTest::olderSearchTextsAreRefolded() {
-    // A register written before the folding keeps its search texts
-    // case-folded only; opening it makes them findable without accents,
-    // leaves plain ones alone and keeps the table's version.
+    QFETCH(bool, olderVersion);
+    QFETCH(QStringList, found);
+    QFETCH(QString, text);
     TempHome home;
     const QString file = home.file(QStringLiteral("register.sqlite"));
     AddEntries(file, FoldingOwners);
@@ -74,18 +89,27 @@ void RegisterTest::olderSearchTextsAreRefolded() {
                                   "WHERE new_owner = 'Jiří Šťastný'"),
                    QStringLiteral("UPDATE certificates SET search_text = 'plain text' "
                                   "WHERE new_owner = 'Anna Groß'")});
-    const qint64 version = RawValue(file, QStringLiteral("PRAGMA user_version")).toLongLong();
+    if (olderVersion) {
+        AsVersionThree(file);
+    }
+    const auto searchText = [&file](const QString& owner) {
+        return RawValue(file, QStringLiteral("SELECT search_text FROM certificates "
+                                             "WHERE new_owner = '%1'")
+                                  .arg(owner))
+            .toString();
+    };
 
-    QCOMPARE(OwnersListed(file, QStringLiteral("stastny")), QStringList{"Jiří Šťastný"});
-    QCOMPARE(RawValue(file, QStringLiteral("SELECT search_text FROM certificates "
-                                           "WHERE new_owner = 'Jiří Šťastný'"))
-                 .toString(),
-             QStringLiteral("jiri stastny\nbrno"));
-    QCOMPARE(RawValue(file, QStringLiteral("SELECT search_text FROM certificates "
-                                           "WHERE new_owner = 'Anna Groß'"))
-                 .toString(),
-             QStringLiteral("plain text"));
-    QCOMPARE(RawValue(file, QStringLiteral("PRAGMA user_version")).toLongLong(), version);
+    QCOMPARE(OwnersListed(file, QStringLiteral("stastny")), found);
+    QCOMPARE(searchText(QStringLiteral("Jiří Šťastný")), text);
+    QCOMPARE(searchText(QStringLiteral("Anna Groß")), QStringLiteral("plain text"));
+    QCOMPARE(RawValue(file, QStringLiteral("PRAGMA user_version")).toLongLong(),
+             RegisterSchema::CurrentVersion);
+    // Opened again, an upgraded register is not refolded: a text changed by
+    // hand now stays.
+    RawExec(file, {QStringLiteral("UPDATE certificates SET search_text = 'šťastný' "
+                                  "WHERE new_owner = 'Jiří Šťastný'")});
+    QCOMPARE(OwnersListed(file, QStringLiteral("stastny")), QStringList{});
+    QCOMPARE(searchText(QStringLiteral("Jiří Šťastný")), QStringLiteral("šťastný"));
 }
 
 void RegisterTest::fileLabels_data() {

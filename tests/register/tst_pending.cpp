@@ -148,11 +148,22 @@ void RegisterTest::pendingEntryOfARunningSave() {
     QCOMPARE(count(file, "stock_entries"), qint64(1));
 }
 
+void RegisterTest::readOnlyRegisterLeavesNothingBehind_data() {
+    QTest::addColumn<bool>("versionThree");
+    QTest::newRow("current version") << false;
+    // Not upgraded, since it cannot be written, and read as it is.
+    QTest::newRow("version 3") << true;
+}
+
 void RegisterTest::readOnlyRegisterLeavesNothingBehind() {
+    QFETCH(bool, versionThree);
     QTemporaryDir dir;
     const QString folder = openFolder(dir);
     const QString file = QDir(folder).filePath(QStringLiteral("register.sqlite"));
     AddEntries(file, {{"Anna", "Pogona", {}, {}, {}, {}, May2}});
+    if (versionThree) {
+        AsVersionThree(file);
+    }
     QCOMPARE(entries(folder), QStringList{"register.sqlite"});
     QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
     const QByteArray before = ReadBytes(file);
@@ -166,6 +177,10 @@ void RegisterTest::readOnlyRegisterLeavesNothingBehind() {
             const RegisterRows rows = certificates.Rows({});
             if (!rows.outcome.done() || rows.rows.size() != 1) {
                 return 2;
+            }
+            const StockBookRead book = certificates.StockBook();
+            if (!book.outcome.done() || book.entries.size() != 1 || !book.check.intact()) {
+                return 5;
             }
             RegisterEntry entry = EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2,
                                            globals::programVersion);
