@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -40,33 +41,51 @@ CertificateRecord sampleRecord() {
     return r;
 }
 
-// A data folder holding a register of 10,000 certificates, made once.
+// Fills file with 10,000 certificates of six species, one an hour.
+void fill(const QString& file) {
+    CertificateRegister certificates(file);
+    const QStringList owners{"Anna Müller", "Dvořák Reptiles", "Ελληνικά Ερπετά", "Reptile House",
+                             "Jan de Vries"};
+    const QStringList species{"Pogona vitticeps",       "Salamandra salamandra",
+                              "Testudo graeca",         "Python regius",
+                              "Eublepharis macularius", "Dendrobates tinctorius"};
+    std::vector<RegisterEntry> entries;
+    const QDateTime start(QDate(2020, 1, 1), QTime(9, 0));
+    for (int i = 0; i < Entries; ++i) {
+        CertificateRecord record = sampleRecord();
+        record.NewOwner.Name = QStringLiteral("%1 %2").arg(owners.at(i % owners.size())).arg(i);
+        record.Species = species.at(i % species.size());
+        record.StockbookNo = QString::number(10000 + i);
+        record.CertificatePlace = i % 2 ? QStringLiteral("Hamburg") : QStringLiteral("Brno");
+        entries.push_back(EntryFor(record,
+                                   QStringLiteral("/home/keeper/Certificates/c%1.pdf").arg(i),
+                                   start.addSecs(3600LL * i), globals::programVersion));
+    }
+    if (!certificates.AddAll(entries).done()) {
+        qFatal("cannot fill the register");
+    }
+}
+
+// A data folder holding a register of 10,000 certificates, made once. With
+// TESSELO_BENCH_REGISTER naming a register file, a copy of it is used (the
+// file is made there first when missing): runs under a profiler then skip
+// the filling.
 const QString& dataFolder() {
     static std::unique_ptr<QTemporaryDir> folder;
     static QString path;
     if (!folder) {
         folder = std::make_unique<QTemporaryDir>();
         path = folder->path();
-        CertificateRegister certificates(RegisterFileIn(path));
-        const QStringList owners{"Anna Müller", "Dvořák Reptiles", "Ελληνικά Ερπετά",
-                                 "Reptile House", "Jan de Vries"};
-        const QStringList species{"Pogona vitticeps",       "Salamandra salamandra",
-                                  "Testudo graeca",         "Python regius",
-                                  "Eublepharis macularius", "Dendrobates tinctorius"};
-        std::vector<RegisterEntry> entries;
-        const QDateTime start(QDate(2020, 1, 1), QTime(9, 0));
-        for (int i = 0; i < Entries; ++i) {
-            CertificateRecord record = sampleRecord();
-            record.NewOwner.Name = QStringLiteral("%1 %2").arg(owners.at(i % owners.size())).arg(i);
-            record.Species = species.at(i % species.size());
-            record.StockbookNo = QString::number(10000 + i);
-            record.CertificatePlace = i % 2 ? QStringLiteral("Hamburg") : QStringLiteral("Brno");
-            entries.push_back(EntryFor(record,
-                                       QStringLiteral("/home/keeper/Certificates/c%1.pdf").arg(i),
-                                       start.addSecs(3600LL * i), globals::programVersion));
+        const QString kept = qEnvironmentVariable("TESSELO_BENCH_REGISTER");
+        if (!kept.isEmpty() && QFile::exists(kept)) {
+            if (!QFile::copy(kept, RegisterFileIn(path))) {
+                qFatal("cannot copy %s", qPrintable(kept));
+            }
+            return path;
         }
-        if (!certificates.AddAll(entries).done()) {
-            qFatal("cannot fill the register");
+        fill(RegisterFileIn(path));
+        if (!kept.isEmpty() && !QFile::copy(RegisterFileIn(path), kept)) {
+            qFatal("cannot keep the register as %s", qPrintable(kept));
         }
     }
     return path;

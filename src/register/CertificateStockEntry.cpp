@@ -66,7 +66,7 @@ QString StockBookRecorder::Record(const RegisterEntry& certificate) {
     auto species = m_species.find(key);
     if (entry.isDeparture()) {
         if (species == m_species.end()) {
-            StockBookStore::Read read = StockBookStore::ReadSpeciesCounts(m_db, key);
+            StockBookStore::Read read = StockBookStore::ReadForTakes(m_db, key);
             if (!read.error.isEmpty()) {
                 return read.error;
             }

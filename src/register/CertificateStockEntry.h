@@ -16,9 +16,9 @@ StockEntry StockEntryFor(const RegisterEntry& certificate);
 // Writes the entries of certificates (already in the register, with their
 // ids) as the next entries of the stock book, inside the caller's write
 // transaction; a departure takes its animals first in, first out. A
-// departure reads only the entries of its species (each species once; what
-// is written meanwhile is added to them), so the cost does not grow with the
-// rest of the book.
+// departure reads only what that needs of its species (StockBookStore::
+// ReadForTakes; each species once, what is written meanwhile is added), so
+// the cost does not grow with the rest of the book.
 class StockBookRecorder {
 public:
     // Reads where the book ends; notReady() says why that failed.

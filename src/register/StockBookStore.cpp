@@ -20,6 +20,16 @@ QVariant text(const QString& value) {
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
 }
 
+// The entries a departure's first in, first out looks at: every entry but a
+// departure that took its animals from no arrival (which changes what no
+// arrival holds). The index holds just these, so that a keeper who records
+// only the certificates issued reads nothing to issue one more. The text is
+// that of the index and of the query that uses it (the stored kinds never
+// change).
+const QString CountsForTakes =
+    QStringLiteral("(takes <> '' OR kind NOT IN ('given-away', 'sold', 'died', "
+                   "'escaped-or-stolen', 'certificate-issued'))");
+
 const QString NeverChangedTrigger =
     QStringLiteral("CREATE TRIGGER stock_entries_never_change BEFORE UPDATE ON stock_entries "
                    "BEGIN SELECT RAISE(ABORT, 'stock book entries are never changed'); END");
@@ -116,8 +126,9 @@ QStringList CreateStatements() {
 QStringList SpeciesKeyStatements() {
     return {
         QStringLiteral("ALTER TABLE stock_entries ADD COLUMN species_key TEXT"),
-        QStringLiteral(
-            "CREATE INDEX stock_entries_by_species ON stock_entries (species_key, number)"),
+        QStringLiteral("CREATE INDEX stock_entries_for_takes ON stock_entries (species_key, "
+                       "number) WHERE ") +
+            CountsForTakes,
     };
 }
 
@@ -208,13 +219,14 @@ Read ReadAll(QSqlDatabase& db) {
     return book;
 }
 
-Read ReadSpeciesCounts(QSqlDatabase& db, const QString& speciesKey) {
+Read ReadForTakes(QSqlDatabase& db, const QString& speciesKey) {
     Read book;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT number, kind, day, species, common_name, males, "
                                  "females, unknown, cancels, takes FROM stock_entries "
-                                 "WHERE species_key = ? ORDER BY number"));
+                                 "WHERE species_key = ? AND ") +
+                  CountsForTakes + QStringLiteral(" ORDER BY number"));
     query.addBindValue(speciesKey);
     if (!query.exec()) {
         book.error = RegisterFailureReason(query.lastError(), QStringLiteral("read stock book"));

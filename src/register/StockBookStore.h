@@ -20,8 +20,9 @@ namespace StockBookStore {
 QStringList CreateStatements();
 // The statements that give every entry its species key (version 4): the
 // key under which StockLedger counts species together, so that a departure
-// reads only the entries of its species. A cancellation has the key of the
-// entry it cancels. FillSpeciesKeys() then gives the entries there their key.
+// reads only the entries of its species (see ReadForTakes). A cancellation
+// has the key of the entry it cancels. FillSpeciesKeys() then gives the
+// entries there their key.
 QStringList SpeciesKeyStatements();
 // Gives every entry without a species key its key, inside the caller's write
 // transaction. Returns why it failed, or empty.
@@ -34,12 +35,15 @@ struct [[nodiscard]] Read {
     QString error; // why it could not be read, in the keeper's words; empty when read
 };
 Read ReadAll(QSqlDatabase& db);
-// The entries of one species (by StockLedger::SpeciesKey), with the
-// cancellations of them, in running-number order, each with what counting
-// needs: number, kind, day, species, common name, count, cancels and takes
-// (the other fields are left empty; headCount and headHash too). What a
-// departure's first in, first out and the species' stock need.
-Read ReadSpeciesCounts(QSqlDatabase& db, const QString& speciesKey);
+// What a departure of one species (by StockLedger::SpeciesKey) needs to take
+// its animals first in, first out: the species' arrivals, its departures
+// that take from arrivals, and the cancellations of them, in running-number
+// order. Each entry holds number, kind, day, species, common name, count,
+// cancels and takes; the other fields are left empty, headCount and
+// headHash too. A ledger of them gives every arrival's remainder and ties
+// as the whole book does (not the species' stock: departures that took
+// from no arrival are left out).
+Read ReadForTakes(QSqlDatabase& db, const QString& speciesKey);
 
 // What the next entry follows: the last entry and the head.
 struct End {

@@ -107,7 +107,7 @@ QStringList CertificateColumns(const QString& databaseFile) {
 }
 
 void AsVersionThree(const QString& databaseFile) {
-    RawExec(databaseFile, {QStringLiteral("DROP INDEX stock_entries_by_species"),
+    RawExec(databaseFile, {QStringLiteral("DROP INDEX stock_entries_for_takes"),
                            QStringLiteral("ALTER TABLE stock_entries DROP COLUMN species_key"),
                            QStringLiteral("PRAGMA user_version = 3")});
 }

@@ -25,6 +25,7 @@ namespace {
 const QString Pogona = QStringLiteral("Pogona vitticeps");
 const QString Python = QStringLiteral("Python regius");
 const QString Testudo = QStringLiteral("Testudo graeca");
+const QString Chamaeleo = QStringLiteral("Chamaeleo calyptratus");
 
 QDateTime march(int day) {
     return QDateTime(QDate(2024, 3, day), QTime(10, 0, 0));
@@ -52,16 +53,18 @@ CertificateRecord certificateOf(const QString& species, const SexCount& count) {
     return record;
 }
 
-// Three species (one spelled two ways) with arrivals and departures by hand
-// and by certificate, a cancelled departure, a cancelled arrival and a
-// departure whose arrivals were chosen anew:
-//   1 arrival Pogona 2,2,0 (1 Mar)        8 arrival Pogona 0,3,0 (5 Mar)
-//   2 arrival Python 1,1,0 (1 Mar)        9 cancels 8
-//   3 arrival "pogona  Vitticeps" 1,0,3   10 received certificate, Pogona 2,1,3 (6 Mar)
-//   4 arrival Testudo 0,0,4 (3 Mar)       11 issued certificate, Testudo 2,1,3 (7 Mar)
-//   5 departure Pogona 1,0,0 from 1       12 departure Pogona 0,0,1 from 3 (8 Mar)
-//   6 departure Python 0,1,0 from 2       13 cancels 5; 14 is 5 again, from 3
-//   7 cancels 6
+// Four species (one spelled two ways) with arrivals and departures by hand
+// and by certificate, a cancelled departure, a cancelled arrival, a
+// departure whose arrivals were chosen anew and departures that took from
+// no arrival:
+//   1 arrival Pogona 2,2,0 (1 Mar)        9 cancels 8
+//   2 arrival Python 1,1,0 (1 Mar)        10 received certificate, Pogona 2,1,3 (6 Mar)
+//   3 arrival "pogona  Vitticeps" 1,0,3   11 issued certificate, Testudo 2,1,3 (7 Mar)
+//   4 arrival Testudo 0,0,4 (3 Mar)       12 departure Pogona 0,0,1 from 3 (8 Mar)
+//   5 departure Pogona 1,0,0 from 1       13 cancels 5; 14 is 5 again, from 3
+//   6 departure Python 0,1,0 from 2       15 issued certificate, Chamaeleo 2,1,3 (8 Mar)
+//   7 cancels 6                           16 departure Python 0,0,1 from none (9 Mar)
+//   8 arrival Pogona 0,3,0 (5 Mar)
 void mixedBook(const QString& file) {
     CertificateRegister book(file);
     QVERIFY2(book.ready(), qPrintable(book.problem()));
@@ -95,9 +98,15 @@ void mixedBook(const QString& file) {
     QVERIFY(book.AddStockEntry(chosen).done());
     const Outcome again = book.ChooseArrivals(5, {{3, {1, 0, 0}}}, QDate(2024, 3, 8));
     QVERIFY2(again.done(), qPrintable(again.reason()));
+    RegisterEntry nothingHeld =
+        EntryFor(certificateOf(Chamaeleo, {2, 1, 3}), QStringLiteral("/out/chamaeleo.pdf"),
+                 march(8), globals::programVersion);
+    QVERIFY(book.Add(nothingHeld).done());
+    StockEntry noneOfThatSex = handEntry(EntryKind::Died, Python, {0, 0, 1}, 9);
+    QVERIFY(book.AddStockEntry(noneOfThatSex).done());
 
     const StockBookRead read = book.StockBook();
-    QCOMPARE(read.entries.size(), size_t(14));
+    QCOMPARE(read.entries.size(), size_t(16));
     QVERIFY(read.check.intact());
 }
 
@@ -116,16 +125,6 @@ QString departedText(const std::vector<Departed>& departed) {
         parts << QStringLiteral("%1:%2").arg(d.departure).arg(countText(d.count));
     }
     return parts.join(QLatin1Char(';'));
-}
-
-QString stockText(const SpeciesStock& stock) {
-    QStringList below;
-    for (const qint64 number : stock.belowZero) {
-        below << QString::number(number);
-    }
-    return QStringLiteral("%1 (%2) %3 %4 below zero after %5")
-        .arg(stock.species, stock.commonName, countText(stock.count),
-             stock.lastChange.toString(Qt::ISODate), below.join(QLatin1Char(',')));
 }
 
 // A connection of its own on file, for StockBookStore's reads.
@@ -171,28 +170,25 @@ void RegisterTest::speciesEntriesCountAsTheWholeBook() {
     mixedBook(file);
     CertificateRegister certificates(file);
     const StockLedger whole(certificates.StockBook().entries);
-    QCOMPARE(whole.Species().size(), qsizetype(3));
+    QCOMPARE(whole.Species().size(), qsizetype(4));
 
     Connection connection(file);
     QSqlDatabase db = connection.db();
     const QList<QDate> days{QDate(),           QDate(2024, 3, 1), QDate(2024, 3, 2),
                             QDate(2024, 3, 5), QDate(2024, 3, 6), QDate(2024, 3, 31)};
     const std::vector<SexCount> counts{{1, 0, 0}, {0, 2, 1}, {9, 9, 9}};
-    std::map<QString, SpeciesStock> wholeStock;
-    for (const SpeciesStock& stock : whole.Stock()) {
-        wholeStock.emplace(StockLedger::SpeciesKey(stock.species), stock);
-    }
-    qint64 read = 0;
+    QStringList allRead;
     for (const QString& species : whole.Species()) {
         const QString key = StockLedger::SpeciesKey(species);
-        const StockBookStore::Read own = StockBookStore::ReadSpeciesCounts(db, key);
+        const StockBookStore::Read own = StockBookStore::ReadForTakes(db, key);
         QVERIFY2(own.error.isEmpty(), qPrintable(own.error));
-        read += static_cast<qint64>(own.entries.size());
-        // Exactly the entries of the species and the cancellations of them.
+        // The entries of the species and the cancellations of them, but for
+        // the departures that took from no arrival.
         QStringList expected;
         for (const StockEntry& entry : whole.entries()) {
             const StockEntry* counted = entry.isCancellation() ? whole.Find(entry.cancels) : &entry;
-            if (counted != nullptr && StockLedger::SpeciesKey(counted->species) == key) {
+            if (counted != nullptr && StockLedger::SpeciesKey(counted->species) == key &&
+                !(entry.isDeparture() && entry.takes.empty())) {
                 expected << QString::number(entry.number);
             }
         }
@@ -201,6 +197,7 @@ void RegisterTest::speciesEntriesCountAsTheWholeBook() {
             numbers << QString::number(entry.number);
         }
         QCOMPARE(numbers, expected);
+        allRead << numbers;
 
         const StockLedger part(own.entries);
         for (const StockEntry& entry : own.entries) {
@@ -226,12 +223,16 @@ void RegisterTest::speciesEntriesCountAsTheWholeBook() {
                          takesText(whole.FirstInFirstOut(species, count, day)));
             }
         }
-        const std::vector<SpeciesStock> stock = part.Stock();
-        QCOMPARE(stock.size(), size_t(1));
-        QCOMPARE(stockText(stock.front()), stockText(wholeStock.at(key)));
     }
-    // Every entry belongs to one species.
-    QCOMPARE(read, qint64(whole.entries().size()));
+    // Left out: the two departures that took from no arrival.
+    allRead.sort();
+    QStringList notRead;
+    for (const StockEntry& entry : whole.entries()) {
+        if (!allRead.contains(QString::number(entry.number))) {
+            notRead << QString::number(entry.number);
+        }
+    }
+    QCOMPARE(notRead, (QStringList{"15", "16"}));
     // The book as it stands (worked out by hand from the fixture).
     QCOMPARE(whole.Remaining(1), (SexCount{2, 2, 0}));
     QCOMPARE(whole.Remaining(2), (SexCount{1, 1, 0}));
@@ -258,8 +259,9 @@ void RegisterTest::certificateTakesAsTheWholeBook_data() {
         << Python << 10 << SexCount{2, 1, 3} << QStringLiteral("2:1,1,0");
     QTest::newRow("what an issued certificate left")
         << Testudo << 10 << SexCount{0, 0, 2} << QStringLiteral("4:0,0,1");
+    QTest::newRow("a species with no arrival") << Chamaeleo << 10 << SexCount{1, 0, 0} << QString();
     QTest::newRow("a species the book does not hold")
-        << QStringLiteral("Chamaeleo calyptratus") << 10 << SexCount{1, 0, 0} << QString();
+        << QStringLiteral("Iguana iguana") << 10 << SexCount{1, 0, 0} << QString();
 }
 
 void RegisterTest::certificateTakesAsTheWholeBook() {
@@ -312,7 +314,7 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
     mixedBook(file);
     AsVersionThree(file);
     const std::vector<QVariantMap> before = stockRows(file);
-    QCOMPARE(before.size(), size_t(14));
+    QCOMPARE(before.size(), size_t(16));
     QVERIFY(!before.front().contains(QStringLiteral("species_key")));
     const qint64 certificatesBefore =
         RawValue(file, QStringLiteral("SELECT count(*) FROM certificates")).toLongLong();
