@@ -24,12 +24,9 @@ done
 
 ./scripts/install-deps.sh package
 
-# Configured for /usr, the package's prefix: the PDF reader module then goes
-# to /usr/lib/<multiarch>/tesselo (a build for /usr/local puts it in
-# /usr/lib/tesselo; the programs find it either way, from their own folder).
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX=/usr -DTESSELO_BUILD_TESTS=OFF >/dev/null
+        -DTESSELO_BUILD_TESTS=OFF >/dev/null
 fi
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build_dir/CMakeCache.txt"; }
 if [ "$(cache_value CMAKE_BUILD_TYPE)" != Release ] || [ "$(cache_value TESSELO_SANITIZE)" = ON ]; then

@@ -69,7 +69,7 @@ for file in "${expected[@]}"; do
 done
 # The PDF reader module in the package's private library folder, and no
 # other library.
-module=$(grep -E '^/usr/lib/([^/]+/)?tesselo/tesselo-pdf-reader\.so$' "$work/files")
+module=$(grep -E '^/usr/lib/[^/]+/tesselo/tesselo-pdf-reader\.so$' "$work/files")
 [ "$(echo "$module" | grep -c .)" -eq 1 ] || fail "package lacks /usr/lib/<multiarch>/tesselo/tesselo-pdf-reader.so"
 grep -E '\.so(\.|$)' "$work/files" | grep -vxF "$module" && fail "libraries besides the PDF reader (above)"
 grep -v '/$' "$work/files" | grep -v '^/usr/' && fail "files outside /usr (above)"
@@ -167,8 +167,8 @@ dpkg-deb -f "$deb" Maintainer | grep -q '@example\.org>$' || fail "maintainer is
 grep -q 'https\?://' "$metainfo" && fail "the metainfo names a web address"
 zcat "$root/usr/share/man/man1/"*.gz | grep -q 'tesselo\.org' && fail "a manual page names tesselo.org"
 
-# lintian: no error.
-lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+# lintian: no error, no warning.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
     fail "lintian: $(cat "$work/lintian.log")"
 sed 's/^/lintian: /' "$work/lintian.log"
 

@@ -23,7 +23,7 @@ PdfReaderEntry LoadPdfReader();
 // The files the module is looked for at, in this order; the first that
 // exists is loaded. Beside the running program: the package's private
 // library folder, reached from the program's own folder (/usr/bin ->
-// /usr/lib/<multiarch>/tesselo; build/bin -> build/lib/tesselo). Then the
+// /usr/lib/<multiarch>/tesselo; build/bin -> build/lib/<multiarch>/tesselo). Then the
 // folders of the program's own run path, which only the build's tests and
 // fuzz harnesses have. Never the current folder and never a folder named by
 // the environment: only absolute paths from the program's own file.
