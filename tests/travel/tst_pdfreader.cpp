@@ -163,7 +163,7 @@ void PdfReaderTest::unloadableModuleTellsTheKeeper_data() {
     QFile file(text);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(NoLibrary) > 0);
     QTest::newRow("missing") << folder.filePath(QStringLiteral("none/tesselo-pdf-reader.so"))
-                             << QStringLiteral("is not at any of: .*none/tesselo-pdf-reader\\.so");
+                             << QStringLiteral("not found at .*none/tesselo-pdf-reader\\.so$");
     QTest::newRow("not a library")
         << text << QStringLiteral("tesselo-pdf-reader\\.so: invalid ELF header");
     // A library, but another one: the entry point is asked for by name.

@@ -98,10 +98,10 @@ PdfReaderEntry load(const QStringList& files) {
     const auto found = std::find_if(files.begin(), files.end(),
                                     [](const QString& file) { return QFileInfo(file).isFile(); });
     if (found == files.end()) {
-        return {nullptr, QStringLiteral("%1 is not at any of: %2")
-                             .arg(QLatin1String(pdfreader::ModuleFileName),
-                                  files.isEmpty() ? QStringLiteral("(no place to look)")
-                                                  : files.join(QStringLiteral(", ")))};
+        return {nullptr,
+                files.isEmpty()
+                    ? QStringLiteral("the running program's folder is unknown")
+                    : QStringLiteral("not found at %1").arg(files.join(QStringLiteral(", ")))};
     }
     const QByteArray path = QFile::encodeName(*found);
     // Kept loaded until the process ends: libqpdf is not made to be unloaded.
