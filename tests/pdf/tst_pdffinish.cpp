@@ -353,12 +353,15 @@ void TestPdfFinish::damagedDrawingsAreRefused_data() {
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("cut before the table") << drawn.left(table);
     QTest::newRow("cut within the table") << drawn.left(table + 60);
-    // The entry of object 1, the table's second, one byte further on.
-    QByteArray shifted = drawn;
-    const qsizetype entry = shifted.indexOf('\n', shifted.indexOf('\n', table + 5) + 1) + 1;
-    const qint64 offset = shifted.mid(entry, 10).toLongLong();
-    shifted.replace(entry, 10, QByteArray::number(offset + 1).rightJustified(10, '0'));
-    QTest::newRow("an offset pointing into an object") << shifted;
+    // The entry of object 1, the table's second, pointing elsewhere.
+    const qsizetype entry = drawn.indexOf('\n', drawn.indexOf('\n', table + 5) + 1) + 1;
+    const auto pointing = [&drawn, entry](qint64 offset) {
+        return QByteArray(drawn).replace(entry, 10,
+                                         QByteArray::number(offset).rightJustified(10, '0'));
+    };
+    QTest::newRow("an offset pointing into an object")
+        << pointing(drawn.mid(entry, 10).toLongLong() + 1);
+    QTest::newRow("an offset beyond the end of the file") << pointing(drawn.size() + 100000);
     QByteArray startxref = drawn;
     const qsizetype at = startxref.lastIndexOf("startxref\n") + 10;
     startxref.replace(at, QByteArray::number(table).size(), QByteArray::number(table - 1));

@@ -201,7 +201,7 @@ Result<CairoPdfFile> ReadCairoPdf(const QByteArray& file) {
         const TableEntry& entry = byOffset[i];
         const qint64 end = i + 1 < byOffset.size() ? byOffset[i + 1].offset : *tableAt;
         if (entry.number <= 0 || entry.number >= read.size || entry.offset < 9 ||
-            entry.offset >= end || read.objects.count(entry.number)) {
+            entry.offset >= end || end > *tableAt || read.objects.count(entry.number)) {
             return damaged("a cross-reference table that does not fit the file");
         }
         const QByteArrayView whole =
