@@ -217,7 +217,7 @@ Result<CairoPdfFile> ReadCairoPdf(const QByteArray& file) {
         if (object.stream) {
             streams.emplace_back(entry.number, inside);
         } else {
-            object.value = pdfsyntax::WithoutComments(inside).trimmed();
+            object.value = pdfsyntax::Compacted(inside);
             if (!pdfsyntax::IsOneValue(object.value)) {
                 return damaged("an object that is not one whole value");
             }

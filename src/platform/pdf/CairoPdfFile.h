@@ -17,7 +17,7 @@ namespace platform {
 struct CairoPdfObject {
     // From "N 0 obj" to "endobj", as written: a stream is copied like this.
     QByteArray whole;
-    // The value between "obj" and "endobj" without comments; empty for a stream.
+    // The value between "obj" and "endobj", compacted; empty for a stream.
     QByteArray value;
     bool stream = false;
 };

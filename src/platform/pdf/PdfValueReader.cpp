@@ -235,10 +235,16 @@ bool IsOneValue(QByteArrayView text) {
     return scanner.atEnd();
 }
 
-QByteArray WithoutComments(QByteArrayView text) {
+QByteArray Compacted(QByteArrayView text) {
     QByteArray kept;
     kept.reserve(text.size());
     int open = 0; // parentheses open in a literal string
+    // A comment counts as white space; a run of it becomes one blank.
+    const auto blank = [&kept] {
+        if (!kept.isEmpty() && kept.back() != ' ') {
+            kept += ' ';
+        }
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (open > 0) {
@@ -254,13 +260,18 @@ QByteArray WithoutComments(QByteArrayView text) {
             while (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r') {
                 ++i;
             }
-            kept += ' ';
+            blank();
+        } else if (isWhite(c)) {
+            blank();
         } else {
             if (c == '(') {
                 ++open;
             }
             kept += c;
         }
+    }
+    if (!kept.isEmpty() && kept.back() == ' ') {
+        kept.chop(1);
     }
     return kept;
 }

@@ -28,8 +28,10 @@ std::optional<std::vector<DictionaryEntry>> DictionaryEntries(QByteArrayView tex
 // Whether text holds exactly one whole value (white space and comments around it).
 bool IsOneValue(QByteArrayView text);
 
-// text without its comments (each becomes a blank), strings left as they are.
-QByteArray WithoutComments(QByteArrayView text);
+// text without its comments and with each run of white space outside
+// literal strings made one blank (none at either end); the strings stay as
+// they are. The same value in fewer bytes.
+QByteArray Compacted(QByteArrayView text);
 
 // The object number of a reference "N 0 R"; nothing for any other value.
 std::optional<int> ReferencedNumber(QByteArrayView value);
