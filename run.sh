@@ -12,4 +12,4 @@ fi
 ./scripts/install-deps.sh run
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTESSELO_BUILD_TESTS=OFF >/dev/null
 cmake --build build --parallel "$(nproc)" --target Tesselo
-exec ./build/src/Tesselo
+exec ./build/bin/Tesselo

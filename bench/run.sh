@@ -21,7 +21,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTESSELO_BUILD_BENCH=ON
 cmake --build "$build" --parallel "$(nproc)" \
     --target tesselo_bench tesselo-certificate tesselo_page_operations page_reference >/dev/null
 
-tool=$build/src/cli/tesselo-certificate
+tool=$build/bin/tesselo-certificate
 template=$root/bench/data/import-case.tslx
 # tmpfs when there is one, so that the figures are not the disk's.
 scratch=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/tesselo-bench.XXXXXX")

@@ -17,7 +17,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6sql6-sqlite
-    libcairo2-dev libpango1.0-dev libqpdf-dev
+    libcairo2-dev libpango1.0-dev libqpdf-dev zlib1g-dev
     nlohmann-json3-dev
     fonts-croscore python3-fonttools fonts-dejavu-core fontconfig
 )

@@ -7,7 +7,7 @@
 #   scripts/take-screenshot.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=${1:-build}/src/Tesselo
+program=${1:-build}/bin/Tesselo
 [ -x "$program" ] || { echo "$program is not built." >&2; exit 1; }
 
 home=$(mktemp -d)

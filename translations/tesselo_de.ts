@@ -1406,6 +1406,10 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <translation>die Daten im PDF sind größer als 1 MiB</translation>
     </message>
     <message>
+        <source>this installation of Tesselo cannot read PDF files: its PDF reader (tesselo-pdf-reader.so) is missing or damaged; install Tesselo again</source>
+        <translation>diese Installation von Tesselo kann keine PDF-Dateien lesen: ihr PDF-Leser (tesselo-pdf-reader.so) fehlt oder ist beschädigt; installieren Sie Tesselo erneut</translation>
+    </message>
+    <message>
         <source>the certificate&apos;s record cannot be read: %1</source>
         <translation>die Daten des Nachweises können nicht gelesen werden: %1</translation>
     </message>

@@ -133,6 +133,8 @@ void CliTest::toolLinksNoWidgets() {
     for (const char* library : {"libQt6Widgets", "libQt6Gui", "libQt6DBus"}) {
         QVERIFY2(!libraries.contains(QLatin1String(library)), qPrintable(libraries));
     }
+    // libqpdf comes with the PDF reader module, when a received certificate is read.
+    QVERIFY2(!libraries.contains(QLatin1String("libqpdf")), qPrintable(libraries));
 }
 
 void CliTest::toolQuietInPlainEnvironment() {

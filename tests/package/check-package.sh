@@ -67,6 +67,11 @@ done
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/files" || fail "package lacks $file"
 done
+# The PDF reader module in the package's private library folder, and no
+# other library.
+module=$(grep -E '^/usr/lib/[^/]+/tesselo/tesselo-pdf-reader\.so$' "$work/files")
+[ "$(echo "$module" | grep -c .)" -eq 1 ] || fail "package lacks /usr/lib/<multiarch>/tesselo/tesselo-pdf-reader.so"
+grep -E '\.so(\.|$)' "$work/files" | grep -vxF "$module" && fail "libraries besides the PDF reader (above)"
 grep -v '/$' "$work/files" | grep -v '^/usr/' && fail "files outside /usr (above)"
 grep -E '/(test_[^/]*|[^/]*_test)$' "$work/files" && fail "test programs in the package (above)"
 [ "$(grep -c '^/usr/bin/.' "$work/files")" -eq 2 ] || fail "/usr/bin holds other programs than the two"
@@ -91,6 +96,23 @@ no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 "${no_display[@]}" "$root/usr/bin/tesselo-certificate" --help | grep -q '^Usage: tesselo-certificate' ||
     fail "tesselo-certificate --help"
 gzip -t "$root/usr/share/man/man1/"*.gz || fail "manual pages are no gzip files"
+
+# No run path in the programs or the module: none into the build folder, and
+# the module is found from the program's own folder.
+for binary in "$root/usr/bin/Tesselo" "$root/usr/bin/tesselo-certificate" "$root$module"; do
+    readelf -d "$binary" | grep -E 'R(UN)?PATH' && fail "$binary has a run path (above)"
+done
+# The installed tool reads a received certificate with the installed module
+# (the loader's trace names the file it loads), and only when it reads one.
+received=$source_dir/tests/data/certificates/import-case.pdf
+record=$(cd "$work" && HOME=$work/home LD_DEBUG=files "${no_display[@]}" \
+    "$root/usr/bin/tesselo-certificate" --record "$received" 2>"$work/record.log")
+echo "$record" | grep -qF '"Species": "Salamandra salamandra longirostris"' ||
+    fail "the installed tool does not read a received certificate: $(grep -v '^ *[0-9]*:' "$work/record.log")"
+grep -qE "file=$root$module " "$work/record.log" || fail "the installed tool did not load $module"
+(cd "$work" && HOME=$work/home LD_DEBUG=files "${no_display[@]}" "$root/usr/bin/tesselo-certificate" \
+    --version >/dev/null 2>"$work/version.log")
+grep -q 'tesselo-pdf-reader' "$work/version.log" && fail "the installed tool loads the PDF reader without reading"
 
 # The completion offers the options, templates, and folders after -o.
 mkdir -p "$work/here/clutch"
@@ -145,8 +167,8 @@ dpkg-deb -f "$deb" Maintainer | grep -q '@example\.org>$' || fail "maintainer is
 grep -q 'https\?://' "$metainfo" && fail "the metainfo names a web address"
 zcat "$root/usr/share/man/man1/"*.gz | grep -q 'tesselo\.org' && fail "a manual page names tesselo.org"
 
-# lintian: no error.
-lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+# lintian: no error, no warning.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
     fail "lintian: $(cat "$work/lintian.log")"
 sed 's/^/lintian: /' "$work/lintian.log"
 

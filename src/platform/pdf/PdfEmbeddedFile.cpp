@@ -1,81 +1,17 @@
 #include "platform/pdf/PdfEmbeddedFile.h"
 
-#include <qpdf/Pipeline.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
-#include <qpdf/QPDFExc.hh>
-#include <qpdf/QPDFFileSpecObjectHelper.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-
-#include <exception>
-#include <string>
+#include "platform/pdf/PdfReaderLoader.h"
 
 namespace platform {
 
-namespace {
-
-// Thrown by the collecting pipeline once the content passes the limit.
-struct OverLimit {};
-
-// Collects decoded content up to a limit.
-class LimitedBuffer final : public Pipeline {
-public:
-    LimitedBuffer(QByteArray& target, qsizetype limit)
-        : Pipeline("limited buffer", nullptr), m_target(target), m_limit(limit) {}
-
-    void write(unsigned char const* data, size_t length) override {
-        if (static_cast<qsizetype>(length) > m_limit - m_target.size()) {
-            throw OverLimit{};
-        }
-        m_target.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+EmbeddedFileRead ReadEmbeddedFile(const QByteArray& pdf, const QString& name, qsizetype maxBytes) {
+    const PdfReaderEntry reader = LoadPdfReader();
+    if (reader.read == nullptr) {
+        return {{}, EmbeddedFileProblem::NoReader, reader.error};
     }
-    void finish() override {}
-
-private:
-    QByteArray& m_target;
-    qsizetype m_limit;
-};
-
-EmbeddedFileRead problem(EmbeddedFileProblem kind, const std::string& detail = {}) {
-    return {{}, kind, QString::fromStdString(detail)};
-}
-
-} // namespace
-
-EmbeddedFileRead ReadEmbeddedFile(const QByteArray& bytes, const QString& name,
-                                  qsizetype maxBytes) {
-    try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.setAttemptRecovery(false);
-        pdf.processMemoryFile("received PDF", bytes.constData(), static_cast<size_t>(bytes.size()));
-        if (pdf.isEncrypted()) {
-            return problem(EmbeddedFileProblem::Encrypted);
-        }
-        QPDFEmbeddedFileDocumentHelper files(pdf);
-        const auto spec = files.getEmbeddedFile(name.toStdString());
-        if (!spec) {
-            return problem(EmbeddedFileProblem::Missing);
-        }
-        QPDFObjectHandle stream = spec->getEmbeddedFileStream();
-        if (!stream.isStream()) {
-            return problem(EmbeddedFileProblem::Damaged, "the embedded file has no content");
-        }
-        QByteArray data;
-        LimitedBuffer collect(data, maxBytes);
-        if (!stream.pipeStreamData(&collect, 0, qpdf_dl_generalized)) {
-            return problem(EmbeddedFileProblem::Damaged, "the embedded file cannot be decoded");
-        }
-        return {data, EmbeddedFileProblem::None, {}};
-    } catch (const OverLimit&) {
-        return problem(EmbeddedFileProblem::TooLarge);
-    } catch (const QPDFExc& e) {
-        return problem(e.getErrorCode() == qpdf_e_password ? EmbeddedFileProblem::Encrypted
-                                                           : EmbeddedFileProblem::Damaged,
-                       e.what());
-    } catch (const std::exception& e) {
-        return problem(EmbeddedFileProblem::Damaged, e.what());
-    }
+    EmbeddedFileRead read;
+    reader.read(&pdf, &name, maxBytes, &read);
+    return read;
 }
 
 } // namespace platform

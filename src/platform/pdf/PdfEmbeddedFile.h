@@ -12,6 +12,7 @@ enum class EmbeddedFileProblem {
     Encrypted, // protected by a password or encrypted without one
     Missing,   // a readable PDF without an embedded file of that name
     TooLarge,  // the embedded file holds more than the limit allows
+    NoReader,  // the PDF reader module of this installation cannot be loaded
 };
 
 struct [[nodiscard]] EmbeddedFileRead {
@@ -24,6 +25,11 @@ struct [[nodiscard]] EmbeddedFileRead {
 // decoded at most up to maxBytes: a larger file, or one that inflates beyond
 // it, is refused as TooLarge without being held in memory. A damaged file is
 // never repaired: what cannot be read as it stands is Damaged.
+//
+// The reading is done by libqpdf, which is loaded with the PDF reader module
+// (tesselo-pdf-reader.so) on the first call only: a run that reads no received
+// PDF never pays for it. Without the module the answer is NoReader, with the
+// loader's error as detail. Safe to call from any thread.
 EmbeddedFileRead ReadEmbeddedFile(const QByteArray& pdf, const QString& name, qsizetype maxBytes);
 
 } // namespace platform
