@@ -253,6 +253,7 @@ void CertificateRegister::Open() {
                                    .arg(m_file, journal.lastError().databaseText()));
         }
     } // the statement ends here: a transaction cannot commit while one runs
+    KeepSpeciesKeys();
 
     m_pendingTable = PendingEntries::Exists(m_db);
     if (!m_pendingTable) {
@@ -345,6 +346,25 @@ void CertificateRegister::SettlePending() {
     const QString failed = PendingEntries::Settle(m_db, recordKept);
     if (!failed.isEmpty()) {
         platform::debugLog(QStringLiteral("Register: pending entries stay: %1").arg(failed));
+    }
+}
+
+void CertificateRegister::KeepSpeciesKeys() {
+    // A departure finds the arrivals it takes from by their species key.
+    if (!StockBookStore::SpeciesKeysMissing(m_db)) {
+        return;
+    }
+    WriteTransaction transaction(m_db, QStringLiteral("give species keys"));
+    QString failed = transaction.notBegun();
+    if (failed.isEmpty()) {
+        failed = StockBookStore::FillSpeciesKeys(m_db);
+    }
+    if (failed.isEmpty()) {
+        failed = transaction.Commit();
+    }
+    if (!failed.isEmpty()) {
+        platform::debugLog(
+            QStringLiteral("Register: species keys of %1 not given: %2").arg(m_file, failed));
     }
 }
 

@@ -170,6 +170,8 @@ private:
     void Open();
     bool OpenConnection();
     void SettlePending();
+    // Gives the stock entries an older Tesselo wrote meanwhile their species key.
+    void KeepSpeciesKeys();
     // Adds entry and its stock-book entry, written by book inside the
     // caller's write transaction. Without a book the entry stays out of the
     // stock book (a pending entry).

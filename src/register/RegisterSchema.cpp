@@ -323,7 +323,7 @@ QString Prepare(QSqlDatabase& db) {
     if (from < StockBookVersion && !importCertificates(db, reason)) {
         return rollBack(reason);
     }
-    if (from == StockBookVersion) {
+    if (from >= StockBookVersion && from < SpeciesKeyVersion) {
         if (const QString failed = StockBookStore::FillSpeciesKeys(db); !failed.isEmpty()) {
             return rollBack(failed);
         }

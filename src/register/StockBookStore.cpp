@@ -191,6 +191,13 @@ QString FillSpeciesKeys(QSqlDatabase& db) {
     return {};
 }
 
+bool SpeciesKeysMissing(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT 1 FROM stock_entries WHERE species_key IS NULL AND ") +
+                      CountsForTakes + QStringLiteral(" LIMIT 1")) &&
+           query.next();
+}
+
 Read ReadAll(QSqlDatabase& db) {
     Read book;
     QSqlQuery query(db);

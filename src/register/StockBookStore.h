@@ -27,6 +27,10 @@ QStringList SpeciesKeyStatements();
 // Gives every entry without a species key its key, inside the caller's write
 // transaction. Returns why it failed, or empty.
 QString FillSpeciesKeys(QSqlDatabase& db);
+// Whether an entry a departure's first in, first out looks at has no species
+// key: one written by a Tesselo of version 3 that had the register open while
+// this one brought it up to date. One look into the index.
+bool SpeciesKeysMissing(QSqlDatabase& db);
 
 struct [[nodiscard]] Read {
     std::vector<StockEntry> entries; // in running-number order

@@ -361,4 +361,28 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
     const StockEntry* recorded = ledger.Find(certificates.StockEntryOf(entry.id));
     QVERIFY(recorded != nullptr);
     QCOMPARE(takesText(recorded->takes), QStringLiteral("1:2,1,0;3:0,0,2;10:0,0,1"));
+
+    // A Tesselo of version 3 that had the register open meanwhile writes an
+    // arrival without a key (a copy of entry 1 here, with one male); the next
+    // open gives it its key, and a departure takes from it.
+    RawExec(file,
+            {QStringLiteral("INSERT INTO stock_entries (number, kind, day, recorded_at, species, "
+                            "common_name, males, females, unknown, marking, papers, party_name, "
+                            "party_address, parents, remark, certificate_id, certificate, cancels, "
+                            "takes, hash) SELECT 100, kind, '2024-03-09', recorded_at, species, "
+                            "common_name, 1, 0, 0, marking, papers, party_name, party_address, "
+                            "parents, remark, certificate_id, certificate, cancels, takes, hash "
+                            "FROM stock_entries WHERE number = 1")});
+    CertificateRegister reopened(file);
+    QCOMPARE(RawValue(file, QStringLiteral("SELECT species_key FROM stock_entries "
+                                           "WHERE number = 100"))
+                 .toString(),
+             StockLedger::SpeciesKey(Pogona));
+    RegisterEntry later = EntryFor(certificateOf(Pogona, {3, 0, 0}), QStringLiteral("/out/b.pdf"),
+                                   march(10), globals::programVersion);
+    QVERIFY(reopened.Add(later).done());
+    const StockLedger book(reopened.StockBook().entries);
+    const StockEntry* taken = book.Find(reopened.StockEntryOf(later.id));
+    QVERIFY(taken != nullptr);
+    QCOMPARE(takesText(taken->takes), QStringLiteral("10:2,0,0;100:1,0,0"));
 }
