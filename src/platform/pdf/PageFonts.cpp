@@ -86,6 +86,12 @@ FaceFiles pageFaceFiles() {
             QCryptographicHash::hash(fingerprint, QCryptographicHash::Sha256).toHex().left(16);
         folders << QDir(cache).filePath(QStringLiteral("tesselo/fonts-") + QLatin1String(id));
         cacheFolder = QDir(cache).filePath(QStringLiteral("tesselo/fontconfig"));
+        // Made here, not by fontconfig: its mkdir fails when another process
+        // made the folder a moment before, and it then says on stderr that it
+        // has no writable cache.
+        if (!QDir().mkpath(cacheFolder)) {
+            cacheFolder.clear();
+        }
     }
     static std::unique_ptr<QTemporaryDir> ownFolder;
     for (int attempt = 0; attempt < 2; ++attempt) {
