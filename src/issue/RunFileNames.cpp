@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 QString NumberedName(const QString& fileName, int n) {
     const QString suffix = QFileInfo(fileName).suffix();
     const QString base =
@@ -12,9 +14,16 @@ QString NumberedName(const QString& fileName, int n) {
 }
 
 QString RunFileNames::FreePath(const QString& folder, const QString& fileName) const {
-    QString path = QDir(folder).filePath(fileName);
-    for (int n = 2; m_written.contains(Key(path)); ++n) {
-        path = QDir(folder).filePath(NumberedName(fileName, n));
+    const QString first = QDir(folder).filePath(fileName);
+    const QString firstKey = Key(first);
+    if (!m_written.contains(firstKey)) {
+        return first;
+    }
+    int& n = m_nextNumber[firstKey];
+    n = std::max(n, 2);
+    QString path = QDir(folder).filePath(NumberedName(fileName, n));
+    while (m_written.contains(Key(path))) {
+        path = QDir(folder).filePath(NumberedName(fileName, ++n));
     }
     return path;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -17,6 +18,10 @@ public:
 private:
     static QString Key(const QString& path);
     QSet<QString> m_written;
+    // By first name: the number from which FreePath looks on. The numbers
+    // below it are written already, so a run of many certificates with one
+    // name tries each number once instead of all of them for every file.
+    mutable QHash<QString, int> m_nextNumber;
 };
 
 // "name.pdf" numbered n: "name (n).pdf".

@@ -47,6 +47,10 @@ void CliTest::namesWithinRun_data() {
         << QStringList{"Foo", "Foo", "Foo (2)"} << false
         << QStringList{Final(dash + "Foo.pdf"), Final(dash + "Foo (2).pdf"),
                        Final(dash + "Foo (2) (2).pdf")};
+    QTest::newRow("a numbered name taken before its turn")
+        << QStringList{"Foo", "Foo (3)", "Foo", "Foo"} << false
+        << QStringList{Final(dash + "Foo.pdf"), Final(dash + "Foo (3).pdf"),
+                       Final(dash + "Foo (2).pdf"), Final(dash + "Foo (4).pdf")};
     QTest::newRow("previews within one second")
         << QStringList{"Anna", "Bert", "Anna"} << true
         << QStringList{"tmp20240616143005.pdf", "tmp20240616143005 (2).pdf",
@@ -64,7 +68,7 @@ void CliTest::namesWithinRun() {
     QStringList templates;
     for (qsizetype i = 0; i < owners.size(); ++i) {
         templates << WriteTemplate(work.path(), QStringLiteral("t%1.tslx").arg(i),
-                                   TemplateJson(RecordFor(owners[i], Species[i])));
+                                   TemplateJson(RecordFor(owners[i], Species[i % Species.size()])));
     }
     const QString folder = QDir(work.path()).filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(folder));
@@ -80,7 +84,8 @@ void CliTest::namesWithinRun() {
     // Each file still holds its own certificate: none was written over.
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
-        QVERIFY2(PdfText(expected[i]).contains(Species[i]), qPrintable(expected[i]));
+        QVERIFY2(PdfText(expected[i]).contains(Species[i % Species.size()]),
+                 qPrintable(expected[i]));
     }
 }
 
