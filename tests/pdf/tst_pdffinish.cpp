@@ -1,6 +1,7 @@
 // The finishing step: cairo's file turned into the finished PDF, checked with
 // other PDF programs (qpdf, poppler's tools) and with our own reader.
 
+#include "ProgramRun.h"
 #include "TestRecords.h"
 #include "pdf/Certificate.h"
 #include "platform/pdf/PagedPdfDocument.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,22 +24,6 @@ namespace {
 
 const QDateTime Made =
     QDateTime::fromString(QStringLiteral("2026-03-01T10:20:30+01:00"), Qt::ISODate);
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run RunProgram(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
 
 QString WriteTo(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
@@ -62,7 +46,7 @@ QByteArray PlainObjects(const QString& file) {
     return RunProgram(QStringLiteral("qpdf"),
                       {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), file,
                        QStringLiteral("-")})
-        .out;
+        .output;
 }
 
 // A file laid out as cairo lays it out, from the values of its objects
@@ -181,38 +165,41 @@ void TestPdfFinish::otherProgramsReadTheFinishedFile() {
     const QString file = WriteTo(dir, QStringLiteral("finished.pdf"), bytes);
     QVERIFY(!file.isEmpty());
 
-    const Run check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
+    const ProgramRun check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
     QCOMPARE(check.status, 0);
-    QVERIFY2(check.out.contains("No syntax or stream encoding errors"), check.out.constData());
+    QVERIFY2(check.output.contains("No syntax or stream encoding errors"),
+             check.output.constData());
     QVERIFY2(check.err.isEmpty(), qPrintable(check.err));
 
-    const Run info = RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), file});
+    const ProgramRun info =
+        RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), file});
     QCOMPARE(info.status, 0);
-    QCOMPARE(InfoLine(info.out, QStringLiteral("Title")), title);
-    QCOMPARE(InfoLine(info.out, QStringLiteral("Author")), QStringLiteral("Łukasz Żółć"));
-    QCOMPARE(InfoLine(info.out, QStringLiteral("Pages")), QString::number(pages));
-    QCOMPARE(InfoLine(info.out, QStringLiteral("Metadata Stream")), QStringLiteral("yes"));
-    QVERIFY(InfoLine(info.out, QStringLiteral("Producer")).startsWith(QLatin1String("cairo")));
+    QCOMPARE(InfoLine(info.output, QStringLiteral("Title")), title);
+    QCOMPARE(InfoLine(info.output, QStringLiteral("Author")), QStringLiteral("Łukasz Żółć"));
+    QCOMPARE(InfoLine(info.output, QStringLiteral("Pages")), QString::number(pages));
+    QCOMPARE(InfoLine(info.output, QStringLiteral("Metadata Stream")), QStringLiteral("yes"));
+    QVERIFY(InfoLine(info.output, QStringLiteral("Producer")).startsWith(QLatin1String("cairo")));
     if (!stockBook) {
-        QCOMPARE(InfoLine(info.out, QStringLiteral("CreationDate")),
+        QCOMPARE(InfoLine(info.output, QStringLiteral("CreationDate")),
                  QStringLiteral("2026-03-01T10:20:30+01"));
     }
-    const Run meta = RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
-    QVERIFY2(QString::fromUtf8(meta.out).contains(QLatin1Char('>') + title + QLatin1Char('<')),
-             meta.out.constData());
+    const ProgramRun meta = RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
+    QVERIFY2(QString::fromUtf8(meta.output).contains(QLatin1Char('>') + title + QLatin1Char('<')),
+             meta.output.constData());
 
-    const Run list = RunProgram(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), file});
+    const ProgramRun list =
+        RunProgram(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), file});
     QCOMPARE(list.status, 0);
     const QByteArray objects = PlainObjects(file);
     QVERIFY(objects.contains("/Type /Catalog"));
     QVERIFY(objects.contains("/Type /Metadata"));
     if (!attachment) {
-        QVERIFY2(list.out.contains("0 embedded files"), list.out.constData());
+        QVERIFY2(list.output.contains("0 embedded files"), list.output.constData());
         QVERIFY(!objects.contains("/Names") && !objects.contains("/AF"));
         return;
     }
-    QVERIFY2(list.out.contains("1 embedded files"), list.out.constData());
-    QVERIFY(list.out.contains(attachment->Name.toUtf8()));
+    QVERIFY2(list.output.contains("1 embedded files"), list.output.constData());
+    QVERIFY(list.output.contains(attachment->Name.toUtf8()));
     const QString saved = dir.filePath(QStringLiteral("saved"));
     QCOMPARE(RunProgram(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QStringLiteral("1"),
                                                       QStringLiteral("-o"), saved, file})
@@ -273,11 +260,11 @@ void TestPdfFinish::theFinishedPageLooksAsDrawn() {
     QVERIFY(beforePixels == afterImage.readAll());
 
     // The same fonts, embedded as the same objects: the page refers to them unchanged.
-    const Run fontsBefore = RunProgram(QStringLiteral("pdffonts"), {before});
-    const Run fontsAfter = RunProgram(QStringLiteral("pdffonts"), {after});
+    const ProgramRun fontsBefore = RunProgram(QStringLiteral("pdffonts"), {before});
+    const ProgramRun fontsAfter = RunProgram(QStringLiteral("pdffonts"), {after});
     QCOMPARE(fontsBefore.status, 0);
-    QVERIFY(fontsBefore.out.contains("TesseloSans"));
-    QCOMPARE(fontsAfter.out, fontsBefore.out);
+    QVERIFY(fontsBefore.output.contains("TesseloSans"));
+    QCOMPARE(fontsAfter.output, fontsBefore.output);
 }
 
 void TestPdfFinish::filesLaidOutLikeCairos_data() {
@@ -331,12 +318,12 @@ void TestPdfFinish::filesLaidOutLikeCairos() {
     QVERIFY(result.bytes.contains("stream\n" + TrickyData + "\nendstream"));
     QTemporaryDir dir;
     const QString path = WriteTo(dir, QStringLiteral("finished.pdf"), result.bytes);
-    const Run check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
-    QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
+    const ProgramRun check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    QVERIFY2(check.status == 0, qPrintable(check.output + check.err));
     QVERIFY2(check.err.isEmpty(), qPrintable(check.err));
-    const Run info = RunProgram(QStringLiteral("pdfinfo"), {path});
-    QCOMPARE(InfoLine(info.out, QStringLiteral("Title")), QStringLiteral("Hand (made)"));
-    QCOMPARE(InfoLine(info.out, QStringLiteral("Pages")), QStringLiteral("1"));
+    const ProgramRun info = RunProgram(QStringLiteral("pdfinfo"), {path});
+    QCOMPARE(InfoLine(info.output, QStringLiteral("Title")), QStringLiteral("Hand (made)"));
+    QCOMPARE(InfoLine(info.output, QStringLiteral("Pages")), QStringLiteral("1"));
 }
 
 void TestPdfFinish::damagedDrawingsAreRefused_data() {

@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "TestRecords.h"
 #include "TestSupport.h"
 #include "app/App.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -51,23 +51,6 @@ QString Save(const platform::PdfDocument& document, const QString& path) {
         return {};
     }
     return path;
-}
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run RunProgram(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
 }
 
 // A PDF that carries text as its record file, as Tesselo would embed it.
@@ -211,13 +194,14 @@ void TravelTest::otherReadersSeeRecordAndProperties() {
                               folder.filePath(QStringLiteral("c.pdf")));
     QVERIFY(!file.isEmpty());
 
-    const Run check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
+    const ProgramRun check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
     QCOMPARE(check.status, 0);
     QVERIFY2(check.out.contains(QLatin1String("No syntax or stream encoding errors")),
              qPrintable(check.out + check.err));
     QVERIFY2(check.err.isEmpty(), qPrintable(check.err));
 
-    const Run list = RunProgram(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), file});
+    const ProgramRun list =
+        RunProgram(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), file});
     QCOMPARE(list.status, 0);
     QVERIFY2(list.out.contains(QLatin1String("1 embedded files")), qPrintable(list.out));
     QVERIFY2(list.out.contains(CertificateRecordFileName), qPrintable(list.out));
@@ -230,7 +214,8 @@ void TravelTest::otherReadersSeeRecordAndProperties() {
     QVERIFY(detached.open(QIODevice::ReadOnly));
     QCOMPARE(detached.readAll(), CertificateEnvelope(record, stamp, globals::programVersion));
 
-    const Run info = RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), file});
+    const ProgramRun info =
+        RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), file});
     QCOMPARE(info.status, 0);
     // pdfinfo's lines, "Name:" and the value after blanks.
     auto property = [&info](const QString& name) {
@@ -249,7 +234,7 @@ void TravelTest::otherReadersSeeRecordAndProperties() {
     QCOMPARE(property("Pages"), QStringLiteral("1"));
     QCOMPARE(property("Encrypted"), QStringLiteral("no"));
 
-    const Run meta = RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
+    const ProgramRun meta = RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
     QCOMPARE(meta.status, 0);
     QVERIFY2(meta.out.contains(QStringLiteral(">Certificate of Origin – Jiří Dvořák</rdf:li>")),
              qPrintable(meta.out));
@@ -328,9 +313,9 @@ void TravelTest::badPdfsAreRefused() {
         write(goodBytes.left(goodBytes.size() / 2));
     } else if (kind == QLatin1String("encrypted") || kind == QLatin1String("encrypted-open")) {
         const QString user = kind == QLatin1String("encrypted") ? QStringLiteral("secret") : "";
-        const Run encrypt = RunProgram(QStringLiteral("qpdf"),
-                                       {QStringLiteral("--encrypt"), user, QStringLiteral("owner"),
-                                        QStringLiteral("256"), QStringLiteral("--"), good, file});
+        const ProgramRun encrypt = RunProgram(
+            QStringLiteral("qpdf"), {QStringLiteral("--encrypt"), user, QStringLiteral("owner"),
+                                     QStringLiteral("256"), QStringLiteral("--"), good, file});
         QVERIFY2(encrypt.status == 0, qPrintable(encrypt.err));
     } else if (kind == QLatin1String("plain")) {
         platform::PdfDocument plain;
@@ -363,7 +348,7 @@ void TravelTest::badPdfsAreRefused() {
     QVERIFY2(read.reason().contains(reason), qPrintable(read.reason()));
     // The tool records nothing and names the file.
     TempHome home;
-    const Run run =
+    const ProgramRun run =
         RunProgram(QStringLiteral(TESSELO_CERTIFICATE_TOOL), {QStringLiteral("--receive"), file});
     QCOMPARE(run.status, 1);
     QVERIFY(run.out.isEmpty());
@@ -464,7 +449,7 @@ void TravelTest::toolReceives() {
         letter.write("not a pdf");
     }
     const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
-    const Run run = RunProgram(tool, {QStringLiteral("--receive"), good, bad});
+    const ProgramRun run = RunProgram(tool, {QStringLiteral("--receive"), good, bad});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, good + QStringLiteral("\tEmys orbicularis\t") +
                           QuantityCode(record.Males, record.Females, record.UnknownSex) +
@@ -478,7 +463,7 @@ void TravelTest::toolReceives() {
     QCOMPARE(rows.rows.front().sender, QStringLiteral("Jiří Dvořák"));
 
     // Once more: told, not recorded again.
-    const Run again = RunProgram(tool, {QStringLiteral("--receive"), good});
+    const ProgramRun again = RunProgram(tool, {QStringLiteral("--receive"), good});
     QCOMPARE(again.status, 0);
     QVERIFY2(again.err.contains(QLatin1String("received before")), qPrintable(again.err));
     QCOMPARE(CertificateRegister(book).Rows({}).rows.size(), size_t(1));
@@ -498,7 +483,7 @@ void TravelTest::toolPrintsTheRecord() {
     const QString pdf = Save(pdf::CertificateDocument(record, false, globals::programVersion),
                              folder.filePath(QStringLiteral("c.pdf")));
     const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
-    const Run run = RunProgram(tool, {QStringLiteral("--record"), pdf});
+    const ProgramRun run = RunProgram(tool, {QStringLiteral("--record"), pdf});
     QCOMPARE(run.status, 0);
     QVERIFY(run.err.isEmpty());
     QCOMPARE(run.out, TemplateText(record, globals::programVersion));
@@ -516,7 +501,8 @@ void TravelTest::toolPrintsTheRecord() {
     // Nothing is recorded by reading.
     QVERIFY(!QFileInfo::exists(home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"))));
 
-    const Run missing = RunProgram(tool, {QStringLiteral("--record"), folder.filePath("none.pdf")});
+    const ProgramRun missing =
+        RunProgram(tool, {QStringLiteral("--record"), folder.filePath("none.pdf")});
     QCOMPARE(missing.status, 1);
     QVERIFY(missing.out.isEmpty());
     QVERIFY(missing.err.contains(QLatin1String("none.pdf")));
