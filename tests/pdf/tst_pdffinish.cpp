@@ -200,14 +200,7 @@ void TestPdfFinish::otherProgramsReadTheFinishedFile() {
     }
     QVERIFY2(list.output.contains("1 embedded files"), list.output.constData());
     QVERIFY(list.output.contains(attachment->Name.toUtf8()));
-    const QString saved = dir.filePath(QStringLiteral("saved"));
-    QCOMPARE(RunProgram(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QStringLiteral("1"),
-                                                      QStringLiteral("-o"), saved, file})
-                 .status,
-             0);
-    QFile detached(saved);
-    QVERIFY(detached.open(QIODevice::ReadOnly));
-    QCOMPARE(detached.readAll(), attachment->Data);
+    QCOMPARE(DetachedFile(file, dir.path()), attachment->Data);
     const platform::EmbeddedFileRead read =
         platform::ReadEmbeddedFile(bytes, attachment->Name, 1 << 20);
     QCOMPARE(read.problem, platform::EmbeddedFileProblem::None);

@@ -1,5 +1,9 @@
 #include "ProgramRun.h"
 
+#include "TestFiles.h"
+
+#include <QDir>
+
 #include <QProcess>
 
 ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
@@ -14,4 +18,12 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
     run.out = QString::fromUtf8(run.output);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+QByteArray DetachedFile(const QString& pdf, const QString& folder) {
+    const QString saved = QDir(folder).filePath(QStringLiteral("detached"));
+    const ProgramRun run =
+        RunProgram(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QStringLiteral("1"),
+                                                 QStringLiteral("-o"), saved, pdf});
+    return run.status == 0 ? ReadBytes(saved) : QByteArray();
 }

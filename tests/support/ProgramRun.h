@@ -14,3 +14,7 @@ struct ProgramRun {
 };
 
 ProgramRun RunProgram(const QString& program, const QStringList& arguments);
+
+// The first file embedded in pdf, as poppler's pdfdetach saves it into
+// folder; empty when pdfdetach fails.
+QByteArray DetachedFile(const QString& pdf, const QString& folder);

@@ -205,14 +205,8 @@ void TravelTest::otherReadersSeeRecordAndProperties() {
     QCOMPARE(list.status, 0);
     QVERIFY2(list.out.contains(QLatin1String("1 embedded files")), qPrintable(list.out));
     QVERIFY2(list.out.contains(CertificateRecordFileName), qPrintable(list.out));
-    const QString saved = folder.filePath(QStringLiteral("record.json"));
-    QCOMPARE(RunProgram(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QStringLiteral("1"),
-                                                      QStringLiteral("-o"), saved, file})
-                 .status,
-             0);
-    QFile detached(saved);
-    QVERIFY(detached.open(QIODevice::ReadOnly));
-    QCOMPARE(detached.readAll(), CertificateEnvelope(record, stamp, globals::programVersion));
+    QCOMPARE(DetachedFile(file, folder.path()),
+             CertificateEnvelope(record, stamp, globals::programVersion));
 
     const ProgramRun info =
         RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), file});

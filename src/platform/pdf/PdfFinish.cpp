@@ -51,9 +51,9 @@ QByteArray information(const PdfProperties& properties, const QByteArray& drawnI
     return dictionary;
 }
 
-// The file specification of an embedded file, associated with the document
+// The /Filespec dictionary of an embedded file, associated with the document
 // as its data.
-QByteArray fileSpecification(const PdfAttachment& attachment, int stream) {
+QByteArray filespecDictionary(const PdfAttachment& attachment, int stream) {
     const QByteArray name = TextString(attachment.Name);
     QByteArray dictionary = "<< /Type /Filespec /F " + name + " /UF " + name + " /EF << /F " +
                             Reference(stream) + " /UF " + Reference(stream) + " >>";
@@ -104,15 +104,15 @@ FinishedPdf FinishPdf(const QByteArray& drawn, const PdfProperties& properties,
     QByteArray added = " /Metadata " + Reference(metadata);
     if (attachment) {
         const int stream = next++;
-        const int specification = next++;
+        const int filespec = next++;
         QByteArray entries("/Type /EmbeddedFile");
         if (!attachment->MimeType.isEmpty()) {
             entries += " /Subtype " + Name(attachment->MimeType.toUtf8());
         }
         packed.addStream(stream, entries, attachment->Data);
-        packed.addValue(specification, fileSpecification(*attachment, stream));
+        packed.addValue(filespec, filespecDictionary(*attachment, stream));
         added += " /Names << /EmbeddedFiles << /Names [" + TextString(attachment->Name) + ' ' +
-                 Reference(specification) + "] >> >> /AF [" + Reference(specification) + ']';
+                 Reference(filespec) + "] >> >> /AF [" + Reference(filespec) + ']';
     }
     packed.addValue(file.root, catalog.chopped(2).trimmed() + added + " >>");
     return {packed.write(file.root, info), {}};
