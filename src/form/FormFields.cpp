@@ -62,11 +62,11 @@ const FieldRule& RuleOf(Field field) {
 }
 
 QString Limited(Field field, const QString& text) {
-    const FieldRule& spec = RuleOf(field);
-    if (spec.entry == Entry::Address || text.size() <= spec.maxLength) {
+    const FieldRule& rule = RuleOf(field);
+    if (rule.entry == Entry::Address || text.size() <= rule.maxLength) {
         return text;
     }
-    qsizetype length = spec.maxLength;
+    qsizetype length = rule.maxLength;
     // A character outside the basic plane is two code units; keep it whole or not at all.
     if (text.at(length - 1).isHighSurrogate()) {
         --length;

@@ -311,9 +311,9 @@ void MainWindow::FillPickLists() {
 }
 
 void MainWindow::ApplyFieldLimits() {
-    for (const form::FieldRule& spec : form::FieldTable()) {
-        if (spec.entry == form::Entry::OneLine) {
-            static_cast<QLineEdit*>(FieldControl(spec.field))->setMaxLength(spec.maxLength);
+    for (const form::FieldRule& rule : form::FieldTable()) {
+        if (rule.entry == form::Entry::OneLine) {
+            static_cast<QLineEdit*>(FieldControl(rule.field))->setMaxLength(rule.maxLength);
         }
     }
 }

@@ -21,9 +21,9 @@
 void MainWindow::ConnectRules() {
     // The form's table says which entries refuse a typed semicolon.
     auto* semicolons = new SemicolonFilter(this);
-    for (const form::FieldRule& spec : form::FieldTable()) {
-        if (spec.refusesSemicolon) {
-            FieldControl(spec.field)->installEventFilter(semicolons);
+    for (const form::FieldRule& rule : form::FieldTable()) {
+        if (rule.refusesSemicolon) {
+            FieldControl(rule.field)->installEventFilter(semicolons);
         }
     }
 

@@ -54,9 +54,9 @@ private slots:
 
 void FormTest::clearedForm() {
     const FormModel form;
-    for (const form::FieldRule& spec : form::FieldTable()) {
-        QCOMPARE(form.text(spec.field),
-                 spec.field == Field::Date ? QStringLiteral("01.01.2025") : QString());
+    for (const form::FieldRule& rule : form::FieldTable()) {
+        QCOMPARE(form.text(rule.field),
+                 rule.field == Field::Date ? QStringLiteral("01.01.2025") : QString());
     }
     QCOMPARE(form.QuantityText(), QStringLiteral("0,0"));
     QCOMPARE(form.markingRow(), 0);
@@ -78,15 +78,15 @@ void FormTest::clearedForm() {
 void FormTest::fieldTable() {
     // Every control named once.
     QSet<QString> names;
-    for (const form::FieldRule& spec : form::FieldTable()) {
-        const QString name = QLatin1String(spec.control);
-        QVERIFY2(!names.contains(name), spec.control);
+    for (const form::FieldRule& rule : form::FieldTable()) {
+        const QString name = QLatin1String(rule.control);
+        QVERIFY2(!names.contains(name), rule.control);
         names.insert(name);
     }
     // 21 entries refuse a typed semicolon; the names, species, remark and place take it.
     const auto refusing =
         std::count_if(form::FieldTable().begin(), form::FieldTable().end(),
-                      [](const form::FieldRule& spec) { return spec.refusesSemicolon; });
+                      [](const form::FieldRule& rule) { return rule.refusesSemicolon; });
     QCOMPARE(static_cast<int>(refusing), 21);
     for (Field field : {Field::NewOwnerName, Field::PreviousOwnerName, Field::Species,
                         Field::CommonName, Field::Remark, Field::Place}) {
@@ -363,9 +363,9 @@ void FormTest::trimming() {
     FormModel form;
     form.setMarkingRow(1);
     form.setParentsMarkingNotPossible(false);
-    for (const form::FieldRule& spec : form::FieldTable()) {
-        if (spec.entry == form::Entry::OneLine) {
-            form.setText(spec.field, QStringLiteral(" \t%1 ").arg(QLatin1String(spec.control)));
+    for (const form::FieldRule& rule : form::FieldTable()) {
+        if (rule.entry == form::Entry::OneLine) {
+            form.setText(rule.field, QStringLiteral(" \t%1 ").arg(QLatin1String(rule.control)));
         }
     }
     const CertificateRecord record = form.Record();
@@ -395,9 +395,9 @@ void FormTest::loadOverFilledForm() {
     form.Load(CertificateRecord{});
     FormModel cleared;
     cleared.setOldStockOwnerIndex(1); // the initial record says "acquired by previous Owner"
-    for (const form::FieldRule& spec : form::FieldTable()) {
-        QCOMPARE(form.text(spec.field),
-                 spec.field == Field::Date ? QString() : cleared.text(spec.field));
+    for (const form::FieldRule& rule : form::FieldTable()) {
+        QCOMPARE(form.text(rule.field),
+                 rule.field == Field::Date ? QString() : cleared.text(rule.field));
     }
     QCOMPARE(form.QuantityText(), QStringLiteral("0,0"));
     QCOMPARE(form.markingRow(), 0);

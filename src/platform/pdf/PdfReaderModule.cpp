@@ -52,11 +52,11 @@ EmbeddedFileRead Read(const QByteArray& bytes, const QString& name, qsizetype ma
             return problem(EmbeddedFileProblem::Encrypted);
         }
         QPDFEmbeddedFileDocumentHelper files(pdf);
-        const auto spec = files.getEmbeddedFile(name.toStdString());
-        if (!spec) {
+        const auto filespec = files.getEmbeddedFile(name.toStdString());
+        if (!filespec) {
             return problem(EmbeddedFileProblem::Missing);
         }
-        QPDFObjectHandle stream = spec->getEmbeddedFileStream();
+        QPDFObjectHandle stream = filespec->getEmbeddedFileStream();
         if (!stream.isStream()) {
             return problem(EmbeddedFileProblem::Damaged, "the embedded file has no content");
         }
