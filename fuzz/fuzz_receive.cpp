@@ -5,7 +5,6 @@
 #include "FuzzSupport.h"
 
 #include "app/Globals.h"
-#include "platform/pdf/PdfReaderLoader.h"
 #include "receive/ReceivedCertificate.h"
 #include "record/CertificateEnvelope.h"
 #include "record/TemplateFiles.h"
@@ -15,10 +14,6 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzSetUp();
-    // Without the PDF reader module every input would only be refused.
-    if (platform::LoadPdfReader().read == nullptr) {
-        FuzzFailure("the PDF reader module cannot be loaded");
-    }
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tesselo needs. Does nothing when everything is
-# already there.
+# already there. The same package names serve Debian 12 and Debian 13.
 #
 #   install-deps.sh run       what building and running the program needs (./run.sh)
 #   install-deps.sh package   that, plus what scripts/make-package.sh needs
@@ -17,7 +17,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6sql6-sqlite
-    libcairo2-dev libpango1.0-dev libqpdf-dev zlib1g-dev
+    libcairo2-dev libpango1.0-dev libqpdf-dev
     nlohmann-json3-dev
     fonts-croscore python3-fonttools fonts-dejavu-core fontconfig
 )
@@ -29,11 +29,11 @@ package_packages=(
 )
 
 # The tests: reading certificates back, the window under a virtual display,
-# the benchmarks, checking the package and its desktop files, and a real
-# spreadsheet reading the register's export.
+# the benchmarks (zlib for their compressing step), checking the package and
+# its desktop files, and a real spreadsheet reading the register's export.
 test_packages=(
     poppler-utils qpdf libpoppler-qt6-dev
-    libbenchmark-dev time
+    libbenchmark-dev time zlib1g-dev
     xvfb xauth
     lintian desktop-file-utils appstream shared-mime-info bash-completion
     libreoffice-calc-nogui

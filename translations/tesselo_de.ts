@@ -1406,8 +1406,8 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <translation>die Daten im PDF sind größer als 1 MiB</translation>
     </message>
     <message>
-        <source>this installation of Tesselo cannot read PDF files: its PDF reader (tesselo-pdf-reader.so) is missing or damaged; install Tesselo again</source>
-        <translation>diese Installation von Tesselo kann keine PDF-Dateien lesen: ihr PDF-Leser (tesselo-pdf-reader.so) fehlt oder ist beschädigt; installieren Sie Tesselo erneut</translation>
+        <source>the PDF holds more than one Tesselo certificate record; a PDF reader may show another one than Tesselo would read</source>
+        <translation>das PDF enthält mehr als einmal Daten eines Tesselo-Herkunftsnachweises; ein PDF-Betrachter zeigt womöglich andere, als Tesselo lesen würde</translation>
     </message>
     <message>
         <source>the certificate&apos;s record cannot be read: %1</source>

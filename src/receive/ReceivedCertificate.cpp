@@ -40,12 +40,10 @@ CertificateRead ReadReceivedCertificatePdf(const QByteArray& pdf, const QString&
         return refused(file, ReceiveTexts::tr("the PDF holds no Tesselo certificate record"));
     case platform::EmbeddedFileProblem::TooLarge:
         return refused(file, ReceiveTexts::tr("the record in the PDF is larger than 1 MiB"));
-    case platform::EmbeddedFileProblem::NoReader:
-        return refused(file,
-                       ReceiveTexts::tr("this installation of Tesselo cannot read PDF files: its "
-                                        "PDF reader (tesselo-pdf-reader.so) is missing or "
-                                        "damaged; install Tesselo again"),
-                       embedded.detail);
+    case platform::EmbeddedFileProblem::Ambiguous:
+        return refused(file, ReceiveTexts::tr("the PDF holds more than one Tesselo certificate "
+                                              "record; a PDF reader may show another one than "
+                                              "Tesselo would read"));
     }
     Result<Envelope> envelope = ReadCertificateEnvelope(embedded.data);
     if (!envelope.done()) {

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -133,8 +134,10 @@ void CliTest::toolLinksNoWidgets() {
     for (const char* library : {"libQt6Widgets", "libQt6Gui", "libQt6DBus"}) {
         QVERIFY2(!libraries.contains(QLatin1String(library)), qPrintable(libraries));
     }
-    // libqpdf comes with the PDF reader module, when a received certificate is read.
-    QVERIFY2(!libraries.contains(QLatin1String("libqpdf")), qPrintable(libraries));
+    // The PDF library that finishes the page and reads received PDFs is
+    // linked like any other, found by the system's loader.
+    QVERIFY2(libraries.contains(QRegularExpression(QStringLiteral("libqpdf\\.so\\S* => /\\S+"))),
+             qPrintable(libraries));
 }
 
 void CliTest::toolQuietInPlainEnvironment() {

@@ -32,17 +32,31 @@ debs=("$work"/dist/*.deb)
 deb=${debs[0]}
 echo "Package: $(basename "$deb")"
 
-# The name carries the version the programs show and the machine's architecture.
+# The name carries the version the programs show, the release it is made for
+# (none on Debian 12; -1~deb13 on Debian 13, -1~ubuntu24.04 …) and the
+# machine's architecture.
 arch=$(dpkg --print-architecture)
+os_id=$(. /etc/os-release && echo "${ID:-}")
+os_version=$(. /etc/os-release && echo "${VERSION_ID:-}")
+os_codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+case "$os_id:$os_version" in
+    debian:12) revision= ;;
+    debian:[0-9]*) revision=-1~deb$os_version ;;
+    *:) revision=-1~$os_id.$os_codename ;;
+    *) revision=-1~$os_id$os_version ;;
+esac
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 version_line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/Tesselo" --version)
 version=${version_line#Tesselo }
 [ "$version_line" = "Tesselo $version" ] && [ -n "$version" ] ||
     fail "Tesselo --version printed: $version_line"
-[ "$(basename "$deb")" = "tesselo_${version}_${arch}.deb" ] ||
-    fail "package name $(basename "$deb"), expected tesselo_${version}_${arch}.deb"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "control Version is not $version"
+[ "$(basename "$deb")" = "tesselo_${version}${revision}_${arch}.deb" ] ||
+    fail "package name $(basename "$deb"), expected tesselo_${version}${revision}_${arch}.deb"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version$revision" ] ||
+    fail "control Version is not $version$revision"
+zcat "$work/root/usr/share/doc/tesselo/changelog.gz" | head -1 | grep -qF "tesselo ($version$revision)" ||
+    fail "the changelog's entry is not for $version$revision"
 
 # The files a keeper's desktop needs.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
@@ -67,11 +81,8 @@ done
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/files" || fail "package lacks $file"
 done
-# The PDF reader module in the package's private library folder, and no
-# other library.
-module=$(grep -E '^/usr/lib/[^/]+/tesselo/tesselo-pdf-reader\.so$' "$work/files")
-[ "$(echo "$module" | grep -c .)" -eq 1 ] || fail "package lacks /usr/lib/<multiarch>/tesselo/tesselo-pdf-reader.so"
-grep -E '\.so(\.|$)' "$work/files" | grep -vxF "$module" && fail "libraries besides the PDF reader (above)"
+# No library of its own: everything else comes from the system.
+grep -E '\.so(\.|$)' "$work/files" && fail "libraries in the package (above)"
 grep -v '/$' "$work/files" | grep -v '^/usr/' && fail "files outside /usr (above)"
 grep -E '/(test_[^/]*|[^/]*_test)$' "$work/files" && fail "test programs in the package (above)"
 [ "$(grep -c '^/usr/bin/.' "$work/files")" -eq 2 ] || fail "/usr/bin holds other programs than the two"
@@ -84,7 +95,9 @@ done
 
 # Dependencies: the libraries from the programs, and the fonts.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-croscore fonts-dejavu-core libqt6sql6-sqlite qt6-translations-l10n libqt6widgets6 libcairo2 libpango-1.0-0; do
+# (Since the 64-bit time transition some libraries' packages end in t64.)
+for needed in fonts-croscore fonts-dejavu-core libqt6sql6-sqlite qt6-translations-l10n \
+    'libqt6widgets6(t64)?' 'libcairo2' 'libpango-1\.0-0' 'libqpdf[0-9]+(t64)?'; do
     echo "$depends" | grep -qE "(^|, )$needed( |,|$)" || fail "Depends lacks $needed: $depends"
 done
 
@@ -97,22 +110,31 @@ no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
     fail "tesselo-certificate --help"
 gzip -t "$root/usr/share/man/man1/"*.gz || fail "manual pages are no gzip files"
 
-# No run path in the programs or the module: none into the build folder, and
-# the module is found from the program's own folder.
-for binary in "$root/usr/bin/Tesselo" "$root/usr/bin/tesselo-certificate" "$root$module"; do
+# No run path in the programs (none into the build folder), and both
+# programs link the PDF library like any other, found by the system's loader.
+for binary in "$root/usr/bin/Tesselo" "$root/usr/bin/tesselo-certificate"; do
     readelf -d "$binary" | grep -E 'R(UN)?PATH' && fail "$binary has a run path (above)"
+    ldd "$binary" | grep -qE 'libqpdf\.so[.0-9]* => /' || fail "$binary does not link libqpdf: $(ldd "$binary")"
 done
-# The installed tool reads a received certificate with the installed module
-# (the loader's trace names the file it loads), and only when it reads one.
+# The installed tool reads a received certificate.
 received=$source_dir/tests/data/certificates/import-case.pdf
-record=$(cd "$work" && HOME=$work/home LD_DEBUG=files "${no_display[@]}" \
+record=$(cd "$work" && HOME=$work/home "${no_display[@]}" \
     "$root/usr/bin/tesselo-certificate" --record "$received" 2>"$work/record.log")
 echo "$record" | grep -qF '"Species": "Salamandra salamandra longirostris"' ||
-    fail "the installed tool does not read a received certificate: $(grep -v '^ *[0-9]*:' "$work/record.log")"
-grep -qE "file=$root$module " "$work/record.log" || fail "the installed tool did not load $module"
-(cd "$work" && HOME=$work/home LD_DEBUG=files "${no_display[@]}" "$root/usr/bin/tesselo-certificate" \
-    --version >/dev/null 2>"$work/version.log")
-grep -q 'tesselo-pdf-reader' "$work/version.log" && fail "the installed tool loads the PDF reader without reading"
+    fail "the installed tool does not read a received certificate: $(cat "$work/record.log")"
+# ... and writes one that other PDF programs take: qpdf finds no fault, and
+# pdfdetach gives the record.
+mkdir -p "$work/issued"
+if (cd "$work" && HOME=$work/home "${no_display[@]}" "$root/usr/bin/tesselo-certificate" \
+    --no-register -o "$work/issued" "$source_dir/bench/data/import-case.tslx" >"$work/issue.log" 2>&1); then
+    issued=("$work"/issued/*.pdf)
+    qpdf --check "${issued[0]}" >"$work/check.log" 2>&1 || fail "qpdf --check: $(cat "$work/check.log")"
+    pdfdetach -save 1 -o "$work/record.json" "${issued[0]}" &&
+        grep -qF '"Species":"Salamandra salamandra longirostris"' "$work/record.json" ||
+        fail "pdfdetach does not give the record of $(basename "${issued[0]}")"
+else
+    fail "the installed tool does not write a certificate: $(cat "$work/issue.log")"
+fi
 
 # The completion offers the options, templates, and folders after -o.
 mkdir -p "$work/here/clutch"

@@ -1,7 +1,9 @@
 // The finishing step: cairo's file turned into the finished PDF, checked with
-// other PDF programs (qpdf, poppler's tools) and with our own reader.
+// other PDF programs (qpdf, poppler's tools) and with our own reader, from
+// whichever layout the drawing library chose for its file.
 
 #include "ProgramRun.h"
+#include "TestFiles.h"
 #include "TestRecords.h"
 #include "pdf/Certificate.h"
 #include "platform/pdf/PagedPdfDocument.h"
@@ -49,36 +51,80 @@ QByteArray PlainObjects(const QString& file) {
         .output;
 }
 
-// A file laid out as cairo lays it out, from the values of its objects
-// (numbered from 1), with the trailer's entries after /Size.
-QByteArray CairoLike(const QList<QByteArray>& values, const QByteArray& trailer) {
-    QByteArray file("%PDF-1.5\n%\xB5\xED\xAE\xFB\n");
+// pdf written again by qpdf with options; empty when qpdf fails or warns.
+QByteArray Relaid(const QByteArray& pdf, const QStringList& options) {
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.pdf"));
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    if (!WriteBytes(in, pdf) ||
+        RunProgram(QStringLiteral("qpdf"), options + QStringList{in, out}).status != 0) {
+        return {};
+    }
+    return ReadBytes(out);
+}
+
+// cairo's file with a classic cross-reference table, as PDF 1.4.
+QByteArray WithClassicTable(const QByteArray& pdf) {
+    return Relaid(
+        pdf, {QStringLiteral("--object-streams=disable"), QStringLiteral("--force-version=1.4")});
+}
+
+// cairo's file with its objects in object streams and a cross-reference stream.
+QByteArray WithObjectStreams(const QByteArray& pdf) {
+    return Relaid(pdf, {QStringLiteral("--object-streams=generate")});
+}
+
+// A classic cross-reference table: "xref" on a line of its own.
+bool HasClassicTable(const QByteArray& pdf) {
+    return pdf.contains("\nxref\n") || pdf.contains("\rxref\r") || pdf.contains("\rxref\n");
+}
+
+bool HasObjectStreams(const QByteArray& pdf) {
+    return pdf.contains("/ObjStm") && pdf.contains("/XRef") && !HasClassicTable(pdf);
+}
+
+// pdffonts' table without its last column, the fonts' object numbers, in
+// the order of the names.
+QStringList FontsWithoutObjects(const QByteArray& table) {
+    QStringList fonts;
+    for (const QString& line : QString::fromUtf8(table).split(u'\n', Qt::SkipEmptyParts)) {
+        fonts << line.left(
+            line.lastIndexOf(QRegularExpression(QStringLiteral("\\s+\\d+\\s+\\d+$"))));
+    }
+    fonts.sort();
+    return fonts;
+}
+
+// The first page as grey pixels at 50 dpi; empty when poppler cannot render it.
+QByteArray PagePixels(const QString& file) {
+    if (RunProgram(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
+                    QStringLiteral("-singlefile"), file, file})
+            .status != 0) {
+        return {};
+    }
+    return ReadBytes(file + QStringLiteral(".pgm"));
+}
+
+// A page drawn by hand in the plainest layout, without document information.
+QByteArray HandMadePage() {
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R >>",
+        "<< /Length 17 >>\nstream\n0 0 m 150 150 l S\nendstream"};
+    QByteArray file("%PDF-1.4\n");
     QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < values.size(); ++i) {
+    for (qsizetype i = 0; i < objects.size(); ++i) {
         offsets << file.size();
-        file += QByteArray::number(i + 1) + " 0 obj\n" + values[i] + "\nendobj\n";
+        file += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
     }
     const qsizetype table = file.size();
-    file += "xref\n0 " + QByteArray::number(values.size() + 1) + "\n0000000000 65535 f \n";
+    file += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
     for (const qsizetype offset : offsets) {
         file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     }
-    file += "trailer\n<< /Size " + QByteArray::number(values.size() + 1) + ' ' + trailer +
-            " >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
-    return file;
-}
-
-// Stream data that holds what a search for the end of an object would find.
-const QByteArray TrickyData("0 0 m 100 100 l S\n% endstream\nendobj\n% 4 0 obj\n");
-
-// One page whose content stream is TrickyData, its length in object 5.
-QList<QByteArray> PageObjects(const QByteArray& catalog) {
-    return {catalog,
-            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-            "<< /Type /Page % the first\n /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R >>",
-            "<< /Length 5 0 R >>\nstream\n" + TrickyData + "\nendstream",
-            QByteArray::number(TrickyData.size()),
-            "<< /Producer (cairo 1.16.0 \\(test\\)) /CreationDate (D:20260301)>>"};
+    return file + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
+           " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
 }
 
 PdfProperties Properties(const QString& title) {
@@ -101,8 +147,8 @@ private slots:
     void otherProgramsReadTheFinishedFile();
     void sameDocumentSameBytes();
     void theFinishedPageLooksAsDrawn();
-    void filesLaidOutLikeCairos_data();
-    void filesLaidOutLikeCairos();
+    void finishedWhateverTheLayout_data();
+    void finishedWhateverTheLayout();
     void damagedDrawingsAreRefused_data();
     void damagedDrawingsAreRefused();
 
@@ -116,20 +162,21 @@ void TestPdfFinish::initTestCase() {
 }
 
 void TestPdfFinish::otherProgramsReadTheFinishedFile_data() {
-    QTest::addColumn<bool>("stockBook");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("title");
 
     const QString letters = QStringLiteral("Certificate of Origin – Jiří Dvořák, Ελληνικά, Łódź");
     const QString syntax = QStringLiteral("Origin (copy) \\ back\\slash ((nested) ) %1 )(");
-    QTest::newRow("certificate, Greek, Czech, Polish") << false << letters;
-    QTest::newRow("certificate, parentheses and backslash") << false << syntax;
-    QTest::newRow("stock book, Greek, Czech, Polish") << true << letters;
-    QTest::newRow("stock book, parentheses and backslash") << true << syntax;
+    for (const char* kind : {"certificate", "draft", "stock book"}) {
+        QTest::addRow("%s, Greek, Czech, Polish", kind) << QString::fromLatin1(kind) << letters;
+        QTest::addRow("%s, parentheses and backslash", kind) << QString::fromLatin1(kind) << syntax;
+    }
 }
 
 void TestPdfFinish::otherProgramsReadTheFinishedFile() {
-    QFETCH(bool, stockBook);
+    QFETCH(QString, kind);
     QFETCH(QString, title);
+    const bool stockBook = kind == QLatin1String("stock book");
 
     QByteArray bytes;
     std::optional<PdfAttachment> attachment;
@@ -150,8 +197,8 @@ void TestPdfFinish::otherProgramsReadTheFinishedFile() {
         QCOMPARE(rendered.error, QString());
         bytes = rendered.bytes;
     } else {
-        PdfDocument certificate =
-            pdf::CertificateDocument(TestValuesRecord(), false, QStringLiteral("9.9"));
+        PdfDocument certificate = pdf::CertificateDocument(
+            TestValuesRecord(), kind == QLatin1String("draft"), QStringLiteral("9.9"));
         certificate.Title = title;
         certificate.Author = QStringLiteral("Łukasz Żółć");
         certificate.CreationDate = Made;
@@ -218,7 +265,7 @@ void TestPdfFinish::sameDocumentSameBytes() {
     QCOMPARE(document.render().bytes, first);
 
     // The /ID follows from the content: two equal halves, another for another title.
-    const QRegularExpression id(QStringLiteral("/ID \\[<([0-9A-F]{32})> <\\1>\\]"));
+    const QRegularExpression id(QStringLiteral("/ID \\[<([0-9A-Fa-f]{32})> ?<\\1>\\]"));
     const QRegularExpressionMatch firstId = id.match(QString::fromLatin1(first));
     QVERIFY(firstId.hasMatch());
     document.Title += QStringLiteral(" (copy)");
@@ -252,71 +299,79 @@ void TestPdfFinish::theFinishedPageLooksAsDrawn() {
     QVERIFY(beforePixels.size() > 100000); // A4 at 50 dpi: 414 × 585 grey pixels
     QVERIFY(beforePixels == afterImage.readAll());
 
-    // The same fonts, embedded as the same objects: the page refers to them unchanged.
+    // The same fonts, embedded as subsets as drawn (the objects are numbered anew).
     const ProgramRun fontsBefore = RunProgram(QStringLiteral("pdffonts"), {before});
     const ProgramRun fontsAfter = RunProgram(QStringLiteral("pdffonts"), {after});
     QCOMPARE(fontsBefore.status, 0);
     QVERIFY(fontsBefore.output.contains("TesseloSans"));
-    QCOMPARE(fontsAfter.output, fontsBefore.output);
+    QCOMPARE(FontsWithoutObjects(fontsAfter.output), FontsWithoutObjects(fontsBefore.output));
 }
 
-void TestPdfFinish::filesLaidOutLikeCairos_data() {
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<bool>("finished");
+void TestPdfFinish::finishedWhateverTheLayout_data() {
+    QTest::addColumn<QByteArray>("drawn");
+    QTest::addColumn<bool>("producer"); // the drawn file names the drawing library
 
-    const QByteArray catalog("<< /Type /Catalog /Pages 2 0 R >>");
-    QTest::newRow("stream data holding endobj and endstream")
-        << CairoLike(PageObjects(catalog), "/Root 1 0 R /Info 6 0 R") << true;
-    QTest::newRow("no document information")
-        << CairoLike(PageObjects(catalog).first(5), "/Root 1 0 R") << true;
-    QTest::newRow("a comment with >> in the catalog")
-        << CairoLike(PageObjects("<< /Type /Catalog % not the end >>\n /Pages 2 0 R >>"),
-                     "/Root 1 0 R /Info 6 0 R")
-        << true;
-    for (const char* key : {"/Names << >>", "/AF []", "/Metadata 5 0 R"}) {
-        QTest::addRow("catalog that already holds %s", key)
-            << CairoLike(PageObjects("<< /Type /Catalog /Pages 2 0 R " + QByteArray(key) + " >>"),
-                         "/Root 1 0 R /Info 6 0 R")
-            << false;
-    }
-    QList<QByteArray> shortLength = PageObjects(catalog);
-    shortLength[4] = QByteArray::number(TrickyData.size() - 7);
-    QTest::newRow("stream longer than its /Length")
-        << CairoLike(shortLength, "/Root 1 0 R /Info 6 0 R") << false;
-    QList<QByteArray> halfValue = PageObjects(catalog);
-    halfValue[1].chop(2);
-    QTest::newRow("a dictionary not closed")
-        << CairoLike(halfValue, "/Root 1 0 R /Info 6 0 R") << false;
-    QTest::newRow("trailer without /Root")
-        << CairoLike(PageObjects(catalog), "/Info 6 0 R") << false;
-    QTest::newRow("/Root not a dictionary")
-        << CairoLike(PageObjects(catalog), "/Root 5 0 R /Info 6 0 R") << false;
-    QTest::newRow("an update to an earlier file")
-        << CairoLike(PageObjects(catalog), "/Root 1 0 R /Prev 9") << false;
+    PdfDocument certificate =
+        pdf::CertificateDocument(TestValuesRecord(), false, QStringLiteral("9.9"));
+    const QByteArray drawn = certificate.drawn().bytes;
+    QVERIFY(!drawn.isEmpty());
+    const QByteArray classic = WithClassicTable(drawn);
+    QVERIFY(classic.startsWith("%PDF-1.4") && HasClassicTable(classic));
+    QVERIFY(!classic.contains("/ObjStm"));
+    const QByteArray packed = WithObjectStreams(drawn);
+    QVERIFY(HasObjectStreams(packed));
+    QVERIFY(!packed.startsWith("%PDF-1.4"));
+
+    QTest::newRow("as the drawing library wrote it") << drawn << true;
+    QTest::newRow("PDF 1.4, classic cross-reference table") << classic << true;
+    QTest::newRow("object streams and a cross-reference stream") << packed << true;
+    QTest::newRow("no document information, no producer") << HandMadePage() << false;
 }
 
-void TestPdfFinish::filesLaidOutLikeCairos() {
-    QFETCH(QByteArray, file);
-    QFETCH(bool, finished);
+void TestPdfFinish::finishedWhateverTheLayout() {
+    QFETCH(QByteArray, drawn);
+    QFETCH(bool, producer);
 
+    const QByteArray record("{\"Format\": \"laid out\"}");
     const platform::FinishedPdf result =
-        FinishPdf(file, Properties(QStringLiteral("Hand (made)")), std::nullopt);
-    if (!finished) {
-        QVERIFY(!result.error.isEmpty());
-        QVERIFY(result.bytes.isEmpty());
-        return;
-    }
+        FinishPdf(drawn, Properties(QStringLiteral("Hand (made)")),
+                  PdfAttachment{QStringLiteral("record.json"), QStringLiteral("application/json"),
+                                QStringLiteral("the record"), record, Made});
     QCOMPARE(result.error, QString());
-    // The stream is copied as it is, however its data reads.
-    QVERIFY(result.bytes.contains("stream\n" + TrickyData + "\nendstream"));
+    // Always the compact layout, whatever came in.
+    QVERIFY(HasObjectStreams(result.bytes));
+
     QTemporaryDir dir;
+    const QString before = WriteTo(dir, QStringLiteral("drawn.pdf"), drawn);
     const QString path = WriteTo(dir, QStringLiteral("finished.pdf"), result.bytes);
+    QVERIFY(!before.isEmpty() && !path.isEmpty());
     const ProgramRun check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
-    QVERIFY2(check.status == 0, qPrintable(check.output + check.err));
+    QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
     QVERIFY2(check.err.isEmpty(), qPrintable(check.err));
-    const ProgramRun info = RunProgram(QStringLiteral("pdfinfo"), {path});
+    const ProgramRun info =
+        RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), path});
     QCOMPARE(InfoLine(info.output, QStringLiteral("Title")), QStringLiteral("Hand (made)"));
+    QCOMPARE(InfoLine(info.output, QStringLiteral("Subject")), QStringLiteral("Testudo hermanni"));
+    QCOMPARE(InfoLine(info.output, QStringLiteral("CreationDate")),
+             QStringLiteral("2026-03-01T10:20:30+01"));
     QCOMPARE(InfoLine(info.output, QStringLiteral("Pages")), QStringLiteral("1"));
+    QCOMPARE(InfoLine(info.output, QStringLiteral("Metadata Stream")), QStringLiteral("yes"));
+    // The producer is the drawing library's, when it named itself.
+    QCOMPARE(InfoLine(info.output, QStringLiteral("Producer")).startsWith(QLatin1String("cairo")),
+             producer);
+
+    QCOMPARE(DetachedFile(path, dir.path()), record);
+    const platform::EmbeddedFileRead read =
+        platform::ReadEmbeddedFile(result.bytes, QStringLiteral("record.json"), 1 << 20);
+    QCOMPARE(read.problem, platform::EmbeddedFileProblem::None);
+    QCOMPARE(read.data, record);
+    const QByteArray objects = PlainObjects(path);
+    QVERIFY(objects.contains("/AFRelationship /Data"));
+    QVERIFY(objects.contains("/AF ["));
+
+    const QByteArray drawnPixels = PagePixels(before);
+    QVERIFY(!drawnPixels.isEmpty());
+    QVERIFY(drawnPixels == PagePixels(path));
 }
 
 void TestPdfFinish::damagedDrawingsAreRefused_data() {
@@ -324,7 +379,8 @@ void TestPdfFinish::damagedDrawingsAreRefused_data() {
 
     PdfDocument document;
     document.graphics().DrawText(QStringLiteral("Drawn"), 100, 100);
-    const QByteArray drawn = document.drawn().bytes;
+    // The classic table, whose entries are easy to point elsewhere.
+    const QByteArray drawn = WithClassicTable(document.drawn().bytes);
     const qsizetype table = drawn.lastIndexOf("\nxref\n") + 1;
     QVERIFY(table > 0);
     QVERIFY(FinishPdf(drawn, Properties(QStringLiteral("Drawn")), std::nullopt).error.isEmpty());

@@ -273,6 +273,12 @@ void TravelTest::badPdfsAreRefused_data() {
                            << "no valid certificate id";
     QTest::newRow("record fails the template reader") << "bad-record"
                                                       << "no whole number";
+    // A PDF reader would show the one record, Tesselo might read the other.
+    QTest::newRow("two records of that name") << "two-records"
+                                              << "more than one Tesselo certificate record";
+    QTest::newRow("two records, one by its file name")
+        << "two-records-file-name"
+        << "more than one Tesselo certificate record";
     QTest::newRow("record over 1 MiB") << "large-record"
                                        << "larger than 1 MiB";
     QTest::newRow("PDF over 20 MiB") << "large-pdf"
@@ -323,6 +329,9 @@ void TravelTest::badPdfsAreRefused() {
         QVERIFY(!Save(CarrierOf(EnvelopeWith("CertificateId", "12345")), file).isEmpty());
     } else if (kind == QLatin1String("bad-record")) {
         QVERIFY(!Save(CarrierOf(EnvelopeWith("QuantityMales", "two")), file).isEmpty());
+    } else if (kind.startsWith(QLatin1String("two-records"))) {
+        QVERIFY(QFile::copy(
+            QStringLiteral(TESSELO_TEST_DATA "/../data/certificates/%1.pdf").arg(kind), file));
     } else if (kind == QLatin1String("large-record")) {
         // Compresses to a few kilobytes, inflates past the limit.
         QVERIFY(!Save(CarrierOf(QByteArray(1024 * 1024 + 1, ' ')), file).isEmpty());

@@ -1,121 +1,152 @@
 #include "platform/pdf/PdfFinish.h"
 
-#include "platform/pdf/CairoPdfFile.h"
-#include "platform/pdf/PdfPackedFile.h"
-#include "platform/pdf/PdfSyntax.h"
-#include "platform/pdf/PdfValueReader.h"
 #include "platform/pdf/XmpMetadata.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
+#include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Flate.hh>
+#include <qpdf/Pl_String.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFEFStreamObjectHelper.hh>
+#include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
+#include <qpdf/QPDFFileSpecObjectHelper.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
 
-// The file cairo writes is simple and our own: its objects are copied as
-// they are, and only the few new ones are written here. Received PDFs come
-// from outside and are read with a full PDF library instead.
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+// libqpdf reads cairo's file whatever its layout (a classic cross-reference
+// table as cairo 1.16 writes, object streams as cairo 1.18 writes) and
+// writes it again; cairo's streams are copied as they are.
 
 namespace platform {
 
 namespace {
 
-using namespace pdfsyntax;
-
 QString failed(const QString& why) {
     return QCoreApplication::translate("PdfDocument", "The PDF could not be made: %1").arg(why);
 }
 
-void addText(QByteArray& dictionary, const char* key, const QString& value) {
+QPDFObjectHandle text(const QString& value) {
+    return QPDFObjectHandle::newUnicodeString(value.toStdString());
+}
+
+void addText(QPDFObjectHandle& dictionary, const char* key, const QString& value) {
     if (!value.isEmpty()) {
-        dictionary += ' ' + QByteArray(key) + ' ' + TextString(value);
+        dictionary.replaceKey(key, text(value));
     }
 }
 
-// The document information: the properties, and the drawing library's
-// /Producer when it wrote a plain string.
-QByteArray information(const PdfProperties& properties, const QByteArray& drawnInformation) {
-    QByteArray dictionary("<<");
-    if (const auto entries = DictionaryEntries(drawnInformation)) {
-        const auto producer =
-            std::find_if(entries->begin(), entries->end(),
-                         [](const DictionaryEntry& e) { return e.key == "/Producer"; });
-        if (producer != entries->end() && producer->value.startsWith('(')) {
-            dictionary += " /Producer " + producer->value;
-        }
-    }
-    addText(dictionary, "/Title", properties.Title);
-    addText(dictionary, "/Subject", properties.Subject);
-    addText(dictionary, "/Keywords", properties.Keywords);
-    addText(dictionary, "/Creator", properties.Creator);
-    addText(dictionary, "/Author", properties.Author);
-    dictionary += " /CreationDate " + DateString(properties.CreationDate) + " >>";
-    return dictionary;
+std::string deflated(const QByteArray& data) {
+    std::string compressed;
+    Pl_String collect("compressed", nullptr, compressed);
+    Pl_Flate deflate("deflate", &collect, Pl_Flate::a_deflate);
+    deflate.write(reinterpret_cast<const unsigned char*>(data.constData()),
+                  static_cast<size_t>(data.size()));
+    deflate.finish();
+    return compressed;
 }
 
-// The /Filespec dictionary of an embedded file, associated with the document
-// as its data.
-QByteArray filespecDictionary(const PdfAttachment& attachment, int stream) {
-    const QByteArray name = TextString(attachment.Name);
-    QByteArray dictionary = "<< /Type /Filespec /F " + name + " /UF " + name + " /EF << /F " +
-                            Reference(stream) + " /UF " + Reference(stream) + " >>";
-    addText(dictionary, "/Desc", attachment.Description);
-    return dictionary + " /AFRelationship /Data >>";
+// The document information holds the properties and the drawing library's
+// /Producer, nothing else of what cairo wrote (its dates are the drawing's).
+void writeInformation(QPDF& pdf, const PdfProperties& properties) {
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    QPDFObjectHandle drawn = trailer.getKey("/Info");
+    QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
+    if (drawn.isDictionary() && drawn.getKey("/Producer").isString()) {
+        info.replaceKey("/Producer", drawn.getKey("/Producer"));
+    }
+    addText(info, "/Title", properties.Title);
+    addText(info, "/Subject", properties.Subject);
+    addText(info, "/Keywords", properties.Keywords);
+    addText(info, "/Creator", properties.Creator);
+    addText(info, "/Author", properties.Author);
+    info.replaceKey("/CreationDate",
+                    QPDFObjectHandle::newString(PdfDate(properties.CreationDate).toStdString()));
+    trailer.replaceKey("/Info", pdf.makeIndirectObject(info));
+}
+
+void writeMetadata(QPDF& pdf, const PdfProperties& properties) {
+    // Compressed like every other stream; qpdf writes metadata plain unless
+    // the stream is left as it is given.
+    QPDFObjectHandle metadata = pdf.newStream();
+    metadata.replaceStreamData(deflated(XmpPacket(properties)),
+                               QPDFObjectHandle::newName("/FlateDecode"),
+                               QPDFObjectHandle::newNull());
+    metadata.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/Metadata"));
+    metadata.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
+    pdf.getRoot().replaceKey("/Metadata", metadata);
+}
+
+void attach(QPDF& pdf, const PdfAttachment& attachment) {
+    const std::string name = attachment.Name.toStdString();
+    QPDFEFStreamObjectHelper stream = QPDFEFStreamObjectHelper::createEFStream(
+        pdf, std::string(attachment.Data.constData(), static_cast<size_t>(attachment.Data.size())));
+    if (!attachment.MimeType.isEmpty()) {
+        stream.setSubtype(attachment.MimeType.toStdString());
+    }
+    // Size and checksum are optional and the file is small: the certificate
+    // stays as small as it can be.
+    stream.getObjectHandle().getDict().removeKey("/Params");
+
+    QPDFFileSpecObjectHelper filespec = QPDFFileSpecObjectHelper::createFileSpec(pdf, name, stream);
+    if (!attachment.Description.isEmpty()) {
+        filespec.setDescription(attachment.Description.toStdString());
+    }
+    QPDFObjectHandle filespecObject = filespec.getObjectHandle();
+    // The association says that the file is the document's own data.
+    filespecObject.replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Data"));
+    QPDFEmbeddedFileDocumentHelper(pdf).replaceEmbeddedFile(name, filespec);
+    pdf.getRoot().replaceKey(
+        "/AF", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{filespecObject}));
 }
 
 } // namespace
 
 FinishedPdf FinishPdf(const QByteArray& drawn, const PdfProperties& properties,
                       const std::optional<PdfAttachment>& attachment) {
-    const Result<CairoPdfFile> read = ReadCairoPdf(drawn);
-    if (!read.done()) {
-        return {{}, failed(read.reason())};
-    }
-    const CairoPdfFile& file = read.value();
-    const QByteArray& catalog = file.objects.at(file.root).value;
-    const auto catalogEntries = DictionaryEntries(catalog);
-    for (const DictionaryEntry& entry : *catalogEntries) {
-        if (entry.key == "/Metadata" || entry.key == "/Names" || entry.key == "/AF") {
-            return {{},
-                    failed(QStringLiteral("the drawn catalog already holds %1")
-                               .arg(QString::fromLatin1(entry.key)))};
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        // The page is our own drawing: a file that would need repairing is a
+        // fault to report, not one to hide.
+        pdf.setAttemptRecovery(false);
+        pdf.processMemoryFile("drawn page", drawn.constData(), static_cast<size_t>(drawn.size()));
+        PdfProperties stated = properties;
+        if (!stated.CreationDate.isValid()) {
+            stated.CreationDate = QDateTime::currentDateTime();
         }
-    }
-    PdfProperties stated = properties;
-    if (!stated.CreationDate.isValid()) {
-        stated.CreationDate = QDateTime::currentDateTime();
-    }
+        writeInformation(pdf, stated);
+        writeMetadata(pdf, stated);
+        if (attachment) {
+            attach(pdf, *attachment);
+        }
+        // An /ID the drawing library wrote would be kept as the first half,
+        // and may differ from run to run.
+        pdf.getTrailer().removeKey("/ID");
 
-    PdfPackedFile packed;
-    for (const auto& [number, object] : file.objects) {
-        if (object.stream) {
-            packed.addWrittenStream(number, object.whole);
-        } else if (number != file.root && number != file.info) {
-            packed.addValue(number, object.value);
+        QPDFWriter writer(pdf);
+        writer.setOutputMemory();
+        writer.setObjectStreamMode(qpdf_o_generate);
+        writer.setCompressStreams(true);
+        writer.setStreamDataMode(qpdf_s_compress);
+        // The same document gives the same file: the /ID follows from the content.
+        writer.setDeterministicID(true);
+        writer.write();
+        if (pdf.anyWarnings()) {
+            return {{}, failed(QString::fromStdString(pdf.getWarnings().front().what()))};
         }
+        const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+        return {QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()),
+                           static_cast<qsizetype>(buffer->getSize())),
+                {}};
+    } catch (const std::exception& e) {
+        return {{}, failed(QString::fromUtf8(e.what()))};
     }
-    int next = file.size;
-    const int info = file.info != 0 ? file.info : next++;
-    packed.addValue(info, information(stated, file.info != 0 ? file.objects.at(file.info).value
-                                                             : QByteArray()));
-
-    const int metadata = next++;
-    packed.addStream(metadata, "/Type /Metadata /Subtype /XML", XmpPacket(stated));
-    // The catalog as drawn, with the metadata and the attachment added
-    // before its closing ">>".
-    QByteArray added = " /Metadata " + Reference(metadata);
-    if (attachment) {
-        const int stream = next++;
-        const int filespec = next++;
-        QByteArray entries("/Type /EmbeddedFile");
-        if (!attachment->MimeType.isEmpty()) {
-            entries += " /Subtype " + Name(attachment->MimeType.toUtf8());
-        }
-        packed.addStream(stream, entries, attachment->Data);
-        packed.addValue(filespec, filespecDictionary(*attachment, stream));
-        added += " /Names << /EmbeddedFiles << /Names [" + TextString(attachment->Name) + ' ' +
-                 Reference(filespec) + "] >> >> /AF [" + Reference(filespec) + ']';
-    }
-    packed.addValue(file.root, catalog.chopped(2).trimmed() + added + " >>");
-    return {packed.write(file.root, info), {}};
 }
 
 } // namespace platform
