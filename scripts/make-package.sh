@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds Tesselo in Release and writes the Debian package
-# dist/tesselo_<version>_<arch>.deb.
+# Builds Tesselo in Release and writes the Debian package for the system it
+# runs on: dist/tesselo_<version>_<arch>.deb on Debian 12, with a revision
+# naming any other release (dist/tesselo_<version>-1~deb13_<arch>.deb on
+# Debian 13, -1~ubuntu24.04 on Ubuntu 24.04).
 #
 #   scripts/make-package.sh [--build-dir DIR] [--output DIR]
 #
@@ -17,7 +19,7 @@ while [ $# -gt 0 ]; do
     case "$1" in
         --build-dir) build_dir=${2:?--build-dir needs a folder}; shift 2 ;;
         --output) output_dir=${2:?--output needs a folder}; shift 2 ;;
-        -h | --help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h | --help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "Unknown argument: $1 (try --help)" >&2; exit 2 ;;
     esac
 done
