@@ -3,6 +3,7 @@
 #include "app/StartupArguments.h"
 #include "app/Translations.h"
 #include "platform/TerminationSignals.h"
+#include "platform/Utf8Locale.h"
 #include "platform/widgets/DesktopServices.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "ui/MainWindow.h"
@@ -15,6 +16,7 @@
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
+    platform::PreferUtf8Characters();
     // --version and --help are answered before the GUI exists: they need no display.
     const StartupAction request = ReadStartupArguments(ArgumentList(argc, argv)).action;
     if (request != StartupAction::OpenWindow) {

@@ -3,8 +3,9 @@
 #include "app/Translations.h"
 #include "app/Version.h"
 #include "cli/CertificateBatch.h"
-#include "cli/StockBookTool.h"
 #include "cli/CertificateReceive.h"
+#include "cli/StockBookTool.h"
+#include "platform/Utf8Locale.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ QString Description() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    platform::PreferUtf8Characters();
     // No window and no display: the tool stands on the form model alone.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tesselo-certificate"));
