@@ -50,7 +50,7 @@ void MainWindowTest::everyTabStopHasAName() {
     MainWindow window;
     Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(origin);
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     Control<QLineEdit>(window, "txtAName")->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "txtAName"));
@@ -162,7 +162,7 @@ void MainWindowTest::wheelNeedsTheFocus() {
     auto* box = Control<QComboBox>(window, popup);
     QVERIFY(box);
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const int before = box->currentIndex();
     const CertificateRecord record = window.RecordFromControls();

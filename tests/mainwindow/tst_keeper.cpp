@@ -48,7 +48,7 @@ void ShowAndFocus(MainWindow& window) {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
-    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 // A template of the filled record, dated 16.06.2024, in folder.

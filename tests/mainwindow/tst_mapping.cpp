@@ -345,7 +345,7 @@ void MainWindowTest::loadCountsOutOfRange() {
 void MainWindowTest::loadMovesFocusToMenueButton() {
     MainWindow window;
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     Control<QLineEdit>(window, "txtAName")->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "txtAName"));

@@ -71,7 +71,7 @@ private slots:
         QVERIFY(shown(Control<QPushButton>(window, "btnClose")));
         // Each place the Tab key stops at scrolls into view.
         scroller->verticalScrollBar()->setValue(0);
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Control<QLineEdit>(window, "txtAName")->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "txtAName"));

@@ -218,14 +218,17 @@ void RegisterTest::registerWindowListsAndSearches() {
     QCOMPARE(ownersShown(window).front(), QStringLiteral("Maximilian Mustermann"));
 
     // One from tesselo-certificate shows when the keeper comes back to the window.
-    QApplication::setActiveWindow(&w);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     CertificateRecord fromTool = TestValuesRecord();
     fromTool.NewOwner.Name = QStringLiteral("Batch Owner");
     QVERIFY(RecordIssuedCertificate(s.registerFile(), fromTool, s.home.file("b.pdf"),
                                     Now.addSecs(60), globals::programVersion)
                 .done());
     QCOMPARE(ownersShown(window).size(), 4);
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE(ownersShown(window).size(), 5);
     QCOMPARE(ownersShown(window).front(), QStringLiteral("Batch Owner"));
 }

@@ -238,7 +238,8 @@ void WindowsTest::escapeClosesTheWindows() {
         window = HelpWindow::ShowHelp(m_main.get());
     }
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     QPointer<QWidget> alive(window);
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(alive.isNull() || !alive->isVisible());
@@ -703,7 +704,7 @@ void WindowsTest::openingAndClosingWritesNothing() {
 void WindowsTest::workerPopupTakesTheWheelOnlyWithFocus() {
     QWidget* worker = DeveloperTestWindow::ShowWorker(m_main.get());
     auto* popup = control<QComboBox>(worker, "PopupMenu1");
-    QApplication::setActiveWindow(worker);
+    worker->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(worker));
     auto turn = [popup] {
         const QPointF at(10, 10);
