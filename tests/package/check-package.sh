@@ -55,7 +55,9 @@ version=${version_line#Tesselo }
     fail "package name $(basename "$deb"), expected tesselo_${version}${revision}_${arch}.deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version$revision" ] ||
     fail "control Version is not $version$revision"
-zcat "$work/root/usr/share/doc/tesselo/changelog.gz" | head -1 | grep -qF "tesselo ($version$revision)" ||
+# A package with a Debian revision is no native one: changelog.Debian.gz.
+changelog=/usr/share/doc/tesselo/changelog${revision:+.Debian}.gz
+grep -qF "tesselo ($version$revision)" <<<"$(zcat "$work/root$changelog" | sed -n 1p)" ||
     fail "the changelog's entry is not for $version$revision"
 
 # The files a keeper's desktop needs.
@@ -71,13 +73,16 @@ expected=(
     /usr/share/man/man1/tesselo-certificate.1.gz
     /usr/share/bash-completion/completions/tesselo-certificate
     /usr/share/doc/tesselo/copyright
-    /usr/share/doc/tesselo/changelog.gz
+    "$changelog"
     /usr/share/doc/tesselo/guide_en.html
     /usr/share/doc/tesselo/guide_de.html
 )
 for size in 16 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/org.tesselo.Tesselo.png")
 done
+# AppStream 1.0's warning about the missing homepage, overridden for lintian
+# where it is given (releases after Debian 12).
+[ -n "$revision" ] && expected+=(/usr/share/lintian/overrides/tesselo)
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/files" || fail "package lacks $file"
 done
@@ -114,7 +119,8 @@ gzip -t "$root/usr/share/man/man1/"*.gz || fail "manual pages are no gzip files"
 # programs link the PDF library like any other, found by the system's loader.
 for binary in "$root/usr/bin/Tesselo" "$root/usr/bin/tesselo-certificate"; do
     readelf -d "$binary" | grep -E 'R(UN)?PATH' && fail "$binary has a run path (above)"
-    ldd "$binary" | grep -qE 'libqpdf\.so[.0-9]* => /' || fail "$binary does not link libqpdf: $(ldd "$binary")"
+    libraries=$(ldd "$binary")
+    grep -qE 'libqpdf\.so[.0-9]* => /' <<<"$libraries" || fail "$binary does not link libqpdf: $libraries"
 done
 # The installed tool reads a received certificate.
 received=$source_dir/tests/data/certificates/import-case.pdf
@@ -165,7 +171,11 @@ validate=$(desktop-file-validate "$desktop" 2>&1)
 [ -z "$validate" ] || fail "desktop-file-validate: $validate"
 grep -qx 'Exec=Tesselo %f' "$desktop" || fail "desktop entry does not start Tesselo with the file"
 metainfo=$root/usr/share/metainfo/org.tesselo.Tesselo.metainfo.xml
-appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+# No homepage until the project has a web site (AppStream 1.0 warns; 0.16
+# knows no such warning).
+no_homepage=()
+appstreamcli --version | grep -qE 'version: 0\.' || no_homepage=(--override=url-homepage-missing=info)
+appstreamcli validate --no-net "${no_homepage[@]}" "$metainfo" >"$work/appstream.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$work/appstream.log")"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo release is not $version"
 mime=$work/mime
