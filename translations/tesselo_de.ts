@@ -431,6 +431,10 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <source>the certificate&apos;s record is missing</source>
         <translation>die Daten des Nachweises fehlen</translation>
     </message>
+    <message>
+        <source>the record does not say whether it is a draft: &quot;Draft&quot; is neither true nor false</source>
+        <translation>die Daten sagen nicht, ob sie ein Entwurf sind: &quot;Draft&quot; ist weder true noch false</translation>
+    </message>
 </context>
 <context>
     <name>FieldNames</name>
@@ -604,6 +608,13 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>JsonDepth</name>
+    <message>
+        <source>the text nests deeper than %1 levels</source>
+        <translation>der Text ist tiefer als %1 Ebenen verschachtelt</translation>
     </message>
 </context>
 <context>

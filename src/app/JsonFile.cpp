@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/JsonDepth.h"
 #include "app/JsonErrorText.h"
 #include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
@@ -62,6 +63,10 @@ ReadResult read(const QString& path) {
                 QCoreApplication::translate("JsonFile", "the file is written in %1, not in UTF-8")
                     .arg(encoding),
                 {}};
+    }
+    if (const QString deep = JsonDepth::TooDeep(file.value().constBegin(), file.value().constEnd());
+        !deep.isEmpty()) {
+        return {std::nullopt, false, deep, QStringLiteral("nesting beyond the limit")};
     }
     try {
         nlohmann::ordered_json value =

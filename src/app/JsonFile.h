@@ -19,7 +19,8 @@ struct [[nodiscard]] ReadResult {
 };
 
 // Reads a whole UTF-8 file and parses it. Only a regular file of at most
-// platform::MaxReadBytes is read; anything the JSON library throws ends as an
+// platform::MaxReadBytes is read; a text nested deeper than JsonDepth::Limit
+// is refused before it is parsed; anything the JSON library throws ends as an
 // error, never as a crash.
 ReadResult read(const QString& path);
 

@@ -1,6 +1,8 @@
 #include "record/CertificateEnvelope.h"
 
+#include "app/JsonDepth.h"
 #include "record/TemplateFiles.h"
+#include "record/TemplateObject.h"
 
 #include <QCoreApplication>
 
@@ -50,6 +52,10 @@ QByteArray CertificateEnvelope(const CertificateRecord& record, const Certificat
 }
 
 Result<Envelope> ReadCertificateEnvelope(const QByteArray& json) {
+    if (const QString deep = JsonDepth::TooDeep(json.constBegin(), json.constEnd());
+        !deep.isEmpty()) {
+        return refused(deep);
+    }
     const nlohmann::ordered_json envelope =
         nlohmann::ordered_json::parse(json.constBegin(), json.constEnd(), nullptr, false);
     if (envelope.is_discarded() || !envelope.is_object()) {
@@ -83,18 +89,26 @@ Result<Envelope> ReadCertificateEnvelope(const QByteArray& json) {
     if (!read.stamp.issuedAt.isValid()) {
         return refused(EnvelopeTexts::tr("the record has no valid date of issue"));
     }
+    // Only the writer's own true or false says what the file is: a record
+    // that says neither could be taken for a final certificate it never was.
     const auto draft = envelope.find("Draft");
-    read.stamp.draft = draft != envelope.end() && draft->is_boolean() && draft->get<bool>();
+    if (draft == envelope.end() || !draft->is_boolean()) {
+        return refused(EnvelopeTexts::tr("the record does not say whether it is a draft: \"Draft\" "
+                                         "is neither true nor false"));
+    }
+    read.stamp.draft = draft->get<bool>();
     const auto record = envelope.find("Record");
     if (record == envelope.end() || !record->is_object()) {
         return refused(EnvelopeTexts::tr("the certificate's record is missing"));
     }
-    read.recordText = QString::fromStdString(dumped(*record));
+    // Read as it was parsed; the nesting checked above keeps the indented
+    // text as long as the record, whatever its depth.
     const TemplateLoadResult loaded =
-        ReadTemplateText(read.recordText, QStringLiteral("embedded record"));
+        ReadTemplateObject(*record, QStringLiteral("embedded record"));
     if (loaded.outcome.status != TemplateStatus::Done) {
         return refused(loaded.outcome.reason);
     }
     read.record = loaded.record;
+    read.recordText = QString::fromStdString(dumped(*record));
     return read;
 }

@@ -44,7 +44,8 @@ struct Envelope {
     QString recordText; // the record as template text, as it was embedded
 };
 
-// Reads an envelope. The record must pass the template reader; a format of
-// another name, a newer format version, an id that is no UUID or a date that
-// is none are refused with a reason.
+// Reads an envelope. The record must pass the template reader; a text nested
+// deeper than JsonDepth::Limit, a format of another name, a newer format
+// version, an id that is no UUID, a date that is none or a draft flag that is
+// not JSON true or false are refused with a reason.
 Result<Envelope> ReadCertificateEnvelope(const QByteArray& json);

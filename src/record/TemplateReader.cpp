@@ -1,9 +1,11 @@
 #include "record/TemplateFiles.h"
 
+#include "app/JsonDepth.h"
 #include "app/JsonErrorText.h"
 #include "app/JsonFile.h"
 #include "platform/DebugLog.h"
 #include "record/TemplateFormat.h"
+#include "record/TemplateObject.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -192,12 +194,20 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
 }
 
 TemplateLoadResult ReadTemplateText(const QString& text, const QString& source) {
-    const nlohmann::ordered_json value =
-        nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
+    const std::string bytes = text.toStdString();
+    if (const QString deep = JsonDepth::TooDeep(bytes.data(), bytes.data() + bytes.size());
+        !deep.isEmpty()) {
+        return failed(source, notATemplate(deep));
+    }
+    const nlohmann::ordered_json value = nlohmann::ordered_json::parse(bytes, nullptr, false);
     if (value.is_discarded()) {
         return failed(source,
                       QCoreApplication::translate("TemplateFiles", "the text is not valid JSON"));
     }
+    return ReadTemplateObject(value, source);
+}
+
+TemplateLoadResult ReadTemplateObject(const nlohmann::ordered_json& value, const QString& source) {
     if (!value.is_object()) {
         return failed(
             source, QCoreApplication::translate("TemplateFiles", "the text holds no JSON object"));

@@ -1,4 +1,6 @@
+#include "app/JsonDepth.h"
 #include "record/CertificateRecord.h"
+#include "record/TemplateFiles.h"
 
 #include <QTest>
 
@@ -135,6 +137,8 @@ private slots:
         QTest::newRow("-1") << qint64(-1) << QList<bool>{false, false, false, false};
     }
 
+    void jsonDepth_data();
+    void jsonDepth();
     void originFlags() {
         QFETCH(qint64, origin);
         QFETCH(QList<bool>, flags);
@@ -145,6 +149,49 @@ private slots:
                  flags);
     }
 };
+
+void TestRecord::jsonDepth_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("reason"); // empty: read
+    const QByteArray sixteen = QByteArray(16, '[') + QByteArray(16, ']');
+    const QByteArray seventeen = QByteArray(17, '[') + QByteArray(17, ']');
+    QTest::newRow("flat object") << QByteArray(R"({"Species": "Anolis"})") << QString();
+    QTest::newRow("16 levels") << sixteen << QString();
+    QTest::newRow("17 levels") << seventeen
+                               << "the text nests deeper than 16 levels (line 1, column 17)";
+    QTest::newRow("objects and arrays mixed")
+        << QByteArray(
+               R"({"a": [{"b": [{"c": [{"d": [{"e": [{"f": [{"g": [{"h": [{}]}]}]}]}]}]}]}]})")
+        << "the text nests deeper than 16 levels (line 1, column 57)";
+    QTest::newRow("levels closed before more open")
+        << ("[" + sixteen.mid(1, 30) + ", " + sixteen.mid(1, 30) + "]") << QString();
+    QTest::newRow("on a later line") << ("{\n  \"a\":\n    " + seventeen + "}")
+                                     << "the text nests deeper than 16 levels (line 3, column 20)";
+    QTest::newRow("brackets inside a string")
+        << ("{\"a\": \"" + QByteArray(100, '[') + "\"}") << QString();
+    QTest::newRow("escaped quote inside a string")
+        << ("{\"a\": \"\\\"" + QByteArray(100, '{') + "\"}") << QString();
+    QTest::newRow("escaped backslash ends a string")
+        << ("[\"\\\\\", " + seventeen + "]")
+        << "the text nests deeper than 16 levels (line 1, column 23)";
+    QTest::newRow("500,000 levels") << (QByteArray(500000, '[') + QByteArray(500000, ']'))
+                                    << "the text nests deeper than 16 levels (line 1, column 17)";
+}
+
+// Nesting is measured before the JSON is parsed, strings left out.
+void TestRecord::jsonDepth() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, reason);
+    QCOMPARE(JsonDepth::TooDeep(json.constBegin(), json.constEnd()), reason);
+    const TemplateLoadResult read =
+        ReadTemplateText(QString::fromUtf8(json), QStringLiteral("record"));
+    if (!reason.isEmpty()) {
+        QCOMPARE(read.outcome.status, TemplateStatus::Failed);
+        QVERIFY2(read.outcome.reason.endsWith(reason), qPrintable(read.outcome.reason));
+    } else {
+        QVERIFY(!read.outcome.reason.contains(QLatin1String("deeper")));
+    }
+}
 
 QTEST_GUILESS_MAIN(TestRecord)
 #include "tst_record.moc"

@@ -24,6 +24,13 @@ void AddBadFileRows() {
                             << QStringLiteral("the number -1e309 is too large");
     QTest::newRow("cut off") << file << QByteArray(R"({"Species": "Ano)")
                              << QStringLiteral("the text ends too early (line 1, column 17)");
+    // The JSON library copies a member by recursion when the object grows:
+    // a deep member before others would run the stack out.
+    QTest::newRow("nested 100,000 deep in a member that is ignored")
+        << file
+        << (QByteArray(R"({"Unheard": )") + QByteArray(100000, '[') + QByteArray(100000, ']') +
+            QByteArray(R"(, "Species": "Anolis", "Remark": "x", "SavePathDocuments": "/tmp"})"))
+        << QStringLiteral("the text nests deeper than 16 levels (line 1, column 28)");
     QTest::newRow("named pipe") << QStringLiteral("fifo") << QByteArray()
                                 << QStringLiteral("it is a named pipe, not a regular file");
     QTest::newRow("link to /dev/zero") << QStringLiteral("zero") << QByteArray()

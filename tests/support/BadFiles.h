@@ -2,7 +2,8 @@
 
 // Files a keeper can meet in place of a template or config.json, each with
 // the words the program must give: numbers beyond a double (in a member the
-// program reads and in one it ignores), a cut-off text, a named pipe, a link
+// program reads and in one it ignores), a cut-off text, nesting deeper than
+// any file of ours has, a named pipe, a link
 // to /dev/zero, a file too large to be one of ours, a folder.
 
 #include <QByteArray>

@@ -648,11 +648,15 @@ private slots:
         QCOMPARE(read.outcome.status, TemplateStatus::Failed);
         QCOMPARE(read.outcome.file, path);
         QVERIFY2(read.outcome.reason.endsWith(reason), qPrintable(read.outcome.reason));
-        // JSON faults say what the file is not; the library's own text stays in the log.
+        // JSON faults say what the file is not; the library's own text stays
+        // in the log, or why the library was never asked.
         if (kind == QLatin1String("file")) {
             QCOMPARE(read.outcome.reason, QStringLiteral("not a template file: ") + reason);
             QCOMPARE(log.lines().size(), 1);
-            QVERIFY(log.lines().constFirst().contains(QStringLiteral("[json.exception.")));
+            QVERIFY2(
+                log.lines().constFirst().contains(QStringLiteral("[json.exception.")) ||
+                    log.lines().constFirst().endsWith(QStringLiteral("[nesting beyond the limit]")),
+                qPrintable(log.lines().constFirst()));
         }
         QVERIFY(!read.outcome.reason.contains(QStringLiteral("json")));
         QVERIFY(read.record == CertificateRecord{});
