@@ -18,11 +18,6 @@ struct ReceivedCertificate {
     QString recordText; // the record as template text (what --record prints)
 };
 
-// The largest PDF read, and the largest record taken from one: anything
-// bigger is refused before it is read.
-inline constexpr qint64 MaxCertificatePdfBytes = 20 * 1024 * 1024;
-inline constexpr qsizetype MaxCertificateRecordBytes = 1024 * 1024;
-
 // The certificate, or the file and why its record could not be read, in the
 // keeper's words.
 using CertificateRead = Result<ReceivedCertificate>;

@@ -19,6 +19,11 @@
 inline const QString CertificateRecordFileName = QStringLiteral("certificate-of-origin.json");
 inline const QString CertificateRecordMimeType = QStringLiteral("application/json");
 
+// The largest certificate PDF read, and the largest record taken from one:
+// anything bigger is refused before it is read.
+inline constexpr qint64 MaxCertificatePdfBytes = 20 * 1024 * 1024;
+inline constexpr qsizetype MaxCertificateRecordBytes = 1024 * 1024;
+
 // Who issued which certificate when: the same id is in the issuer's register
 // and in every register the certificate is received into.
 struct CertificateStamp {

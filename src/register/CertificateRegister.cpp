@@ -1,6 +1,7 @@
 #include "register/CertificateRegister.h"
 
 #include "platform/DebugLog.h"
+#include "register/CertificateFileId.h"
 #include "register/CertificateStockEntry.h"
 #include "register/PendingEntries.h"
 #include "register/RegisterErrors.h"
@@ -343,7 +344,7 @@ void CertificateRegister::SettlePending() {
         StockBookRecorder book(m_db);
         return book.Record(*kept.entry);
     };
-    const QString failed = PendingEntries::Settle(m_db, recordKept);
+    const QString failed = PendingEntries::Settle(m_db, FileCarriesCertificate, recordKept);
     if (!failed.isEmpty()) {
         platform::debugLog(QStringLiteral("Register: pending entries stay: %1").arg(failed));
     }

@@ -10,6 +10,10 @@ std::function<void()>& beforeCompleteHook() {
     static std::function<void()> hook;
     return hook;
 }
+std::function<void()>& afterPendingHook() {
+    static std::function<void()> hook;
+    return hook;
+}
 } // namespace
 
 PendingCertificate::PendingCertificate(const QString& registerFile, const CertificateRecord& record,
@@ -24,6 +28,9 @@ PendingCertificate::PendingCertificate(const QString& registerFile, const Certif
     m_written = m_register->AddPending(entry);
     m_id = entry.id;
     m_open = m_written.done();
+    if (const std::function<void()>& hook = afterPendingHook(); hook && m_open) {
+        hook();
+    }
 }
 
 PendingCertificate::~PendingCertificate() {
@@ -58,4 +65,8 @@ void PendingCertificate::Abandon() {
 
 void PendingCertificate::SetBeforeCompleteHook(std::function<void()> hook) {
     beforeCompleteHook() = std::move(hook);
+}
+
+void PendingCertificate::SetAfterPendingHook(std::function<void()> hook) {
+    afterPendingHook() = std::move(hook);
 }

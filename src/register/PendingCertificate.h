@@ -19,8 +19,9 @@
 // completed after, so that at any moment a kill leaves one of: no entry and
 // no file; a pending entry and no file; a pending entry and the file; an entry
 // and the file. The next program to open the register settles a pending entry
-// of a process that no longer runs: kept when the file exists, removed when
-// it does not. Lists never show a pending entry.
+// of a process that no longer runs: kept when the file at its name carries
+// the entry's certificate id, removed when there is none or another one (an
+// older certificate of the same name). Lists never show a pending entry.
 class PendingCertificate {
 public:
     PendingCertificate(const QString& registerFile, const CertificateRecord& record,
@@ -42,6 +43,9 @@ public:
     // For tests: called as Complete() begins, the moment a kill would leave a
     // saved file with a pending entry.
     static void SetBeforeCompleteHook(std::function<void()> hook);
+    // For tests: called once the pending entry is written, the moment a kill
+    // would leave a pending entry before its file is in place.
+    static void SetAfterPendingHook(std::function<void()> hook);
 
 private:
     std::unique_ptr<CertificateRegister> m_register;

@@ -32,6 +32,8 @@ bool exec(QSqlDatabase& db, const QString& sql, const QString& doing, QString& r
 struct Pending {
     qint64 id = 0;
     QString file; // empty when the entry itself is gone
+    QString certificateId;
+    bool saved = false; // the file at its name carries its certificate
 };
 
 } // namespace
@@ -77,11 +79,12 @@ QString Unmark(QSqlDatabase& db, qint64 id) {
     return reason;
 }
 
-QString Settle(QSqlDatabase& db, const std::function<QString(qint64 id)>& keep) {
+QString Settle(QSqlDatabase& db, const CarriesCertificate& carries,
+               const std::function<QString(qint64 id)>& keep) {
     QString reason;
     QSqlQuery list(db);
     list.setForwardOnly(true);
-    list.prepare(QStringLiteral("SELECT p.certificate_id, p.process, c.file "
+    list.prepare(QStringLiteral("SELECT p.certificate_id, p.process, c.file, c.certificate_id "
                                 "FROM pending_certificates p "
                                 "LEFT JOIN certificates c ON c.id = p.certificate_id"));
     if (!run(list, QStringLiteral("list pending entries"), reason)) {
@@ -91,12 +94,20 @@ QString Settle(QSqlDatabase& db, const std::function<QString(qint64 id)>& keep) 
     while (list.next()) {
         // A running process may still be about to put its file in place.
         if (!platform::ProcessRuns(list.value(1).toLongLong())) {
-            settled.push_back({list.value(0).toLongLong(), list.value(2).toString()});
+            settled.push_back({list.value(0).toLongLong(), list.value(2).toString(),
+                               list.value(3).toString(), false});
         }
     }
     list.finish();
     if (settled.empty()) {
         return {};
+    }
+    // The files are read before the register is locked. A file at the
+    // entry's name is not enough: a kill before the rename leaves an older
+    // certificate of the same name there, which is not this entry's.
+    for (Pending& entry : settled) {
+        entry.saved = !entry.file.isEmpty() && QFileInfo(entry.file).isFile() &&
+                      (!carries || carries(entry.file, entry.certificateId));
     }
 
     if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("settle pending entries"),
@@ -104,27 +115,36 @@ QString Settle(QSqlDatabase& db, const std::function<QString(qint64 id)>& keep) 
         return reason;
     }
     for (const Pending& entry : settled) {
-        const QFileInfo file(entry.file);
-        const bool saved = !entry.file.isEmpty() && file.isFile();
-        if (!saved) {
+        // Another program may have settled the entry meanwhile: once is enough.
+        QSqlQuery unmark(db);
+        unmark.prepare(QStringLiteral("DELETE FROM pending_certificates WHERE certificate_id = ?"));
+        unmark.addBindValue(entry.id);
+        if (!run(unmark, QStringLiteral("complete a pending entry"), reason)) {
+            break;
+        }
+        if (unmark.numRowsAffected() == 0) {
+            continue;
+        }
+        if (!entry.saved) {
+            // Its stock book entry waits for the file, so the entry goes alone.
             QSqlQuery remove(db);
             remove.prepare(QStringLiteral("DELETE FROM certificates WHERE id = ?"));
             remove.addBindValue(entry.id);
             if (!run(remove, QStringLiteral("remove an entry without its file"), reason)) {
                 break;
             }
-        }
-        reason = Unmark(db, entry.id);
-        if (reason.isEmpty() && saved && keep) {
+        } else if (keep) {
             reason = keep(entry.id);
+            if (!reason.isEmpty()) {
+                break;
+            }
         }
-        if (!reason.isEmpty()) {
-            break;
-        }
-        platform::debugLog(QStringLiteral("Register: entry %1 for %2 was pending: %3")
-                               .arg(entry.id)
-                               .arg(entry.file, saved ? QStringLiteral("kept, the file exists")
-                                                      : QStringLiteral("removed, no file")));
+        platform::debugLog(
+            QStringLiteral("Register: entry %1 for %2 was pending: %3")
+                .arg(entry.id)
+                .arg(entry.file, entry.saved
+                                     ? QStringLiteral("kept, the file carries its certificate")
+                                     : QStringLiteral("removed, no file carries its certificate")));
     }
     if (!reason.isEmpty()) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

@@ -24,11 +24,17 @@ QString Mark(QSqlDatabase& db, qint64 id);
 // Removes the mark of entry id.
 QString Unmark(QSqlDatabase& db, qint64 id);
 
+// Whether the certificate file at file carries certificateId.
+using CarriesCertificate = std::function<bool(const QString& file, const QString& certificateId)>;
+
 // Settles the entries whose writing process no longer runs: an entry whose
-// file exists is kept, one whose file is missing is removed. Returns the
-// reason when that failed (the entries then stay pending).
+// file exists and carries its certificate id (carries; without it, a file
+// that exists is enough) is kept, any other is removed. Returns the reason
+// when that failed (the entries then stay pending).
 // keep(id) runs for every entry kept, inside the same transaction, once it
-// is no longer pending; a reason it returns undoes the settling.
-QString Settle(QSqlDatabase& db, const std::function<QString(qint64 id)>& keep);
+// is no longer pending; a reason it returns undoes the settling. An entry
+// another program settled meanwhile is left as that program settled it.
+QString Settle(QSqlDatabase& db, const CarriesCertificate& carries,
+               const std::function<QString(qint64 id)>& keep);
 
 } // namespace PendingEntries

@@ -37,6 +37,7 @@ private slots:
 
     // tst_kill.cpp: killed between a certificate's file and its entry
     void killBetweenSaveAndEntry();
+    void killBetweenEntryAndRename();
 
     // tst_parallel.cpp: a batch on several threads is the batch on one
     void parallelBatchEqualsSerial_data();

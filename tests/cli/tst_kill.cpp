@@ -3,11 +3,14 @@
 
 #include "TestSupport.h"
 #include "cli/CertificateBatch.h"
+#include "receive/ReceivedCertificate.h"
 #include "register/CertificateRegister.h"
 #include "register/PendingCertificate.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,4 +71,69 @@ void CliTest::killBetweenSaveAndEntry() {
     QCOMPARE(rows.rows.size(), std::size_t(1));
     QCOMPARE(rows.rows.front().file, QFileInfo(pdf).absoluteFilePath());
     QCOMPARE(rows.rows.front().newOwner, QStringLiteral("Anna"));
+}
+
+// The tool killed after its pending entry, before the rename, while an
+// earlier run's certificate of the same name is in the folder: that file is
+// not the entry's certificate, so the entry goes, and the stock book keeps
+// one departure for the one certificate there is.
+void CliTest::killBetweenEntryAndRename() {
+    TempHome home;
+    QTemporaryDir work;
+    const QString file = WriteTemplate(
+        work.path(), QStringLiteral("anna.tslx"),
+        TemplateJson(RecordFor(QStringLiteral("Anna"), QStringLiteral("Gekko gecko"))));
+    const QString folder = QDir(work.path()).filePath(QStringLiteral("out"));
+    const QString registerFile = home.file(QStringLiteral("register.sqlite"));
+    {
+        QString printed;
+        QString errors;
+        QTextStream out(&printed);
+        QTextStream err(&errors);
+        QCOMPARE(RunCertificateBatch({file}, folder, false, out, err, registerFile), ExitDone);
+    }
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(before.size(), 1);
+    const QString pdf = QDir(folder).filePath(before.front());
+    const CertificateRead first = ReadReceivedCertificate(pdf);
+    QVERIFY2(first.done(), qPrintable(first.reason()));
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        PendingCertificate::SetAfterPendingHook([] { ::raise(SIGKILL); });
+        QString printed;
+        QString errors;
+        QTextStream out(&printed);
+        QTextStream err(&errors);
+        [[maybe_unused]] const int status =
+            RunCertificateBatch({file}, folder, false, out, err, registerFile);
+        ::_exit(3); // never reached: killed before the file is renamed
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGKILL);
+    // The earlier certificate is still the one at the name.
+    QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+
+    CertificateRegister certificates(registerFile);
+    const RegisterEntries entries = certificates.Entries({});
+    QVERIFY(entries.outcome.done());
+    QCOMPARE(entries.entries.size(), std::size_t(1));
+    QCOMPARE(entries.entries.front().certificateId,
+             first.value().stamp.id.toString(QUuid::WithoutBraces));
+    const StockBookRead book = certificates.StockBook();
+    QVERIFY(book.outcome.done());
+    QCOMPARE(book.entries.size(), std::size_t(1));
+    QCOMPARE(book.entries.front().certificateId, entries.entries.front().certificateId);
+    // Nor is it left pending, out of sight.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "raw");
+        db.setDatabaseName(registerFile);
+        QVERIFY(db.open());
+        QSqlQuery query(QStringLiteral("SELECT count(*) FROM certificates"), db);
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toLongLong(), qint64(1));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
 }

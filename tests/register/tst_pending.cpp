@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "app/Globals.h"
+#include "pdf/Certificate.h"
 #include "register/PendingCertificate.h"
 #include "register/RegisterSchema.h"
 #include "register/WriteTransaction.h"
@@ -67,33 +68,46 @@ void handTo(const QString& path) {
 } // namespace
 
 void RegisterTest::killedSaveIsSettled_data() {
-    QTest::addColumn<bool>("fileSaved"); // the PDF was in place when the program was killed
+    // What is at the certificate's name when the program is killed.
+    QTest::addColumn<QString>("atName");
     QTest::addColumn<bool>("entryKept"); // the entry after the next opening
-    QTest::newRow("killed after the file was put in place") << true << true;
-    QTest::newRow("killed before the file was put in place") << false << false;
+    QTest::newRow("killed after the file was put in place") << "its certificate" << true;
+    QTest::newRow("killed before the file was put in place") << "nothing" << false;
+    // An earlier run's certificate of the same name, which the rename would
+    // have replaced: it carries another certificate id.
+    QTest::newRow("killed before the rename, an older certificate of that name")
+        << "an older certificate" << false;
+    QTest::newRow("a file of that name that is no certificate") << "no certificate" << false;
 }
 
 void RegisterTest::killedSaveIsSettled() {
-    QFETCH(bool, fileSaved);
+    QFETCH(QString, atName);
     QFETCH(bool, entryKept);
     TempHome home;
     const QString file = home.file(QStringLiteral("register.sqlite"));
     const QString pdf = home.file(QStringLiteral("Anna.pdf"));
     AddEntries(file, {{"Bert", "Pogona", {}, {}, {}, {}, May2}});
+    const CertificateRecord anna = RecordFrom({"Anna", "Gekko", {}, {}, {}, {}, May2});
+    const CertificateStamp stamp = NewCertificateStamp(May2, false);
+    const QString id = stamp.id.toString(QUuid::WithoutBraces);
+    if (atName == QLatin1String("an older certificate")) {
+        QVERIFY(pdf::CertificateDocument(anna, NewCertificateStamp(May2, false),
+                                         globals::programVersion)
+                    .save(pdf)
+                    .done());
+    } else if (atName == QLatin1String("no certificate")) {
+        QVERIFY(WriteBytes(pdf, "%PDF-1.5"));
+    }
 
     // The program is killed between the pending entry and its completion.
     const int status = inChild([&] {
-        PendingCertificate entry(file, RecordFrom({"Anna", "Gekko", {}, {}, {}, {}, May2}), pdf,
-                                 May2, globals::programVersion);
+        PendingCertificate entry(file, anna, pdf, May2, globals::programVersion, id);
         if (!entry.written().done()) {
             return 1;
         }
-        if (fileSaved) {
-            QFile saved(pdf);
-            if (!saved.open(QIODevice::WriteOnly) || saved.write("%PDF-1.5") != 8) {
-                return 2;
-            }
-            saved.close();
+        if (atName == QLatin1String("its certificate") &&
+            !pdf::CertificateDocument(anna, stamp, globals::programVersion).save(pdf).done()) {
+            return 2;
         }
         ::raise(SIGKILL);
         return 3;

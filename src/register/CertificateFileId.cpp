@@ -1,0 +1,25 @@
+#include "register/CertificateFileId.h"
+
+#include "platform/RegularFile.h"
+#include "platform/pdf/PdfEmbeddedFile.h"
+#include "record/CertificateEnvelope.h"
+
+#include <QUuid>
+
+bool FileCarriesCertificate(const QString& file, const QString& certificateId) {
+    const QUuid id = QUuid::fromString(certificateId);
+    if (id.isNull()) {
+        return false;
+    }
+    const Result<QByteArray> pdf = platform::ReadRegularFile(file, MaxCertificatePdfBytes);
+    if (!pdf.done()) {
+        return false;
+    }
+    const platform::EmbeddedFileRead embedded = platform::ReadEmbeddedFile(
+        pdf.value(), CertificateRecordFileName, MaxCertificateRecordBytes);
+    if (embedded.problem != platform::EmbeddedFileProblem::None) {
+        return false;
+    }
+    const Result<Envelope> envelope = ReadCertificateEnvelope(embedded.data);
+    return envelope.done() && envelope.value().stamp.id == id;
+}
