@@ -1436,6 +1436,10 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <source>it is a draft preview, not an issued certificate; ask the previous owner for the final certificate</source>
         <translation>es ist eine Entwurfsvorschau, kein ausgestellter Nachweis; bitten Sie den Vorbesitzer um den endgültigen Nachweis</translation>
     </message>
+    <message>
+        <source>this stock book issued the certificate itself (it is one of your departures), so it is no arrival</source>
+        <translation>dieses Bestandsbuch hat den Nachweis selbst ausgestellt (er ist einer Ihrer Abgänge), er ist also kein Zugang</translation>
+    </message>
 </context>
 <context>
     <name>ReceiveWindow</name>
@@ -1570,6 +1574,14 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     <message>
         <source>The certificate could not be added to the stock book.</source>
         <translation>Der Herkunftsnachweis konnte nicht ins Bestandsbuch eingetragen werden.</translation>
+    </message>
+    <message>
+        <source>The record holds more than the form takes; the stock book and the form keep what fits of: %1.</source>
+        <translation>Die Daten enthalten mehr, als das Formular aufnimmt; Bestandsbuch und Formular behalten, was passt, von: %1.</translation>
+    </message>
+    <message>
+        <source>You issued this certificate yourself: the stock book holds it as a departure, so it cannot be added as an arrival.</source>
+        <translation>Sie haben diesen Nachweis selbst ausgestellt: Das Bestandsbuch führt ihn als Abgang, er kann nicht als Zugang eingetragen werden.</translation>
     </message>
 </context>
 <context>
@@ -2724,6 +2736,14 @@ Grund: %2</translation>
     <message>
         <source>warning: &quot;%1&quot; has no species; the certificate is made anyway</source>
         <translation>Warnung: &quot;%1&quot; hat keine Art; der Herkunftsnachweis wird trotzdem erstellt</translation>
+    </message>
+    <message>
+        <source>warning: &quot;%1&quot;: %2 is longer than four lines of %3 characters; the stock book and the form take what fits</source>
+        <translation>Warnung: &quot;%1&quot;: %2 ist länger als vier Zeilen zu %3 Zeichen; Bestandsbuch und Formular übernehmen, was passt</translation>
+    </message>
+    <message>
+        <source>warning: &quot;%1&quot;: %2 is longer than %3 characters; the stock book and the form take the first %3</source>
+        <translation>Warnung: &quot;%1&quot;: %2 ist länger als %3 Zeichen; Bestandsbuch und Formular übernehmen die ersten %3</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "app/Version.h"
 #include "cli/ParallelPreparation.h"
 #include "cli/TemplateWarnings.h"
+#include "cli/TerminalText.h"
 #include "form/FormModel.h"
 #include "issue/IssueCertificate.h"
 #include "pdf/Certificate.h"
@@ -17,8 +18,9 @@ namespace {
 
 const QString ToolName = QStringLiteral("tesselo-certificate");
 
-QTextStream& told(QTextStream& stream) {
-    return stream << ToolName << QStringLiteral(": ");
+// One line of a message: file names and reasons may hold anything.
+void tell(QTextStream& stream, const QString& message) {
+    stream << ToolName << QStringLiteral(": ") << TerminalText(message) << Qt::endl;
 }
 
 QString readFailure(const TemplateOutcome& outcome) {
@@ -35,18 +37,17 @@ bool prepareFolder(const QString& folder, QTextStream& err) {
         return true;
     }
     if (info.exists()) {
-        told(err) << CertificateBatch::tr("cannot save into \"%1\": it is a file, not a folder")
-                         .arg(folder)
-                  << Qt::endl;
+        tell(err, CertificateBatch::tr("cannot save into \"%1\": it is a file, not a folder")
+                      .arg(folder));
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        told(err) << CertificateBatch::tr("cannot save into \"%1\": the folder cannot be made")
-                         .arg(folder)
-                  << Qt::endl;
+        tell(
+            err,
+            CertificateBatch::tr("cannot save into \"%1\": the folder cannot be made").arg(folder));
         return false;
     }
-    told(err) << CertificateBatch::tr("made the folder \"%1\"").arg(folder) << Qt::endl;
+    tell(err, CertificateBatch::tr("made the folder \"%1\"").arg(folder));
     return true;
 }
 
@@ -99,34 +100,31 @@ bool CertificateBatch::Issue(const QString& templateFile) {
 
 bool CertificateBatch::Finish(const QString& templateFile, const PreparedCertificate& prepared) {
     if (prepared.read.status != TemplateStatus::Done) {
-        told(m_err) << CertificateBatch::tr("cannot read the template \"%1\": %2")
-                           .arg(templateFile, readFailure(prepared.read))
-                    << Qt::endl;
+        tell(m_err, CertificateBatch::tr("cannot read the template \"%1\": %2")
+                        .arg(templateFile, readFailure(prepared.read)));
         return false;
     }
     // Told, never fatal: the certificate is what the window would make.
     for (const QString& warning : prepared.warnings) {
-        told(m_err) << warning << Qt::endl;
+        tell(m_err, warning);
     }
 
     const issue::Issued issued = issue::Finish(prepared.certificate, m_outputFolder, m_context);
     if (issued.status != issue::Issued::Status::Saved) {
         const Failure& failure = issued.saved.failure();
-        told(m_err) << CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
-                           .arg(templateFile, failure.file, failure.reason)
-                    << Qt::endl;
+        tell(m_err, CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
+                        .arg(templateFile, failure.file, failure.reason));
         return false;
     }
     if (!issued.recorded.done()) {
         ++m_registerFailures;
         const Failure& failure = issued.recorded.failure();
-        told(m_err) << tr("the certificate \"%1\" was saved, but the register "
-                          "\"%2\" could not be updated: %3")
-                           .arg(issued.file, failure.file, failure.reason)
-                    << Qt::endl;
+        tell(m_err, tr("the certificate \"%1\" was saved, but the register "
+                       "\"%2\" could not be updated: %3")
+                        .arg(issued.file, failure.file, failure.reason));
     }
     // A path is printed only once its certificate is recorded.
-    m_out << issued.file << Qt::endl;
+    m_out << TerminalText(issued.file) << Qt::endl;
     return true;
 }
 
@@ -144,7 +142,7 @@ int RunCertificateBatch(const QStringList& templates, const QString& outputFolde
                         QTextStream& out, QTextStream& err, const QString& registerFile,
                         int threads) {
     if (templates.isEmpty()) {
-        told(err) << CertificateBatch::tr("no template given") << Qt::endl;
+        tell(err, CertificateBatch::tr("no template given"));
         return ExitUsage;
     }
     const QString folder = outputFolder.isEmpty() ? QStringLiteral(".") : outputFolder;
@@ -162,10 +160,9 @@ int RunCertificateBatch(const QStringList& templates, const QString& outputFolde
             }
         });
     if (failed > 0) {
-        told(err) << CertificateBatch::tr("%1 of %2 templates gave no certificate")
-                         .arg(failed)
-                         .arg(templates.size())
-                  << Qt::endl;
+        tell(err, CertificateBatch::tr("%1 of %2 templates gave no certificate")
+                      .arg(failed)
+                      .arg(templates.size()));
         return ExitFailed;
     }
     return batch.RegisterFailures() > 0 ? ExitFailed : ExitDone;

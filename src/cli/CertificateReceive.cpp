@@ -1,6 +1,8 @@
 #include "cli/CertificateReceive.h"
 
 #include "cli/CertificateBatch.h"
+#include "cli/TemplateWarnings.h"
+#include "cli/TerminalText.h"
 #include "platform/Clock.h"
 #include "receive/ReceivedCertificate.h"
 
@@ -10,14 +12,26 @@ QTextStream& told(QTextStream& stream) {
     return stream << QStringLiteral("tesselo-certificate: ");
 }
 
-// A field of the tab-separated line: tabs and line ends become spaces.
+// A field of the tab-separated line: tabs and line ends become spaces, any
+// other control character "?".
 QString field(QString text) {
     for (QChar& c : text) {
         if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
             c = QLatin1Char(' ');
         }
     }
-    return text;
+    return TerminalText(text);
+}
+
+// One line of a message, whatever the file name and the reason hold.
+void tell(QTextStream& err, const QString& message) {
+    told(err) << TerminalText(message) << Qt::endl;
+}
+
+void tellCuts(QTextStream& err, const ReceivedCertificate& certificate) {
+    for (const QString& warning : ReceivedCutWarnings(certificate.file, certificate.cutFields)) {
+        tell(err, warning);
+    }
 }
 
 } // namespace
@@ -25,26 +39,25 @@ QString field(QString text) {
 int RunReceiveCertificates(const QStringList& pdfFiles, const QString& registerFile,
                            QTextStream& out, QTextStream& err) {
     if (pdfFiles.isEmpty()) {
-        told(err) << CertificateReceive::tr("no certificate given") << Qt::endl;
+        tell(err, CertificateReceive::tr("no certificate given"));
         return ExitUsage;
     }
     qsizetype failed = 0;
     for (const QString& file : pdfFiles) {
         const CertificateRead read = ReadReceivedCertificate(file);
         if (!read.done()) {
-            told(err) << CertificateReceive::tr("cannot read the certificate \"%1\": %2")
-                             .arg(file, read.reason())
-                      << Qt::endl;
+            tell(err, CertificateReceive::tr("cannot read the certificate \"%1\": %2")
+                          .arg(file, read.reason()));
             ++failed;
             continue;
         }
         const ReceivedCertificate& certificate = read.value();
+        tellCuts(err, certificate);
         const ArrivalOutcome arrival =
             RecordArrival(registerFile, certificate, platform::now(), ToolVersion());
         if (arrival.status == ArrivalStatus::Failed || arrival.status == ArrivalStatus::Refused) {
-            told(err) << CertificateReceive::tr("cannot record the certificate \"%1\": %2")
-                             .arg(file, arrival.reason)
-                      << Qt::endl;
+            tell(err, CertificateReceive::tr("cannot record the certificate \"%1\": %2")
+                          .arg(file, arrival.reason));
             ++failed;
             continue;
         }
@@ -53,18 +66,16 @@ int RunReceiveCertificates(const QStringList& pdfFiles, const QString& registerF
             << QuantityCode(record.Males, record.Females, record.UnknownSex) << '\t'
             << field(record.PreviousOwner.Name.text().trimmed()) << Qt::endl;
         if (arrival.status == ArrivalStatus::AlreadyRecorded) {
-            told(err) << CertificateReceive::tr(
-                             "the certificate \"%1\" was received before; the stock book "
-                             "holds it once")
-                             .arg(file)
-                      << Qt::endl;
+            tell(err, CertificateReceive::tr(
+                          "the certificate \"%1\" was received before; the stock book "
+                          "holds it once")
+                          .arg(file));
         }
     }
     if (failed > 0) {
-        told(err) << CertificateReceive::tr("%1 of %2 certificates were not recorded")
-                         .arg(failed)
-                         .arg(pdfFiles.size())
-                  << Qt::endl;
+        tell(err, CertificateReceive::tr("%1 of %2 certificates were not recorded")
+                      .arg(failed)
+                      .arg(pdfFiles.size()));
         return ExitFailed;
     }
     return ExitDone;
@@ -73,12 +84,12 @@ int RunReceiveCertificates(const QStringList& pdfFiles, const QString& registerF
 int RunPrintRecord(const QString& pdfFile, QTextStream& out, QTextStream& err) {
     const CertificateRead read = ReadReceivedCertificate(pdfFile);
     if (!read.done()) {
-        told(err) << CertificateReceive::tr("cannot read the certificate \"%1\": %2")
-                         .arg(pdfFile, read.reason())
-                  << Qt::endl;
+        tell(err, CertificateReceive::tr("cannot read the certificate \"%1\": %2")
+                      .arg(pdfFile, read.reason()));
         return ExitFailed;
     }
-    out << read.value().recordText;
+    tellCuts(err, read.value());
+    out << TerminalJson(read.value().recordText);
     out.flush();
     return ExitDone;
 }

@@ -1,6 +1,7 @@
 #include "cli/StockBookTool.h"
 
 #include "cli/CertificateBatch.h"
+#include "cli/TerminalText.h"
 #include "platform/Clock.h"
 #include "record/TemplateFiles.h"
 #include "register/CertificateRegister.h"
@@ -16,13 +17,15 @@ struct StockBookTexts {
     Q_DECLARE_TR_FUNCTIONS(StockBookTool)
 };
 
-QTextStream& told(QTextStream& err) {
-    return err << QStringLiteral("tesselo-certificate: ");
+// One line of a message: file names and reasons may hold anything.
+void tell(QTextStream& err, const QString& message) {
+    err << QStringLiteral("tesselo-certificate: ") << TerminalText(message) << Qt::endl;
 }
 
 // The keeper as the newest certificate issued names them: its previous owner.
 void keeperOf(const CertificateRegister& book, StockBookPrint& print) {
-    const RegisterEntries issued = book.Entries(QString());
+    // Received certificates name their senders as the previous owner.
+    const RegisterEntries issued = book.Entries(QString(), DirectionFilter::Issued);
     for (const RegisterEntry& entry : issued.entries) {
         const TemplateLoadResult loaded = ReadTemplateText(entry.record, entry.file);
         if (loaded.outcome.status != TemplateStatus::Done) {
@@ -47,17 +50,15 @@ void keeperOf(const CertificateRegister& book, StockBookPrint& print) {
 int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to,
                  const QString& outputFile, QTextStream& out, QTextStream& err) {
     if (registerFile.isEmpty() || !QFileInfo(registerFile).isFile()) {
-        told(err) << StockBookTexts::tr("there is no stock book yet (%1)")
-                         .arg(QDir::toNativeSeparators(registerFile))
-                  << Qt::endl;
+        tell(err, StockBookTexts::tr("there is no stock book yet (%1)")
+                      .arg(QDir::toNativeSeparators(registerFile)));
         return ExitFailed;
     }
     const CertificateRegister book(registerFile);
     const StockBookRead read = book.StockBook();
     if (!book.ready() || !read.outcome.done()) {
-        told(err) << StockBookTexts::tr("the stock book cannot be read: %1")
-                         .arg(book.ready() ? read.outcome.reason() : book.problem())
-                  << Qt::endl;
+        tell(err, StockBookTexts::tr("the stock book cannot be read: %1")
+                      .arg(book.ready() ? read.outcome.reason() : book.problem()));
         return ExitFailed;
     }
     StockBookPrint print;
@@ -68,14 +69,13 @@ int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to
     const QString file = QFileInfo(outputFile).absoluteFilePath();
     const Outcome written = DrawStockBook(StockLedger(read.entries), print).save(file);
     if (!written.done()) {
-        told(err) << QDir::toNativeSeparators(file) << QStringLiteral(": ") << written.reason()
-                  << Qt::endl;
+        tell(err, QDir::toNativeSeparators(file) + QStringLiteral(": ") + written.reason());
         return ExitFailed;
     }
-    out << QDir::toNativeSeparators(file) << Qt::endl;
+    out << TerminalText(QDir::toNativeSeparators(file)) << Qt::endl;
     if (!read.check.intact()) {
         // The book is written all the same; the keeper must know.
-        told(err) << read.check.text() << Qt::endl;
+        tell(err, read.check.text());
         return ExitFailed;
     }
     return ExitDone;

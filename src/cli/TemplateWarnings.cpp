@@ -40,3 +40,23 @@ QStringList TemplateWarnings(const QString& templateFile, const form::FormModel&
     }
     return warnings;
 }
+
+QStringList ReceivedCutWarnings(const QString& pdfFile, const std::vector<form::Field>& cutFields) {
+    QStringList warnings;
+    for (const form::Field field : cutFields) {
+        if (form::RuleOf(field).entry == form::Entry::Address) {
+            warnings << TemplateWarningTexts::tr(
+                            "warning: \"%1\": %2 is longer than four lines of %3 characters; "
+                            "the stock book and the form take what fits")
+                            .arg(pdfFile, form::FieldName(field))
+                            .arg(form::AddressLineLength);
+        } else {
+            warnings << TemplateWarningTexts::tr("warning: \"%1\": %2 is longer than %3 "
+                                                 "characters; the stock book and the form take "
+                                                 "the first %3")
+                            .arg(pdfFile, form::FieldName(field))
+                            .arg(form::RuleOf(field).maxLength);
+        }
+    }
+    return warnings;
+}

@@ -5,6 +5,7 @@
 #include "cli/CertificateBatch.h"
 #include "cli/CertificateReceive.h"
 #include "cli/StockBookTool.h"
+#include "cli/TerminalText.h"
 #include "platform/Utf8Locale.h"
 
 #include <QCommandLineParser>
@@ -128,7 +129,7 @@ int main(int argc, char* argv[]) {
     // Every message names the tool, as grep and cp do.
     const QString told = QStringLiteral("tesselo-certificate: ");
     if (!parser.parse(QCoreApplication::arguments())) {
-        err << told << parser.errorText() << Qt::endl
+        err << told << TerminalText(parser.errorText()) << Qt::endl
             << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
         return ExitUsage;
     }
@@ -150,7 +151,7 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(stockBook) || parser.isSet(from) || parser.isSet(to)) {
         const auto usage = [&](const QString& why) {
-            err << told << why << Qt::endl
+            err << told << TerminalText(why) << Qt::endl
                 << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
             return ExitUsage;
         };

@@ -5,7 +5,15 @@ Q_LOGGING_CATEGORY(lcTesselo, "tesselo")
 namespace platform {
 
 void debugLog(const QString& message) {
-    qCWarning(lcTesselo).noquote() << message;
+    // The log goes to stderr, a terminal often: file names and received
+    // texts in a line must not reach it as commands.
+    QString line = message;
+    for (QChar& c : line) {
+        if (c.category() == QChar::Other_Control) {
+            c = QLatin1Char('?');
+        }
+    }
+    qCWarning(lcTesselo).noquote() << line;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "receive/ReceivedCertificate.h"
 
+#include "form/FormModel.h"
 #include "platform/DebugLog.h"
 #include "platform/RegularFile.h"
 #include "platform/pdf/PdfEmbeddedFile.h"
@@ -52,8 +53,12 @@ CertificateRead ReadReceivedCertificatePdf(const QByteArray& pdf, const QString&
             ReceiveTexts::tr("the certificate's record cannot be read: %1").arg(envelope.reason()));
     }
     Envelope& read = envelope.value();
-    return ReceivedCertificate{file, std::move(read.record), read.stamp,
-                               std::move(read.recordText)};
+    // Every rule of the form holds for a received record as for a loaded
+    // template: nothing longer than a field takes reaches the stock book.
+    form::FormModel form;
+    form.Load(read.record);
+    return ReceivedCertificate{file, form.Record(), read.stamp, std::move(read.recordText),
+                               form.cutFields()};
 }
 
 CertificateRead ReadReceivedCertificate(const QString& file) {
@@ -88,6 +93,12 @@ ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertific
                                   certificate.stamp.id.toString(QUuid::WithoutBraces), version);
     if (!added.outcome.done()) {
         return {ArrivalStatus::Failed, added.outcome.reason(), 0};
+    }
+    if (added.issuedHere) {
+        return {ArrivalStatus::Refused,
+                ReceiveTexts::tr("this stock book issued the certificate itself (it is one of "
+                                 "your departures), so it is no arrival"),
+                added.id};
     }
     return {added.alreadyRecorded ? ArrivalStatus::AlreadyRecorded : ArrivalStatus::Recorded,
             {},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/FormFields.h"
 #include "record/CertificateEnvelope.h"
 #include "record/CertificateRecord.h"
 #include "register/CertificateRegister.h"
@@ -9,13 +10,17 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // A certificate received from another keeper: the record its PDF carries.
 struct ReceivedCertificate {
     QString file; // the PDF, as given
+    // As the form takes it: through the form's rules, like a loaded
+    // template, with what a field cannot hold cut.
     CertificateRecord record;
     CertificateStamp stamp;
-    QString recordText; // the record as template text (what --record prints)
+    QString recordText; // the record as template text, as embedded (what --record prints)
+    std::vector<form::Field> cutFields; // the fields whose text the form had to cut
 };
 
 // The certificate, or the file and why its record could not be read, in the
@@ -34,7 +39,7 @@ CertificateRead ReadReceivedCertificatePdf(const QByteArray& pdf, const QString&
 enum class ArrivalStatus {
     Recorded,
     AlreadyRecorded, // received before: nothing added
-    Refused,         // a draft, which is no certificate handed over
+    Refused,         // a draft, which is no certificate handed over, or one issued here
     Failed,
 };
 
@@ -45,7 +50,8 @@ struct [[nodiscard]] ArrivalOutcome {
 };
 
 // Records certificate as an arrival in the stock book registerFile at
-// receivedAt; a certificate received before is recorded once. version is the
-// one the entry's template text carries.
+// receivedAt; a certificate received before is recorded once, a draft and a
+// certificate this register holds as issued (its own, come back) never.
+// version is the one the entry's template text carries.
 ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertificate& certificate,
                              const QDateTime& receivedAt, const QString& version);

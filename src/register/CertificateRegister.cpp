@@ -687,6 +687,17 @@ AddedOnce RecordReceivedCertificate(const QString& registerFile, const Certifica
                                     const QString& pdfFile, const QDateTime& receivedAt,
                                     const QString& certificateId, const QString& version) {
     CertificateRegister certificates(registerFile);
+    if (!certificates.ready()) {
+        return {Outcome::Failed(registerFile, certificates.problem()), false, 0};
+    }
+    // One's own certificate come back is a departure already, never an arrival too.
+    const RegisterEntryRead issued = certificates.EntryOf(certificateId, Direction::Issued);
+    if (!issued.outcome.done()) {
+        return {issued.outcome, false, 0};
+    }
+    if (issued.entry) {
+        return {{}, false, issued.entry->id, true};
+    }
     RegisterEntry entry = ArrivalEntryFor(record, pdfFile, receivedAt, certificateId, version);
     return certificates.AddOnce(entry);
 }

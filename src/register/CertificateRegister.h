@@ -79,6 +79,7 @@ struct [[nodiscard]] AddedOnce {
     Outcome outcome;
     bool alreadyRecorded = false; // nothing added: the entry below was there
     qint64 id = 0;                // the entry added, or the one that was there
+    bool issuedHere = false;      // nothing added: the entry below issued the certificate
 };
 
 // The stock book: an SQLite database holding the table "certificates" of
@@ -199,7 +200,7 @@ Outcome RecordIssuedCertificate(const QString& registerFile, const CertificateRe
                                 const QString& version, const QString& certificateId = {});
 
 // Records a certificate received as pdfFile at receivedAt as an arrival,
-// unless it was received before.
+// unless it was received before or this register issued it (issuedHere).
 AddedOnce RecordReceivedCertificate(const QString& registerFile, const CertificateRecord& record,
                                     const QString& pdfFile, const QDateTime& receivedAt,
                                     const QString& certificateId, const QString& version);

@@ -1,6 +1,7 @@
 #include "ui/ReceiveWindow.h"
 
 #include "app/Globals.h"
+#include "form/FieldNames.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
@@ -155,6 +156,11 @@ void ReceiveWindow::CreateControls() {
     layout->addLayout(form);
     layout->addStretch(1);
 
+    lblCut = valueLabel(this, "lblCut");
+    lblCut->setWordWrap(true);
+    lblCut->setVisible(false);
+    layout->addWidget(lblCut);
+
     lblState = valueLabel(this, "lblState");
     lblState->setWordWrap(true); // a line of its own, in the window's width
     layout->addWidget(lblState);
@@ -224,6 +230,16 @@ void ReceiveWindow::ShowCertificateTexts() {
          r.MarkingIndividualNo.isEmpty() ? QString()
                                          : tr("individual no. %1").arg(r.MarkingIndividualNo)},
         QStringLiteral("\n")));
+    if (!m_certificate.cutFields.empty()) {
+        QStringList fields;
+        for (const form::Field field : m_certificate.cutFields) {
+            fields << form::FieldName(field);
+        }
+        lblCut->setText(tr("The record holds more than the form takes; the stock book and the "
+                           "form keep what fits of: %1.")
+                            .arg(fields.join(QStringLiteral(", "))));
+        lblCut->setVisible(true);
+    }
     lblFile->setText(QFileInfo(m_certificate.file).fileName());
     lblFile->setToolTip(
         QDir::toNativeSeparators(m_certificate.file) + QLatin1Char('\n') +
@@ -238,8 +254,14 @@ void ReceiveWindow::ShowState() {
         return;
     }
     const CertificateRegister stockBook(m_registerFile);
-    const RegisterEntryRead found = stockBook.EntryOf(
-        m_certificate.stamp.id.toString(QUuid::WithoutBraces), Direction::Received);
+    const QString id = m_certificate.stamp.id.toString(QUuid::WithoutBraces);
+    if (stockBook.EntryOf(id, Direction::Issued).entry) {
+        lblState->setText(tr("You issued this certificate yourself: the stock book holds it as "
+                             "a departure, so it cannot be added as an arrival."));
+        btnAddToStockBook->setEnabled(false);
+        return;
+    }
+    const RegisterEntryRead found = stockBook.EntryOf(id, Direction::Received);
     if (found.entry) {
         lblState->setText(tr("This certificate is in the stock book: received %1.")
                               .arg(QString(found.entry->issuedAt.left(16))

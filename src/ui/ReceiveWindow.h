@@ -68,6 +68,7 @@ private:
     QLabel* lblOrigin = nullptr;
     QLabel* lblNumbers = nullptr;
     QLabel* lblFile = nullptr;
+    QLabel* lblCut = nullptr; // what the form's rules cut, when they cut anything
     QLabel* lblState = nullptr;
     Rectangle* recButtons = nullptr;
     QPushButton* btnAddToStockBook = nullptr;

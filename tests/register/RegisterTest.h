@@ -100,5 +100,7 @@ private slots:
     void receiveWindowShowsAndRecords();
     void receiveWindowRefusesBadFiles();
     void receiveFromMenuAndDrop();
+    void receiveWindowSaysWhatWasCut();
+    void receiveWindowRefusesOwnCertificate();
     void stockBookShowsBothDirections();
 };

@@ -194,6 +194,70 @@ void RegisterTest::receiveFromMenuAndDrop() {
     QVERIFY(!notOurs.isAccepted());
 }
 
+// A received record holds what the form takes; the window says which fields
+// it had to cut, and shows the cut texts.
+void RegisterTest::receiveWindowSaysWhatWasCut() {
+    Session s;
+    CertificateRecord record = receivedRecord();
+    const CertificateRecord whole = record;
+    MainWindow w;
+    w.ReceiveCertificate(certificateIn(s.home.path(), whole));
+    QCOMPARE(receiveWindows().size(), 1);
+    QVERIFY(Control<QLabel>(*receiveWindows().front(), "lblCut")->isHidden());
+    receiveWindows().front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    record.PreviousOwner.Name = QStringLiteral("Jiří Dvořák ").repeated(20);
+    record.CertificatePlace = QStringLiteral("Plzeň ").repeated(100);
+    const QString pdf = QDir(s.home.path()).filePath(QStringLiteral("long.pdf"));
+    QVERIFY(pdf::CertificateDocument(record, false, globals::programVersion).save(pdf).done());
+    w.ReceiveCertificate(pdf);
+    QCOMPARE(receiveWindows().size(), 1);
+    ReceiveWindow* window = receiveWindows().front();
+    const QLabel* cut = Control<QLabel>(*window, "lblCut");
+    QVERIFY(!cut->isHidden());
+    QVERIFY2(cut->text().contains(QLatin1String("the previous owner's name, the place")),
+             qPrintable(cut->text()));
+    QCOMPARE(window->certificate().record.PreviousOwner.Name.text().size(), 40);
+    QVERIFY2(Control<QLabel>(*window, "lblSender")
+                 ->text()
+                 .startsWith(QStringLiteral("Jiří Dvořák ").repeated(4).left(40).trimmed() + "\n"),
+             qPrintable(Control<QLabel>(*window, "lblSender")->text()));
+    window->AddToStockBook();
+    const RegisterEntries entries = CertificateRegister(s.registerFile()).Entries({});
+    QCOMPARE(entries.entries.size(), size_t(1));
+    QCOMPARE(entries.entries.front().sender.size(), 40);
+    QCOMPARE(entries.entries.front().place.size(), 100);
+}
+
+// The keeper's own certificate, come back: shown, but never an arrival.
+void RegisterTest::receiveWindowRefusesOwnCertificate() {
+    Session s;
+    const CertificateStamp stamp = NewCertificateStamp(Now, false);
+    const QString pdf = QDir(s.home.path()).filePath(QStringLiteral("mine.pdf"));
+    QVERIFY(pdf::CertificateDocument(receivedRecord(), stamp, globals::programVersion)
+                .save(pdf)
+                .done());
+    QVERIFY(RecordIssuedCertificate(s.registerFile(), receivedRecord(), pdf, Now,
+                                    globals::programVersion,
+                                    stamp.id.toString(QUuid::WithoutBraces))
+                .done());
+    MainWindow w;
+    w.ReceiveCertificate(pdf);
+    QCOMPARE(receiveWindows().size(), 1);
+    ReceiveWindow* window = receiveWindows().front();
+    QVERIFY(!Control<QPushButton>(*window, "btnAddToStockBook")->isEnabled());
+    QVERIFY2(Control<QLabel>(*window, "lblState")->text().contains("issued this certificate"),
+             qPrintable(Control<QLabel>(*window, "lblState")->text()));
+    window->AddToStockBook();
+    QCOMPARE(s.dialogs.warnings.size(), size_t(1));
+    QVERIFY2(s.dialogs.warnings.front().explanation.contains("issued the certificate itself"),
+             qPrintable(s.dialogs.warnings.front().explanation));
+    const RegisterEntries entries = CertificateRegister(s.registerFile()).Entries({});
+    QCOMPARE(entries.entries.size(), size_t(1));
+    QCOMPARE(entries.entries.front().direction, Direction::Issued);
+}
+
 void RegisterTest::stockBookShowsBothDirections() {
     Session s;
     AddEntries(s.registerFile(), {{"Anna Müller", "Pogona vitticeps", "D-1", "10023", "", "Hamburg",

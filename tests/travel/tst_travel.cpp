@@ -79,6 +79,33 @@ QByteArray EnvelopeWith(const QString& key, const QJsonValue& value) {
     return QJsonDocument(envelope).toJson();
 }
 
+// json with a member "Unheard" holding arrays nested depth deep, put first
+// into the object that begins at the first "{" after from.
+QByteArray NestedInto(const QByteArray& json, const QByteArray& from, int depth) {
+    const qsizetype brace = json.indexOf('{', json.indexOf(from));
+    return json.left(brace + 1) + "\"Unheard\": " + QByteArray(depth, '[') +
+           QByteArray(depth, ']') + ", " + json.mid(brace + 1);
+}
+
+// The envelope of TestValuesRecord() without the key "Draft".
+QByteArray EnvelopeWithoutDraft() {
+    QJsonObject envelope = QJsonDocument::fromJson(EnvelopeWith("Draft", false)).object();
+    envelope.remove(QStringLiteral("Draft"));
+    return QJsonDocument(envelope).toJson();
+}
+
+// Whether text holds a character a terminal may take as a command (C0 other
+// than line end and tab, DEL, C1).
+bool HoldsControl(const QString& text) {
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\n') &&
+            c != QLatin1Char('\t')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class TravelTest : public QObject {
@@ -96,6 +123,9 @@ private slots:
     void draftIsNoArrival();
     void toolReceives();
     void toolPrintsTheRecord();
+    void receivedRecordTakesTheFormsRules();
+    void ownCertificateComesBack();
+    void toolPrintsNoControlCharacters();
 };
 
 void TravelTest::embeddedRecordReadsBack_data() {
@@ -279,6 +309,23 @@ void TravelTest::badPdfsAreRefused_data() {
     QTest::newRow("two records, one by its file name")
         << "two-records-file-name"
         << "more than one Tesselo certificate record";
+    // Nesting the JSON library would follow by recursion, and whose indented
+    // text grows with the square of the depth.
+    QTest::newRow("record nested 500,000 deep") << "deep-record"
+                                                << "nests deeper than 16 levels";
+    QTest::newRow("record nested 20,000 deep") << "deep-record-20000"
+                                               << "nests deeper than 16 levels";
+    QTest::newRow("envelope nested 100,000 deep") << "deep-envelope"
+                                                  << "nests deeper than 16 levels";
+    // A final certificate says so with JSON false, and only so.
+    QTest::newRow("draft flag as text") << "draft-text"
+                                        << "neither true nor false";
+    QTest::newRow("draft flag as a number") << "draft-number"
+                                            << "neither true nor false";
+    QTest::newRow("draft flag null") << "draft-null"
+                                     << "neither true nor false";
+    QTest::newRow("draft flag missing") << "draft-missing"
+                                        << "neither true nor false";
     QTest::newRow("record over 1 MiB") << "large-record"
                                        << "larger than 1 MiB";
     QTest::newRow("PDF over 20 MiB") << "large-pdf"
@@ -332,6 +379,25 @@ void TravelTest::badPdfsAreRefused() {
     } else if (kind.startsWith(QLatin1String("two-records"))) {
         QVERIFY(QFile::copy(
             QStringLiteral(TESSELO_TEST_DATA "/../data/certificates/%1.pdf").arg(kind), file));
+    } else if (kind == QLatin1String("deep-record")) {
+        const QByteArray deep = NestedInto(EnvelopeWith("Draft", false), "\"Record\"", 500000);
+        QVERIFY(deep.size() < MaxCertificateRecordBytes);
+        QVERIFY(!Save(CarrierOf(deep), file).isEmpty());
+    } else if (kind == QLatin1String("deep-record-20000")) {
+        QVERIFY(
+            !Save(CarrierOf(NestedInto(EnvelopeWith("Draft", false), "\"Record\"", 20000)), file)
+                 .isEmpty());
+    } else if (kind == QLatin1String("deep-envelope")) {
+        QVERIFY(
+            !Save(CarrierOf(NestedInto(EnvelopeWith("Draft", false), "", 100000)), file).isEmpty());
+    } else if (kind == QLatin1String("draft-text")) {
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("Draft", "True")), file).isEmpty());
+    } else if (kind == QLatin1String("draft-number")) {
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("Draft", 1)), file).isEmpty());
+    } else if (kind == QLatin1String("draft-null")) {
+        QVERIFY(!Save(CarrierOf(EnvelopeWith("Draft", QJsonValue::Null)), file).isEmpty());
+    } else if (kind == QLatin1String("draft-missing")) {
+        QVERIFY(!Save(CarrierOf(EnvelopeWithoutDraft()), file).isEmpty());
     } else if (kind == QLatin1String("large-record")) {
         // Compresses to a few kilobytes, inflates past the limit.
         QVERIFY(!Save(CarrierOf(QByteArray(1024 * 1024 + 1, ' ')), file).isEmpty());
@@ -510,6 +576,130 @@ void TravelTest::toolPrintsTheRecord() {
     QVERIFY(missing.out.isEmpty());
     QVERIFY(missing.err.contains(QLatin1String("none.pdf")));
     QCOMPARE(RunProgram(tool, {QStringLiteral("--record"), pdf, pdf}).status, 2);
+}
+
+// A received record holds only what the form takes, as a loaded template
+// does: the tool names every field it cut, and the stock book holds the cut
+// texts.
+void TravelTest::receivedRecordTakesTheFormsRules() {
+    TempHome home;
+    QTemporaryDir folder;
+    CertificateRecord record = TestValuesRecord();
+    record.NewOwner.Name = QStringLiteral("N").repeated(200);
+    record.CertificatePlace = QStringLiteral("P").repeated(500);
+    record.Remark = QStringLiteral("r").repeated(40000);
+    record.Species = QStringLiteral("Salamandra").repeated(10000);
+    const QString file =
+        Save(CarrierOf(CertificateEnvelope(record, {QUuid::createUuid(), IssuedAt, false},
+                                           globals::programVersion)),
+             folder.filePath(QStringLiteral("long.pdf")));
+    QVERIFY(!file.isEmpty());
+
+    const CertificateRead read = ReadReceivedCertificate(file);
+    QVERIFY2(read.done(), qPrintable(read.reason()));
+    const CertificateRecord& taken = read.value().record;
+    QCOMPARE(taken.NewOwner.Name.text(), QStringLiteral("N").repeated(40));
+    QCOMPARE(taken.CertificatePlace, QStringLiteral("P").repeated(100));
+    QCOMPARE(taken.Remark.size(), 32767);
+    QCOMPARE(taken.Species.size(), 32767);
+    QCOMPARE(TemplateText(taken, globals::programVersion),
+             TemplateText(FormRecord(record), globals::programVersion));
+    const std::vector<form::Field> cut{form::Field::NewOwnerName, form::Field::Species,
+                                       form::Field::Remark, form::Field::Place};
+    QCOMPARE(read.value().cutFields, cut);
+
+    const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
+    const ProgramRun run = RunProgram(tool, {QStringLiteral("--receive"), file});
+    QCOMPARE(run.status, 0);
+    for (const QString& told :
+         {QStringLiteral("the new owner's name is longer than 40 characters"),
+          QStringLiteral("the scientific name is longer than 32767 characters"),
+          QStringLiteral("the remarks is longer than 32767 characters"),
+          QStringLiteral("the place is longer than 100 characters")}) {
+        QVERIFY2(run.err.contains(told) && run.err.contains(file), qPrintable(run.err));
+    }
+    const QString book = home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"));
+    const RegisterEntries entries = CertificateRegister(book).Entries({});
+    QCOMPARE(entries.entries.size(), size_t(1));
+    const RegisterEntry& arrival = entries.entries.front();
+    QCOMPARE(arrival.newOwner, taken.NewOwner.Name.text());
+    QCOMPARE(arrival.species.size(), 32767);
+    QCOMPARE(arrival.place, taken.CertificatePlace);
+    QVERIFY2(arrival.record.size() < 80000, qPrintable(QString::number(arrival.record.size())));
+}
+
+// A certificate this stock book issued, come back to it, is one of its
+// departures: it is never recorded as an arrival too, and the keeper is told.
+void TravelTest::ownCertificateComesBack() {
+    TempHome home;
+    QTemporaryDir folder;
+    const QString templateFile = folder.filePath(QStringLiteral("clutch.tslx"));
+    QCOMPARE(WriteTemplateFile(TestValuesRecord(), templateFile, globals::programVersion).status,
+             TemplateStatus::Done);
+    const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
+    const ProgramRun issued = RunProgram(tool, {QStringLiteral("-o"), folder.path(), templateFile});
+    QCOMPARE(issued.status, 0);
+    const QString pdf = issued.out.trimmed();
+    QVERIFY(QFileInfo(pdf).isFile());
+    const QString book = home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"));
+    QCOMPARE(CertificateRegister(book).Entries({}).entries.size(), size_t(1));
+
+    const CertificateRead read = ReadReceivedCertificate(pdf);
+    QVERIFY2(read.done(), qPrintable(read.reason()));
+    const ArrivalOutcome back =
+        RecordArrival(book, read.value(), IssuedAt, globals::programVersion);
+    QCOMPARE(back.status, ArrivalStatus::Refused);
+    QVERIFY2(back.reason.contains(QLatin1String("issued the certificate itself")),
+             qPrintable(back.reason));
+
+    const ProgramRun received = RunProgram(tool, {QStringLiteral("--receive"), pdf});
+    QCOMPARE(received.status, 1);
+    QVERIFY(received.out.isEmpty());
+    QVERIFY2(received.err.contains(pdf) &&
+                 received.err.contains(QLatin1String("issued the certificate itself")),
+             qPrintable(received.err));
+    const RegisterEntries entries = CertificateRegister(book).Entries({});
+    QCOMPARE(entries.entries.size(), size_t(1));
+    QCOMPARE(entries.entries.front().direction, Direction::Issued);
+    QCOMPARE(CertificateRegister(book).StockBook().entries.size(), size_t(1));
+}
+
+// What the tool prints of a record and of file names reaches the terminal
+// without its control characters: no screen cleared, no title set.
+void TravelTest::toolPrintsNoControlCharacters() {
+    TempHome home;
+    QTemporaryDir folder;
+    CertificateRecord record = TestValuesRecord();
+    const QString escapes =
+        QStringLiteral("\x1b]0;owned\x07\x1b[2J\x7f") + QChar(0x9b) + QStringLiteral("31m");
+    record.Species = QStringLiteral("Anolis ") + escapes + QStringLiteral(" carolinensis");
+    record.PreviousOwner.Name = QStringLiteral("Eve") + escapes;
+    const QString file = Save(pdf::CertificateDocument(record, false, globals::programVersion),
+                              folder.filePath(QStringLiteral("from \x1b[2J Eve.pdf")));
+    QVERIFY(!file.isEmpty());
+    const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
+
+    const ProgramRun received = RunProgram(tool, {QStringLiteral("--receive"), file, file});
+    QCOMPARE(received.status, 0);
+    QVERIFY(received.out.contains(QStringLiteral("Anolis ?]0;owned??[2J??31m carolinensis")));
+    QVERIFY(received.err.contains(QLatin1String("received before")));
+    const ProgramRun printed = RunProgram(tool, {QStringLiteral("--record"), file});
+    QCOMPARE(printed.status, 0);
+    const ProgramRun missing = RunProgram(
+        tool, {QStringLiteral("--record"), folder.filePath(QStringLiteral("\x1b[2J.pdf"))});
+    QCOMPARE(missing.status, 1);
+    const ProgramRun badTemplate =
+        RunProgram(tool, {QStringLiteral("-o"), folder.path(),
+                          folder.filePath(QStringLiteral("\x1b]0;x\x07.tslx"))});
+    QCOMPARE(badTemplate.status, 1);
+    for (const ProgramRun* run : {&received, &printed, &missing, &badTemplate}) {
+        QVERIFY2(!HoldsControl(run->out) && !HoldsControl(run->err),
+                 qPrintable(run->out.toUtf8().toPercentEncoding(" \n\t/:\"") + "\n" +
+                            run->err.toUtf8().toPercentEncoding(" \n\t/:\"")));
+    }
+    // The record stays the JSON it is, its texts exactly as sent.
+    const QJsonObject again = QJsonDocument::fromJson(printed.out.toUtf8()).object();
+    QCOMPARE(again.value(QStringLiteral("Species")).toString(), record.Species);
 }
 
 QTEST_GUILESS_MAIN(TravelTest)
