@@ -26,6 +26,14 @@ constexpr int ColumnCount = 7;
 // No., day of arrival, animals, source, day of departure, recipient, stock:
 // together the width between the margins.
 constexpr std::array<double, ColumnCount> ColumnWidths{34, 58, 222, 172, 58, 172, 54};
+// A text of a cell takes at most this many lines; what does not fit is cut
+// with an ellipsis, so that a row always fits its page.
+constexpr int MaxTextLines = 6;
+// Narrower than any character the book draws at its sizes: a text of more
+// characters than its lines could hold at this width is cut before it is
+// measured, so that a text of any length costs no more than what fits.
+constexpr double NarrowestCharacter = 1.0;
+const QString Ellipsis = QStringLiteral("…");
 
 using platform::Colour;
 const Colour Black(0, 0, 0);
@@ -55,6 +63,29 @@ qsizetype fittingLength(const Graphics& g, const QString& word, double width) {
         }
     }
     return low;
+}
+
+// text cut to the characters that lines of width could hold at most, never
+// inside a character; whether it was cut.
+bool cutToRoom(QString& text, double width, int lines) {
+    qsizetype room = lines * static_cast<qsizetype>(width / NarrowestCharacter);
+    if (text.size() <= room) {
+        return false;
+    }
+    if (room > 0 && text.at(room - 1).isHighSurrogate()) {
+        --room;
+    }
+    text.truncate(room);
+    return true;
+}
+
+// A text drawn on one line of width, shortened by DrawText: cut first, so
+// that not the whole of a long text is laid out.
+QString oneLine(QString text, double width) {
+    if (cutToRoom(text, width, 1)) {
+        text += Ellipsis;
+    }
+    return text;
 }
 
 using platform::MeasuredText;
@@ -103,9 +134,40 @@ Cell wrapped(const Graphics& g, const QString& text, double width) {
     return lines;
 }
 
+// line with an ellipsis at its end, shortened so that both fit width.
+MeasuredText withEllipsis(const Graphics& g, const QString& line, double width) {
+    qsizetype low = 0;
+    qsizetype high = line.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (g.TextWidth(line.left(middle) + Ellipsis) <= width) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (low > 0 && line.at(low - 1).isHighSurrogate()) {
+        --low;
+    }
+    return g.MeasureText(line.left(low).trimmed() + Ellipsis);
+}
+
+// text wrapped as above into at most MaxTextLines lines; a text that needs
+// more ends its last line with an ellipsis.
+Cell wrappedWithin(const Graphics& g, QString text, double width) {
+    const bool cut = cutToRoom(text, width, MaxTextLines);
+    Cell lines = wrapped(g, text, width);
+    if (lines.empty() || (!cut && lines.size() <= MaxTextLines)) {
+        return lines; // blanks alone wrap into no line
+    }
+    lines.resize(std::min<std::size_t>(lines.size(), MaxTextLines));
+    lines.back() = withEllipsis(g, lines.back().text, width);
+    return lines;
+}
+
 void appendWrapped(Cell& cell, const Graphics& g, const QStringList& texts, double width) {
     for (const QString& text : texts) {
-        Cell lines = wrapped(g, text, width);
+        Cell lines = wrappedWithin(g, text, width);
         std::move(lines.begin(), lines.end(), std::back_inserter(cell));
     }
 }
@@ -128,7 +190,7 @@ Cells rowCells(const Graphics& g, const BookRow& row) {
     appendWrapped(cells[2], g, row.animals, inner(2));
     appendWrapped(cells[3], g, row.source, inner(3));
     for (qsizetype i = 0; i < row.recipients.size(); ++i) {
-        Cell lines = wrapped(g, row.recipients[i], inner(5));
+        Cell lines = wrappedWithin(g, row.recipients[i], inner(5));
         cells[4].push_back(single(g, row.departureDays.value(i)));
         for (std::size_t more = 1; more < lines.size(); ++more) {
             cells[4].push_back(single(g, QString()));
@@ -283,16 +345,18 @@ double drawFirstPageHead(Graphics& g, const StockBookPrint& print) {
     g.DrawText(QCoreApplication::translate("StockBook", "Stock Book"), Margin, y);
     y += 20.0;
     setFont(g, 10.0, true);
-    g.DrawText(print.keeperName, Margin, y);
+    // The keeper's texts end before the period and the chain check.
+    const double right = Margin + 380.0;
+    const double keeperWidth = right - Margin - 12.0;
+    g.DrawText(oneLine(print.keeperName, keeperWidth), Margin, y, keeperWidth, true);
     setFont(g, 10.0, false);
+    int lines = 0;
     for (const QString& line : print.keeperAddress.split(QLatin1Char('\n'))) {
-        if (!line.trimmed().isEmpty()) {
+        if (!line.trimmed().isEmpty() && lines++ < MaxTextLines) {
             y += 12.0;
-            g.DrawText(line.trimmed(), Margin, y);
+            g.DrawText(oneLine(line.trimmed(), keeperWidth), Margin, y, keeperWidth, true);
         }
     }
-    // The period and the chain check to the right of the keeper.
-    const double right = Margin + 380.0;
     double ry = Margin + 34.0;
     setFont(g, 10.0, false);
     g.DrawText(QCoreApplication::translate("StockBook", "Period: %1").arg(print.period.text()),
@@ -313,9 +377,12 @@ double drawFirstPageHead(Graphics& g, const StockBookPrint& print) {
 void drawPageHead(Graphics& g, const StockBookPrint& print) {
     setFont(g, 8.0, false);
     g.DrawingColor = Grey;
-    g.DrawText(QCoreApplication::translate("StockBook", "Stock Book") + QStringLiteral(" · ") +
-                   print.keeperName + QStringLiteral(" · ") + print.period.text(),
-               Margin, Margin + 8.0, PageWidth - 2 * Margin, true);
+    const double width = PageWidth - 2 * Margin;
+    g.DrawText(oneLine(QCoreApplication::translate("StockBook", "Stock Book") +
+                           QStringLiteral(" · ") + print.keeperName + QStringLiteral(" · ") +
+                           print.period.text(),
+                       width),
+               Margin, Margin + 8.0, width, true);
 }
 
 void drawFooter(Graphics& g, const StockBookPrint& print, int page, int pages) {
@@ -339,14 +406,16 @@ void drawBlock(Graphics& g, const PlacedBlock& placed) {
     if (const auto* heading = std::get_if<SectionHeading>(&placed.block)) {
         setFont(g, 10.0, true);
         g.DrawingColor = Black;
+        const double width = PageWidth - 2 * Margin;
         QString text = heading->section->species;
         if (!heading->section->commonName.isEmpty()) {
             text += QStringLiteral(" – ") + heading->section->commonName;
         }
+        text = oneLine(text, width);
         if (heading->continued) {
             text += QStringLiteral(" ") + QCoreApplication::translate("StockBook", "(continued)");
         }
-        g.DrawText(text, Margin, placed.top + 11.0, PageWidth - 2 * Margin, true);
+        g.DrawText(text, Margin, placed.top + 11.0, width, true);
     } else if (const auto* headings = std::get_if<Headings>(&placed.block)) {
         drawCells(g, headings->cells, placed.top, true, Black, Black);
     } else if (const auto* row = std::get_if<Row>(&placed.block)) {
@@ -385,7 +454,7 @@ void drawPage(Graphics& g, const Page& page) {
 PagedPdfDocument DrawStockBook(const StockLedger& ledger, const StockBookPrint& print) {
     PagedPdfDocument document(PageWidth, PageHeight);
     document.Title = QCoreApplication::translate("StockBook", "Stock Book") +
-                     QStringLiteral(" – ") + print.keeperName;
+                     QStringLiteral(" – ") + oneLine(print.keeperName, PageWidth);
     document.Subject = print.period.text();
     document.Creator = QStringLiteral("Tesselo");
     Graphics& g = document.graphics();

@@ -1,6 +1,7 @@
 // The printed stock book, read back with pdftotext.
 #include "BookScript.h"
 
+#include "platform/pdf/GraphicsOperation.h"
 #include "stockbook/StockBookPdf.h"
 
 #include <QProcess>
@@ -16,6 +17,8 @@ private slots:
     void pagesAreNumbered();
     void periodAndChainOnTheFirstPage();
     void emptyPeriodSaysSo();
+    void longTextsAreCut_data();
+    void longTextsAreCut();
 
 private:
     QString text(const StockLedger& ledger, const StockBookPrint& print, const char* mode);
@@ -194,6 +197,63 @@ void PrintedBookTest::emptyPeriodSaysSo() {
         text(StockLedger(entries), printOf(entries, BookPeriod::Year(2020)), "-layout");
     QVERIFY(layout.contains(QStringLiteral("The book holds no entries in this period.")));
     QVERIFY(layout.contains(QStringLiteral("Page 1 of 1")));
+}
+
+void PrintedBookTest::longTextsAreCut_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    const QString word = QStringLiteral("Salamandra");
+    // One word with no room to break it, as a species; a remark of the
+    // form's full length in words; a sender's name.
+    QTest::newRow("species of 100,000 characters") << "species" << word.repeated(10000);
+    QTest::newRow("remark of 32,767 characters")
+        << "remark" << (word + QLatin1Char(' ')).repeated(2979).left(32767);
+    QTest::newRow("sender of 5,000 characters")
+        << "party" << (word + QLatin1Char(' ')).repeated(455).left(5000);
+    QTest::newRow("keeper of 5,000 characters")
+        << "keeper" << (word + QLatin1Char(' ')).repeated(455).left(5000);
+}
+
+// A text longer than its place holds is cut with an ellipsis: a few lines
+// are drawn and laid out, never the whole text.
+void PrintedBookTest::longTextsAreCut() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    BookScript book = BookScript::Run(QStringLiteral("+ 2026-01-10 Python_regius 1,1;"));
+    QVERIFY(book.refused.isEmpty());
+    std::vector<StockEntry> entries = book.entries;
+    if (field == QLatin1String("species")) {
+        entries[0].species = text;
+    } else if (field == QLatin1String("remark")) {
+        entries[0].remark = text;
+    } else if (field == QLatin1String("party")) {
+        entries[0].partyName = text;
+    }
+    entries = Chained(entries);
+    StockBookPrint print = printOf(entries, BookPeriod::All());
+    if (field == QLatin1String("keeper")) {
+        print.keeperName = text;
+    }
+    const platform::PagedPdfDocument document = DrawStockBook(StockLedger(entries), print);
+
+    int partsDrawn = 0;
+    bool ellipsis = false;
+    for (const platform::GraphicsOperation& op : document.graphics().operations()) {
+        if (op.kind != platform::GraphicsOperation::Kind::Text) {
+            continue;
+        }
+        // Not even a shortened line is handed over whole.
+        QVERIFY2(op.requestedText.size() < 1500, qPrintable(op.requestedText.left(80)));
+        if (op.requestedText.contains(QStringLiteral("alamandr"))) {
+            ++partsDrawn;
+            ellipsis = ellipsis || op.text.endsWith(QStringLiteral("…"));
+        }
+    }
+    QVERIFY(ellipsis);
+    // At most six lines of the cell (and the section's heading, and the
+    // page heads that name the keeper).
+    QVERIFY2(partsDrawn <= 8, qPrintable(QString::number(partsDrawn)));
+    QCOMPARE(document.pageCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(PrintedBookTest)
