@@ -2,6 +2,7 @@
 
 #include "platform/Outcome.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace issue {
@@ -25,6 +26,9 @@ public:
     virtual ~Destination() = default;
     // Where the certificate named fileName goes.
     virtual Choice Choose(const QString& fileName) = 0;
+    // Writes the certificate's bytes to path, a path Choose gave: atomically,
+    // a link at the name replaced.
+    virtual Outcome Write(const QString& path, const QByteArray& bytes);
     // The certificate was written to path.
     virtual void Written(const QString& path) { (void)path; }
 };

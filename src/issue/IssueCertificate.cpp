@@ -1,7 +1,6 @@
 #include "issue/IssueCertificate.h"
 
 #include "pdf/Certificate.h"
-#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "register/PendingCertificate.h"
@@ -57,7 +56,7 @@ Issued Finish(const Prepared& certificate, Destination& destination, const app::
         entry.emplace(context.registerFile, record, choice.path, time, context.version,
                       certificate.stamp.id.toString(QUuid::WithoutBraces));
     }
-    const Outcome written = platform::WriteFileAtomically(choice.path, certificate.pdf.bytes);
+    const Outcome written = destination.Write(choice.path, certificate.pdf.bytes);
     if (!written.done()) {
         return failed({choice.path, written.reason()}); // the pending entry goes with entry
     }

@@ -6,7 +6,6 @@
 #include "platform/RegularFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -15,9 +14,11 @@
 #include <QSet>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -50,7 +51,8 @@ qint64 siblingProcess(const QString& fileName) {
 // sibling of a running save (another copy of Tesselo) stays. The folder is
 // looked through once per run of the program: a batch into a folder of
 // thousands of files must not read the whole folder for every certificate.
-void removeStaleSiblings(const QString& folderPath) {
+// folderPath names the folder the descriptor folder holds.
+void removeStaleSiblings(int folder, const QString& folderPath) {
     static QMutex mutex;
     static QSet<QString> looked;
     {
@@ -60,24 +62,36 @@ void removeStaleSiblings(const QString& folderPath) {
         }
         looked.insert(folderPath);
     }
-    const QDir folder(folderPath);
-    // No name filter: a file name may hold wildcard characters such as "[".
-    const QStringList candidates = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& candidate : candidates) {
-        const qint64 process = siblingProcess(candidate);
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) {
+        return;
+    }
+    DIR* entries = ::fdopendir(listing);
+    if (entries == nullptr) {
+        ::close(listing);
+        return;
+    }
+    QList<QByteArray> stale;
+    while (const dirent* entry = ::readdir(entries)) {
+        const qint64 process = siblingProcess(QFile::decodeName(entry->d_name));
         if (process != 0 && !ProcessRuns(process)) {
-            const QString stale = folder.filePath(candidate);
-            if (QFile::remove(stale)) {
-                debugLog(QStringLiteral("Removed the unfinished save %1").arg(stale));
-            }
+            stale.append(QByteArray(entry->d_name));
+        }
+    }
+    ::closedir(entries);
+    for (const QByteArray& name : stale) {
+        struct stat sibling {};
+        if (::fstatat(folder, name.constData(), &sibling, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !S_ISDIR(sibling.st_mode) && ::unlinkat(folder, name.constData(), 0) == 0) {
+            debugLog(QStringLiteral("Removed the unfinished save %1").arg(QFile::decodeName(name)));
         }
     }
 }
 
 // The longest file name the folder's file system takes, in bytes.
-qint64 nameMax(const QString& folder) {
+qint64 nameMax(int folder) {
     errno = 0;
-    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    const long limit = ::fpathconf(folder, _PC_NAME_MAX);
     return limit > 0 ? limit : 255;
 }
 
@@ -164,36 +178,39 @@ bool IsTemporarySibling(const QString& fileName) {
     return siblingProcess(fileName) != 0;
 }
 
-Outcome WriteFileAtomically(const QString& path, const QByteArray& bytes, LinkAtName link) {
-    const Target target = targetOf(path, link);
-    if (!target.reason.isEmpty()) {
-        return Outcome::Failed(path, target.reason);
+namespace {
+
+// The save itself, every step relative to the folder's descriptor: the
+// temporary sibling, the flush and the rename over name.
+Outcome writeIn(int folder, const QString& folderPath, const QString& name, const QByteArray& bytes,
+                const QString& shownPath) {
+    const QByteArray finalName = QFile::encodeName(name);
+    struct stat old {};
+    const bool exists = ::fstatat(folder, finalName.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && !S_ISLNK(old.st_mode) && !S_ISREG(old.st_mode)) {
+        return Outcome::Failed(shownPath, NotRegularReason(old.st_mode));
     }
-    const QFileInfo targetInfo(target.path);
-    const QString folder = targetInfo.absolutePath();
-    removeStaleSiblings(folder);
+    removeStaleSiblings(folder, folderPath);
     const qint64 limit = nameMax(folder);
     const qint64 process = QCoreApplication::applicationPid();
-    const QByteArray finalName = QFile::encodeName(target.path);
 
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(QDir(folder).filePath(
-            TemporarySiblingName(targetInfo.fileName(), process, randomPart(), limit)));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporary = QFile::encodeName(TemporarySiblingName(name, process, randomPart(), limit));
+        fd = ::openat(folder, temporary.constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
             break;
         }
     }
     if (fd < 0) {
-        return Outcome::Failed(path, SystemErrorText(errno));
+        return Outcome::Failed(shownPath, SystemErrorText(errno));
     }
 
     // The new file keeps the permissions of the regular file it replaces
     // (not those of a link, which are always 777).
-    struct stat old {};
-    if (::lstat(finalName.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (exists && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777);
     }
 
@@ -204,16 +221,86 @@ Outcome WriteFileAtomically(const QString& path, const QByteArray& bytes, LinkAt
     const bool closed = ::close(fd) == 0;
     const int closeError = errno;
     if (!done || !closed) {
-        ::unlink(temporary.constData());
-        return Outcome::Failed(path, SystemErrorText(!done ? writeError : closeError));
+        ::unlinkat(folder, temporary.constData(), 0);
+        return Outcome::Failed(shownPath, SystemErrorText(!done ? writeError : closeError));
     }
     // rename() replaces the name itself: a link there is replaced, never followed.
-    if (::rename(temporary.constData(), finalName.constData()) != 0) {
+    if (::renameat(folder, temporary.constData(), folder, finalName.constData()) != 0) {
         const int renameError = errno;
-        ::unlink(temporary.constData());
-        return Outcome::Failed(path, SystemErrorText(renameError));
+        ::unlinkat(folder, temporary.constData(), 0);
+        return Outcome::Failed(shownPath, SystemErrorText(renameError));
     }
     return Outcome::Done();
+}
+
+} // namespace
+
+Outcome WriteFileAtomically(const QString& path, const QByteArray& bytes, LinkAtName link) {
+    const Target target = targetOf(path, link);
+    if (!target.reason.isEmpty()) {
+        return Outcome::Failed(path, target.reason);
+    }
+    const QFileInfo targetInfo(target.path);
+    // O_PATH: a folder the user may write but not list is written as before.
+    const int folder = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(),
+                              O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return Outcome::Failed(path, SystemErrorText(errno));
+    }
+    const Outcome written =
+        writeIn(folder, targetInfo.absolutePath(), targetInfo.fileName(), bytes, path);
+    ::close(folder);
+    return written;
+}
+
+FolderHandle::FolderHandle(const QString& path) : m_path(path) {
+    // The path as it resolves now; from here on only the descriptor counts.
+    m_resolved = QFileInfo(path).canonicalFilePath();
+    if (m_resolved.isEmpty()) {
+        m_error = SystemErrorText(ENOENT);
+        return;
+    }
+    m_fd = ::open(QFile::encodeName(m_resolved).constData(),
+                  O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_error = SystemErrorText(errno);
+    }
+}
+
+FolderHandle::~FolderHandle() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+FolderHandle::FolderHandle(FolderHandle&& other) noexcept
+    : m_path(std::move(other.m_path)), m_resolved(std::move(other.m_resolved)),
+      m_error(std::move(other.m_error)), m_fd(std::exchange(other.m_fd, -1)) {}
+
+FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
+    if (this != &other) {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+        m_path = std::move(other.m_path);
+        m_resolved = std::move(other.m_resolved);
+        m_error = std::move(other.m_error);
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+Outcome WriteFileAtomicallyIn(const FolderHandle& folder, const QString& fileName,
+                              const QByteArray& bytes, const QString& shownPath) {
+    if (!folder.isOpen()) {
+        return Outcome::Failed(shownPath, folder.error());
+    }
+    // A name only: a path would leave the folder the handle holds.
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) ||
+        fileName == QLatin1String(".") || fileName == QLatin1String("..")) {
+        return Outcome::Failed(shownPath, SystemErrorText(EINVAL));
+    }
+    return writeIn(folder.descriptor(), folder.resolvedPath(), fileName, bytes, shownPath);
 }
 
 } // namespace platform

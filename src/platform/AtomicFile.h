@@ -33,6 +33,42 @@ enum class LinkAtName {
 Outcome WriteFileAtomically(const QString& path, const QByteArray& bytes,
                             LinkAtName link = LinkAtName::Replace);
 
+// A folder opened once, for a run that writes many files into it: every
+// file written through the handle lands in the folder that was opened, even
+// when its path is meanwhile made to name another (a link swapped in).
+// A link in the path given is followed as the path resolves when the folder
+// is opened, and never again.
+class FolderHandle {
+public:
+    explicit FolderHandle(const QString& path);
+    ~FolderHandle();
+    FolderHandle(FolderHandle&& other) noexcept;
+    FolderHandle& operator=(FolderHandle&& other) noexcept;
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // Why the folder could not be opened, in words for the user.
+    const QString& error() const { return m_error; }
+    const QString& path() const { return m_path; }
+    // The folder's path as it resolved when it was opened.
+    const QString& resolvedPath() const { return m_resolved; }
+    int descriptor() const { return m_fd; }
+
+private:
+    QString m_path;
+    QString m_resolved;
+    QString m_error;
+    int m_fd = -1;
+};
+
+// WriteFileAtomically for the file fileName (a name, no folder) in folder,
+// every step relative to the folder's handle: the temporary sibling, the
+// flush and the rename. A link at the name is replaced. shownPath names the
+// file in a failure.
+Outcome WriteFileAtomicallyIn(const FolderHandle& folder, const QString& fileName,
+                              const QByteArray& bytes, const QString& shownPath);
+
 // The temporary sibling's name for a file named targetName, in a folder whose
 // names hold at most nameMax bytes.
 QString TemporarySiblingName(const QString& targetName, qint64 process, const QString& random,

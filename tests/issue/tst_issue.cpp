@@ -79,6 +79,7 @@ private slots:
     void registerFailureKeepsTheCertificate();
     void withoutRegisterNothingIsRecorded();
     void outputFolderNumbersRepeatedNames();
+    void outputFolderSwappedForALink();
 };
 
 void TestIssue::previewSavedInTemporaryFolderAndOpened() {
@@ -414,6 +415,36 @@ void TestIssue::outputFolderNumbersRepeatedNames() {
                                  QStringLiteral("Certificate_of_Origin – 2024-03-05 – Reptile "
                                                 "House (3).pdf")}));
     QCOMPARE(entriesOf(context.registerFile).size(), std::size_t(3));
+}
+
+// The folder a run writes into is the one it opened: moved away and replaced
+// by a link to another folder meanwhile, it still takes every certificate,
+// and the other folder none.
+void TestIssue::outputFolderSwappedForALink() {
+    TempHome home;
+    FixedClock clock(Afternoon);
+    app::Context context = contextIn(home);
+    const QString output = home.file(QStringLiteral("out"));
+    const QString moved = home.file(QStringLiteral("moved"));
+    const QString elsewhere = home.file(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(output));
+    QVERIFY(QDir().mkpath(elsewhere));
+    issue::OutputFolder folder(output);
+
+    const Issued first = issue::IssueCertificate(reptileHouse(), Kind::Final, folder, context);
+    QCOMPARE(first.status, Status::Saved);
+    QVERIFY(QDir().rename(output, moved));
+    QVERIFY(QFile::link(elsewhere, output));
+
+    const Issued second = issue::IssueCertificate(reptileHouse(), Kind::Final, folder, context);
+    QCOMPARE(second.status, Status::Saved);
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QStringList written = QDir(moved).entryList(QDir::Files);
+    written.sort();
+    QCOMPARE(written, QStringList({QStringLiteral("Certificate_of_Origin – 2024-03-05 – "
+                                                  "Reptile House (2).pdf"),
+                                   FinalName}));
 }
 
 QTEST_MAIN(TestIssue)
