@@ -1,11 +1,15 @@
 // The register on any database file: opened, listed, searched, every entry
-// loaded and its record read back into the form. No crash; a file that is not
-// a usable register is never changed; an entry listed can be loaded.
+// loaded and its record read back into the form; the stock book read with
+// its chain check, its stock counted, printed, and an entry written into it.
+// No crash; a file that is not a usable register is never changed; an entry
+// listed can be loaded; a book that was intact stays intact after a write.
 #include "FuzzSupport.h"
 
 #include "form/FormModel.h"
 #include "record/TemplateFiles.h"
 #include "register/CertificateRegister.h"
+#include "stockbook/StockBookPdf.h"
+#include "stockbook/StockLedger.h"
 
 #include <QFile>
 
@@ -17,6 +21,66 @@ namespace {
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void readEntries(const CertificateRegister& certificates, const RegisterRows& rows) {
+    for (const RegisterRow& row : rows.rows) {
+        const RegisterEntryRead read = certificates.Entry(row.id);
+        if (read.outcome.done() && !read.entry) {
+            FuzzFailure("a listed entry cannot be found");
+        }
+        if (!read.entry) {
+            continue;
+        }
+        const TemplateLoadResult record =
+            ReadTemplateText(read.entry->record, QStringLiteral("register"));
+        if (record.outcome.status == TemplateStatus::Done) {
+            form::FormModel form;
+            form.Load(record.record);
+            [[maybe_unused]] const CertificateRecord loaded = form.Record();
+        }
+    }
+}
+
+// The book read, its stock counted and printed; the entries read.
+StockBookRead readBook(const CertificateRegister& certificates) {
+    StockBookRead book = certificates.StockBook();
+    if (!book.outcome.done()) {
+        return book;
+    }
+    const StockLedger ledger(book.entries);
+    [[maybe_unused]] const std::vector<SpeciesStock> stock = ledger.Stock();
+    StockBookPrint print;
+    print.keeperName = QStringLiteral("Eva Nováková");
+    print.period = BookPeriod::All();
+    print.printedOn = QDate(2026, 12, 13);
+    print.check = book.check;
+    const platform::PdfDocument::Rendered rendered = DrawStockBook(ledger, print).render();
+    if (!rendered.error.isEmpty() || rendered.bytes.isEmpty()) {
+        FuzzFailure("the stock book cannot be printed");
+    }
+    return book;
+}
+
+// An arrival by hand, as "New Arrival..." writes it.
+void writeArrival(CertificateRegister& certificates, const StockBookRead& before) {
+    StockEntry arrival;
+    arrival.kind = EntryKind::Acquired;
+    arrival.day = QDate(2026, 12, 13);
+    arrival.species = QStringLiteral("Testudo hermanni");
+    arrival.count.males = 1;
+    const Outcome added = certificates.AddStockEntry(arrival);
+    if (!added.done()) {
+        if (added.reason().isEmpty()) {
+            FuzzFailure("a refused entry without a reason");
+        }
+        return;
+    }
+    const StockBookRead after = certificates.StockBook();
+    if (before.check.intact() && (!after.outcome.done() || !after.check.intact() ||
+                                  after.entries.size() != before.entries.size() + 1)) {
+        FuzzFailure("an intact book is not intact after a write");
+    }
 }
 
 } // namespace
@@ -43,22 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const RegisterRows rows = certificates.Rows({});
         if (ready && rows.outcome.done()) {
-            for (const RegisterRow& row : rows.rows) {
-                const RegisterEntryRead read = certificates.Entry(row.id);
-                if (read.outcome.done() && !read.entry) {
-                    FuzzFailure("a listed entry cannot be found");
-                }
-                if (!read.entry) {
-                    continue;
-                }
-                const TemplateLoadResult record =
-                    ReadTemplateText(read.entry->record, QStringLiteral("register"));
-                if (record.outcome.status == TemplateStatus::Done) {
-                    form::FormModel form;
-                    form.Load(record.record);
-                    [[maybe_unused]] const CertificateRecord loaded = form.Record();
-                }
-            }
+            readEntries(certificates, rows);
         }
         // A search of words taken from the entries themselves, and of odd text.
         const QString words = rows.rows.empty() ? QStringLiteral("Müller % _ \" ' ; --")
@@ -66,6 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                       rows.rows.back().species.left(3);
         [[maybe_unused]] const RegisterRows found = certificates.Rows(words);
         [[maybe_unused]] const RegisterEntries entries = certificates.Entries(words);
+        if (ready) {
+            const StockBookRead book = readBook(certificates);
+            if (book.outcome.done() && !certificates.readOnly()) {
+                writeArrival(certificates, book);
+            }
+        }
     }
     if (!ready && bytesOf(file) != bytes) {
         FuzzFailure("a register that could not be used was changed");
