@@ -5,7 +5,7 @@
 // streams), compressing alone, and saving the finished bytes.
 #include "BenchRecords.h"
 
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "pdf/Certificate.h"
 #include "platform/AtomicFile.h"
 #include "platform/pdf/PdfFinish.h"
@@ -20,7 +20,7 @@ namespace {
 
 const platform::PdfDocument& importCase() {
     static const platform::PdfDocument document =
-        pdf::CertificateDocument(ImportCaseRecord(), false, globals::programVersion);
+        pdf::CertificateDocument(ImportCaseRecord(), false, ProgramVersion());
     return document;
 }
 
@@ -47,7 +47,7 @@ void Drawing(benchmark::State& state) {
     const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
         const platform::PdfDocument document =
-            pdf::CertificateDocument(record, false, globals::programVersion);
+            pdf::CertificateDocument(record, false, ProgramVersion());
         benchmark::DoNotOptimize(document.graphics().operations().data());
     }
 }

@@ -1,7 +1,7 @@
 // One certificate drawn and saved, as "Create PDF" and the command-line tool
 // make it.
 #include "BenchRecords.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include "pdf/Certificate.h"
 
@@ -21,8 +21,7 @@ void drawAndSave(benchmark::State& state, const QString& folder) {
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
     const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
-        const Outcome saved =
-            pdf::CertificateDocument(record, false, globals::programVersion).save(path);
+        const Outcome saved = pdf::CertificateDocument(record, false, ProgramVersion()).save(path);
         if (!saved.done()) {
             state.SkipWithError(saved.reason().toUtf8().constData());
             return;
@@ -34,8 +33,7 @@ void CertificateInMemory(benchmark::State& state) {
     const CertificateRecord record = ImportCaseRecord();
     qint64 size = 0;
     for (auto _ : state) {
-        const auto rendered =
-            pdf::CertificateDocument(record, false, globals::programVersion).render();
+        const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).render();
         size = rendered.bytes.size();
         benchmark::DoNotOptimize(rendered.bytes.constData());
     }
@@ -55,8 +53,7 @@ void CertificateInMemoryDistinct(benchmark::State& state) {
         record.Species += suffix;
         record.CommonName += suffix;
         record.Remark += suffix;
-        const auto rendered =
-            pdf::CertificateDocument(record, false, globals::programVersion).render();
+        const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).render();
         benchmark::DoNotOptimize(rendered.bytes.constData());
     }
 }
@@ -74,8 +71,7 @@ void CertificateToDisk(benchmark::State& state) {
 void CertificateDraftInMemory(benchmark::State& state) {
     const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
-        const auto rendered =
-            pdf::CertificateDocument(record, true, globals::programVersion).render();
+        const auto rendered = pdf::CertificateDocument(record, true, ProgramVersion()).render();
         benchmark::DoNotOptimize(rendered.bytes.constData());
     }
 }
@@ -84,8 +80,7 @@ void CertificateDraftInMemory(benchmark::State& state) {
 void CertificateThreeLongestFields(benchmark::State& state) {
     const CertificateRecord record = LongFieldsRecord();
     for (auto _ : state) {
-        const auto rendered =
-            pdf::CertificateDocument(record, false, globals::programVersion).render();
+        const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).render();
         benchmark::DoNotOptimize(rendered.bytes.constData());
     }
 }

@@ -9,8 +9,7 @@
 // Text is UTF-8 with backslash, tab and line breaks escaped (\\ \t \n \r).
 #include "BenchRecords.h"
 
-#include "app/App.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "pdf/Certificate.h"
 
 #include <QCoreApplication>
@@ -46,14 +45,13 @@ QString number(double value) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    App::SetVersionGlobals();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2) {
         QTextStream(stderr) << "usage: tesselo_page_operations OUTPUT_FILE\n";
         return 2;
     }
     const platform::PdfDocument document =
-        pdf::CertificateDocument(ImportCaseRecord(), false, globals::programVersion);
+        pdf::CertificateDocument(ImportCaseRecord(), false, ProgramVersion());
     QFile file(arguments.at(1));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         QTextStream(stderr) << file.errorString() << '\n';

@@ -1,6 +1,6 @@
 // Templates: reading one, and the record's way to a template and back.
 #include "BenchRecords.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include "record/TemplateFiles.h"
 
@@ -27,7 +27,7 @@ void TemplateRead(benchmark::State& state) {
 void TemplateWrite(benchmark::State& state) {
     const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
-        const QString text = ::TemplateText(record, globals::programVersion);
+        const QString text = ::TemplateText(record, ProgramVersion());
         benchmark::DoNotOptimize(text.constData());
     }
 }
@@ -41,7 +41,7 @@ void TemplateRoundTrip(benchmark::State& state) {
     for (auto _ : state) {
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(::TemplateText(record, globals::programVersion).toUtf8()) < 0) {
+            out.write(::TemplateText(record, ProgramVersion()).toUtf8()) < 0) {
             state.SkipWithError("cannot write the template");
             return;
         }

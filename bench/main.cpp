@@ -1,12 +1,9 @@
-#include "app/App.h"
-
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    App::SetVersionGlobals();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

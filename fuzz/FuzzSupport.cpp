@@ -1,7 +1,5 @@
 #include "FuzzSupport.h"
 
-#include "app/App.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,7 +20,6 @@ void FuzzSetUp() {
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("tesselo*=false"));
-    App::SetVersionGlobals();
     const QString base =
         QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     scratch = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tesselo-fuzz-XXXXXX"));

@@ -1,7 +1,7 @@
 // The certificate drawn from a record of fuzzed texts, numbers and flags,
 // rendered to a PDF in memory: no crash, and no failure for any text.
 #include "FuzzSupport.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include "pdf/Certificate.h"
 #include "record/CertificateRecord.h"
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         record.QuantityText = QuantityCode(record.Males, record.Females, record.UnknownSex);
     }
     const platform::PdfDocument document =
-        pdf::CertificateDocument(record, draft, globals::programVersion);
+        pdf::CertificateDocument(record, draft, ProgramVersion());
     const platform::PdfDocument::Rendered rendered = document.render();
     if (!rendered.error.isEmpty()) {
         FuzzFailure("a certificate could not be rendered");

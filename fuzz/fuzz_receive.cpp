@@ -6,7 +6,7 @@
 // and every other certificate is one, once.
 #include "FuzzSupport.h"
 
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "form/FormModel.h"
 #include "receive/ReceivedCertificate.h"
 #include "record/CertificateEnvelope.h"
@@ -68,17 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzFailure("the record text does not read back");
     }
     const Result<Envelope> rewritten = ReadCertificateEnvelope(
-        CertificateEnvelope(certificate.record, certificate.stamp, globals::programVersion));
+        CertificateEnvelope(certificate.record, certificate.stamp, ProgramVersion()));
     if (!rewritten.done() ||
-        TemplateText(rewritten.value().record, globals::programVersion) !=
-            TemplateText(certificate.record, globals::programVersion) ||
+        TemplateText(rewritten.value().record, ProgramVersion()) !=
+            TemplateText(certificate.record, ProgramVersion()) ||
         !(rewritten.value().stamp == certificate.stamp)) {
         FuzzFailure("an accepted record does not survive being written again");
     }
 
     const QString book = stockBook();
     const ArrivalOutcome arrival =
-        RecordArrival(book, certificate, ReceivedAt, globals::programVersion);
+        RecordArrival(book, certificate, ReceivedAt, ProgramVersion());
     if (certificate.stamp.draft) {
         if (arrival.status != ArrivalStatus::Refused || arrival.reason.isEmpty()) {
             FuzzFailure("a draft was recorded as an arrival");

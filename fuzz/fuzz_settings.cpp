@@ -2,7 +2,6 @@
 // program writes at quit loads back as the same two folders.
 #include "FuzzSupport.h"
 
-#include "app/Globals.h"
 #include "app/Settings.h"
 
 #include <QDir>
@@ -16,25 +15,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace globals;
-    dataFolder = ScratchFile(QStringLiteral("data"));
-    QDir().mkpath(dataFolder);
-    settingsFileName = QStringLiteral("config.json");
-    const QString file = QDir(dataFolder).filePath(settingsFileName);
+    app::Settings settings;
+    settings.context.dataFolder = ScratchFile(QStringLiteral("data"));
+    QDir().mkpath(settings.context.dataFolder);
+    const QString file = QDir(settings.context.dataFolder).filePath(QStringLiteral("config.json"));
     WriteScratch(file,
                  QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
-    documentsFolder.clear();
-    templatesFolder.clear();
-    settings::LoadSettings();
+    app::LoadSettings(settings);
 
-    if (!settings::WriteSettings()) {
+    if (!app::WriteSettings(settings)) {
         FuzzFailure("the settings cannot be written");
     }
-    const QString documents = documentsFolder;
-    const QString templates = templatesFolder;
-    settings::LoadSettings();
-    if (documentsFolder != documents || templatesFolder != templates) {
+    const QString documents = settings.documentsFolder;
+    const QString templates = settings.templatesFolder;
+    app::LoadSettings(settings);
+    if (settings.documentsFolder != documents || settings.templatesFolder != templates) {
         FuzzFailure("the written settings load back as other folders");
     }
     return 0;

@@ -2,7 +2,7 @@
 // write -> read round trip: the written text reads back, and writing that
 // record again gives the very same text.
 #include "FuzzSupport.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include "record/TemplateFiles.h"
 
@@ -35,13 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const QString text = TemplateText(first.record, globals::programVersion);
+    const QString text = TemplateText(first.record, ProgramVersion());
     WriteScratch(written, text.toUtf8());
     const TemplateLoadResult second = ReadTemplateFile(written);
     if (second.outcome.status != TemplateStatus::Done) {
         FuzzFailure("a written template does not read back");
     }
-    if (TemplateText(second.record, globals::programVersion) != text) {
+    if (TemplateText(second.record, ProgramVersion()) != text) {
         FuzzFailure("writing the read-back record changes the text");
     }
     return 0;

@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/StartupArguments.h"
 #include "app/Translations.h"
 #include "platform/TerminationSignals.h"
@@ -22,7 +21,7 @@ int main(int argc, char* argv[]) {
     if (request != StartupAction::OpenWindow) {
         // A core application carries the translation of the help text.
         QCoreApplication core(argc, argv);
-        App::InstallSystemTranslations();
+        app::InstallSystemTranslations();
         QTextStream(stdout) << (request == StartupAction::ShowVersion ? StartupVersionLine()
                                                                       : StartupHelpText())
                             << Qt::endl;
@@ -31,7 +30,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     // The interface speaks the first of the system's languages Tesselo knows.
-    App::InstallSystemTranslations();
+    app::InstallSystemTranslations();
     UseFixedColours();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tesselo.Tesselo"));
@@ -42,24 +41,23 @@ int main(int argc, char* argv[]) {
     platform::TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &application,
                      [] { QCoreApplication::exit(0); });
-    App::Opening();
+    app::Settings settings = app::Opening();
     // The language chosen in Settings, if any, replaces the system's.
-    App::InstallChosenTranslations();
+    app::InstallChosenTranslations(settings.interfaceLanguage);
     // No application display name: the window system would append it to every
     // window title ("About — Tesselo"), and each window's title is its own.
 
     // Read again after Qt has taken its own options (-platform, -style …) out.
     const StartupArguments arguments = ReadStartupArguments(QCoreApplication::arguments());
     LogIgnoredArguments(arguments);
-    globals::adminMode = DeveloperModeRequested(arguments);
-    MainWindow window(arguments.templateFile);
+    MainWindow window(settings, StartupOptionsFrom(arguments), arguments.templateFile);
     // Nobody to ask at logout: a changed form is kept for the next start.
     QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &window,
                      &MainWindow::KeepFormForRecovery);
     if (platform::TerminationSignals::Requested()) {
         // Asked to end while a start-up warning was shown: the warning's loop
         // took the signal, the main loop never ran. End as through Close.
-        App::Closing();
+        app::Closing(settings);
         return 0;
     }
     QObject::connect(&window, &MainWindow::QuitRequested, &application, &QApplication::quit,
@@ -69,19 +67,19 @@ int main(int argc, char* argv[]) {
         window.ReceiveCertificate(arguments.certificateFile);
     }
 
-    QObject::connect(&application, &QApplication::aboutToQuit, [] {
+    QObject::connect(&application, &QApplication::aboutToQuit, [&settings] {
         // Removing the previews may take a moment.
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        App::Closing();
+        app::Closing(settings);
     });
 #ifndef QT_NO_SESSIONMANAGER
     // The session may end without the program being asked to quit: the
     // settings are saved when the session manager asks. Previews stay until
     // the real quit, as the session may go on.
     QObject::connect(&application, &QGuiApplication::commitDataRequest,
-                     [](QSessionManager&) { App::SaveState(); });
+                     [&settings](QSessionManager&) { app::SaveState(settings); });
     QObject::connect(&application, &QGuiApplication::saveStateRequest,
-                     [](QSessionManager&) { App::SaveState(); });
+                     [&settings](QSessionManager&) { app::SaveState(settings); });
 #endif
     return QApplication::exec();
 }

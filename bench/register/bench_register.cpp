@@ -1,6 +1,6 @@
 // bench_register: the register with 10,000 entries. Opening the window (and
 // its table), answering a search, and recording one more certificate.
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "register/CertificateRegister.h"
 #include "register/PendingCertificate.h"
 #include "register/RegisterTableModel.h"
@@ -59,7 +59,7 @@ void fill(const QString& file) {
         record.CertificatePlace = i % 2 ? QStringLiteral("Hamburg") : QStringLiteral("Brno");
         entries.push_back(EntryFor(record,
                                    QStringLiteral("/home/keeper/Certificates/c%1.pdf").arg(i),
-                                   start.addSecs(3600LL * i), globals::programVersion));
+                                   start.addSecs(3600LL * i), ProgramVersion()));
     }
     if (!certificates.AddAll(entries).done()) {
         qFatal("cannot fill the register");
@@ -91,6 +91,14 @@ const QString& dataFolder() {
     return path;
 }
 
+// The window's settings on that data folder.
+app::Settings settingsOnDataFolder() {
+    app::Settings settings;
+    settings.context.dataFolder = dataFolder();
+    settings.context.registerFile = RegisterFileIn(dataFolder());
+    return settings;
+}
+
 void OpenTable(benchmark::State& state) {
     const QString file = RegisterFileIn(dataFolder());
     for (auto _ : state) {
@@ -101,8 +109,8 @@ void OpenTable(benchmark::State& state) {
 BENCHMARK(OpenTable)->Unit(benchmark::kMillisecond);
 
 void OpenWindow(benchmark::State& state) {
-    globals::dataFolder = dataFolder();
-    MainWindow main;
+    app::Settings settings = settingsOnDataFolder();
+    MainWindow main(settings);
     for (auto _ : state) {
         RegisterWindow* window = RegisterWindow::ShowRegister(&main);
         QCoreApplication::processEvents();
@@ -115,8 +123,8 @@ BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
 
 // Typing into the window's search field: each text change runs the search.
 void SearchAsYouType(benchmark::State& state, const QString& text) {
-    globals::dataFolder = dataFolder();
-    MainWindow main;
+    app::Settings settings = settingsOnDataFolder();
+    MainWindow main(settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&main);
     // The window keeps its controls to itself; each carries its member's name.
     auto* search = window->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
@@ -152,7 +160,7 @@ void RecordOne(benchmark::State& state) {
     for (auto _ : state) {
         const Outcome recorded =
             RecordIssuedCertificate(file, record, QStringLiteral("/home/keeper/c.pdf"),
-                                    QDateTime::currentDateTime(), globals::programVersion);
+                                    QDateTime::currentDateTime(), ProgramVersion());
         benchmark::DoNotOptimize(recorded.done());
     }
 }
@@ -167,7 +175,7 @@ void RecordPendingThenComplete(benchmark::State& state, const QString& species) 
     record.Species = species;
     for (auto _ : state) {
         PendingCertificate entry(file, record, QStringLiteral("/home/keeper/c.pdf"),
-                                 QDateTime::currentDateTime(), globals::programVersion);
+                                 QDateTime::currentDateTime(), ProgramVersion());
         const Outcome recorded = entry.Complete();
         if (!recorded.done()) {
             state.SkipWithError("not recorded");

@@ -1,19 +1,16 @@
 #include "app/App.h"
 
-#include "app/Globals.h"
 #include "app/RemoveFolder.h"
 #include "app/Settings.h"
 #include "app/Version.h"
 #include "platform/DebugLog.h"
 #include "platform/SpecialFolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <filesystem>
 
-namespace App {
+namespace app {
 
 namespace {
 void createFolderIfMissing(const QString& path) {
@@ -26,64 +23,44 @@ void createFolderIfMissing(const QString& path) {
 }
 } // namespace
 
-QString AppNameFromExecutable(const QString& executableFileName) {
-    QString name = executableFileName;
-    name.remove(QStringLiteral("Debug"), Qt::CaseInsensitive);
-    name.remove(QStringLiteral(".exe"), Qt::CaseInsensitive);
-    return name;
-}
+Settings Opening() {
+    Settings settings;
+    Context& context = settings.context;
+    context.version = ProgramVersion();
 
-void SetVersionGlobals() {
-    globals::beta = BuildVersion.stage == BetaStage;
-    globals::programVersion = ProgrammVersionString();
-}
+    context.dataFolder = QDir(platform::applicationDataFolder()).filePath(ProgramName);
+    createFolderIfMissing(context.dataFolder);
 
-void Opening() {
-    Opening(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-}
+    context.tempFolder = QDir(context.dataFolder).filePath(QStringLiteral("temp"));
+    createFolderIfMissing(context.tempFolder);
 
-void Opening(const QString& executableFileName) {
-    using namespace globals;
+    context.defaultTemplateFile =
+        QDir(context.dataFolder).filePath(QStringLiteral("defaultTemplate.tslx"));
+    context.registerFile = RegisterFileIn(context.dataFolder);
 
-    SetVersionGlobals();
-
-    context = {programVersion, {}, {}, {}, {}};
-    templatesFolder.clear();
-    documentsFolder.clear();
-
-    appName = AppNameFromExecutable(executableFileName);
-    settingsFileName = QStringLiteral("config.json");
-
-    dataFolder = QDir(platform::applicationDataFolder()).filePath(appName);
-    createFolderIfMissing(dataFolder);
-
-    tempFolder = QDir(dataFolder).filePath(QStringLiteral("temp"));
-    createFolderIfMissing(tempFolder);
-
-    templatesFolder = platform::desktopFolder();
-    defaultTemplateFile = QDir(dataFolder).filePath(QStringLiteral("defaultTemplate.tslx"));
-    context.registerFile = app::RegisterFileIn(dataFolder);
-
-    settings::LoadSettings();
-
-    if (documentsFolder.isEmpty()) {
-        documentsFolder = platform::desktopFolder();
+    LoadSettings(settings);
+    if (settings.documentsFolder.isEmpty()) {
+        settings.documentsFolder = platform::desktopFolder();
     }
+    if (settings.templatesFolder.isEmpty()) {
+        settings.templatesFolder = platform::desktopFolder();
+    }
+    return settings;
 }
 
-void Closing() {
+void Closing(Settings& settings) {
     // At the end of a session nobody could be told; the log keeps it.
-    if (const Outcome removed = folders::RemoveEntireFolder(globals::tempFolder, false);
+    if (const Outcome removed = folders::RemoveEntireFolder(settings.context.tempFolder, false);
         !removed.done()) {
         platform::debugLog(QStringLiteral("Cannot remove the temporary folder: %1: %2")
                                .arg(removed.failure().file, removed.reason()));
     }
-    SaveState();
+    SaveState(settings);
 }
 
-void SaveState() {
+void SaveState(Settings& settings) {
     // Failures are in the debug log; at the end of a session nobody could be told.
-    [[maybe_unused]] const bool written = settings::WriteSettings();
+    [[maybe_unused]] const bool written = WriteSettings(settings);
 }
 
-} // namespace App
+} // namespace app

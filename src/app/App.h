@@ -1,29 +1,26 @@
 #pragma once
 
+#include "app/Settings.h"
+
 #include <QString>
 
-// The application's opening and closing handlers. The executables call
+// The application's opening and closing. The window's program calls
 // Opening() once before any window opens and Closing() once when quitting.
-namespace App {
+namespace app {
 
-// Runs the start-up steps with the name of the running executable.
-void Opening();
-// The same, for a given executable file name (tests, other front ends).
-void Opening(const QString& executableFileName);
+// The program's name: the window's title and the name of its data folder.
+inline const QString ProgramName = QStringLiteral("Tesselo");
+
+// Makes the data folder and its "temp" folder (a failure is logged and the
+// program goes on without them) and reads the settings file.
+Settings Opening();
 
 // Removes the previews and writes the settings. Runs once when quitting,
 // however the program is asked to end (window, menu, SIGTERM/SIGINT/SIGHUP).
-void Closing();
+void Closing(Settings& settings);
 
 // What the shutdown keeps for the next run (the settings), for a session
 // manager that asks the program to save its state before the session ends.
-void SaveState();
+void SaveState(Settings& settings);
 
-// Start-up's first step: beta from the build's stage and the version text in
-// programVersion. Front ends that need no data folder run only this.
-void SetVersionGlobals();
-
-// The executable's file name without "Debug" and ".exe", in any letter case.
-QString AppNameFromExecutable(const QString& executableFileName);
-
-} // namespace App
+} // namespace app

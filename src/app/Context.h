@@ -1,19 +1,21 @@
 #pragma once
 
+#include "app/Version.h"
+
 #include <QString>
 
 namespace app {
 
 // What the libraries below are told about the run: the version text and the
-// folders and files the program keeps. Made once at start (App::Opening for
+// folders and files the program keeps. Made once at start (app::Opening for
 // the window, the tool's own start for tesselo-certificate) and handed down,
 // so that no library reads a global.
 struct Context {
-    QString version;             // "1.00.00": the certificate's footer, a template's version
-    QString dataFolder;          // settings, default template, register
-    QString tempFolder;          // previews; removed when the program ends
-    QString defaultTemplateFile; // filled in when the window opens
-    QString registerFile;        // the register of issued certificates; empty: none is kept
+    QString version = ProgramVersion(); // the certificate's footer, a template's version
+    QString dataFolder;                 // settings, default template, register
+    QString tempFolder;                 // previews; removed when the program ends
+    QString defaultTemplateFile;        // filled in when the window opens
+    QString registerFile;               // the register of issued certificates; empty: none is kept
 };
 
 // The register in a data folder; empty for no folder.

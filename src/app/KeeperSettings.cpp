@@ -1,10 +1,8 @@
 #include "app/KeeperSettings.h"
 
-#include "app/Globals.h"
-
 #include "platform/DebugLog.h"
 
-namespace settings {
+namespace app {
 
 namespace {
 const char* const RecordKey = "RecordInRegister";
@@ -15,16 +13,16 @@ bool IsKnownLanguage(const QString& code) {
 }
 } // namespace
 
-void ResetKeeperSettings() {
-    globals::recordInRegister = true;
-    globals::interfaceLanguage.clear();
+void ResetKeeperSettings(Settings& settings) {
+    settings.recordInRegister = true;
+    settings.interfaceLanguage.clear();
 }
 
-void ReadKeeperSettings(const nlohmann::ordered_json& object) {
-    ResetKeeperSettings();
+void ReadKeeperSettings(const nlohmann::ordered_json& object, Settings& settings) {
+    ResetKeeperSettings(settings);
     if (const auto record = object.find(RecordKey); record != object.end()) {
         if (record->is_string() && record->get<std::string>() == "False") {
-            globals::recordInRegister = false;
+            settings.recordInRegister = false;
         } else if (!record->is_string() || record->get<std::string>() != "True") {
             platform::debugLog(QStringLiteral("Settings: \"%1\" is neither \"True\" nor \"False\"; "
                                               "certificates are recorded")
@@ -36,16 +34,16 @@ void ReadKeeperSettings(const nlohmann::ordered_json& object) {
                                  ? QString::fromStdString(language->get<std::string>())
                                  : QString();
         if (language->is_string() && IsKnownLanguage(code)) {
-            globals::interfaceLanguage = code;
+            settings.interfaceLanguage = code;
         } else {
             platform::debugLog(QStringLiteral("Settings: unknown language; the system's is used"));
         }
     }
 }
 
-void WriteKeeperSettings(nlohmann::ordered_json& object) {
-    object[RecordKey] = globals::recordInRegister ? "True" : "False";
-    object[LanguageKey] = globals::interfaceLanguage.toStdString();
+void WriteKeeperSettings(const Settings& settings, nlohmann::ordered_json& object) {
+    object[RecordKey] = settings.recordInRegister ? "True" : "False";
+    object[LanguageKey] = settings.interfaceLanguage.toStdString();
 }
 
-} // namespace settings
+} // namespace app

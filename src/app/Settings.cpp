@@ -1,6 +1,5 @@
 #include "app/Settings.h"
 
-#include "app/Globals.h"
 #include "app/JsonFile.h"
 #include "app/KeeperSettings.h"
 #include "platform/DebugLog.h"
@@ -9,18 +8,17 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace settings {
+namespace app {
 
 namespace {
 const char* const DocumentsKey = "SavePathDocuments";
 const char* const TemplatesKey = "SavePathTemplates";
 
-QString configFile() {
-    using namespace globals;
+QString configFile(const QString& dataFolder) {
     if (dataFolder.isEmpty()) {
         return {};
     }
-    return QDir(dataFolder).filePath(settingsFileName);
+    return QDir(dataFolder).filePath(QStringLiteral("config.json"));
 }
 
 // A member gives its folder unless it is missing, blank or not text.
@@ -39,13 +37,12 @@ QString folderFrom(const nlohmann::ordered_json& object, const char* key, const 
 }
 } // namespace
 
-void LoadSettings() {
-    using namespace globals;
-    const QString file = configFile();
+void LoadSettings(Settings& settings) {
+    const QString file = configFile(settings.context.dataFolder);
     if (file.isEmpty() || !QFileInfo::exists(file)) {
-        templatesFolder = platform::documentsFolder();
-        documentsFolder = platform::desktopFolder();
-        ResetKeeperSettings();
+        settings.templatesFolder = platform::documentsFolder();
+        settings.documentsFolder = platform::desktopFolder();
+        ResetKeeperSettings(settings);
         return;
     }
 
@@ -64,34 +61,33 @@ void LoadSettings() {
                                 : QStringLiteral("%1 [%2]").arg(read.error, read.detail);
         platform::debugLog(
             QStringLiteral("Settings: cannot use %1: %2; using the defaults").arg(file, why));
-        documentsFolder = platform::desktopFolder();
-        templatesFolder = platform::documentsFolder();
-        ResetKeeperSettings();
+        settings.documentsFolder = platform::desktopFolder();
+        settings.templatesFolder = platform::documentsFolder();
+        ResetKeeperSettings(settings);
         return;
     }
-    documentsFolder = folderFrom(*read.value, DocumentsKey, platform::desktopFolder());
-    templatesFolder = folderFrom(*read.value, TemplatesKey, platform::documentsFolder());
-    ReadKeeperSettings(*read.value);
+    settings.documentsFolder = folderFrom(*read.value, DocumentsKey, platform::desktopFolder());
+    settings.templatesFolder = folderFrom(*read.value, TemplatesKey, platform::documentsFolder());
+    ReadKeeperSettings(*read.value, settings);
 }
 
-bool WriteSettings() {
-    using namespace globals;
+bool WriteSettings(Settings& settings) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    object["ProgrammVersion"] = programVersion.toStdString();
+    object["ProgrammVersion"] = settings.context.version.toStdString();
     object["FormVersion"] = "1.0.0";
 
-    if (!QFileInfo(documentsFolder).isDir()) {
-        documentsFolder = platform::desktopFolder();
+    if (!QFileInfo(settings.documentsFolder).isDir()) {
+        settings.documentsFolder = platform::desktopFolder();
     }
-    object[DocumentsKey] = QDir::toNativeSeparators(documentsFolder).toStdString();
+    object[DocumentsKey] = QDir::toNativeSeparators(settings.documentsFolder).toStdString();
 
-    if (!QFileInfo(templatesFolder).isDir()) {
-        templatesFolder = platform::documentsFolder();
+    if (!QFileInfo(settings.templatesFolder).isDir()) {
+        settings.templatesFolder = platform::documentsFolder();
     }
-    object[TemplatesKey] = QDir::toNativeSeparators(templatesFolder).toStdString();
-    WriteKeeperSettings(object);
+    object[TemplatesKey] = QDir::toNativeSeparators(settings.templatesFolder).toStdString();
+    WriteKeeperSettings(settings, object);
 
-    const QString file = configFile();
+    const QString file = configFile(settings.context.dataFolder);
     if (file.isEmpty()) {
         platform::debugLog(QStringLiteral("Settings: no data folder; settings not written"));
         return false;
@@ -105,4 +101,4 @@ bool WriteSettings() {
     return true;
 }
 
-} // namespace settings
+} // namespace app

@@ -1,17 +1,36 @@
 #pragma once
 
-// The settings file "config.json" in the data folder: the documents folder and
-// the templates folder, kept from one run to the next, and the keeper's
-// choices of the Settings window (app/KeeperSettings.h).
-namespace settings {
+#include "app/Context.h"
 
-// Sets documentsFolder and templatesFolder from the file, or their
-// defaults (Desktop and Documents).
-void LoadSettings();
+#include <QString>
 
-// Writes the file from the globals, replacing it atomically. Folders that no
-// longer exist are replaced by their defaults first. Returns false (and logs)
-// when the file could not be written.
-bool WriteSettings();
+namespace app {
 
-} // namespace settings
+// What the program keeps for the keeper from one run to the next in the
+// settings file "config.json" of the data folder, beside the run's context.
+// Made once at start (app::Opening) and handed to the windows, which change
+// it as the keeper chooses; written at every quit. Folders are absolute
+// paths; an empty path means "unset".
+struct Settings {
+    Context context;
+    // Where the next certificate and the next template are saved: the
+    // keeper's last choice.
+    QString documentsFolder;
+    QString templatesFolder;
+    // Set in the Settings window: whether "Create PDF" records final
+    // certificates in the register, and the interface's language ("" for the
+    // system's, "en", "de"; spoken from the next start on).
+    bool recordInRegister = true;
+    QString interfaceLanguage;
+};
+
+// Sets the folders and the keeper's choices from the settings file in
+// settings.context.dataFolder, or their defaults (Desktop and Documents).
+void LoadSettings(Settings& settings);
+
+// Writes the settings file, replacing it atomically. Folders that no longer
+// exist are replaced by their defaults first. Returns false (and logs) when
+// the file could not be written.
+bool WriteSettings(Settings& settings);
+
+} // namespace app

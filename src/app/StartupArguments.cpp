@@ -52,7 +52,7 @@ QStringList ArgumentList(int argc, const char* const* argv) {
 }
 
 QString StartupVersionLine() {
-    return QStringLiteral("Tesselo ") + VersionText(BuildVersion, BuildVersion.stage == BetaStage);
+    return QStringLiteral("Tesselo ") + ProgramVersion();
 }
 
 QString StartupHelpText() {
@@ -80,9 +80,9 @@ QString StartupHelpText() {
         "tesselo-certificate --help");
 }
 
-bool DeveloperModeRequested(const StartupArguments& arguments) {
+StartupOptions StartupOptionsFrom(const StartupArguments& arguments) {
     const QByteArray environment = qgetenv("TESSELO_DEVELOPER");
-    return arguments.developer || (!environment.isEmpty() && environment != "0");
+    return {arguments.developer || (!environment.isEmpty() && environment != "0")};
 }
 
 void LogIgnoredArguments(const StartupArguments& arguments) {

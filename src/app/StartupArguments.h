@@ -33,10 +33,15 @@ QStringList ArgumentList(int argc, const char* const* argv);
 QString StartupVersionLine();
 QString StartupHelpText();
 
-// Whether Tesselo starts in developer mode (test values, test menus): the
-// option --developer, or the environment variable TESSELO_DEVELOPER set to
-// anything but "" or "0".
-bool DeveloperModeRequested(const StartupArguments& arguments);
+// How the window behaves for this run: made once at start from the command
+// line and the environment, and handed to the windows.
+struct StartupOptions {
+    bool developerMode = false; // test values, test menus, " \u2013 Admin" in the title
+};
+
+// The options of a start: developer mode with the option --developer, or
+// with the environment variable TESSELO_DEVELOPER set to anything but "" or "0".
+StartupOptions StartupOptionsFrom(const StartupArguments& arguments);
 
 // One debug-log line per ignored argument.
 void LogIgnoredArguments(const StartupArguments& arguments);

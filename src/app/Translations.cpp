@@ -1,6 +1,5 @@
 #include "app/Translations.h"
 
-#include "app/Globals.h"
 #include "platform/DebugLog.h"
 
 #include <QCoreApplication>
@@ -11,7 +10,7 @@
 
 #include <memory>
 
-namespace App {
+namespace app {
 
 namespace {
 
@@ -110,9 +109,9 @@ QString InstallSystemTranslations() {
     return InstallTranslations(InterfaceLanguage(QLocale::system().uiLanguages()));
 }
 
-QString InstallChosenTranslations() {
-    return globals::interfaceLanguage.isEmpty() ? InstallSystemTranslations()
-                                                : InstallTranslations(globals::interfaceLanguage);
+QString InstallChosenTranslations(const QString& chosenLanguage) {
+    return chosenLanguage.isEmpty() ? InstallSystemTranslations()
+                                    : InstallTranslations(chosenLanguage);
 }
 
 QList<LanguageChoice> LanguageChoices() {
@@ -122,4 +121,4 @@ QList<LanguageChoice> LanguageChoices() {
             {QStringLiteral("de"), QStringLiteral("Deutsch")}};
 }
 
-} // namespace App
+} // namespace app

@@ -7,7 +7,7 @@
 // translation of them, and Qt's own translation of its dialogs and buttons,
 // are installed for the first of the person's preferred languages that
 // Tesselo has been translated into.
-namespace App {
+namespace app {
 
 // The language code ("de") the interface speaks for these preferred languages
 // (best first, as QLocale::uiLanguages() gives them): the first one Tesselo
@@ -22,9 +22,9 @@ QString InstallTranslations(const QString& language);
 // Both together, for the system's preferred languages.
 QString InstallSystemTranslations();
 
-// The language chosen in Settings (globals::interfaceLanguage), or the
-// system's when none is chosen. Returns the language now spoken.
-QString InstallChosenTranslations();
+// The language chosen in Settings (Settings::interfaceLanguage), or the
+// system's when none is chosen (""). Returns the language now spoken.
+QString InstallChosenTranslations(const QString& chosenLanguage);
 
 // The languages Settings offers: the code ("" for the system's) and the name.
 struct LanguageChoice {
@@ -33,4 +33,4 @@ struct LanguageChoice {
 };
 QList<LanguageChoice> LanguageChoices();
 
-} // namespace App
+} // namespace app

@@ -1,7 +1,5 @@
 #include "app/Version.h"
 
-#include "app/Globals.h"
-
 namespace {
 QString twoDigits(int number) {
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
@@ -17,21 +15,17 @@ QString VersionText(const VersionRecord& version, bool beta) {
     return text;
 }
 
-QString ProgrammVersionString() {
-    return VersionText(BuildVersion, globals::beta);
+QString ProgramVersion() {
+    return VersionText(BuildVersion, BetaBuild);
 }
 
-QString BuildFlagsSuffix() {
-    using namespace globals;
+QString BuildFlagsSuffix(bool beta, bool developerMode) {
     QString suffix;
     if (beta) {
         suffix += QStringLiteral(" BETA");
     }
-    if (adminMode) {
+    if (developerMode) {
         suffix += QStringLiteral(" \u2013 Admin");
-    }
-    if (debugMode) {
-        suffix += QStringLiteral(" \u2013 DebugMode");
     }
     return suffix;
 }

@@ -68,13 +68,12 @@ int main(int argc, char* argv[]) {
     // No window and no display: the tool stands on the form model alone.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tesselo-certificate"));
-    App::SetVersionGlobals();
-    QCoreApplication::setApplicationVersion(ProgrammVersionString());
+    QCoreApplication::setApplicationVersion(ProgramVersion());
     // Every failure is told on stderr in plain words; the debug-log lines
     // would only repeat them (QT_LOGGING_RULES="tesselo=true" shows them).
     QLoggingCategory::setFilterRules(QStringLiteral("tesselo.warning=false"));
     // Help and messages in the language of the interface.
-    App::InstallSystemTranslations();
+    app::InstallSystemTranslations();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

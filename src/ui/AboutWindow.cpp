@@ -1,6 +1,5 @@
 #include "ui/AboutWindow.h"
 
-#include "app/Globals.h"
 #include "app/Maker.h"
 #include "app/Version.h"
 #include "platform/Clock.h"
@@ -35,9 +34,10 @@ QPointer<AboutWindow>& openAbout() {
     return window;
 }
 
-// "Version 1.00.00", followed by the marks of the build flags that are set.
-QString versionLine() {
-    return AboutWindow::tr("Version %1").arg(ProgrammVersionString()) + BuildFlagsSuffix();
+// "Version 1.00.00", followed by the marks of the flags that are set.
+QString versionLine(const StartupOptions& options) {
+    return AboutWindow::tr("Version %1").arg(ProgramVersion()) +
+           BuildFlagsSuffix(BetaBuild, options.developerMode);
 }
 
 // The notice lines: the copyright, its span of years running from the first
@@ -53,11 +53,13 @@ QString copyrightLine(int year) {
 
 } // namespace
 
-AboutWindow* AboutWindow::ShowAbout(QWidget* mainWindow) {
-    return ShowSingleWindow(openAbout(), [mainWindow] { return new AboutWindow(mainWindow); });
+AboutWindow* AboutWindow::ShowAbout(QWidget* mainWindow, const StartupOptions& options) {
+    return ShowSingleWindow(openAbout(),
+                            [mainWindow, options] { return new AboutWindow(mainWindow, options); });
 }
 
-AboutWindow::AboutWindow(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
+AboutWindow::AboutWindow(QWidget* mainWindow, const StartupOptions& options)
+    : QWidget(mainWindow, SecondaryWindowFlags), m_options(options) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("About Tesselo"));
     setFixedSize(523, 329);
@@ -114,7 +116,7 @@ void AboutWindow::Opening(const QWidget* mainWindow) {
         CentreOnMainScreen(this);
     }
     ApplyWindowStyle(this);
-    lblProgrammVersion->setText(versionLine());
+    lblProgrammVersion->setText(versionLine(m_options));
     lblCopyright->setText(copyrightLine(platform::now().date().year()));
     lblDonation->setText(donationText(!Maker::DonationPage().isEmpty()));
 }

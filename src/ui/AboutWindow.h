@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/StartupArguments.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,12 +16,15 @@ class AboutWindow : public QWidget {
 public:
     // Opens the About window centred on the main window, or brings the open
     // one to the front. Returns at once; the window belongs to the main
-    // window and is discarded when closed.
-    static AboutWindow* ShowAbout(QWidget* mainWindow);
+    // window and is discarded when closed. The version line shows the build
+    // flags and options' developer mode.
+    static AboutWindow* ShowAbout(QWidget* mainWindow, const StartupOptions& options);
 
 private:
-    explicit AboutWindow(QWidget* mainWindow);
+    AboutWindow(QWidget* mainWindow, const StartupOptions& options);
     void Opening(const QWidget* mainWindow);
+
+    const StartupOptions m_options;
 
     QLabel* Label1;
     QLabel* lblProgrammVersion;

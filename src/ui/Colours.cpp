@@ -1,5 +1,5 @@
 #include "ui/Colours.h"
 
-QColor ToQColor(globals::Colour colour) {
+QColor ToQColor(Colour colour) {
     return QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
 }

@@ -1,8 +1,15 @@
 #pragma once
 
-#include "app/Globals.h"
-
 #include <QColor>
 
-// A colour of the global state as Qt draws it.
-QColor ToQColor(globals::Colour colour);
+// The window's own colours, as opaque RGB (0xRRGGBB).
+using Colour = quint32;
+
+inline constexpr Colour WindowBackgroundColour = 0xBEDC96;
+inline constexpr Colour PanelBackgroundColour = 0xAADC78;
+inline constexpr Colour PanelBorderColour = 0x5A8C28;
+inline constexpr Colour MenuBackgroundColour = 0x969696;
+inline constexpr Colour MenuBorderColour = 0x000000;
+
+// A colour as Qt draws it.
+QColor ToQColor(Colour colour);

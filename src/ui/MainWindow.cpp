@@ -1,8 +1,8 @@
 // The window's opening and ClearFields.
 #include "ui/MainWindow.h"
 
-#include "app/Globals.h"
 #include "record/TemplateFiles.h"
+#include "ui/Colours.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
 #include "ui/TemplateDialogs.h"
@@ -29,11 +29,11 @@ const QMargins UnframedAllowance(4, 36, 4, 4);
 const QSize MinimumShrunkSize(400, 300);
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : MainWindow(QString(), parent) {}
-
-MainWindow::MainWindow(const QString& startTemplate, QWidget* parent)
+MainWindow::MainWindow(app::Settings& settings, StartupOptions options,
+                       const QString& startTemplate, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                              Qt::CustomizeWindowHint) {
+                              Qt::CustomizeWindowHint),
+      m_settings(settings), m_options(options) {
     setObjectName(QStringLiteral("MainWindow"));
     CreateControls();
     FindFieldControls();
@@ -52,7 +52,7 @@ void MainWindow::Opening(const QString& startTemplate) {
     ResizeWindow();
 
     ApplyWindowStyle(this);
-    recMenue->setColours(globals::MenuBorderColour, globals::MenuBackgroundColour);
+    recMenue->setColours(MenuBorderColour, MenuBackgroundColour);
 
     ApplyFieldLimits();
 
@@ -77,7 +77,7 @@ void MainWindow::Opening(const QString& startTemplate) {
 }
 
 void MainWindow::LoadDefaultTemplate() {
-    QString file = globals::defaultTemplateFile;
+    QString file = m_settings.context.defaultTemplateFile;
     if (file.isEmpty() || !QFileInfo::exists(file)) {
         return;
     }
@@ -101,7 +101,7 @@ bool MainWindow::LoadStartTemplate(const QString& file) {
     if (loaded.outcome.status == TemplateStatus::Done) {
         LoadFields(loaded.record);
         // As after "Load Template": saving starts in the template's folder.
-        globals::templatesFolder = QFileInfo(file).absolutePath();
+        m_settings.templatesFolder = QFileInfo(file).absolutePath();
         return true;
     }
     if (loaded.outcome.reason.isEmpty()) {

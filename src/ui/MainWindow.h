@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Settings.h"
+#include "app/StartupArguments.h"
 #include "form/FormModel.h"
 #include "record/CertificateRecord.h"
 
@@ -26,13 +28,20 @@ class Rectangle;
 // sit at fixed positions in the content area (ContentArea()); each control
 // carries its member's name as its object name, which is how the tests
 // reach it. The panels own the controls.
+//
+// The window and the windows it opens work on settings, which outlive them,
+// and change them as the keeper chooses (folders, Settings window).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
     // Opens with startTemplate loaded instead of the default template; when it
     // cannot be read, a warning names it and the window opens as without it.
-    explicit MainWindow(const QString& startTemplate, QWidget* parent = nullptr);
+    explicit MainWindow(app::Settings& settings, StartupOptions options = {},
+                        const QString& startTemplate = {}, QWidget* parent = nullptr);
+
+    // What the window and the windows it opens work on.
+    app::Settings& settings() const { return m_settings; }
+    const StartupOptions& options() const { return m_options; }
 
     // Places the panels, sizes the window, sets the title and the developer controls.
     void ResizeWindow();
@@ -57,8 +66,8 @@ public:
     // Binds the menu bar's items, found by name, to the window's commands.
     void AddMenuHandlers();
 
-    // The title ResizeWindow gives the window, from the globals.
-    static QString TitleText();
+    // The title ResizeWindow gives the window: name, version, build flags.
+    QString TitleText() const;
 
     // MainWindowReceive.cpp: certificates received from the previous owner.
     // Shows what the certificate pdfFile holds in a window of its own, or
@@ -172,6 +181,8 @@ private:
     std::array<QWidget*, form::FieldCount> fieldControls{};
 
     // MainWindow.cpp
+    app::Settings& m_settings;
+    const StartupOptions m_options;
     void Opening(const QString& startTemplate);
     void LoadDefaultTemplate();
     bool LoadStartTemplate(const QString& file);

@@ -2,7 +2,6 @@
 // the developer aids.
 #include "ui/MainWindow.h"
 
-#include "app/Globals.h"
 #include "issue/IssueCertificate.h"
 #include "issue/PreviewFolder.h"
 #include "issue/SaveDialog.h"
@@ -67,7 +66,8 @@ void MainWindow::ConnectCommands() {
         });
     };
 
-    connect(btnAbout, &QPushButton::clicked, this, [this] { AboutWindow::ShowAbout(this); });
+    connect(btnAbout, &QPushButton::clicked, this,
+            [this] { AboutWindow::ShowAbout(this, m_options); });
     connect(btnMenue, &QPushButton::clicked, this, &MainWindow::ShowMenuPanel);
     withWaitPointer(btnLoadTemplate, [this] { LoadTemplate(); });
     withWaitPointer(btnCreatePDFpreview, [this] { CreatePdf(true); });
@@ -80,7 +80,7 @@ void MainWindow::ConnectCommands() {
     };
     fromPanel(btnTestWerte, [this] { SetTestValues(); });
     fromPanel(btnClearFields, [this] { ConfirmClearFields(); });
-    fromPanel(btnSetting, [this] { SettingsWindow::ShowSetting(this); });
+    fromPanel(btnSetting, [this] { SettingsWindow::ShowSetting(this, m_settings); });
     fromPanel(btnSaveAsDefault, [this] {
         WaitPointer wait(btnSaveAsDefault);
         SaveTemplate(true);
@@ -171,8 +171,8 @@ void MainWindow::AddMenuHandlers() {
             command();
         };
     };
-    bind("mnbAbout", [this] { AboutWindow::ShowAbout(this); });
-    bind("mnbSetting", [this] { SettingsWindow::ShowSetting(this); });
+    bind("mnbAbout", [this] { AboutWindow::ShowAbout(this, m_options); });
+    bind("mnbSetting", [this] { SettingsWindow::ShowSetting(this, m_settings); });
     bind("SaveTemplate", withWaitPointer([this] { SaveTemplate(false); }));
     bind("LoadTemplate", withWaitPointer([this] { LoadTemplate(); }));
     bind("SaveAsDefault", withWaitPointer([this] { SaveTemplate(true); }));
@@ -257,7 +257,7 @@ void MainWindow::LoadTemplate() {
     if (!MayReplaceForm()) {
         return;
     }
-    const TemplateLoadResult loaded = TemplateLoadFormA(globals::templatesFolder, false);
+    const TemplateLoadResult loaded = TemplateLoadFormA(m_settings.templatesFolder, false);
     switch (loaded.outcome.status) {
     case TemplateStatus::Done:
         LoadForm(loaded.record);
@@ -273,9 +273,9 @@ void MainWindow::LoadTemplate() {
 
 bool MainWindow::SaveTemplate(bool asDefault) {
     const std::optional<QString> file =
-        asDefault ? std::optional(globals::defaultTemplateFile) : std::nullopt;
+        asDefault ? std::optional(m_settings.context.defaultTemplateFile) : std::nullopt;
     const TemplateOutcome outcome =
-        TemplateWriteFormA(RecordFromControls(), globals::templatesFolder, file);
+        TemplateWriteFormA(RecordFromControls(), m_settings.templatesFolder, file);
     if (outcome.status == TemplateStatus::Failed) {
         ShowTemplateWarning(tr("The template could not be saved."), outcome);
     }
@@ -287,11 +287,13 @@ bool MainWindow::SaveTemplate(bool asDefault) {
 
 bool MainWindow::CreatePdf(bool draft) {
     const CertificateRecord record = RecordFromControls();
-    app::Context context = globals::context;
+    app::Context context = m_settings.context;
     // The keeper may keep no register (Settings).
-    context.registerFile = globals::recordInRegister ? RegisterWindow::RegisterFile() : QString();
+    if (!m_settings.recordInRegister) {
+        context.registerFile.clear();
+    }
     issue::PreviewFolder previews(context.tempFolder);
-    issue::SaveDialog saveDialog(globals::documentsFolder);
+    issue::SaveDialog saveDialog(m_settings.documentsFolder);
     const issue::Issued issued =
         issue::IssueCertificate(record, draft ? issue::Kind::Draft : issue::Kind::Final,
                                 draft ? static_cast<issue::Destination&>(previews) : saveDialog,
@@ -305,7 +307,7 @@ bool MainWindow::CreatePdf(bool draft) {
                         tr("No program is set up to open PDF files. Open the file "
                            "with a PDF viewer of your choice."));
     }
-    RegisterWindow::CertificateIssued(issued);
+    RegisterWindow::CertificateIssued(issued, context.dataFolder);
     return issued.status == issue::Issued::Status::Saved;
 }
 

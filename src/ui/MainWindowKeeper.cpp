@@ -3,7 +3,6 @@
 // form kept at logout, the keyboard reaching every command.
 #include "ui/MainWindow.h"
 
-#include "app/Globals.h"
 #include "platform/Dialogs.h"
 #include "record/TemplateFiles.h"
 #include "ui/AddressAreaGuard.h"
@@ -112,7 +111,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString MainWindow::FormSnapshot() const {
-    return TemplateText(RecordFromControls(), globals::programVersion);
+    return TemplateText(RecordFromControls(), m_settings.context.version);
 }
 
 void MainWindow::MarkFormUnchanged() {
@@ -193,7 +192,7 @@ bool MainWindow::OpenTemplateFromOutside(const QString& file) {
         return false;
     }
     LoadForm(loaded.record);
-    globals::templatesFolder = QFileInfo(file).absolutePath();
+    m_settings.templatesFolder = QFileInfo(file).absolutePath();
     return true;
 }
 
@@ -214,12 +213,12 @@ bool MainWindow::ConfirmIncompleteForm() {
 
 void MainWindow::KeepFormForRecovery() {
     if (FormChanged()) {
-        (void)recovery::Keep(RecordFromControls(), globals::dataFolder);
+        (void)recovery::Keep(RecordFromControls(), m_settings.context);
     }
 }
 
 void MainWindow::OfferRecoveredForm() {
-    const std::optional<CertificateRecord> kept = recovery::Take(globals::dataFolder);
+    const std::optional<CertificateRecord> kept = recovery::Take(m_settings.context.dataFolder);
     if (!kept) {
         return;
     }
@@ -238,7 +237,7 @@ void MainWindow::ApplyDeveloperMode() {
     // Without developer mode the panel has no "Test Values" (the other
     // buttons move up into its place) and "About" no test menu.
     constexpr int step = 37;
-    const bool developer = globals::adminMode;
+    const bool developer = m_options.developerMode;
     btnAbout->setContextMenuPolicy(developer ? Qt::CustomContextMenu : Qt::NoContextMenu);
     btnTestWerte->setVisible(developer);
     int top = developer ? 7 : 7 - step;

@@ -1,7 +1,7 @@
 // The window's title, its developer controls and the stack of panels.
 #include "ui/MainWindow.h"
 
-#include "app/Globals.h"
+#include "app/App.h"
 #include "app/Version.h"
 #include "ui/Rectangle.h"
 
@@ -10,18 +10,17 @@
 #include <QPushButton>
 #include <QToolButton>
 
-QString MainWindow::TitleText() {
-    using namespace globals;
-    return appName + QStringLiteral(" - V") + ProgrammVersionString() + BuildFlagsSuffix();
+QString MainWindow::TitleText() const {
+    return app::ProgramName + QStringLiteral(" - V") + ProgramVersion() +
+           BuildFlagsSuffix(BetaBuild, m_options.developerMode);
 }
 
 void MainWindow::ResizeWindow() {
     constexpr int m = 5;
-    using globals::adminMode;
 
     const QString title = TitleText();
-    btnTest->setVisible(adminMode);
-    bvbMenue->setVisible(adminMode);
+    btnTest->setVisible(m_options.developerMode);
+    bvbMenue->setVisible(m_options.developerMode);
     ApplyDeveloperMode();
     setWindowTitle(title);
 

@@ -2,7 +2,6 @@
 // menu item and a PDF dropped on the window all end in a receive window.
 #include "ui/MainWindow.h"
 
-#include "app/Globals.h"
 #include "register/CertificateRegister.h"
 #include "ui/ReceiveWindow.h"
 
@@ -32,13 +31,13 @@ QStringList droppedPdfs(const QMimeData* data) {
 
 void MainWindow::ReceiveCertificate(const QString& pdfFile) {
     ReceiveWindow::ShowCertificate(
-        this, pdfFile, RegisterFileIn(globals::dataFolder),
+        this, pdfFile, m_settings.context,
         [this](const CertificateRecord& record) { return LoadReceivedRecord(record); });
 }
 
 void MainWindow::AskReceiveCertificate() {
     ReceiveWindow::AskAndShow(
-        this, receiveFolder, RegisterFileIn(globals::dataFolder),
+        this, receiveFolder, m_settings.context,
         [this](const CertificateRecord& record) { return LoadReceivedRecord(record); });
 }
 

@@ -1,6 +1,5 @@
 #include "ui/ReceiveWindow.h"
 
-#include "app/Globals.h"
 #include "form/FieldNames.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -66,7 +65,7 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
 } // namespace
 
 ReceiveWindow* ReceiveWindow::ShowCertificate(QWidget* mainWindow, const QString& pdfFile,
-                                              const QString& registerFile,
+                                              const app::Context& context,
                                               LoadIntoFormFunction loadIntoForm) {
     const QString file = QFileInfo(pdfFile).absoluteFilePath();
     auto& windows = openWindows();
@@ -83,8 +82,8 @@ ReceiveWindow* ReceiveWindow::ShowCertificate(QWidget* mainWindow, const QString
                         QDir::toNativeSeparators(file), read.reason());
         return nullptr;
     }
-    auto* window = new ReceiveWindow(mainWindow, std::move(read.value()), registerFile,
-                                     std::move(loadIntoForm));
+    auto* window =
+        new ReceiveWindow(mainWindow, std::move(read.value()), context, std::move(loadIntoForm));
     windows.emplace_back(window);
     window->show();
     window->activateWindow();
@@ -92,7 +91,7 @@ ReceiveWindow* ReceiveWindow::ShowCertificate(QWidget* mainWindow, const QString
 }
 
 ReceiveWindow* ReceiveWindow::AskAndShow(QWidget* mainWindow, QString& folder,
-                                         const QString& registerFile,
+                                         const app::Context& context,
                                          LoadIntoFormFunction loadIntoForm) {
     const auto chosen = platform::askOpenFile(
         {tr("Receive"),
@@ -104,14 +103,14 @@ ReceiveWindow* ReceiveWindow::AskAndShow(QWidget* mainWindow, QString& folder,
         return nullptr;
     }
     folder = QFileInfo(*chosen).absolutePath();
-    return ShowCertificate(mainWindow, *chosen, registerFile, std::move(loadIntoForm));
+    return ShowCertificate(mainWindow, *chosen, context, std::move(loadIntoForm));
 }
 
 ReceiveWindow::ReceiveWindow(QWidget* mainWindow, ReceivedCertificate certificate,
-                             const QString& registerFile, LoadIntoFormFunction loadIntoForm)
+                             const app::Context& context, LoadIntoFormFunction loadIntoForm)
     : QWidget(mainWindow, Qt::Window), m_certificate(std::move(certificate)),
-      m_registerFile(registerFile), m_loadIntoForm(std::move(loadIntoForm)),
-      m_mainWindow(mainWindow) {
+      m_registerFile(context.registerFile), m_version(context.version),
+      m_loadIntoForm(std::move(loadIntoForm)), m_mainWindow(mainWindow) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("ReceiveWindow"));
     setWindowTitle(tr("Received Certificate"));
@@ -277,7 +276,7 @@ void ReceiveWindow::ShowState() {
 
 void ReceiveWindow::AddToStockBook() {
     const ArrivalOutcome added =
-        RecordArrival(m_registerFile, m_certificate, platform::now(), globals::programVersion);
+        RecordArrival(m_registerFile, m_certificate, platform::now(), m_version);
     switch (added.status) {
     case ArrivalStatus::Recorded:
         // An open stock book shows the arrival at once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Context.h"
 #include "receive/ReceivedCertificate.h"
 
 #include <QWidget>
@@ -24,14 +25,14 @@ public:
     // Reads the certificate pdfFile and shows it in a window of its own, or
     // brings the window already showing it to the front. A file that cannot
     // be read is named with the reason in a warning, and nothing is shown
-    // (nullptr).
+    // (nullptr). An arrival goes into context's register, in its version.
     static ReceiveWindow* ShowCertificate(QWidget* mainWindow, const QString& pdfFile,
-                                          const QString& registerFile,
+                                          const app::Context& context,
                                           LoadIntoFormFunction loadIntoForm);
     // File › "Receive Certificate…": asks for the PDF, starting in folder
     // (which becomes the chosen file's folder), and shows it.
     static ReceiveWindow* AskAndShow(QWidget* mainWindow, QString& folder,
-                                     const QString& registerFile,
+                                     const app::Context& context,
                                      LoadIntoFormFunction loadIntoForm);
 
     const ReceivedCertificate& certificate() const { return m_certificate; }
@@ -48,7 +49,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    ReceiveWindow(QWidget* mainWindow, ReceivedCertificate certificate, const QString& registerFile,
+    ReceiveWindow(QWidget* mainWindow, ReceivedCertificate certificate, const app::Context& context,
                   LoadIntoFormFunction loadIntoForm);
     void CreateControls();
     void ShowCertificateTexts();
@@ -56,6 +57,7 @@ private:
 
     ReceivedCertificate m_certificate;
     QString m_registerFile;
+    QString m_version; // the program's, in the stock book's entries
     LoadIntoFormFunction m_loadIntoForm;
     QWidget* m_mainWindow;
 

@@ -1,6 +1,5 @@
 #include "ui/RecoveryTemplate.h"
 
-#include "app/Globals.h"
 #include "platform/AtomicFile.h"
 #include "platform/DebugLog.h"
 #include "record/TemplateFiles.h"
@@ -16,13 +15,13 @@ QString RecoveryFile(const QString& dataFolder) {
                                 : QDir(dataFolder).filePath(QStringLiteral("recovery.tslx"));
 }
 
-bool Keep(const CertificateRecord& record, const QString& dataFolder) {
-    const QString file = RecoveryFile(dataFolder);
+bool Keep(const CertificateRecord& record, const app::Context& context) {
+    const QString file = RecoveryFile(context.dataFolder);
     if (file.isEmpty()) {
         return false;
     }
     const Outcome written =
-        platform::WriteFileAtomically(file, TemplateText(record, globals::programVersion).toUtf8());
+        platform::WriteFileAtomically(file, TemplateText(record, context.version).toUtf8());
     if (!written.done()) {
         platform::debugLog(
             QStringLiteral("The form could not be kept in %1: %2").arg(file, written.reason()));

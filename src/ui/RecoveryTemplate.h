@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Context.h"
 #include "record/CertificateRecord.h"
 
 #include <QString>
@@ -13,8 +14,9 @@ namespace recovery {
 
 QString RecoveryFile(const QString& dataFolder);
 
-// Writes record as the recovery template; false (and a debug-log line) when it fails.
-bool Keep(const CertificateRecord& record, const QString& dataFolder);
+// Writes record as the recovery template into context's data folder, in
+// context's version; false (and a debug-log line) when it fails.
+bool Keep(const CertificateRecord& record, const app::Context& context);
 
 // The kept form, if there is one that can be read. The file is removed
 // either way: it is offered once.

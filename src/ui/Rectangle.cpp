@@ -6,7 +6,7 @@
 
 Rectangle::Rectangle(QWidget* parent) : QFrame(parent) {}
 
-void Rectangle::setColours(globals::Colour border, globals::Colour fill) {
+void Rectangle::setColours(Colour border, Colour fill) {
     m_border = border;
     m_fill = fill;
     update();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Globals.h"
+#include "ui/Colours.h"
 
 #include <QFrame>
 
@@ -11,9 +11,9 @@ class Rectangle : public QFrame {
 public:
     explicit Rectangle(QWidget* parent = nullptr);
 
-    void setColours(globals::Colour border, globals::Colour fill);
-    globals::Colour borderColour() const { return m_border; }
-    globals::Colour fillColour() const { return m_fill; }
+    void setColours(Colour border, Colour fill);
+    Colour borderColour() const { return m_border; }
+    Colour fillColour() const { return m_fill; }
 
 signals:
     void mouseEntered();
@@ -25,6 +25,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    globals::Colour m_border = globals::PanelBorderColour;
-    globals::Colour m_fill = globals::PanelBackgroundColour;
+    Colour m_border = PanelBorderColour;
+    Colour m_fill = PanelBackgroundColour;
 };

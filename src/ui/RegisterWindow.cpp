@@ -1,6 +1,5 @@
 #include "ui/RegisterWindow.h"
 
-#include "app/Globals.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/DefaultApplication.h"
@@ -49,7 +48,7 @@ const QSize WindowSize(1000, 540);
 
 RegisterWindow* RegisterWindow::ShowRegister(MainWindow* mainWindow) {
     return ShowSingleWindow(openRegister(), [mainWindow] {
-        return new RegisterWindow(mainWindow, RegisterFile());
+        return new RegisterWindow(mainWindow, mainWindow->settings().context.registerFile);
     });
 }
 
@@ -59,16 +58,11 @@ void RegisterWindow::RegisterChanged() {
     }
 }
 
-QString RegisterWindow::RegisterFile() {
-    return RegisterFileIn(globals::dataFolder);
-}
-
-void RegisterWindow::CertificateIssued(const issue::Issued& issued) {
+void RegisterWindow::CertificateIssued(const issue::Issued& issued, const QString& dataFolder) {
     if (!issued.recorded.done()) {
         const Failure& failure = issued.recorded.failure();
         ShowFileWarning(tr("The certificate was saved, but the stock book could not be updated."),
-                        failure.file.isEmpty() ? globals::dataFolder : failure.file,
-                        failure.reason);
+                        failure.file.isEmpty() ? dataFolder : failure.file, failure.reason);
     } else if (issued.registered) {
         RegisterChanged();
     }
@@ -101,7 +95,8 @@ void RegisterWindow::CreateControls() {
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(8);
     tabPages->addTab(certificatesPage, tr("Certificates"));
-    stockBook = new StockBookPanel(m_model->certificates().file(), tabPages);
+    stockBook =
+        new StockBookPanel(m_model->certificates().file(), m_mainWindow->settings(), tabPages);
     tabPages->addTab(stockBook, tr("Entries and Stock"));
 
     auto* searchRow = new QHBoxLayout;
@@ -320,7 +315,7 @@ void RegisterWindow::ExportAs(ExportKind kind) {
             {tr("The list cannot be read from the register."), read.outcome.reason()});
         return;
     }
-    QString folder = globals::documentsFolder;
+    QString folder = m_mainWindow->settings().documentsFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = platform::desktopFolder();
     }

@@ -21,17 +21,16 @@ class MainWindow;
 class RegisterWindow : public QWidget {
     Q_OBJECT
 public:
-    // Opens the window on the register in the data folder, or brings the open
-    // one to the front. Returns at once; the window belongs to the main
-    // window and is discarded when closed.
+    // Opens the window on the register of the main window's settings, or
+    // brings the open one to the front. Returns at once; the window belongs
+    // to the main window and is discarded when closed.
     static RegisterWindow* ShowRegister(MainWindow* mainWindow);
     // The open window, if any, reads the register again (an entry was added).
     static void RegisterChanged();
-    // The register file the window keeps its entries in.
-    static QString RegisterFile();
     // After a certificate was issued: the open window shows a new entry; a
-    // saved final certificate whose entry could not be written is warned of.
-    static void CertificateIssued(const issue::Issued& issued);
+    // saved final certificate whose entry could not be written is warned of
+    // (naming dataFolder when the failure names no file).
+    static void CertificateIssued(const issue::Issued& issued, const QString& dataFolder);
 
     RegisterTableModel* model() const { return m_model; }
 

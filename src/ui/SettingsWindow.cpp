@@ -1,6 +1,5 @@
 #include "ui/SettingsWindow.h"
 
-#include "app/Globals.h"
 #include "app/Settings.h"
 #include "app/Translations.h"
 #include "platform/Dialogs.h"
@@ -26,11 +25,14 @@ QPointer<SettingsWindow>& openSetting() {
 }
 } // namespace
 
-SettingsWindow* SettingsWindow::ShowSetting(QWidget* mainWindow) {
-    return ShowSingleWindow(openSetting(), [mainWindow] { return new SettingsWindow(mainWindow); });
+SettingsWindow* SettingsWindow::ShowSetting(QWidget* mainWindow, app::Settings& settings) {
+    return ShowSingleWindow(openSetting(), [mainWindow, &settings] {
+        return new SettingsWindow(mainWindow, settings);
+    });
 }
 
-SettingsWindow::SettingsWindow(QWidget* mainWindow) : QWidget(mainWindow, SecondaryWindowFlags) {
+SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
+    : QWidget(mainWindow, SecondaryWindowFlags), m_settings(settings) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Settings"));
     setFixedSize(600, 400);
@@ -63,7 +65,7 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow) : QWidget(mainWindow, Second
                              this),
                QStringLiteral("chbRecordInRegister"), QRect(20, 185, 560, 22));
     connect(chbRecordInRegister, &QCheckBox::toggled, this, [this](bool on) {
-        globals::recordInRegister = on;
+        m_settings.recordInRegister = on;
         m_changed = true;
     });
 
@@ -72,14 +74,14 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow) : QWidget(mainWindow, Second
     cmbLanguage =
         Placed(new QComboBox(this), QStringLiteral("cmbLanguage"), QRect(230, 226, 230, 25));
     lblLanguage->setBuddy(cmbLanguage);
-    for (const App::LanguageChoice& choice : App::LanguageChoices()) {
+    for (const app::LanguageChoice& choice : app::LanguageChoices()) {
         cmbLanguage->addItem(choice.name, choice.code);
     }
     lblLanguageNote =
         Placed(new QLabel(tr("A new language is spoken from the next start on."), this),
                QStringLiteral("lblLanguageNote"), QRect(230, 255, 350, 20));
     connect(cmbLanguage, &QComboBox::currentIndexChanged, this, [this](int row) {
-        globals::interfaceLanguage = cmbLanguage->itemData(row).toString();
+        m_settings.interfaceLanguage = cmbLanguage->itemData(row).toString();
         m_changed = true;
     });
 
@@ -98,17 +100,17 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow) : QWidget(mainWindow, Second
 }
 
 void SettingsWindow::ShowSettings() {
-    txtDocumentsFolder->setText(QDir::toNativeSeparators(globals::documentsFolder));
-    chbRecordInRegister->setChecked(globals::recordInRegister);
-    const int row = cmbLanguage->findData(globals::interfaceLanguage);
+    txtDocumentsFolder->setText(QDir::toNativeSeparators(m_settings.documentsFolder));
+    chbRecordInRegister->setChecked(m_settings.recordInRegister);
+    const int row = cmbLanguage->findData(m_settings.interfaceLanguage);
     cmbLanguage->setCurrentIndex(row >= 0 ? row : 0);
 }
 
 void SettingsWindow::ChooseFolder() {
     const std::optional<QString> folder =
-        platform::askFolder({tr("Folder for certificates"), globals::documentsFolder});
+        platform::askFolder({tr("Folder for certificates"), m_settings.documentsFolder});
     if (folder) {
-        globals::documentsFolder = *folder;
+        m_settings.documentsFolder = *folder;
         m_changed = true;
         txtDocumentsFolder->setText(QDir::toNativeSeparators(*folder));
     }
@@ -117,7 +119,7 @@ void SettingsWindow::ChooseFolder() {
 void SettingsWindow::closeEvent(QCloseEvent* event) {
     // A change is kept at once, not only at the next quit.
     if (m_changed) {
-        [[maybe_unused]] const bool written = settings::WriteSettings();
+        [[maybe_unused]] const bool written = app::WriteSettings(m_settings);
     }
     QWidget::closeEvent(event);
 }

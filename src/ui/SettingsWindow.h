@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Settings.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -11,21 +13,22 @@ class QPushButton;
 
 // The Settings window: the folder for certificates, whether final
 // certificates are recorded in the register, and the interface's language.
-// Each change holds at once (the language from the next start on); the
-// settings file is written when the window closes and at every quit.
+// Each change holds at once in the settings the window is given (the
+// language from the next start on); the settings file is written when the
+// window closes and at every quit.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
     // Opens the Settings window centred on the main screen, or brings the
     // open one to the front. Returns at once; the window belongs to the main
     // window (may be null) and is discarded when closed.
-    static SettingsWindow* ShowSetting(QWidget* mainWindow);
+    static SettingsWindow* ShowSetting(QWidget* mainWindow, app::Settings& settings);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit SettingsWindow(QWidget* mainWindow);
+    SettingsWindow(QWidget* mainWindow, app::Settings& settings);
     void ShowSettings();
     void ChooseFolder();
 
@@ -40,5 +43,6 @@ private:
     QComboBox* cmbLanguage;
     QLabel* lblLanguageNote;
     QPushButton* btnClose;
+    app::Settings& m_settings;
     bool m_changed = false; // a setting changed since the window opened
 };

@@ -1,6 +1,5 @@
 #include "ui/StockBookPanel.h"
 
-#include "app/Globals.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/DefaultApplication.h"
@@ -27,17 +26,15 @@
 
 namespace {
 
-QString documentsFolder() {
-    const QString folder = globals::documentsFolder;
+QString existingOrDesktop(const QString& folder) {
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : platform::desktopFolder();
 }
 
 } // namespace
 
-void KeeperFromDefaultTemplate(QString& name, QString& address) {
+void KeeperFromDefaultTemplate(const QString& file, QString& name, QString& address) {
     name.clear();
     address.clear();
-    const QString file = globals::defaultTemplateFile;
     if (file.isEmpty() || !QFileInfo::exists(file)) {
         return;
     }
@@ -57,8 +54,10 @@ void KeeperFromDefaultTemplate(QString& name, QString& address) {
     address = lines.join(QLatin1Char('\n'));
 }
 
-StockBookPanel::StockBookPanel(const QString& registerFile, QWidget* parent)
-    : QWidget(parent), m_register(std::make_unique<CertificateRegister>(registerFile)),
+StockBookPanel::StockBookPanel(const QString& registerFile, const app::Settings& settings,
+                               QWidget* parent)
+    : QWidget(parent), m_settings(settings),
+      m_register(std::make_unique<CertificateRegister>(registerFile)),
       m_model(new StockEntryTableModel(this)) {
     setObjectName(QStringLiteral("StockBookPanel"));
     auto* layout = new QVBoxLayout(this);
@@ -304,7 +303,7 @@ void StockBookPanel::ShowStock() {
 void StockBookPanel::PrintStockBook() {
     QString name;
     QString address;
-    KeeperFromDefaultTemplate(name, address);
+    KeeperFromDefaultTemplate(m_settings.context.defaultTemplateFile, name, address);
     auto* dialog = new PrintStockBookDialog(name, address, platform::now().date(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
@@ -318,7 +317,7 @@ void StockBookPanel::PrintStockBook() {
                                                    tr("Print Stock Book"),
                                                    tr("Save the stock book as"),
                                                    {tr("PDF document"), QStringLiteral("pdf")},
-                                                   documentsFolder()});
+                                                   existingOrDesktop(m_settings.documentsFolder)});
         if (!chosen) {
             return;
         }
@@ -344,7 +343,8 @@ void StockBookPanel::ExportPapers() {
         platform::showMessage(tr("The stock book holds no certificates to export."));
         return;
     }
-    const auto folder = platform::askFolder({tr("Export Papers"), documentsFolder()});
+    const auto folder =
+        platform::askFolder({tr("Export Papers"), existingOrDesktop(m_settings.documentsFolder)});
     if (!folder) {
         return;
     }

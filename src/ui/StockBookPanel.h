@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Settings.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -13,11 +15,14 @@ class StockEntryTableModel;
 // The stock book's entries in the stock book window: every arrival,
 // departure and cancellation, newest first, with the commands that write
 // entries by hand, take one back, check the book, show the stock, print the
-// book and export its papers. Holds its own connection to the register.
+// book and export its papers. Holds its own connection to the register;
+// settings (which outlive the panel) give the folder for its files and the
+// keeper's name for the printed book.
 class StockBookPanel : public QWidget {
     Q_OBJECT
 public:
-    StockBookPanel(const QString& registerFile, QWidget* parent = nullptr);
+    StockBookPanel(const QString& registerFile, const app::Settings& settings,
+                   QWidget* parent = nullptr);
     ~StockBookPanel() override;
 
     StockEntryTableModel* model() const { return m_model; }
@@ -64,10 +69,11 @@ private:
     void ShowState();
     void NewEntry(bool arrival);
 
+    const app::Settings& m_settings;
     std::unique_ptr<CertificateRegister> m_register;
     StockEntryTableModel* m_model;
 };
 
-// The keeper's name and address lines as the default template holds them
-// (its previous owner), for the printed book; empty when there is none.
-void KeeperFromDefaultTemplate(QString& name, QString& address);
+// The keeper's name and address lines as the default template file holds
+// them (its previous owner), for the printed book; empty when there is none.
+void KeeperFromDefaultTemplate(const QString& file, QString& name, QString& address);

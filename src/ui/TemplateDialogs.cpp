@@ -1,7 +1,7 @@
 #include "ui/TemplateDialogs.h"
 
 #include "app/FileNames.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
@@ -20,7 +20,7 @@ platform::FileType templateFileType() {
 
 TemplateOutcome TemplateWriteFormA(const CertificateRecord& record, QString& folder,
                                    const std::optional<QString>& file) {
-    const QString& version = globals::context.version;
+    const QString version = ProgramVersion();
     if (file && !file->isEmpty() && QFileInfo(QFileInfo(*file).absolutePath()).isDir()) {
         return WriteTemplateFile(record, *file, version);
     }

@@ -6,13 +6,13 @@
 
 #include <optional>
 
-// Templates through the file dialogs. The version written into a template is
-// the program's (app's context).
+// Templates through the file dialogs.
 
-// Writes record as a template. With file given and its folder present it is
-// written there without asking; otherwise a save dialog starts in folder.
-// folder becomes the Desktop when unset or missing (also when the dialog is
-// then cancelled), and the chosen file's folder after a successful save.
+// Writes record as a template of this build's version. With file given and
+// its folder present it is written there without asking; otherwise a save
+// dialog starts in folder. folder becomes the Desktop when unset or missing
+// (also when the dialog is then cancelled), and the chosen file's folder
+// after a successful save.
 TemplateOutcome TemplateWriteFormA(const CertificateRecord& record, QString& folder,
                                    const std::optional<QString>& file);
 

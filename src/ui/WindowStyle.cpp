@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 QPalette FixedPalette() {
-    using namespace globals;
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     const QColor button(0xEF, 0xEF, 0xEF);
@@ -64,7 +63,6 @@ void UseFixedColours() {
 }
 
 void ApplyWindowStyle(QWidget* window) {
-    using namespace globals;
     const QPalette fixed = FixedPalette();
     window->setPalette(fixed);
     window->setAutoFillBackground(true);

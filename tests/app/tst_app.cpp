@@ -1,7 +1,6 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/RemoveFolder.h"
 #include "app/Version.h"
 #include "platform/FileErrors.h"
@@ -63,50 +62,30 @@ class TestApp : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { globals::ResetToInitialValues(); }
-
-    void globalsBeforeStartUp() {
-        using namespace globals;
-        QCOMPARE(programVersion, QStringLiteral("1.00.00"));
-        QVERIFY(appName.isEmpty());
-        QCOMPARE(settingsFileName, QStringLiteral("config.json"));
-        QVERIFY(dataFolder.isEmpty());
-        QVERIFY(tempFolder.isEmpty());
-        QVERIFY(templatesFolder.isEmpty());
-        QVERIFY(defaultTemplateFile.isEmpty());
-        QVERIFY(documentsFolder.isEmpty());
-        QVERIFY(!beta);
-        QVERIFY(!adminMode);
-        QVERIFY(!debugMode);
-        QCOMPARE(WindowBackgroundColour, 0xBEDC96u);
-        QCOMPARE(PanelBackgroundColour, 0xAADC78u);
-        QCOMPARE(PanelBorderColour, 0x5A8C28u);
-        QCOMPARE(MenuBackgroundColour, 0x969696u);
-        QCOMPARE(MenuBorderColour, 0u);
-    }
-
     void firstStartOnAnEmptyHome() {
         TempHome home;
-        App::Opening(QStringLiteral("TesseloDebug"));
+        app::Settings settings = app::Opening();
 
-        using namespace globals;
+        const app::Context& context = settings.context;
         const QString data = QDir(home.dataHome()).filePath(QStringLiteral("Tesselo"));
-        QCOMPARE(appName, QStringLiteral("Tesselo"));
-        QCOMPARE(dataFolder, data);
+        QCOMPARE(context.version, ProgramVersion());
+        QCOMPARE(context.dataFolder, data);
         QVERIFY(QFileInfo(data).isDir());
-        QCOMPARE(tempFolder, data + QStringLiteral("/temp"));
-        QVERIFY(QFileInfo(tempFolder).isDir());
-        QCOMPARE(defaultTemplateFile, data + QStringLiteral("/defaultTemplate.tslx"));
-        QVERIFY(!QFileInfo::exists(defaultTemplateFile));
-        QCOMPARE(templatesFolder, home.documents());
-        QCOMPARE(documentsFolder, home.desktop());
-        QVERIFY(!beta);
+        QCOMPARE(context.tempFolder, data + QStringLiteral("/temp"));
+        QVERIFY(QFileInfo(context.tempFolder).isDir());
+        QCOMPARE(context.defaultTemplateFile, data + QStringLiteral("/defaultTemplate.tslx"));
+        QVERIFY(!QFileInfo::exists(context.defaultTemplateFile));
+        QCOMPARE(context.registerFile, data + QStringLiteral("/register.sqlite"));
+        QCOMPARE(settings.templatesFolder, home.documents());
+        QCOMPARE(settings.documentsFolder, home.desktop());
+        QVERIFY(settings.recordInRegister);
+        QCOMPARE(settings.interfaceLanguage, QString());
         QVERIFY(!QFileInfo::exists(data + QStringLiteral("/config.json")));
 
-        writeFile(tempFolder + QStringLiteral("/tmp20240305140709.pdf"));
-        App::Closing();
+        writeFile(context.tempFolder + QStringLiteral("/tmp20240305140709.pdf"));
+        app::Closing(settings);
 
-        QVERIFY(!QFileInfo::exists(tempFolder));
+        QVERIFY(!QFileInfo::exists(context.tempFolder));
         QFile config(data + QStringLiteral("/config.json"));
         QVERIFY(config.open(QIODevice::ReadOnly));
         const QByteArray text = config.readAll();
@@ -121,7 +100,7 @@ private slots:
         auto text_of = [&](const char* key) {
             return QString::fromStdString(json[key].get<std::string>());
         };
-        QCOMPARE(text_of("ProgrammVersion"), QStringLiteral("1.00.00"));
+        QCOMPARE(text_of("ProgrammVersion"), ProgramVersion());
         QCOMPARE(text_of("FormVersion"), QStringLiteral("1.0.0"));
         QCOMPARE(text_of("SavePathDocuments"), home.desktop());
         QCOMPARE(text_of("SavePathTemplates"), home.documents());
@@ -133,50 +112,26 @@ private slots:
         QDir(home.dataHome()).removeRecursively();
         writeFile(home.dataHome());
         LogCapture log;
-        App::Opening(QStringLiteral("Tesselo"));
+        app::Settings settings = app::Opening();
         QCOMPARE(log.lines().size(), 2); // the data folder and its "temp"
-        QVERIFY(log.lines().constFirst().contains(globals::dataFolder));
-        QCOMPARE(globals::documentsFolder, home.desktop());
-        QCOMPARE(globals::templatesFolder, home.documents());
-        App::Closing(); // nothing to remove; the settings cannot be written and say so
+        QVERIFY(log.lines().constFirst().contains(settings.context.dataFolder));
+        QCOMPARE(settings.documentsFolder, home.desktop());
+        QCOMPARE(settings.templatesFolder, home.documents());
+        app::Closing(settings); // nothing to remove; the settings cannot be written and say so
         QCOMPARE(log.lines().size(), 3);
     }
 
     void secondStartKeepsTheFoldersOfTheFirst() {
         TempHome home;
-        App::Opening(QStringLiteral("Tesselo"));
+        app::Settings first = app::Opening();
         const QString certificates = home.file(QStringLiteral("Certificates"));
         QDir().mkpath(certificates);
-        globals::documentsFolder = certificates;
-        App::Closing();
+        first.documentsFolder = certificates;
+        app::Closing(first);
 
-        globals::ResetToInitialValues();
-        App::Opening(QStringLiteral("Tesselo"));
-        QCOMPARE(globals::documentsFolder, certificates);
-        QCOMPARE(globals::templatesFolder, home.documents());
-    }
-
-    void appNameFromExecutable_data() {
-        QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QString>("appName");
-        QTest::newRow("plain") << "Tesselo"
-                               << "Tesselo";
-        QTest::newRow("debug build") << "TesseloDebug"
-                                     << "Tesselo";
-        QTest::newRow("windows executable") << "Tesselo.exe"
-                                            << "Tesselo";
-        QTest::newRow("both, other case") << "TesseloDEBUG.EXE"
-                                          << "Tesselo";
-        QTest::newRow("small letters") << "tesselodebug.Exe"
-                                       << "tesselo";
-        QTest::newRow("several times") << "DebugTesselo.exe.exedebug"
-                                       << "Tesselo";
-    }
-
-    void appNameFromExecutable() {
-        QFETCH(QString, fileName);
-        QFETCH(QString, appName);
-        QCOMPARE(App::AppNameFromExecutable(fileName), appName);
+        const app::Settings second = app::Opening();
+        QCOMPARE(second.documentsFolder, certificates);
+        QCOMPARE(second.templatesFolder, home.documents());
     }
 
     void versionText_data() {
@@ -201,10 +156,29 @@ private slots:
         QCOMPARE(VersionText({major, minor, revision, beta ? 2 : 3, nonRelease}, beta), text);
     }
 
-    void versionStringFollowsBetaFlag() {
-        QCOMPARE(ProgrammVersionString(), QStringLiteral("1.00.00"));
-        globals::beta = true;
-        QCOMPARE(ProgrammVersionString(), QStringLiteral("1.00.00.02"));
+    void programVersionFollowsTheBuildStage() {
+        // A beta build's version carries the non-release number as a fourth part.
+        const QStringList parts = ProgramVersion().split(QLatin1Char('.'));
+        QCOMPARE(parts.size(), BetaBuild ? 4 : 3);
+        QCOMPARE(parts.front(), QString::number(BuildVersion.major));
+        QCOMPARE(BetaBuild, BuildVersion.stage == 2);
+    }
+
+    void buildFlagsSuffix_data() {
+        QTest::addColumn<bool>("beta");
+        QTest::addColumn<bool>("developer");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("release") << false << false << "";
+        QTest::newRow("beta") << true << false << " BETA";
+        QTest::newRow("developer mode") << false << true << " \u2013 Admin";
+        QTest::newRow("both") << true << true << " BETA \u2013 Admin";
+    }
+
+    void buildFlagsSuffix() {
+        QFETCH(bool, beta);
+        QFETCH(bool, developer);
+        QFETCH(QString, suffix);
+        QCOMPARE(BuildFlagsSuffix(beta, developer), suffix);
     }
 
     void removeUnsetOrMissingFolder() {

@@ -1,7 +1,7 @@
 #include "CliFixture.h"
 
 #include "OperationLog.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include "cli/CertificateBatch.h"
 #include "record/TemplateFiles.h"
@@ -22,7 +22,7 @@ CertificateRecord RecordFor(const QString& newOwner, const QString& species) {
 
 QByteArray TemplateJson(const CertificateRecord& record, const QJsonObject& changes) {
     QJsonObject object =
-        QJsonDocument::fromJson(TemplateText(record, globals::programVersion).toUtf8()).object();
+        QJsonDocument::fromJson(TemplateText(record, ProgramVersion()).toUtf8()).object();
     for (auto it = changes.begin(); it != changes.end(); ++it) {
         object.insert(it.key(), it.value());
     }

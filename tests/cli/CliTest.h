@@ -5,8 +5,6 @@
 class CliTest : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-
     // tst_batch.cpp: good and unreadable templates, the output folder, saving
     void goodTemplate_data();
     void goodTemplate();

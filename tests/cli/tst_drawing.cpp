@@ -1,6 +1,6 @@
 #include "CliFixture.h"
 #include "CliTest.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include "TestSupport.h"
 #include "cli/CertificateBatch.h"
@@ -109,12 +109,13 @@ void CliTest::drawingEqualsWindow() {
 
         // A window of its own, as a keeper opens it, loads the template and
         // presses "Create PDF".
-        MainWindow window;
+        app::Settings settings;
+        MainWindow window(settings);
         const TemplateLoadResult read = ReadTemplateFile(file);
         window.LoadFields(read.record);
         const CertificateRecord record = window.RecordFromControls();
         const platform::PdfDocument expected =
-            pdf::CertificateDocument(record, draft, globals::programVersion);
+            pdf::CertificateDocument(record, draft, ProgramVersion());
 
         QVERIFY2(tool.record == record, c.name);
         const QString difference = FirstDifference(tool.document, expected);

@@ -3,7 +3,6 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
-#include "app/Globals.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "record/TemplateFiles.h"
 #include "ui/AboutWindow.h"
@@ -32,8 +31,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-using namespace globals;
 
 namespace {
 
@@ -119,12 +116,11 @@ class TestCommands : public QObject {
 
 private slots:
     void init() {
-        ResetToInitialValues();
         m_home = std::make_unique<TempHome>();
         m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_opened = std::make_unique<OpenRecorder>();
-        App::Opening(QStringLiteral("Tesselo"));
+        m_settings = app::Opening();
     }
 
     void cleanup() {
@@ -138,12 +134,12 @@ private slots:
     }
 
     void previewWritesADraftIntoTheTemporaryFolder() {
-        MainWindow w;
+        MainWindow w(m_settings);
         const CertificateRecord before = w.RecordFromControls();
         Control<QPushButton>(w, "btnCreatePDFpreview")->click();
 
-        const QString draft = QDir(tempFolder).filePath("tmp20240305140709.pdf");
-        QCOMPARE(filesIn(tempFolder), QStringList{"tmp20240305140709.pdf"});
+        const QString draft = QDir(m_settings.context.tempFolder).filePath("tmp20240305140709.pdf");
+        QCOMPARE(filesIn(m_settings.context.tempFolder), QStringList{"tmp20240305140709.pdf"});
         QCOMPARE(m_opened->files, QStringList{draft});
         QVERIFY(m_dialogs->saveRequests.empty());
         QVERIFY(w.RecordFromControls() == before);
@@ -151,10 +147,10 @@ private slots:
     }
 
     void previewWithoutViewerSaysWhereTheFileIs() {
-        MainWindow w;
+        MainWindow w(m_settings);
         m_opened->viewerAvailable = false;
         Control<QPushButton>(w, "btnCreatePDFpreview")->click();
-        const QString draft = QDir(tempFolder).filePath("tmp20240305140709.pdf");
+        const QString draft = QDir(m_settings.context.tempFolder).filePath("tmp20240305140709.pdf");
         QVERIFY(QFileInfo::exists(draft));
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains(draft));
@@ -165,7 +161,7 @@ private slots:
     }
 
     void createPdfWritesWhereTheDialogSays() {
-        MainWindow w;
+        MainWindow w(m_settings);
         fillSomeFields(w);
         const QString certificates = m_home->file("Certificates");
         QDir().mkpath(certificates);
@@ -178,7 +174,7 @@ private slots:
                  QStringLiteral("Certificate_of_Origin – 2024-03-05 – Reptile House.pdf"));
         QCOMPARE(request.startFolder, m_home->desktop());
         QVERIFY(QFileInfo(certificates + "/chosen.pdf").size() > 0);
-        QCOMPARE(documentsFolder, certificates);
+        QCOMPARE(m_settings.documentsFolder, certificates);
         QCOMPARE(m_opened->files, QStringList{certificates + "/chosen.pdf"});
         QCOMPARE(Control<QPushButton>(w, "btnCreatePDF")->cursor().shape(), Qt::ArrowCursor);
 
@@ -186,12 +182,12 @@ private slots:
         Control<QPushButton>(w, "btnCreatePDF")->click();
         QCOMPARE(m_dialogs->saveRequests.back().startFolder, certificates);
         QCOMPARE(filesIn(certificates), QStringList{"chosen.pdf"});
-        QCOMPARE(documentsFolder, certificates);
-        QVERIFY(filesIn(tempFolder).isEmpty());
+        QCOMPARE(m_settings.documentsFolder, certificates);
+        QVERIFY(filesIn(m_settings.context.tempFolder).isEmpty());
     }
 
     void failedCertificateIsShown() {
-        MainWindow w;
+        MainWindow w(m_settings);
         Control<QLineEdit>(w, "txtAName")->setText(QStringLiteral("Anna"));
         Control<QLineEdit>(w, "txtSpecies")->setText(QStringLiteral("Pogona vitticeps"));
         m_dialogs->saveAnswers = {m_home->file("missing/folder/c.pdf")};
@@ -199,7 +195,7 @@ private slots:
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains("missing/folder/c.pdf"));
         QVERIFY(m_opened->files.isEmpty());
-        QCOMPARE(documentsFolder, m_home->desktop());
+        QCOMPARE(m_settings.documentsFolder, m_home->desktop());
         QCOMPARE(Control<QPushButton>(w, "btnCreatePDF")->cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -228,8 +224,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, item);
         // Without its folder the default template is saved through the dialog.
-        defaultTemplateFile = m_home->file("missing/defaultTemplate.tslx");
-        MainWindow w;
+        m_settings.context.defaultTemplateFile = m_home->file("missing/defaultTemplate.tslx");
+        MainWindow w(m_settings);
         if (button == QLatin1String("btnCreatePDF")) {
             // A form without owner or species would be asked about first.
             Control<QLineEdit>(w, "txtAName")->setText(QStringLiteral("Anna"));
@@ -256,7 +252,7 @@ private slots:
     void saveAsDefaultIsLoadedByTheNextWindow() {
         CertificateRecord saved;
         {
-            MainWindow w;
+            MainWindow w(m_settings);
             fillSomeFields(w);
             saved = w.RecordFromControls();
             Control<QPushButton>(w, "btnSaveAsDefault")->click();
@@ -264,16 +260,16 @@ private slots:
             QCOMPARE(Control<QPushButton>(w, "btnSaveAsDefault")->cursor().shape(),
                      Qt::ArrowCursor);
         }
-        QVERIFY(QFileInfo::exists(defaultTemplateFile));
-        QCOMPARE(templatesFolder, m_home->documents());
+        QVERIFY(QFileInfo::exists(m_settings.context.defaultTemplateFile));
+        QCOMPARE(m_settings.templatesFolder, m_home->documents());
 
-        MainWindow next;
+        MainWindow next(m_settings);
         QVERIFY(next.RecordFromControls() == saved);
         QCOMPARE(Control<QComboBox>(next, "cmbHerkunft")->currentIndex(), 2);
     }
 
     void saveTemplateThroughTheDialog() {
-        MainWindow w;
+        MainWindow w(m_settings);
         fillSomeFields(w);
         const QString other = m_home->file("Templates");
         QDir().mkpath(other);
@@ -284,16 +280,16 @@ private slots:
                  QStringLiteral("20240305 - Reptile House"));
         QCOMPARE(m_dialogs->saveRequests.front().startFolder, m_home->documents());
         QVERIFY(QFileInfo::exists(other + "/clutch.tslx"));
-        QCOMPARE(templatesFolder, other);
+        QCOMPARE(m_settings.templatesFolder, other);
 
         Control<QPushButton>(w, "btnSaveTemplate")->click();
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains("gone/t.tslx"));
-        QCOMPARE(templatesFolder, other);
+        QCOMPARE(m_settings.templatesFolder, other);
     }
 
     void loadTemplateCancelledOrUnreadableKeepsTheForm() {
-        MainWindow w;
+        MainWindow w(m_settings);
         fillSomeFields(w);
         const CertificateRecord before = w.RecordFromControls();
         const QString bad = m_home->file("bad.tslx");
@@ -329,18 +325,17 @@ private slots:
         QCOMPARE(TemplateWriteFormA(record, unused, folder + "/t.tslx").status,
                  TemplateStatus::Done);
 
-        MainWindow w;
+        MainWindow w(m_settings);
         m_dialogs->openAnswers = {folder + "/t.tslx"};
         Control<QPushButton>(w, "btnLoadTemplate")->click();
         QCOMPARE(Control<QLineEdit>(w, "txtSpecies")->text(), QStringLiteral("Testudo hermanni"));
         QCOMPARE(Control<QComboBox>(w, "cmbHerkunft")->currentIndex(), 3);
-        QCOMPARE(templatesFolder, folder);
+        QCOMPARE(m_settings.templatesFolder, folder);
         QCOMPARE(m_dialogs->openRequests.front().startFolder, m_home->documents());
     }
 
     void menuPanelComesAndGoes() {
-        adminMode = true; // the panel with all five buttons
-        MainWindow w;
+        MainWindow w(m_settings, {.developerMode = true}); // the panel with all five buttons
         auto* panel = Control<Rectangle>(w, "recMenue");
         auto* timer = Control<QTimer>(w, "TimerMenue");
         QVERIFY(!panel->isVisible());
@@ -423,8 +418,7 @@ private slots:
             RealDialogs(const RealDialogs&) = delete;
             RealDialogs& operator=(const RealDialogs&) = delete;
         } real;
-        adminMode = true; // "Test Values" is a developer aid
-        MainWindow w;
+        MainWindow w(m_settings, {.developerMode = true}); // "Test Values" is a developer aid
         auto* panel = Control<Rectangle>(w, "recMenue");
         auto* timer = Control<QTimer>(w, "TimerMenue");
         w.show();
@@ -472,7 +466,7 @@ private slots:
     }
 
     void clearFieldsAsksFirst() {
-        MainWindow w;
+        MainWindow w(m_settings);
         fillSomeFields(w);
         const CertificateRecord filled = w.RecordFromControls();
         m_dialogs->confirmAnswers = {false, true};
@@ -485,14 +479,14 @@ private slots:
         QCOMPARE(question.explanation, QStringLiteral("Your current values will be lost."));
 
         Control<QPushButton>(w, "btnClearFields")->click();
-        MainWindow fresh;
+        MainWindow fresh(m_settings);
         QVERIFY(w.RecordFromControls() == fresh.RecordFromControls());
         QVERIFY(!Control<QLineEdit>(w, "txtDate")->isEnabled());
         QCOMPARE(Control<QLabel>(w, "lblSexDisplayed")->text(), QStringLiteral("0,0"));
     }
 
     void testValuesAskFirst() {
-        MainWindow w;
+        MainWindow w(m_settings);
         Control<QComboBox>(w, "cmbHerkunft")->setCurrentIndex(2);
         Control<QLineEdit>(w, "txtImportCountry")->setText(QStringLiteral("Ghana"));
         Control<QLineEdit>(w, "txtImportPermitNo")->setText(QStringLiteral("P-77"));
@@ -567,7 +561,7 @@ private slots:
     }
 
     void menuItemsRunTheCommands() {
-        MainWindow w;
+        MainWindow w(m_settings);
         for (const auto& [name, key] : {std::pair{"LoadTemplate", QKeySequence::Open},
                                         {"SaveTemplate", QKeySequence::Save},
                                         {"mnbQuit", QKeySequence::Quit}}) {
@@ -579,7 +573,7 @@ private slots:
 
         fillSomeFields(w);
         menuItem(w, "SaveAsDefault")->trigger();
-        QVERIFY(QFileInfo::exists(defaultTemplateFile));
+        QVERIFY(QFileInfo::exists(m_settings.context.defaultTemplateFile));
         QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
 
         m_dialogs->saveAnswers = {m_home->file("Documents/menu.tslx")};
@@ -595,7 +589,7 @@ private slots:
     }
 
     void settingsWindowFromTheMenuAndThePanel() {
-        MainWindow w;
+        MainWindow w(m_settings);
         QVERIFY(Control<QPushButton>(w, "btnSetting")->isEnabled());
         Control<QPushButton>(w, "btnSetting")->click();
         QCOMPARE(openWindows<SettingsWindow>().size(), 1);
@@ -604,7 +598,7 @@ private slots:
     }
 
     void aboutOpensOnce() {
-        MainWindow w;
+        MainWindow w(m_settings);
         Control<QPushButton>(w, "btnAbout")->click();
         menuItem(w, "mnbAbout")->trigger();
         Control<QPushButton>(w, "btnAbout")->click();
@@ -612,7 +606,7 @@ private slots:
     }
 
     void closeQuits() {
-        MainWindow w;
+        MainWindow w(m_settings);
         QSignalSpy quit(&w, &MainWindow::QuitRequested);
         Control<QPushButton>(w, "btnClose")->click();
         QCOMPARE(quit.count(), 1);
@@ -624,8 +618,7 @@ private slots:
     }
 
     void testButtonOpensTheTestWindow() {
-        adminMode = true;
-        MainWindow w;
+        MainWindow w(m_settings, {.developerMode = true});
         QVERIFY(Control<QPushButton>(w, "btnTest")->isVisibleTo(&w));
         Control<QPushButton>(w, "btnTest")->click();
         Control<QPushButton>(w, "btnTest")->click();
@@ -633,16 +626,14 @@ private slots:
     }
 
     void settingButtonForAdmin() {
-        adminMode = true;
-        MainWindow w;
+        MainWindow w(m_settings, {.developerMode = true});
         QVERIFY(Control<QPushButton>(w, "btnSetting")->isEnabled());
         Control<QPushButton>(w, "btnSetting")->click();
         QCOMPARE(openWindows<SettingsWindow>().size(), 1);
     }
 
     void aboutContextMenuOnAContextualClick() {
-        adminMode = true;
-        MainWindow w;
+        MainWindow w(m_settings, {.developerMode = true});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(!Control<QMenu>(w, "aboutContextMenu")->isVisible());
@@ -654,8 +645,7 @@ private slots:
     }
 
     void developerAidsShowTheirTagOrCaption() {
-        adminMode = true;
-        MainWindow w;
+        MainWindow w(m_settings, {.developerMode = true});
         QMenu* colours = Control<QToolButton>(w, "bvbMenue")->menu();
         QVERIFY(colours);
         QStringList captions;
@@ -692,6 +682,7 @@ private:
     std::unique_ptr<FixedClock> m_clock;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<OpenRecorder> m_opened;
+    app::Settings m_settings; // of a start in the temporary home
 };
 
 TESSELO_TEST_MAIN_ON_SCREEN(TestCommands, "1920x1080")

@@ -3,8 +3,8 @@
 #include "TestRecords.h"
 #include "TestSupport.h"
 
-#include "app/Globals.h"
 #include "app/Settings.h"
+#include "app/Version.h"
 #include "issue/IssueCertificate.h"
 #include "issue/SaveDialog.h"
 #include "pdf/Certificate.h"
@@ -57,8 +57,6 @@ class TestFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { globals::ResetToInitialValues(); }
-
     // --- writes that fail keep the old file whole and say why ----------------
 
     void fullDisk_data() {
@@ -97,14 +95,13 @@ private slots:
         } else if (writer == QLatin1String("settings")) {
             TempHome home;
             LogCapture log;
-            globals::dataFolder = QFileInfo(target).absolutePath();
-            globals::settingsFileName = name;
-            written = settings::WriteSettings();
+            app::Settings settings;
+            settings.context.dataFolder = QFileInfo(target).absolutePath();
+            written = app::WriteSettings(settings);
             reason = log.lines().join(QLatin1Char('\n'));
         } else {
             const Outcome outcome =
-                pdf::CertificateDocument(TestValuesRecord(), false, globals::programVersion)
-                    .save(target);
+                pdf::CertificateDocument(TestValuesRecord(), false, ProgramVersion()).save(target);
             written = outcome.done();
             reason = outcome.reason();
         }
@@ -293,9 +290,9 @@ private slots:
         } else if (writer == QLatin1String("settings")) {
             TempHome home;
             LogCapture log;
-            globals::dataFolder = folder.path();
-            globals::settingsFileName = QStringLiteral("config.json");
-            outcome = settings::WriteSettings()
+            app::Settings settings;
+            settings.context.dataFolder = folder.path();
+            outcome = app::WriteSettings(settings)
                           ? Outcome::Done()
                           : Outcome::Failed(name, log.lines().join(QLatin1Char('\n')));
         } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Settings.h"
+
 #include <QObject>
 
 class MainWindowTest : public QObject {
@@ -130,4 +132,9 @@ private slots:
     void unreadableStartTemplate();
     void informationWithoutDisplay_data();
     void informationWithoutDisplay();
+
+private:
+    // The settings each test's windows work on: those of a fresh start, no
+    // data folder, unless the test runs app::Opening.
+    app::Settings m_settings;
 };

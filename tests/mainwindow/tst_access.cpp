@@ -2,7 +2,6 @@
 #include "MainWindowTest.h"
 
 #include "TestControls.h"
-#include "app/Globals.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -46,8 +45,7 @@ void MainWindowTest::everyTabStopHasAName_data() {
 void MainWindowTest::everyTabStopHasAName() {
     QFETCH(bool, admin);
     QFETCH(int, origin);
-    globals::adminMode = admin;
-    MainWindow window;
+    MainWindow window(m_settings, {admin});
     Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(origin);
     window.show();
     window.activateWindow();
@@ -111,7 +109,7 @@ void MainWindowTest::controlNames_data() {
 void MainWindowTest::controlNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    MainWindow window;
+    MainWindow window(m_settings);
     auto* widget = Control<QWidget>(window, control);
     QVERIFY(widget);
     // What a screen reader hears. A pop-up is heard by its chosen row on
@@ -125,7 +123,7 @@ void MainWindowTest::controlNames() {
 }
 
 void MainWindowTest::labelsNameTheirFields() {
-    MainWindow window;
+    MainWindow window(m_settings);
     int withBuddy = 0;
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (QWidget* buddy = label->buddy()) {
@@ -157,7 +155,7 @@ void MainWindowTest::wheelNeedsTheFocus_data() {
 void MainWindowTest::wheelNeedsTheFocus() {
     QFETCH(QString, popup);
     QFETCH(int, origin);
-    MainWindow window;
+    MainWindow window(m_settings);
     Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(origin);
     auto* box = Control<QComboBox>(window, popup);
     QVERIFY(box);

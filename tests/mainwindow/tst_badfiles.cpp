@@ -4,7 +4,6 @@
 #include "BadFiles.h"
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/Globals.h"
 
 #include <QDir>
 #include <QTest>
@@ -23,14 +22,14 @@ void MainWindowTest::openingWithBadDefaultTemplate() {
     TempHome home;
     ScriptedDialogs dialogs;
     LogCapture log;
-    App::Opening(QStringLiteral("Tesselo"));
-    const QString file = globals::defaultTemplateFile;
+    m_settings = app::Opening();
+    const QString file = m_settings.context.defaultTemplateFile;
     QVERIFY(MakeBadFile(file, kind, content));
 
-    MainWindow window;
+    MainWindow window(m_settings);
 
-    globals::defaultTemplateFile.clear();
-    const MainWindow cleared;
+    m_settings.context.defaultTemplateFile.clear();
+    const MainWindow cleared(m_settings);
     QCOMPARE(FormState(window), FormState(cleared));
     QCOMPARE(dialogs.warnings.size(), size_t(1));
     const QString explanation = dialogs.warnings.front().explanation;

@@ -6,8 +6,8 @@
 
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/StartupArguments.h"
+#include "app/Version.h"
 #include "record/TemplateFiles.h"
 #include "register/CertificateRegister.h"
 #include "ui/HelpWindow.h"
@@ -61,7 +61,7 @@ QString WriteTemplate(const QString& folder, const QString& name, const QString&
     if (!out.open(QIODevice::WriteOnly)) {
         return {};
     }
-    out.write(TemplateText(record, globals::programVersion).toUtf8());
+    out.write(TemplateText(record, ProgramVersion()).toUtf8());
     return file;
 }
 
@@ -71,19 +71,19 @@ void MainWindowTest::dateIsTodayForANewForm() {
     TempHome home;
     ScriptedDialogs dialogs;
     FixedClock clock(March7);
-    App::Opening(QStringLiteral("Tesselo"));
+    m_settings = app::Opening();
 
     // No default template: today, not a date two years old.
     {
-        MainWindow window;
+        MainWindow window(m_settings);
         QCOMPARE(Date(window), QStringLiteral("07.03.2026"));
     }
     // A default template saved months ago gives its owner, not its date.
     const QString defaultTemplate =
-        WriteTemplate(QFileInfo(globals::defaultTemplateFile).absolutePath(),
-                      QFileInfo(globals::defaultTemplateFile).fileName(), "Anna");
+        WriteTemplate(QFileInfo(m_settings.context.defaultTemplateFile).absolutePath(),
+                      QFileInfo(m_settings.context.defaultTemplateFile).fileName(), "Anna");
     QVERIFY(!defaultTemplate.isEmpty());
-    MainWindow window;
+    MainWindow window(m_settings);
     QCOMPARE(OwnerName(window), QStringLiteral("Anna"));
     QCOMPARE(Date(window), QStringLiteral("07.03.2026"));
     QVERIFY(!window.FormChanged());
@@ -102,7 +102,7 @@ void MainWindowTest::dateIsTodayForANewForm() {
     QCOMPARE(Date(window), QStringLiteral("08.03.2026"));
 
     // A template opened from the file manager keeps its date too.
-    MainWindow opened(WriteTemplate(home.documents(), "carla.tslx", "Carla"));
+    MainWindow opened(m_settings, {}, WriteTemplate(home.documents(), "carla.tslx", "Carla"));
     QCOMPARE(Date(opened), QStringLiteral("16.06.2024"));
 }
 
@@ -138,8 +138,8 @@ void MainWindowTest::createPdfAsksWithoutOwnerOrSpecies() {
     ScriptedDialogs dialogs;
     OpenRecorder opened;
     FixedClock clock(March7);
-    App::Opening(QStringLiteral("Tesselo"));
-    MainWindow window;
+    m_settings = app::Opening();
+    MainWindow window(m_settings);
     Control<QLineEdit>(window, "txtAName")->setText(owner);
     Control<QLineEdit>(window, "txtSpecies")->setText(species);
     dialogs.confirmAnswers = {yes};
@@ -188,7 +188,7 @@ void MainWindowTest::fifthAddressLineIsRefused() {
     QFETCH(QString, typed);
     QFETCH(QString, after);
     QFETCH(bool, noted);
-    MainWindow window;
+    MainWindow window(m_settings);
     ShowAndFocus(window);
     auto* area = Control<QPlainTextEdit>(window, "txtAAddress");
     area->setPlainText(before);
@@ -217,7 +217,7 @@ void MainWindowTest::fifthAddressLineIsRefused() {
 }
 
 void MainWindowTest::pastedAddressKeepsFourLinesWithANote() {
-    MainWindow window;
+    MainWindow window(m_settings);
     ShowAndFocus(window);
     auto* area = Control<QPlainTextEdit>(window, "txtBAddress");
     area->setFocus();
@@ -250,16 +250,16 @@ void MainWindowTest::unsavedFormAsksFirst() {
     ScriptedDialogs dialogs;
     OpenRecorder opened;
     FixedClock clock(March7);
-    App::Opening(QStringLiteral("Tesselo"));
+    m_settings = app::Opening();
     const QString other = WriteTemplate(home.documents(), "other.tslx", "Other Owner");
     // One register entry, for "Load into Form".
     CertificateRecord issued = FilledRecord(1);
     issued.NewOwner.Name = QStringLiteral("Other Owner");
-    QVERIFY(RecordIssuedCertificate(RegisterFileIn(globals::dataFolder), issued, home.file("c.pdf"),
-                                    March7, globals::programVersion)
+    QVERIFY(RecordIssuedCertificate(RegisterFileIn(m_settings.context.dataFolder), issued,
+                                    home.file("c.pdf"), March7, ProgramVersion())
                 .done());
 
-    MainWindow window;
+    MainWindow window(m_settings);
     QSignalSpy quit(&window, &MainWindow::QuitRequested);
 
     auto run = [&] {
@@ -322,8 +322,8 @@ void MainWindowTest::cancelledSaveKeepsTheForm() {
     // "Save" whose save dialog is then cancelled discards nothing.
     TempHome home;
     ScriptedDialogs dialogs;
-    App::Opening(QStringLiteral("Tesselo"));
-    MainWindow window;
+    m_settings = app::Opening();
+    MainWindow window(m_settings);
     QSignalSpy quit(&window, &MainWindow::QuitRequested);
     Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Typed Name"));
     dialogs.saveChangesAnswers = {platform::SaveChoice::Save};
@@ -337,10 +337,10 @@ void MainWindowTest::formKeptAtTerminationIsOffered() {
     TempHome home;
     ScriptedDialogs dialogs;
     FixedClock clock(March7);
-    App::Opening(QStringLiteral("Tesselo"));
-    const QString kept = recovery::RecoveryFile(globals::dataFolder);
+    m_settings = app::Opening();
+    const QString kept = recovery::RecoveryFile(m_settings.context.dataFolder);
     {
-        MainWindow window;
+        MainWindow window(m_settings);
         window.KeepFormForRecovery(); // unchanged: nothing kept
         QVERIFY(!QFileInfo::exists(kept));
         Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Half Typed"));
@@ -351,7 +351,7 @@ void MainWindowTest::formKeptAtTerminationIsOffered() {
     // Refused: the form starts as usual, and the kept form is gone.
     {
         dialogs.confirmAnswers = {false};
-        MainWindow window;
+        MainWindow window(m_settings);
         QCOMPARE(dialogs.confirmRequests.size(), size_t(1));
         QCOMPARE(dialogs.confirmRequests.front().actionCaption, QStringLiteral("Restore"));
         QCOMPARE(OwnerName(window), QString());
@@ -359,12 +359,12 @@ void MainWindowTest::formKeptAtTerminationIsOffered() {
     }
     // Restored: the typed form is back and still counts as changed.
     {
-        MainWindow window;
+        MainWindow window(m_settings);
         Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Half Typed"));
         window.KeepFormForRecovery();
     }
     dialogs.confirmAnswers = {true};
-    MainWindow window;
+    MainWindow window(m_settings);
     QCOMPARE(OwnerName(window), QStringLiteral("Half Typed"));
     QVERIFY(window.FormChanged());
     QVERIFY(!QFileInfo::exists(kept));
@@ -388,11 +388,11 @@ void MainWindowTest::developerMode() {
     QFETCH(bool, developer);
     const QByteArray saved = qgetenv("TESSELO_DEVELOPER");
     qputenv("TESSELO_DEVELOPER", environment);
-    globals::adminMode = DeveloperModeRequested(ReadStartupArguments(arguments));
+    const StartupOptions options = StartupOptionsFrom(ReadStartupArguments(arguments));
     qputenv("TESSELO_DEVELOPER", saved);
-    QCOMPARE(globals::adminMode, developer);
+    QCOMPARE(options.developerMode, developer);
 
-    MainWindow window;
+    MainWindow window(m_settings, options);
     const QWidget* panel = Control<QWidget>(window, "recMenue");
     QCOMPARE(Control<QPushButton>(window, "btnTestWerte")->isVisibleTo(panel), developer);
     QCOMPARE(Control<QPushButton>(window, "btnTest")->isVisibleTo(window.ContentArea()), developer);
@@ -412,7 +412,7 @@ void MainWindowTest::developerMode() {
 
 void MainWindowTest::menuPanelFromTheKeyboard() {
     ScriptedDialogs dialogs;
-    MainWindow window;
+    MainWindow window(m_settings);
     ShowAndFocus(window);
     auto* menu = Control<QPushButton>(window, "btnMenue");
     auto* panel = Control<QWidget>(window, "recMenue");
@@ -448,13 +448,13 @@ void MainWindowTest::keysReachTheCommands() {
     ScriptedDialogs dialogs;
     OpenRecorder opened;
     FixedClock clock(March7);
-    App::Opening(QStringLiteral("Tesselo"));
-    MainWindow window;
+    m_settings = app::Opening();
+    MainWindow window(m_settings);
     ShowAndFocus(window);
 
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(opened.files.size(), 1);
-    QVERIFY(opened.files.front().startsWith(globals::tempFolder));
+    QVERIFY(opened.files.front().startsWith(m_settings.context.tempFolder));
 
     Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Anna"));
     Control<QLineEdit>(window, "txtSpecies")->setText(QStringLiteral("Pogona vitticeps"));

@@ -2,7 +2,7 @@
 #include "MainWindowTest.h"
 
 #include "TestControls.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
 
@@ -56,7 +56,7 @@ void MainWindowTest::panelGeometry() {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     const auto* widget = Control<QWidget>(window, control);
     QVERIFY(widget);
     const QPoint topLeft = widget->mapTo(window.ContentArea(), QPoint(0, 0));
@@ -64,7 +64,7 @@ void MainWindowTest::panelGeometry() {
 }
 
 void MainWindowTest::contentAreaIsFixed() {
-    MainWindow window;
+    MainWindow window(m_settings);
     QCOMPARE(window.ContentArea()->size(), QSize(710, 711));
     // The menu bar sits above the content area; the window cannot be resized.
     const QSize windowSize(710, 711 + window.menuBar()->sizeHint().height());
@@ -85,7 +85,7 @@ void MainWindowTest::contentAreaIsFixed() {
 }
 
 void MainWindowTest::centredOnMainScreen() {
-    MainWindow window;
+    MainWindow window(m_settings);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect placed = window.geometry();
     // Equal margins on both sides; a point more on one side only when the
@@ -101,7 +101,7 @@ void MainWindowTest::centredOnMainScreen() {
 }
 
 void MainWindowTest::panelsKeepRightMargin() {
-    MainWindow window;
+    MainWindow window(m_settings);
     const QList<Rectangle*> panels = StackedPanels(window);
     QCOMPARE(panels.size(), 16);
     for (const QWidget* panel : panels) {
@@ -114,7 +114,7 @@ void MainWindowTest::panelsKeepRightMargin() {
 }
 
 void MainWindowTest::originGroupsShareOneRectangle() {
-    MainWindow window;
+    MainWindow window(m_settings);
     const QRect shared = Control<Rectangle>(window, "recOwnBreed")->geometry();
     QCOMPARE(Control<Rectangle>(window, "recOtherBreed")->geometry(), shared);
     QCOMPARE(Control<Rectangle>(window, "recImport")->geometry(), shared);
@@ -136,8 +136,7 @@ void MainWindowTest::originGroupsShareOneRectangle() {
 }
 
 void MainWindowTest::controlsLieInsideTheirPanels() {
-    globals::adminMode = true; // the developer controls too
-    MainWindow window;
+    MainWindow window(m_settings, {.developerMode = true}); // the developer controls too
     const QList<Rectangle*> panels =
         window.ContentArea()->findChildren<Rectangle*>(QString(), Qt::FindDirectChildrenOnly);
     int controls = 0;
@@ -159,30 +158,21 @@ void MainWindowTest::controlsLieInsideTheirPanels() {
 }
 
 void MainWindowTest::title_data() {
-    QTest::addColumn<bool>("beta");
-    QTest::addColumn<bool>("admin");
-    QTest::addColumn<bool>("debug");
-    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("developer");
+    QTest::addColumn<QString>("mark"); // after the version (and a beta build's " BETA")
 
-    QTest::newRow("release") << false << false << false << "Tesselo - V1.00.00";
-    QTest::newRow("beta") << true << false << false << "Tesselo - V1.00.00.02 BETA";
-    QTest::newRow("admin") << false << true << false << "Tesselo - V1.00.00 \u2013 Admin";
-    QTest::newRow("debug") << false << false << true << "Tesselo - V1.00.00 \u2013 DebugMode";
-    QTest::newRow("all three") << true << true << true
-                               << "Tesselo - V1.00.00.02 BETA \u2013 Admin \u2013 DebugMode";
+    QTest::newRow("keeper") << false << "";
+    QTest::newRow("developer") << true << " \u2013 Admin";
 }
 
 void MainWindowTest::title() {
-    QFETCH(bool, beta);
-    QFETCH(bool, admin);
-    QFETCH(bool, debug);
-    QFETCH(QString, title);
+    QFETCH(bool, developer);
+    QFETCH(QString, mark);
 
-    globals::beta = beta;
-    globals::adminMode = admin;
-    globals::debugMode = debug;
-    MainWindow window;
-    QCOMPARE(window.windowTitle(), title);
+    MainWindow window(m_settings, {developer});
+    // The build flags' marks themselves: app's table (BuildFlagsSuffix).
+    const QString beta = BetaBuild ? QStringLiteral(" BETA") : QString();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tesselo - V") + ProgramVersion() + beta + mark);
 }
 
 void MainWindowTest::developerControls_data() {
@@ -194,8 +184,7 @@ void MainWindowTest::developerControls_data() {
 void MainWindowTest::developerControls() {
     QFETCH(bool, admin);
 
-    globals::adminMode = admin;
-    MainWindow window;
+    MainWindow window(m_settings, {admin});
     QCOMPARE(Control<QPushButton>(window, "btnTest")->isVisibleTo(window.ContentArea()), admin);
     QCOMPARE(Control<QToolButton>(window, "bvbMenue")->isVisibleTo(window.ContentArea()), admin);
     // Settings holds what a keeper sets: enabled for everyone.
@@ -231,7 +220,7 @@ void MainWindowTest::fonts() {
     QFETCH(bool, bold);
     QFETCH(bool, italic);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     const QFont font = Control<QWidget>(window, control)->font();
     QCOMPARE(font.family(), QStringLiteral("Arial"));
     if (pixelSize > 0) {
@@ -261,14 +250,14 @@ void MainWindowTest::alignment() {
     QFETCH(QString, label);
     QFETCH(int, horizontal);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     const auto* shown = Control<QLabel>(window, label);
     QVERIFY(shown);
     QCOMPARE(int(shown->alignment() & Qt::AlignHorizontal_Mask), horizontal);
 }
 
 void MainWindowTest::originRowsFitTheirList() {
-    MainWindow window;
+    MainWindow window(m_settings);
     const QFontMetrics metrics(Control<QComboBox>(window, "cmbHerkunft")->font());
     for (int row = 0; row < Control<QComboBox>(window, "cmbHerkunft")->count(); ++row) {
         // Room is left for the arrow and the frame.
@@ -280,8 +269,7 @@ void MainWindowTest::originRowsFitTheirList() {
 }
 
 void MainWindowTest::colours() {
-    using namespace globals;
-    MainWindow window;
+    MainWindow window(m_settings);
     for (const Rectangle* panel : StackedPanels(window)) {
         QCOMPARE(panel->borderColour(), PanelBorderColour);
         QCOMPARE(panel->fillColour(), PanelBackgroundColour);
@@ -318,7 +306,7 @@ void MainWindowTest::coloursUnderDarkTheme() {
         dark.setColor(group, QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
     }
     QApplication::setPalette(dark);
-    MainWindow window;
+    MainWindow window(m_settings);
     const QImage image = window.ContentArea()->grab().toImage();
     QApplication::setPalette(original);
 

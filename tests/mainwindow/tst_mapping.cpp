@@ -85,7 +85,7 @@ NameAndAddress Address(const QStringList& lines) {
 } // namespace
 
 void MainWindowTest::setFieldsTrimsTexts() {
-    MainWindow window;
+    MainWindow window(m_settings);
     for (const TextField& text : TextFields()) {
         Control<QLineEdit>(window, QLatin1String(text.control))
             ->setText(QStringLiteral(" \t%1 ").arg(QLatin1String(text.control)));
@@ -113,7 +113,7 @@ void MainWindowTest::loadFieldsMapsEveryField() {
     record.ParentMaleMarking = QStringLiteral(" ring m ");
     record.ParentFemaleMarking = QStringLiteral(" ring f ");
 
-    MainWindow window;
+    MainWindow window(m_settings);
     window.LoadFields(record);
     for (const TextField& text : TextFields()) {
         const QString stored = record.*text.field;
@@ -136,7 +136,7 @@ void MainWindowTest::addressToRecord_data() {
 void MainWindowTest::addressToRecord() {
     QFETCH(QString, area);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     form::FormModel model;
     for (const auto& [control, field] : AddressAreas) {
         Control<QPlainTextEdit>(window, control)->setPlainText(area);
@@ -154,7 +154,7 @@ void MainWindowTest::addressFromRecord_data() {
 void MainWindowTest::addressFromRecord() {
     QFETCH(QStringList, lines);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     Control<QPlainTextEdit>(window, "txtAAddress")
         ->setPlainText(QStringLiteral("Old 1\nOld 2\nOld 3\nOld 4"));
     CertificateRecord record;
@@ -175,7 +175,7 @@ void MainWindowTest::sourceLetters() {
 
     // The two lists on different rows, so that neither is read for the other.
     const int otherRow = 3 - row;
-    MainWindow window;
+    MainWindow window(m_settings);
     Control<QComboBox>(window, "cmbImportHerkunft")->setCurrentIndex(row);
     Control<QComboBox>(window, "cmbAltbestandHerkunft")->setCurrentIndex(otherRow);
     form::FormModel model;
@@ -193,7 +193,7 @@ void MainWindowTest::loadSourceLetters_data() {
 void MainWindowTest::loadSourceLetters() {
     QFETCH(QString, letter);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     Control<QComboBox>(window, "cmbImportHerkunft")->setCurrentIndex(2);
     Control<QComboBox>(window, "cmbAltbestandHerkunft")->setCurrentIndex(2);
     CertificateRecord record;
@@ -214,7 +214,7 @@ void MainWindowTest::markingRow_data() {
 void MainWindowTest::markingRow() {
     QFETCH(qint64, index);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     Control<QComboBox>(window, "pumMarking")->setCurrentIndex(2);
     CertificateRecord loaded;
     loaded.MarkingMethodIndex = index;
@@ -237,7 +237,7 @@ void MainWindowTest::parentsMarking_data() {
 void MainWindowTest::parentsMarking() {
     QFETCH(bool, notPossible);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     form::FormModel model;
     for (const auto& [control, field, text] :
          {std::tuple{"txtStockbookMaleMarking", Field::ParentMaleMarking, " Ring 12 "},
@@ -266,7 +266,7 @@ void MainWindowTest::originToRecord_data() {
 void MainWindowTest::originToRecord() {
     QFETCH(int, row);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(row);
     form::FormModel model;
     model.setOriginRow(row);
@@ -284,7 +284,7 @@ void MainWindowTest::loadOriginFlags_data() {
 void MainWindowTest::loadOriginFlags() {
     QFETCH(QList<bool>, flags);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(2);
     CertificateRecord record;
     record.OriginOwnBreeding = flags[0];
@@ -303,13 +303,13 @@ void MainWindowTest::loadOriginFlags() {
 }
 
 void MainWindowTest::loadInitialRecordOverFilledForm() {
-    MainWindow window;
+    MainWindow window(m_settings);
     window.LoadFields(FilledRecord(3));
     window.LoadFields(CertificateRecord{});
 
     // The cleared form, except that a new record has no date and says that
     // the previous owner acquired the old stock.
-    MainWindow expected;
+    MainWindow expected(m_settings);
     Control<RadioGroup>(expected, "rgbEigenerAltbesitz")->setSelectedIndex(1);
     Control<QLineEdit>(expected, "txtDate")->clear();
     QCOMPARE(FormState(window), FormState(expected));
@@ -323,7 +323,7 @@ void MainWindowTest::loadCountsOutOfRange_data() {
 void MainWindowTest::loadCountsOutOfRange() {
     QFETCH(qint64, count);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     CertificateRecord record;
     record.Males = count;
     record.Females = count;
@@ -343,7 +343,7 @@ void MainWindowTest::loadCountsOutOfRange() {
 }
 
 void MainWindowTest::loadMovesFocusToMenueButton() {
-    MainWindow window;
+    MainWindow window(m_settings);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -367,12 +367,12 @@ void MainWindowTest::roundTrip() {
     QFETCH(int, origin);
     QFETCH(bool, parentsMarkable);
 
-    MainWindow form;
+    MainWindow form(m_settings);
     form.LoadFields(FilledRecord(origin));
     Control<QCheckBox>(form, "chbMarkingNotPossibleParents")->setChecked(!parentsMarkable);
     const CertificateRecord record = form.RecordFromControls();
 
-    MainWindow copy;
+    MainWindow copy(m_settings);
     copy.LoadFields(record);
     QCOMPARE(copy.RecordFromControls(), record);
 

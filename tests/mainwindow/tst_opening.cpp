@@ -4,7 +4,6 @@
 #include "TestControls.h"
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/Globals.h"
 #include "record/TemplateFiles.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
@@ -26,7 +25,7 @@
 
 void MainWindowTest::openingLeavesFieldsEmpty() {
     FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
-    MainWindow window;
+    MainWindow window(m_settings);
 
     const auto fields = window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt")));
     QCOMPARE(fields.size(), 25);
@@ -89,7 +88,7 @@ void MainWindowTest::openingState() {
     QFETCH(bool, enabled);
     QFETCH(bool, shown);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     const auto* widget = Control<QWidget>(window, control);
     QVERIFY(widget);
     QCOMPARE(widget->isEnabled(), enabled);
@@ -120,7 +119,7 @@ void MainWindowTest::pickLists() {
     QFETCH(QString, list);
     QFETCH(QStringList, rows);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     const auto* popup = Control<QComboBox>(window, list);
     QVERIFY(popup);
     QStringList actual;
@@ -132,7 +131,7 @@ void MainWindowTest::pickLists() {
 }
 
 void MainWindowTest::menuPanelAndTimer() {
-    MainWindow window;
+    MainWindow window(m_settings);
 
     // Without developer mode the panel has no "Test Values" (tst_keeper.cpp).
     QCOMPARE(Control<Rectangle>(window, "recMenue")->geometry(), QRect(-219, 457, 174, 151));
@@ -166,8 +165,8 @@ void MainWindowTest::clearFieldsRestoresOpeningState_data() {
 void MainWindowTest::clearFieldsRestoresOpeningState() {
     QFETCH(int, origin);
 
-    const MainWindow opened;
-    MainWindow window;
+    const MainWindow opened(m_settings);
+    MainWindow window(m_settings);
     window.LoadFields(FilledRecord(origin));
     QVERIFY(FormState(window) != FormState(opened));
 
@@ -191,7 +190,7 @@ void MainWindowTest::nameLimit() {
     QFETCH(int, typed);
     QFETCH(int, kept);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     auto* name = Control<QLineEdit>(window, field);
     const QString text = QStringLiteral("Abcdefghij").repeated(5).left(typed);
     QTest::keyClicks(name, text);
@@ -204,7 +203,7 @@ void MainWindowTest::fieldLimits() {
         {"txtAName", 40},        {"txtBName", 40},    {"txtSpecies", none},
         {"txtCommonName", none}, {"txtRemark", none},
     };
-    MainWindow window;
+    MainWindow window(m_settings);
     const auto fields = window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt")));
     QCOMPARE(fields.size(), 25);
     for (const QLineEdit* field : fields) {
@@ -218,15 +217,15 @@ void MainWindowTest::openingWithDefaultTemplate() {
     FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     TempHome home;
     ScriptedDialogs dialogs;
-    App::Opening(QStringLiteral("Tesselo"));
+    m_settings = app::Opening();
     CertificateRecord record = FilledRecord(2);
     record.PreviousOwner.Line2 = QString(); // a gap the area keeps
     record.PreviousOwner.Line3 = QString();
-    QString folder = globals::templatesFolder;
-    QCOMPARE(TemplateWriteFormA(record, folder, globals::defaultTemplateFile).status,
+    QString folder = m_settings.templatesFolder;
+    QCOMPARE(TemplateWriteFormA(record, folder, m_settings.context.defaultTemplateFile).status,
              TemplateStatus::Done);
 
-    MainWindow window;
+    MainWindow window(m_settings);
 
     QCOMPARE(Control<QLineEdit>(window, "txtAName")->text(),
              QStringLiteral("Maximilian Mustermann"));
@@ -268,19 +267,19 @@ void MainWindowTest::openingWithUnreadableTemplate() {
     TempHome home;
     ScriptedDialogs dialogs;
     LogCapture log;
-    App::Opening(QStringLiteral("Tesselo"));
-    const QString file = globals::defaultTemplateFile;
+    m_settings = app::Opening();
+    const QString file = m_settings.context.defaultTemplateFile;
     QFile written(file);
     QVERIFY(written.open(QIODevice::WriteOnly));
     written.write(content);
     written.close();
 
-    MainWindow window;
+    MainWindow window(m_settings);
     QCOMPARE(log.lines().size(), 1);
     QVERIFY(log.lines().constFirst().contains(file));
 
-    globals::defaultTemplateFile.clear();
-    const MainWindow cleared;
+    m_settings.context.defaultTemplateFile.clear();
+    const MainWindow cleared(m_settings);
     QCOMPARE(FormState(window), FormState(cleared));
 
     QCOMPARE(dialogs.warnings.size(), size_t(1));

@@ -92,7 +92,7 @@ void MainWindowTest::semicolonTyped() {
     QFETCH(QString, field);
     QFETCH(QString, expected);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     auto* control = Control<QWidget>(window, field);
     QVERIFY(control);
     control->setEnabled(true); // some start disabled; the rule does not depend on it
@@ -113,7 +113,7 @@ void MainWindowTest::semicolonPasted_data() {
 void MainWindowTest::semicolonPasted() {
     QFETCH(QString, field);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     Show(window);
     auto* control = Control<QWidget>(window, field);
     QApplication::clipboard()->setText(QStringLiteral("CB; 2021"));
@@ -159,7 +159,7 @@ void MainWindowTest::addressRule() {
     QFETCH(QString, expected);
     QFETCH(int, cursor);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     Show(window);
     auto* control = Control<QPlainTextEdit>(window, area);
     control->setPlainText(before);
@@ -178,7 +178,7 @@ void MainWindowTest::addressRuleOnTextSetByCode_data() {
 void MainWindowTest::addressRuleOnTextSetByCode() {
     QFETCH(QString, typed);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     form::FormModel model;
     model.setText(form::Field::NewOwnerAddress, typed);
     for (const char* area : {"txtAAddress", "txtBAddress"}) {
@@ -214,7 +214,7 @@ void MainWindowTest::counterLimits() {
     QFETCH(QString, label);
     QFETCH(QString, codeAt99);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     Show(window);
     auto* upButton = Control<QPushButton>(window, up);
     auto* downButton = Control<QPushButton>(window, down);
@@ -251,7 +251,7 @@ void MainWindowTest::quantityCode() {
     QFETCH(qint64, females);
     QFETCH(qint64, unknown);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     Show(window);
     Click(Control<QPushButton>(window, "btnUpMale"), int(males));
     Click(Control<QPushButton>(window, "btnUpFemale"), int(females));
@@ -277,7 +277,7 @@ void MainWindowTest::originShowsOnlyItsGroup() {
     QFETCH(int, row);
     QFETCH(QString, group);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     Show(window);
     Control<QLineEdit>(window, "txtStockbookMaleNo")->setText(QStringLiteral("9044"));
     Control<QLineEdit>(window, "txtAdressOfBreeder")->setText(QStringLiteral("Hans Zucht"));
@@ -302,7 +302,7 @@ void MainWindowTest::originShowsOnlyItsGroup() {
 }
 
 void MainWindowTest::parentsMarkingRule() {
-    MainWindow window;
+    MainWindow window(m_settings);
     Show(window);
     Control<QLineEdit>(window, "txtStockbookMaleMarking")->setText(QStringLiteral("photo 1"));
     Control<QLineEdit>(window, "txtStockbookFemaleMarking")->setText(QStringLiteral("photo 2"));
@@ -326,7 +326,7 @@ void MainWindowTest::parentsMarkingRule() {
 }
 
 void MainWindowTest::previousOwnerRule() {
-    MainWindow window;
+    MainWindow window(m_settings);
     Show(window);
     Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(3);
     Control<QLineEdit>(window, "txtAltbestandFremdAdresse")
@@ -356,7 +356,7 @@ void MainWindowTest::markingRule() {
     QFETCH(int, row);
     QFETCH(bool, enabled);
 
-    MainWindow window;
+    MainWindow window(m_settings);
     Control<QLineEdit>(window, "txtIndividualNo")->setText(QStringLiteral("4711"));
     Control<QComboBox>(window, "pumMarking")->setCurrentIndex(row == 0 ? 2 : 0);
     QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->isEnabled(), row == 0);
@@ -367,7 +367,7 @@ void MainWindowTest::markingRule() {
 }
 
 void MainWindowTest::placeRule() {
-    MainWindow window;
+    MainWindow window(m_settings);
     Show(window);
     Control<QLineEdit>(window, "txtDate")->setText(QStringLiteral("16.06.2024"));
 
@@ -387,7 +387,7 @@ void MainWindowTest::placeRule() {
 
 void MainWindowTest::setToday() {
     FixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(23, 59)));
-    MainWindow window;
+    MainWindow window(m_settings);
     Show(window);
     Control<QLineEdit>(window, "txtPlace")->setText(QStringLiteral("Bielefeld"));
     Click(Control<QPushButton>(window, "btnSetDate"));

@@ -3,7 +3,7 @@
 #include "TestControls.h"
 #include "TestScreen.h"
 
-#include "app/Globals.h"
+#include "app/Settings.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -20,15 +20,12 @@ class SmallScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        globals::ResetToInitialValues();
-        globals::appName = QStringLiteral("Tesselo");
-    }
+    void init() { m_settings = {}; }
 
     void windowLiesInsideTheScreen() {
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(available.size(), QSize(1024, 600));
-        MainWindow window;
+        MainWindow window(m_settings);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY2(available.contains(window.frameGeometry()),
@@ -44,7 +41,7 @@ private slots:
     }
 
     void contentScrollsToEveryControl() {
-        MainWindow window;
+        MainWindow window(m_settings);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* scroller = qobject_cast<QScrollArea*>(window.centralWidget());
@@ -87,7 +84,7 @@ private slots:
     }
 
     void windowResizesDownToTheScreen() {
-        MainWindow window;
+        MainWindow window(m_settings);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.minimumHeight() < window.maximumHeight());
@@ -100,6 +97,9 @@ private slots:
         QTRY_COMPARE(window.size(), QSize(600, 400));
         QCOMPARE(window.ContentArea()->size(), QSize(710, 711));
     }
+
+private:
+    app::Settings m_settings;
 };
 
 TESSELO_TEST_MAIN_ON_SCREEN(SmallScreenTest, "1024x600")

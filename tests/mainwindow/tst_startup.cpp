@@ -5,7 +5,6 @@
 #include "TestControls.h"
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/StartupArguments.h"
 #include "app/Version.h"
 #include "record/TemplateFiles.h"
@@ -25,13 +24,12 @@ bool WriteTemplate(const CertificateRecord& record, const QString& file) {
     return TemplateWriteFormA(record, folder, file).status == TemplateStatus::Done;
 }
 
-// The form of a window that opened with no default template and then got record.
-QStringList FormHolding(const CertificateRecord& record) {
-    const QString defaultFile = globals::defaultTemplateFile;
-    globals::defaultTemplateFile.clear();
-    MainWindow window;
+// The form of a window on settings that opened with no default template and
+// then got record.
+QStringList FormHolding(app::Settings settings, const CertificateRecord& record) {
+    settings.context.defaultTemplateFile.clear();
+    MainWindow window(settings);
     window.LoadFields(record);
-    globals::defaultTemplateFile = defaultFile;
     return FormState(window);
 }
 } // namespace
@@ -109,23 +107,23 @@ void MainWindowTest::ignoredArgumentsAreLogged() {
 void MainWindowTest::startTemplateReplacesDefault() {
     TempHome home;
     ScriptedDialogs dialogs;
-    App::Opening(QStringLiteral("Tesselo"));
-    QVERIFY(WriteTemplate(FilledRecord(2), globals::defaultTemplateFile));
+    m_settings = app::Opening();
+    QVERIFY(WriteTemplate(FilledRecord(2), m_settings.context.defaultTemplateFile));
     const QString folder = home.file(QStringLiteral("clutch"));
     QVERIFY(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/Renate.tslx");
     const CertificateRecord named = FilledRecord(3);
     QVERIFY(WriteTemplate(named, file));
 
-    const MainWindow window(file);
+    const MainWindow window(m_settings, {}, file);
 
     // The form holds that template, not the default one (origin 2).
-    QCOMPARE(FormState(window), FormHolding(ReadTemplateFile(file).record));
+    QCOMPARE(FormState(window), FormHolding(m_settings, ReadTemplateFile(file).record));
     QCOMPARE(Control<QComboBox>(window, "cmbHerkunft")->currentIndex(), 3);
     QCOMPARE(Control<QLineEdit>(window, "txtAltbestandSeit")->text(), named.OldStockSince);
     QVERIFY(dialogs.warnings.empty());
     // Saving starts where the template came from, as after "Load Template".
-    QCOMPARE(globals::templatesFolder, folder);
+    QCOMPARE(m_settings.templatesFolder, folder);
 }
 
 void MainWindowTest::unreadableStartTemplate_data() {
@@ -144,9 +142,9 @@ void MainWindowTest::unreadableStartTemplate() {
 
     TempHome home;
     ScriptedDialogs dialogs;
-    App::Opening(QStringLiteral("Tesselo"));
-    QVERIFY(WriteTemplate(FilledRecord(2), globals::defaultTemplateFile));
-    const QString templates = globals::templatesFolder;
+    m_settings = app::Opening();
+    QVERIFY(WriteTemplate(FilledRecord(2), m_settings.context.defaultTemplateFile));
+    const QString templates = m_settings.templatesFolder;
     const QString file = home.file(QStringLiteral("given.tslx"));
     if (folder) {
         QVERIFY(QDir().mkpath(file));
@@ -156,15 +154,15 @@ void MainWindowTest::unreadableStartTemplate() {
         written.write(content);
     }
 
-    const MainWindow window(file);
+    const MainWindow window(m_settings, {}, file);
 
     // The window is the one that opens without an argument: the default template.
     QCOMPARE(dialogs.warnings.size(), size_t(1));
-    const MainWindow usual;
+    const MainWindow usual(m_settings);
     QCOMPARE(dialogs.warnings.size(), size_t(1));
     QCOMPARE(FormState(window), FormState(usual));
     QCOMPARE(Control<QLineEdit>(window, "txtAName")->text(), FilledRecord(2).NewOwner.Name.text());
-    QCOMPARE(globals::templatesFolder, templates);
+    QCOMPARE(m_settings.templatesFolder, templates);
 
     const platform::WarningRequest& warning = dialogs.warnings.front();
     QVERIFY2(warning.explanation.contains(QDir::toNativeSeparators(file)),

@@ -1,5 +1,5 @@
 #include "CertificateFixtures.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include "pdf/Certificate.h"
 
@@ -11,7 +11,7 @@ CertificateRecord EmptyRecord() {
 }
 
 Ops CertificateOps(const CertificateRecord& record, bool draft) {
-    return pdf::CertificateDocument(record, draft, globals::programVersion).graphics().operations();
+    return pdf::CertificateDocument(record, draft, ProgramVersion()).graphics().operations();
 }
 
 bool near(double a, double b) {

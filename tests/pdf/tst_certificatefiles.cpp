@@ -5,8 +5,8 @@
 #include "PdfReadBack.h"
 #include "TestSupport.h"
 
-#include "app/Globals.h"
 #include "app/Maker.h"
+#include "app/Version.h"
 #include "pdf/Certificate.h"
 #include "pdf/DrawingHelpers.h"
 #include "record/TemplateFiles.h"
@@ -33,7 +33,6 @@ class TestCertificateFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
     void finalNames_data();
     void finalNames();
     void previewNames_data();
@@ -43,10 +42,6 @@ private slots:
     void certificateIsSmallWithSubsetFonts_data();
     void certificateIsSmallWithSubsetFonts();
 };
-
-void TestCertificateFiles::init() {
-    globals::ResetToInitialValues();
-}
 
 void TestCertificateFiles::finalNames_data() {
     QTest::addColumn<QDateTime>("time");
@@ -103,7 +98,7 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
     const Outcome outcome =
-        pdf::CertificateDocument(TestValuesRecord(), false, globals::programVersion).save(path);
+        pdf::CertificateDocument(TestValuesRecord(), false, ProgramVersion()).save(path);
     QVERIFY2(outcome.done(), qPrintable(outcome.reason()));
 
     const auto pdf = loadPdfFile(path);
@@ -160,8 +155,7 @@ void TestCertificateFiles::certificateWithCharactersAPdfCannotHoldIsMade() {
     record.Remark = QStringLiteral("Remark\uFDD0");
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    const Outcome outcome =
-        pdf::CertificateDocument(record, false, globals::programVersion).save(path);
+    const Outcome outcome = pdf::CertificateDocument(record, false, ProgramVersion()).save(path);
     QCOMPARE(outcome.reason(), QString());
     QVERIFY(outcome.done());
     const auto pdf = loadPdfFile(path);
@@ -208,7 +202,7 @@ void TestCertificateFiles::certificateIsSmallWithSubsetFonts() {
 
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    QVERIFY(pdf::CertificateDocument(record, false, globals::programVersion).save(path).done());
+    QVERIFY(pdf::CertificateDocument(record, false, ProgramVersion()).save(path).done());
     const qint64 size = QFileInfo(path).size();
     QVERIFY2(size > 0 && size <= limit, qPrintable(QString::number(size)));
 

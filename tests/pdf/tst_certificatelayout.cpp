@@ -6,8 +6,8 @@
 #include "OperationLog.h"
 #include "TestFiles.h"
 
-#include "app/Globals.h"
 #include "app/Maker.h"
+#include "app/Version.h"
 #include "pdf/Certificate.h"
 #include "pdf/DrawingHelpers.h"
 
@@ -860,7 +860,7 @@ void TestCertificateLayout::footerRunsUpTheLeftEdge() {
     QCOMPARE(footer.state.FontSize, 7.0);
     QCOMPARE(footer.state.DrawingColor, Black);
     for (const QString& part :
-         {QStringLiteral("Tesselo"), globals::programVersion, Maker::Name, Maker::WebAddress}) {
+         {QStringLiteral("Tesselo"), ProgramVersion(), Maker::Name, Maker::WebAddress}) {
         QVERIFY2(footer.text.contains(part), qPrintable(part));
     }
     // It stays on the page and clear of the frame: read upward from 786, it
@@ -918,8 +918,7 @@ void TestCertificateLayout::operationLogMatchesGolden() {
         if (c.name != name) {
             continue;
         }
-        const QString drawn =
-            OperationLog(CertificateOps(c.record, c.draft), globals::programVersion);
+        const QString drawn = OperationLog(CertificateOps(c.record, c.draft), ProgramVersion());
         const QString file = GoldenLogFile(name);
         if (qEnvironmentVariableIntValue("TESSELO_WRITE_GOLDEN") == 1) {
             QVERIFY(WriteBytes(file, drawn.toUtf8()));

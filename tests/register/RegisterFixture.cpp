@@ -1,7 +1,7 @@
 #include "RegisterFixture.h"
 #include "TestFiles.h"
 #include "app/App.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +30,7 @@ void AddEntries(const QString& registerFile, const std::vector<EntrySketch>& ske
     QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
     for (const EntrySketch& sketch : sketches) {
         RegisterEntry entry = EntryFor(RecordFrom(sketch), folder + "/" + sketch.owner + ".pdf",
-                                       sketch.issuedAt, globals::programVersion);
+                                       sketch.issuedAt, ProgramVersion());
         const Outcome added = certificates.Add(entry);
         QVERIFY2(added.done(), qPrintable(added.reason()));
     }
@@ -160,10 +160,8 @@ QStringList ButtonsWithoutMnemonic(const QWidget* window) {
     return missing;
 }
 
-Session::Session() {
-    App::Opening(QStringLiteral("Tesselo"));
-}
+Session::Session() : settings(app::Opening()) {}
 
 QString Session::registerFile() const {
-    return RegisterFileIn(globals::dataFolder);
+    return settings.context.registerFile;
 }

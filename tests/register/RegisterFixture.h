@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "TestRecords.h"
 #include "TestSupport.h"
+#include "app/Settings.h"
 #include "register/CertificateRegister.h"
 
 #include <QByteArray>
@@ -18,8 +19,8 @@ class QWidget;
 // The moment the window tests run at.
 inline const QDateTime Now(QDate(2024, 3, 5), QTime(14, 7, 9));
 
-// A started program in a temporary home: its data folder, scripted dialogs,
-// a recorder for opened files and a clock fixed at Now.
+// A started program in a temporary home: its data folder and settings,
+// scripted dialogs, a recorder for opened files and a clock fixed at Now.
 struct Session {
     Session();
     QString registerFile() const;
@@ -28,6 +29,7 @@ struct Session {
     FixedClock clock{Now};
     ScriptedDialogs dialogs;
     OpenRecorder opened;
+    app::Settings settings; // what app::Opening made, for the windows
 };
 
 // The test values with another new owner, species, numbers and place.

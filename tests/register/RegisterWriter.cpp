@@ -1,7 +1,7 @@
 // register_writer FILE TAG COUNT: records COUNT certificates for the owners
 // "TAG 0" to "TAG COUNT-1" in the register FILE, one connection each, as
 // tesselo-certificate and the window do. Exit status 1 when one failed.
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "register/CertificateRegister.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
         record.Species = QStringLiteral("Pogona vitticeps");
         const Outcome recorded = RecordIssuedCertificate(
             file, record, QStringLiteral("/certificates/%1-%2.pdf").arg(tag).arg(i),
-            QDateTime::currentDateTime(), globals::programVersion);
+            QDateTime::currentDateTime(), ProgramVersion());
         if (!recorded.done()) {
             QTextStream(stderr) << tag << " " << i << ": " << recorded.reason() << "\n";
             ++failed;

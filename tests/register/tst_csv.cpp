@@ -1,6 +1,6 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include "register/RegisterCsv.h"
 
@@ -52,10 +52,9 @@ void RegisterTest::csvDocumentReadsBack() {
     const QString secondId = QStringLiteral("9f8e7d6c-5b4a-4321-8fed-cba987654321");
     std::vector<RegisterEntry> entries{
         EntryFor(first, QStringLiteral("/home/k/Certificate, one.pdf"),
-                 QDateTime(QDate(2024, 6, 16), QTime(14, 30, 5)), globals::programVersion, firstId),
+                 QDateTime(QDate(2024, 6, 16), QTime(14, 30, 5)), ProgramVersion(), firstId),
         ArrivalEntryFor(second, QStringLiteral("/home/k/two.pdf"),
-                        QDateTime(QDate(2024, 6, 15), QTime(8, 0, 0)), secondId,
-                        globals::programVersion),
+                        QDateTime(QDate(2024, 6, 15), QTime(8, 0, 0)), secondId, ProgramVersion()),
     };
 
     const QByteArray bytes = RegisterCsv(entries);

@@ -1,13 +1,9 @@
 #include "RegisterTest.h"
 
-#include "app/Globals.h"
-
 #include <QApplication>
 #include <QTest>
 
-void RegisterTest::init() {
-    globals::ResetToInitialValues();
-}
+void RegisterTest::init() {}
 
 void RegisterTest::cleanup() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -2,7 +2,7 @@
 #include "RegisterTest.h"
 
 #include "TestSupport.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "pdf/Certificate.h"
 #include "register/PendingCertificate.h"
 #include "register/RegisterSchema.h"
@@ -92,7 +92,7 @@ void RegisterTest::killedSaveIsSettled() {
     const QString id = stamp.id.toString(QUuid::WithoutBraces);
     if (atName == QLatin1String("an older certificate")) {
         QVERIFY(pdf::CertificateDocument(anna, NewCertificateStamp(May2, false),
-                                         globals::programVersion)
+                                         ProgramVersion())
                     .save(pdf)
                     .done());
     } else if (atName == QLatin1String("no certificate")) {
@@ -101,12 +101,12 @@ void RegisterTest::killedSaveIsSettled() {
 
     // The program is killed between the pending entry and its completion.
     const int status = inChild([&] {
-        PendingCertificate entry(file, anna, pdf, May2, globals::programVersion, id);
+        PendingCertificate entry(file, anna, pdf, May2, ProgramVersion(), id);
         if (!entry.written().done()) {
             return 1;
         }
         if (atName == QLatin1String("its certificate") &&
-            !pdf::CertificateDocument(anna, stamp, globals::programVersion).save(pdf).done()) {
+            !pdf::CertificateDocument(anna, stamp, ProgramVersion()).save(pdf).done()) {
             return 2;
         }
         ::raise(SIGKILL);
@@ -133,7 +133,7 @@ void RegisterTest::pendingEntryOfARunningSave() {
     const QString pdf = home.file(QStringLiteral("Anna.pdf"));
     {
         PendingCertificate entry(file, RecordFrom({"Anna", "Gekko", {}, {}, {}, {}, May2}), pdf,
-                                 May2, globals::programVersion);
+                                 May2, ProgramVersion());
         QVERIFY2(entry.written().done(), qPrintable(entry.written().reason()));
         // Another program opening the register meanwhile neither lists nor
         // settles it: its file may be on its way.
@@ -150,8 +150,7 @@ void RegisterTest::pendingEntryOfARunningSave() {
     // A save that failed takes its pending entry away again.
     {
         PendingCertificate entry(file, RecordFrom({"Carl", "Gekko", {}, {}, {}, {}, May2}),
-                                 home.file(QStringLiteral("Carl.pdf")), May2,
-                                 globals::programVersion);
+                                 home.file(QStringLiteral("Carl.pdf")), May2, ProgramVersion());
         QVERIFY(entry.written().done());
         entry.Abandon();
     }
@@ -196,14 +195,14 @@ void RegisterTest::readOnlyRegisterLeavesNothingBehind() {
             if (!book.outcome.done() || book.entries.size() != 1 || !book.check.intact()) {
                 return 5;
             }
-            RegisterEntry entry = EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2,
-                                           globals::programVersion);
+            RegisterEntry entry =
+                EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2, ProgramVersion());
             const Outcome added = certificates.Add(entry);
             if (added.done() || !added.reason().contains(QLatin1String("may not be written"))) {
                 return 3;
             }
             PendingCertificate pending(file, TestValuesRecord(), QStringLiteral("/d.pdf"), May2,
-                                       globals::programVersion);
+                                       ProgramVersion());
             return pending.written().done() ? 4 : 0;
         },
         true);
@@ -234,8 +233,8 @@ void RegisterTest::leftoversOfAReadOnlyRunAreRepaired() {
             if (!certificates.ready() || certificates.readOnly()) {
                 return 1;
             }
-            RegisterEntry entry = EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2,
-                                           globals::programVersion);
+            RegisterEntry entry =
+                EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2, ProgramVersion());
             return certificates.Add(entry).done() ? 0 : 2;
         },
         true);

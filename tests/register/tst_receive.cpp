@@ -4,7 +4,7 @@
 #include "TestControls.h"
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "form/FormModel.h"
 #include "pdf/Certificate.h"
 #include "receive/ReceivedCertificate.h"
@@ -27,8 +27,6 @@
 #include <QTest>
 #include <QUrl>
 
-using namespace globals;
-
 namespace {
 
 // A certificate another keeper issued: from Jiří Dvořák to the keeper.
@@ -46,8 +44,7 @@ CertificateRecord receivedRecord() {
 
 QString certificateIn(const QString& folder, const CertificateRecord& record, bool draft = false) {
     const QString file = QDir(folder).filePath(QStringLiteral("from Dvořák.pdf"));
-    const Outcome written =
-        pdf::CertificateDocument(record, draft, globals::programVersion).save(file);
+    const Outcome written = pdf::CertificateDocument(record, draft, ProgramVersion()).save(file);
     return written.done() ? file : QString();
 }
 
@@ -67,7 +64,7 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     Session s;
     const QString pdf = certificateIn(s.home.path(), receivedRecord());
     QVERIFY(!pdf.isEmpty());
-    MainWindow w;
+    MainWindow w(s.settings);
     RegisterWindow* stockBook = RegisterWindow::ShowRegister(&w);
     w.ReceiveCertificate(pdf);
     QCOMPARE(receiveWindows().size(), 1);
@@ -137,7 +134,7 @@ void RegisterTest::receiveWindowShowsAndRecords() {
 
 void RegisterTest::receiveWindowRefusesBadFiles() {
     Session s;
-    MainWindow w;
+    MainWindow w(s.settings);
     const QString letter = s.home.file("letter.pdf");
     WriteBytes(letter, "Dear keeper, here are the animals.");
     w.ReceiveCertificate(letter);
@@ -161,7 +158,7 @@ void RegisterTest::receiveWindowRefusesBadFiles() {
 void RegisterTest::receiveFromMenuAndDrop() {
     Session s;
     const QString pdf = certificateIn(s.home.path(), receivedRecord());
-    MainWindow w;
+    MainWindow w(s.settings);
     QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("mnbReceive"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Receive Certificate…"));
@@ -200,7 +197,7 @@ void RegisterTest::receiveWindowSaysWhatWasCut() {
     Session s;
     CertificateRecord record = receivedRecord();
     const CertificateRecord whole = record;
-    MainWindow w;
+    MainWindow w(s.settings);
     w.ReceiveCertificate(certificateIn(s.home.path(), whole));
     QCOMPARE(receiveWindows().size(), 1);
     QVERIFY(Control<QLabel>(*receiveWindows().front(), "lblCut")->isHidden());
@@ -210,7 +207,7 @@ void RegisterTest::receiveWindowSaysWhatWasCut() {
     record.PreviousOwner.Name = QStringLiteral("Jiří Dvořák ").repeated(20);
     record.CertificatePlace = QStringLiteral("Plzeň ").repeated(100);
     const QString pdf = QDir(s.home.path()).filePath(QStringLiteral("long.pdf"));
-    QVERIFY(pdf::CertificateDocument(record, false, globals::programVersion).save(pdf).done());
+    QVERIFY(pdf::CertificateDocument(record, false, ProgramVersion()).save(pdf).done());
     w.ReceiveCertificate(pdf);
     QCOMPARE(receiveWindows().size(), 1);
     ReceiveWindow* window = receiveWindows().front();
@@ -235,14 +232,14 @@ void RegisterTest::receiveWindowRefusesOwnCertificate() {
     Session s;
     const CertificateStamp stamp = NewCertificateStamp(Now, false);
     const QString pdf = QDir(s.home.path()).filePath(QStringLiteral("mine.pdf"));
-    QVERIFY(pdf::CertificateDocument(receivedRecord(), stamp, globals::programVersion)
+    QVERIFY(pdf::CertificateDocument(receivedRecord(), stamp, ProgramVersion())
                 .save(pdf)
                 .done());
     QVERIFY(RecordIssuedCertificate(s.registerFile(), receivedRecord(), pdf, Now,
-                                    globals::programVersion,
+                                    ProgramVersion(),
                                     stamp.id.toString(QUuid::WithoutBraces))
                 .done());
-    MainWindow w;
+    MainWindow w(s.settings);
     w.ReceiveCertificate(pdf);
     QCOMPARE(receiveWindows().size(), 1);
     ReceiveWindow* window = receiveWindows().front();
@@ -265,9 +262,9 @@ void RegisterTest::stockBookShowsBothDirections() {
     const AddedOnce arrival = RecordReceivedCertificate(
         s.registerFile(), receivedRecord(), s.home.file("r.pdf"),
         QDateTime(QDate(2024, 3, 2), QTime(9, 0, 0)),
-        QUuid::createUuid().toString(QUuid::WithoutBraces), globals::programVersion);
+        QUuid::createUuid().toString(QUuid::WithoutBraces), ProgramVersion());
     QVERIFY(arrival.outcome.done());
-    MainWindow w;
+    MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     auto directions = [window] {
         QStringList shown;

@@ -5,7 +5,7 @@
 #include "RegisterTest.h"
 
 #include "TestSupport.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "register/RegisterSchema.h"
 #include "register/StockBookStore.h"
 #include "stockbook/StockLedger.h"
@@ -87,11 +87,10 @@ void mixedBook(const QString& file) {
 
     RegisterEntry received = ArrivalEntryFor(
         certificateOf(Pogona, {2, 1, 3}), QStringLiteral("/in/received.pdf"), march(6),
-        QStringLiteral("6d1f7a2e-0c55-4a8b-9e3f-2b4d8c1a7e90"), globals::programVersion);
+        QStringLiteral("6d1f7a2e-0c55-4a8b-9e3f-2b4d8c1a7e90"), ProgramVersion());
     QVERIFY(book.AddOnce(received).outcome.done());
-    RegisterEntry issued =
-        EntryFor(certificateOf(Testudo, {2, 1, 3}), QStringLiteral("/out/issued.pdf"), march(7),
-                 globals::programVersion);
+    RegisterEntry issued = EntryFor(certificateOf(Testudo, {2, 1, 3}),
+                                    QStringLiteral("/out/issued.pdf"), march(7), ProgramVersion());
     QVERIFY(book.Add(issued).done());
 
     StockEntry chosen = handEntry(EntryKind::GivenAway, Pogona, {0, 0, 1}, 8, {{3, {0, 0, 1}}});
@@ -100,7 +99,7 @@ void mixedBook(const QString& file) {
     QVERIFY2(again.done(), qPrintable(again.reason()));
     RegisterEntry nothingHeld =
         EntryFor(certificateOf(Chamaeleo, {2, 1, 3}), QStringLiteral("/out/chamaeleo.pdf"),
-                 march(8), globals::programVersion);
+                 march(8), ProgramVersion());
     QVERIFY(book.Add(nothingHeld).done());
     StockEntry noneOfThatSex = handEntry(EntryKind::Died, Python, {0, 0, 1}, 9);
     QVERIFY(book.AddStockEntry(noneOfThatSex).done());
@@ -283,11 +282,11 @@ void RegisterTest::certificateTakesAsTheWholeBook() {
     for (const int minute : {0, 1}) {
         added.push_back(EntryFor(certificateOf(species, count),
                                  QStringLiteral("/out/%1.pdf").arg(minute),
-                                 march(day).addSecs(60 * minute), globals::programVersion));
+                                 march(day).addSecs(60 * minute), ProgramVersion()));
     }
     QVERIFY(certificates.AddAll(added).done());
     RegisterEntry pending = EntryFor(certificateOf(species, count), QStringLiteral("/out/p.pdf"),
-                                     march(day).addSecs(120), globals::programVersion);
+                                     march(day).addSecs(120), ProgramVersion());
     QVERIFY(certificates.AddPending(pending).done());
     QVERIFY(certificates.Complete(pending.id).done());
 
@@ -355,7 +354,7 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
     }
     // And a certificate takes as it would have before (see certificateTakesAsTheWholeBook).
     RegisterEntry entry = EntryFor(certificateOf(Pogona, {2, 1, 3}), QStringLiteral("/out/a.pdf"),
-                                   march(10), globals::programVersion);
+                                   march(10), ProgramVersion());
     QVERIFY(certificates.Add(entry).done());
     const StockLedger ledger(certificates.StockBook().entries);
     const StockEntry* recorded = ledger.Find(certificates.StockEntryOf(entry.id));
@@ -379,7 +378,7 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
                  .toString(),
              StockLedger::SpeciesKey(Pogona));
     RegisterEntry later = EntryFor(certificateOf(Pogona, {3, 0, 0}), QStringLiteral("/out/b.pdf"),
-                                   march(10), globals::programVersion);
+                                   march(10), ProgramVersion());
     QVERIFY(reopened.Add(later).done());
     const StockLedger book(reopened.StockBook().entries);
     const StockEntry* taken = book.Find(reopened.StockEntryOf(later.id));

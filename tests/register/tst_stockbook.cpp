@@ -6,7 +6,6 @@
 
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/Globals.h"
 #include "register/RegisterSchema.h"
 #include "stockbook/StockLedger.h"
 #include "ui/ArrivalChoice.h"
@@ -351,7 +350,7 @@ void RegisterTest::stockBookWindowWritesEntries() {
     Session s;
     AddEntries(s.registerFile(), {{"Anna Müller", "Python regius", "D-1", "", "", "Hamburg",
                                    QDateTime(QDate(2024, 3, 4), QTime(9, 0))}});
-    MainWindow w;
+    MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     StockBookPanel* panel = window->stockBook;
     QCOMPARE(panel->model()->rowCount(), 1);
@@ -429,7 +428,7 @@ void RegisterTest::stockBookWindowShowsStockBelowZero() {
     CertificateRegister book(s.registerFile());
     StockEntry in = arrival(QStringLiteral("Boa constrictor"), {9, 9, 9}, QDate(2024, 3, 1));
     QVERIFY(book.AddStockEntry(in).done());
-    MainWindow w;
+    MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     window->stockBook->btnStock->click();
     auto* stock = openDialog<StockDialog>(window->stockBook);
@@ -456,7 +455,7 @@ void RegisterTest::stockBookWindowChoosesArrivals() {
         QVERIFY(book.AddStockEntry(younger).done());
     }
     AddEntries(s.registerFile(), {{"Anna Müller", "Pogona vitticeps", "", "", "", "", March1}});
-    MainWindow w;
+    MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     StockBookPanel* panel = window->stockBook;
     QCOMPARE(ButtonsWithoutMnemonic(window), QStringList());
@@ -515,7 +514,7 @@ void RegisterTest::stockBookWindowPrintsAndExports() {
                  QDateTime(QDate(2025, 1, 4), QTime(9, 0))}},
                documents);
     WriteBytes(QDir(documents).filePath("Anna Müller.pdf"), "%PDF-1.5\nA\n");
-    MainWindow w;
+    MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     StockBookPanel* panel = window->stockBook;
 

@@ -1,6 +1,6 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include "TestSupport.h"
 #include "record/TemplateFiles.h"
@@ -79,7 +79,7 @@ void RegisterTest::entryKeepsTheRecord() {
     const QString pdf = home.file("Documents/c.pdf");
     {
         CertificateRegister certificates(file);
-        RegisterEntry entry = EntryFor(record, pdf, March1, globals::programVersion);
+        RegisterEntry entry = EntryFor(record, pdf, March1, ProgramVersion());
         QVERIFY(certificates.Add(entry).done());
         QVERIFY(entry.id > 0);
     }
@@ -111,11 +111,10 @@ void RegisterTest::entryKeepsTheRecord() {
     QCOMPARE(e.newOwnerAddress.split('\n'), (QStringList{a.Line1, a.Line2, a.Line3}));
 
     // The record is the template text, and reads back to the same record.
-    QCOMPARE(e.record, TemplateText(record, globals::programVersion));
+    QCOMPARE(e.record, TemplateText(record, ProgramVersion()));
     const TemplateLoadResult loaded = ReadTemplateText(e.record, QStringLiteral("entry"));
     QCOMPARE(loaded.outcome.status, TemplateStatus::Done);
-    QCOMPARE(TemplateText(loaded.record, globals::programVersion),
-             TemplateText(record, globals::programVersion));
+    QCOMPARE(TemplateText(loaded.record, ProgramVersion()), TemplateText(record, ProgramVersion()));
     QCOMPARE(loaded.record.OriginIndex, record.OriginIndex);
 }
 
@@ -241,7 +240,7 @@ void RegisterTest::unusableFileIsNeverWritten() {
         QVERIFY(!certificates.ready());
         QVERIFY(!certificates.problem().isEmpty());
         RegisterEntry entry =
-            EntryFor(TestValuesRecord(), home.file("c.pdf"), March1, globals::programVersion);
+            EntryFor(TestValuesRecord(), home.file("c.pdf"), March1, ProgramVersion());
         const Outcome added = certificates.Add(entry);
         QVERIFY(!added.done());
         QCOMPARE(added.reason(), certificates.problem());
@@ -249,7 +248,7 @@ void RegisterTest::unusableFileIsNeverWritten() {
         QVERIFY(!certificates.Remove(1).done());
     }
     const Outcome recorded = RecordIssuedCertificate(file, TestValuesRecord(), home.file("c.pdf"),
-                                                     March1, globals::programVersion);
+                                                     March1, ProgramVersion());
     QVERIFY(!recorded.done());
 
     QCOMPARE(ReadBytes(file), before);

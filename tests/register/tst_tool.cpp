@@ -1,6 +1,6 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include "TestSupport.h"
 #include "record/TemplateFiles.h"
@@ -53,7 +53,7 @@ ToolRun runTool(const QString& folder, const QStringList& arguments) {
 void writeTemplate(const QString& path, const CertificateRecord& record) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(TemplateText(record, globals::programVersion).toUtf8());
+    file.write(TemplateText(record, ProgramVersion()).toUtf8());
 }
 
 } // namespace

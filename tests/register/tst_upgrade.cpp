@@ -2,7 +2,7 @@
 #include "RegisterTest.h"
 
 #include "TestSupport.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "record/TemplateFiles.h"
 #include "register/RegisterSchema.h"
 
@@ -95,7 +95,7 @@ void RegisterTest::versionOneUpgrades() {
     QCOMPARE(bySender.rows.size(), size_t(1));
     QCOMPARE(bySender.rows.front().newOwner, QStringLiteral("Jiří Dvořák"));
     RegisterEntry added = EntryFor(TestValuesRecord(), home.file("new.pdf"),
-                                   QDateTime::currentDateTime(), globals::programVersion);
+                                   QDateTime::currentDateTime(), ProgramVersion());
     QVERIFY(certificates.Add(added).done());
     QCOMPARE(added.id, 6);
 }

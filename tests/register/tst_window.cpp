@@ -4,7 +4,7 @@
 #include "TestControls.h"
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "receive/ReceivedCertificate.h"
 #include "record/TemplateFiles.h"
 #include "register/IssueDates.h"
@@ -12,6 +12,7 @@
 #include "register/RegisterSpreadsheet.h"
 #include "register/RegisterTableModel.h"
 #include "stockbook/StockLedger.h"
+#include "ui/Colours.h"
 #include "ui/MainWindow.h"
 #include "ui/RegisterWindow.h"
 #include "ui/StockBookPanel.h"
@@ -31,8 +32,6 @@
 #include <QTest>
 
 #include <memory>
-
-using namespace globals;
 
 namespace {
 
@@ -89,7 +88,7 @@ void RegisterTest::windowEntries() {
     QFETCH(QString, command);
     QFETCH(int, entries);
     Session s;
-    MainWindow w;
+    MainWindow w(s.settings);
     w.LoadFields(TestValuesRecord());
     const QString chosen = QDir(s.home.documents()).filePath("chosen.pdf");
     if (command == "saved" || command == "no viewer") {
@@ -116,7 +115,7 @@ void RegisterTest::windowEntries() {
     const RegisterEntry& e = read.entries.front();
     QCOMPARE(e.file, chosen);
     QCOMPARE(e.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
-    QCOMPARE(e.record, TemplateText(w.RecordFromControls(), globals::programVersion));
+    QCOMPARE(e.record, TemplateText(w.RecordFromControls(), ProgramVersion()));
     // The entry and the certificate carry the same id.
     QCOMPARE(e.direction, Direction::Issued);
     const CertificateRead carried = ReadReceivedCertificate(chosen);
@@ -131,7 +130,7 @@ void RegisterTest::windowWarnsWhenTheRegisterIsDamaged() {
     Session s;
     const QByteArray garbage = QByteArray("\x01\x02 not a database ").repeated(300);
     WriteBytes(s.registerFile(), garbage);
-    MainWindow w;
+    MainWindow w(s.settings);
     w.LoadFields(TestValuesRecord());
     const QString chosen = QDir(s.home.documents()).filePath("chosen.pdf");
     s.dialogs.saveAnswers = {chosen};
@@ -150,7 +149,7 @@ void RegisterTest::windowWarnsWhenTheRegisterIsDamaged() {
 
 void RegisterTest::registerWindowFromTheMenu() {
     Session s;
-    MainWindow w;
+    MainWindow w(s.settings);
     QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("mnbRegister"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Stock Book…"));
@@ -177,7 +176,7 @@ void RegisterTest::registerWindowFromTheMenu() {
 void RegisterTest::registerWindowListsAndSearches() {
     Session s;
     addThree(s);
-    MainWindow w;
+    MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QCOMPARE(ownersShown(window),
              (QStringList{"Ελληνικά Ερπετά", "Dvořák Reptiles", "Anna Müller"}));
@@ -224,7 +223,7 @@ void RegisterTest::registerWindowListsAndSearches() {
     CertificateRecord fromTool = TestValuesRecord();
     fromTool.NewOwner.Name = QStringLiteral("Batch Owner");
     QVERIFY(RecordIssuedCertificate(s.registerFile(), fromTool, s.home.file("b.pdf"),
-                                    Now.addSecs(60), globals::programVersion)
+                                    Now.addSecs(60), ProgramVersion())
                 .done());
     QCOMPARE(ownersShown(window).size(), 4);
     window->activateWindow();
@@ -251,7 +250,7 @@ void RegisterTest::registerWindowOpensPdf() {
     if (!present) {
         QVERIFY(QFile::rename(pdf, s.home.file("elsewhere.pdf")));
     }
-    MainWindow w;
+    MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     Control<QTableView>(*window, "tblCertificates")->selectRow(1);
     if (how == "button") {
@@ -290,7 +289,7 @@ void RegisterTest::registerWindowLoadsIntoForm_data() {
 void RegisterTest::registerWindowLoadsIntoForm() {
     QFETCH(int, origin);
     Session s;
-    MainWindow w;
+    MainWindow w(s.settings);
     CertificateRecord record = OriginRecord(origin == 2 ? Origin::Import : Origin::OwnBreeding);
     record.NewOwner.Name = QStringLiteral("Zoo \"Terra\", Łódź");
     record.MarkingMethodIndex = 2;
@@ -313,8 +312,8 @@ void RegisterTest::registerWindowLoadsIntoForm() {
     QVERIFY(s.dialogs.warnings.empty());
     QCOMPARE(Control<QComboBox>(w, "cmbHerkunft")->currentIndex(), origin);
     // Everything the form keeps for this origin, exactly as a template keeps it.
-    QCOMPARE(TemplateText(w.RecordFromControls(), globals::programVersion),
-             TemplateText(issued, globals::programVersion));
+    QCOMPARE(TemplateText(w.RecordFromControls(), ProgramVersion()),
+             TemplateText(issued, ProgramVersion()));
     QCOMPARE(w.RecordFromControls().QuantityText, issued.QuantityText);
     // Ready to issue again: the same certificate once more.
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("again.pdf")};
@@ -328,7 +327,7 @@ void RegisterTest::registerWindowLoadsIntoForm() {
 void RegisterTest::registerWindowExports() {
     Session s;
     addThree(s);
-    MainWindow w;
+    MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QTest::keyClicks(Control<QLineEdit>(*window, "txtSearch"),
                      QStringLiteral("a")); // all three hold an "a"
@@ -342,7 +341,7 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("csv"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
              QStringLiteral("Stock Book 2024-03-05.csv"));
-    QCOMPARE(s.dialogs.saveRequests.front().startFolder, documentsFolder);
+    QCOMPARE(s.dialogs.saveRequests.front().startFolder, s.settings.documentsFolder);
     CertificateRegister certificates(s.registerFile());
     const RegisterEntries shown = certificates.Entries(QStringLiteral("salamandra"));
     QCOMPARE(shown.entries.size(), size_t(1));
@@ -376,15 +375,15 @@ void RegisterTest::registerWindowExports() {
 
 void RegisterTest::windowRecordsAsSettingsSay() {
     Session s;
-    globals::recordInRegister = false;
-    MainWindow w;
+    s.settings.recordInRegister = false;
+    MainWindow w(s.settings);
     w.LoadFields(TestValuesRecord());
     s.dialogs.saveAnswers = {s.home.file("unrecorded.pdf")};
     w.findChild<QPushButton*>("btnCreatePDF")->click();
     QVERIFY(QFileInfo::exists(s.home.file("unrecorded.pdf")));
     QCOMPARE(OwnersListed(s.registerFile()), QStringList());
 
-    globals::recordInRegister = true;
+    s.settings.recordInRegister = true;
     s.dialogs.saveAnswers = {s.home.file("recorded.pdf")};
     w.findChild<QPushButton*>("btnCreatePDF")->click();
     QCOMPARE(OwnersListed(s.registerFile()), QStringList{"Maximilian Mustermann"});
@@ -405,7 +404,7 @@ void RegisterTest::registerWindowCancels() {
     Session s;
     addThree(s);
     const QStringList three{"Ελληνικά Ερπετά", "Dvořák Reptiles", "Anna Müller"};
-    MainWindow w;
+    MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     Control<QTableView>(*window, "tblCertificates")->selectRow(1);
     s.dialogs.confirmAnswers = {confirmed};
@@ -441,7 +440,7 @@ void RegisterTest::registerWindowSaysWhatIsWrong() {
     Session s;
     RawExec(s.registerFile(), {"CREATE TABLE customers (name TEXT)"});
     const QByteArray before = ReadBytes(s.registerFile());
-    MainWindow w;
+    MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QVERIFY(!Control<QLabel>(*window, "lblProblem")->isHidden());
     QVERIFY2(Control<QLabel>(*window, "lblProblem")->text().contains("another program"),

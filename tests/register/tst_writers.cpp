@@ -1,6 +1,6 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 
 #include "TestSupport.h"
 #include "record/TemplateFiles.h"
@@ -96,7 +96,7 @@ void RegisterTest::toolRunTwiceAtOnce() {
             const QString name = QStringLiteral("%1-%2.tslx").arg(QLatin1String(tag)).arg(i);
             QFile out(QDir(work.path()).filePath(name));
             QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(TemplateText(record, globals::programVersion).toUtf8());
+            out.write(TemplateText(record, ProgramVersion()).toUtf8());
             *list << name;
         }
     }

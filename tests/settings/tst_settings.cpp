@@ -2,7 +2,6 @@
 #include "TestFiles.h"
 #include "TestSupport.h"
 
-#include "app/Globals.h"
 #include "app/Settings.h"
 
 #include <QDir>
@@ -10,8 +9,6 @@
 #include <QTest>
 
 #include <nlohmann/json.hpp>
-
-using namespace globals;
 
 namespace {
 // Markers in the table below, replaced by the temporary home's folders.
@@ -22,14 +19,18 @@ QString resolved(QString text, const TempHome& home) {
     return text.replace(Desktop, home.desktop()).replace(Documents, home.documents());
 }
 
-void writeConfig(const QByteArray& content) {
-    QFile file(QDir(dataFolder).filePath(settingsFileName));
+QString configFile(const app::Settings& settings) {
+    return QDir(settings.context.dataFolder).filePath(QStringLiteral("config.json"));
+}
+
+void writeConfig(const app::Settings& settings, const QByteArray& content) {
+    QFile file(configFile(settings));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
 
-nlohmann::ordered_json readConfig() {
-    const QByteArray bytes = ReadBytes(QDir(dataFolder).filePath(settingsFileName));
+nlohmann::ordered_json readConfig(const app::Settings& settings) {
+    const QByteArray bytes = ReadBytes(configFile(settings));
     return bytes.isEmpty() ? nlohmann::ordered_json()
                            : nlohmann::ordered_json::parse(bytes.toStdString());
 }
@@ -44,10 +45,10 @@ class TestSettings : public QObject {
 
 private slots:
     void init() {
-        ResetToInitialValues();
         m_home = std::make_unique<TempHome>();
-        dataFolder = m_home->file(QStringLiteral("data"));
-        QDir().mkpath(dataFolder);
+        m_settings = {};
+        m_settings.context.dataFolder = m_home->file(QStringLiteral("data"));
+        QDir().mkpath(m_settings.context.dataFolder);
     }
     void cleanup() { m_home.reset(); }
 
@@ -88,11 +89,11 @@ private slots:
         QFETCH(QString, documents);
         QFETCH(QString, templates);
         QFETCH(int, logLines);
-        writeConfig(content);
+        writeConfig(m_settings, content);
         LogCapture log;
-        settings::LoadSettings();
-        QCOMPARE(documentsFolder, resolved(documents, *m_home));
-        QCOMPARE(templatesFolder, resolved(templates, *m_home));
+        app::LoadSettings(m_settings);
+        QCOMPARE(m_settings.documentsFolder, resolved(documents, *m_home));
+        QCOMPARE(m_settings.templatesFolder, resolved(templates, *m_home));
         QCOMPARE(log.lines().size(), logLines);
     }
 
@@ -109,67 +110,68 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
-        QVERIFY(MakeBadFile(QDir(dataFolder).filePath(settingsFileName), kind, content));
+        QVERIFY(MakeBadFile(configFile(m_settings), kind, content));
         const QString before = QStringLiteral("/before");
-        documentsFolder = before;
-        templatesFolder = before;
+        m_settings.documentsFolder = before;
+        m_settings.templatesFolder = before;
         LogCapture log;
-        settings::LoadSettings();
+        app::LoadSettings(m_settings);
         const bool jsonFault = kind == QLatin1String("file");
-        QCOMPARE(documentsFolder, jsonFault ? m_home->desktop() : before);
-        QCOMPARE(templatesFolder, jsonFault ? m_home->documents() : before);
+        QCOMPARE(m_settings.documentsFolder, jsonFault ? m_home->desktop() : before);
+        QCOMPARE(m_settings.templatesFolder, jsonFault ? m_home->documents() : before);
         QCOMPARE(log.lines().size(), 1);
         QVERIFY2(log.lines().constFirst().contains(reason), qPrintable(log.lines().constFirst()));
     }
 
     void loadWithoutFileGivesDefaults() {
-        settings::LoadSettings();
-        QCOMPARE(documentsFolder, m_home->desktop());
-        QCOMPARE(templatesFolder, m_home->documents());
+        app::LoadSettings(m_settings);
+        QCOMPARE(m_settings.documentsFolder, m_home->desktop());
+        QCOMPARE(m_settings.templatesFolder, m_home->documents());
     }
 
     void writeKeepsExistingFoldersAndReplacesVanishedOnes() {
         const QString kept = m_home->file(QStringLiteral("kept"));
         QDir().mkpath(kept);
-        documentsFolder = m_home->file(QStringLiteral("removed-while-running"));
-        templatesFolder = kept;
-        QVERIFY(settings::WriteSettings());
+        m_settings.documentsFolder = m_home->file(QStringLiteral("removed-while-running"));
+        m_settings.templatesFolder = kept;
+        QVERIFY(app::WriteSettings(m_settings));
 
-        const auto json = readConfig();
-        QCOMPARE(member(json, "ProgrammVersion"), programVersion);
+        const auto json = readConfig(m_settings);
+        QCOMPARE(member(json, "ProgrammVersion"), m_settings.context.version);
         QCOMPARE(member(json, "FormVersion"), QStringLiteral("1.0.0"));
         QCOMPARE(member(json, "SavePathDocuments"), m_home->desktop());
         QCOMPARE(member(json, "SavePathTemplates"), kept);
-        QCOMPARE(documentsFolder, m_home->desktop());
+        QCOMPARE(m_settings.documentsFolder, m_home->desktop());
 
-        templatesFolder.clear();
-        QVERIFY(settings::WriteSettings());
-        QCOMPARE(member(readConfig(), "SavePathTemplates"), m_home->documents());
+        m_settings.templatesFolder.clear();
+        QVERIFY(app::WriteSettings(m_settings));
+        QCOMPARE(member(readConfig(m_settings), "SavePathTemplates"), m_home->documents());
     }
 
     void writeReplacesTheWholeFile() {
-        writeConfig(R"({"Unknown": "member", "SavePathDocuments": "/x"})");
-        documentsFolder = m_home->desktop();
-        templatesFolder = m_home->documents();
-        QVERIFY(settings::WriteSettings());
-        const auto json = readConfig();
+        writeConfig(m_settings, R"({"Unknown": "member", "SavePathDocuments": "/x"})");
+        m_settings.documentsFolder = m_home->desktop();
+        m_settings.templatesFolder = m_home->documents();
+        QVERIFY(app::WriteSettings(m_settings));
+        const auto json = readConfig(m_settings);
         QCOMPARE(json.size(), size_t(6)); // the two folders, the two choices, the two headers
         QVERIFY(!json.contains("Unknown"));
     }
 
     void failedWriteIsLoggedAndKeepsNoHalfFile() {
-        dataFolder = m_home->file(QStringLiteral("data-that-was-never-created"));
-        documentsFolder = m_home->desktop();
-        templatesFolder = m_home->documents();
+        m_settings.context.dataFolder = m_home->file(QStringLiteral("data-that-was-never-created"));
+        m_settings.documentsFolder = m_home->desktop();
+        m_settings.templatesFolder = m_home->documents();
         LogCapture log;
-        QVERIFY(!settings::WriteSettings());
+        QVERIFY(!app::WriteSettings(m_settings));
         QCOMPARE(log.lines().size(), 1);
         QVERIFY(log.lines().constFirst().contains(QStringLiteral("config.json")));
-        QVERIFY(!QFile::exists(QDir(dataFolder).filePath(settingsFileName)));
+        QVERIFY(!QFile::exists(configFile(m_settings)));
     }
 
 private:
     std::unique_ptr<TempHome> m_home;
+    app::Settings m_settings; // on the data folder "data" of the temporary home
 };
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -3,7 +3,6 @@
 #include "TestFiles.h"
 #include "TestRecords.h"
 #include "TestSupport.h"
-#include "app/Globals.h"
 #include "record/TemplateFiles.h"
 
 #include <QDir>
@@ -46,16 +45,14 @@ CertificateRecord OldStockRecord() {
     return r;
 }
 
+// The version that wrote the files below.
+const QString WrittenBy = QStringLiteral("1.00.00");
+
 } // namespace
 
 class TestTemplateFiles : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        globals::ResetToInitialValues();
-        // The version that wrote the files below.
-        globals::programVersion = QStringLiteral("1.00.00");
-    }
 
     // The writer's output is pinned by files it wrote: a change of the format
     // shows here, and reading each file writes it again byte for byte.
@@ -73,11 +70,11 @@ private slots:
         QFETCH(CertificateRecord, record);
         const QByteArray stored = ReadBytes(DataFile(file));
         QVERIFY2(!stored.isEmpty(), qPrintable(file));
-        QCOMPARE(TemplateText(record, globals::programVersion).toUtf8(), stored);
+        QCOMPARE(TemplateText(record, WrittenBy).toUtf8(), stored);
 
         const TemplateLoadResult read = ReadTemplateFile(DataFile(file));
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
-        QCOMPARE(TemplateText(read.record, globals::programVersion).toUtf8(), stored);
+        QCOMPARE(TemplateText(read.record, WrittenBy).toUtf8(), stored);
         QCOMPARE(read.record.NewOwner, record.NewOwner);
         QCOMPARE(read.record.OriginIndex, record.OriginIndex);
         QCOMPARE(read.record.UnknownSex, record.UnknownSex);

@@ -3,7 +3,6 @@
 #include "TestRecords.h"
 #include "TestSupport.h"
 
-#include "app/Globals.h"
 #include "app/Translations.h"
 #include "record/TemplateFiles.h"
 #include "ui/TemplateDialogs.h"
@@ -100,10 +99,7 @@ class TestTemplates : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        globals::ResetToInitialValues();
-        m_home = std::make_unique<TempHome>();
-    }
+    void init() { m_home = std::make_unique<TempHome>(); }
     void cleanup() { m_home.reset(); }
 
     void roundTripPerOrigin_data() {
@@ -404,14 +400,14 @@ private slots:
     }
 
     void refusalsInGerman() {
-        App::InstallTranslations(QStringLiteral("de"));
+        app::InstallTranslations(QStringLiteral("de"));
         const TemplateLoadResult count = ReadTemplateFile(
             writeText(m_home->file(QStringLiteral("c.tslx")), R"({"QuantityMales": "two"})"));
         const TemplateLoadResult origin = ReadTemplateFile(
             writeText(m_home->file(QStringLiteral("o.tslx")), R"({"AnimalOrigin": 7})"));
         const TemplateLoadResult encoding = ReadTemplateFile(
             writeText(m_home->file(QStringLiteral("e.tslx")), QByteArray("\xFF\xFE{\0}\0", 6)));
-        App::InstallTranslations(QStringLiteral("en"));
+        app::InstallTranslations(QStringLiteral("en"));
         QCOMPARE(count.outcome.reason,
                  QStringLiteral("\"QuantityMales\" enthält \"two\", das ist keine ganze Zahl"));
         QCOMPARE(origin.outcome.reason,

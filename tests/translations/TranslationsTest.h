@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Settings.h"
+
 #include <QObject>
 
 class TranslationsTest : public QObject {
@@ -36,4 +38,7 @@ private slots:
     void captionsFit_data();
     void captionsFit();
     void fitFindsACaptionTooLong();
+
+private:
+    app::Settings m_settings; // what the windows of a test work on
 };

@@ -105,9 +105,9 @@ void TranslationsTest::englishCaptionsUnchanged() {
     QFETCH(QString, control);
     QFETCH(QString, caption);
     // Also after German was spoken once in the same run.
-    App::InstallTranslations(QStringLiteral("de"));
-    App::InstallTranslations(QStringLiteral("en"));
-    const MainWindow window;
+    app::InstallTranslations(QStringLiteral("de"));
+    app::InstallTranslations(QStringLiteral("en"));
+    const MainWindow window(m_settings);
     QCOMPARE(captionOf(window, control), caption);
 }
 
@@ -153,16 +153,16 @@ void TranslationsTest::germanCaptions_data() {
 void TranslationsTest::germanCaptions() {
     QFETCH(QString, control);
     QFETCH(QString, caption);
-    App::InstallTranslations(QStringLiteral("de"));
-    const MainWindow window;
+    app::InstallTranslations(QStringLiteral("de"));
+    const MainWindow window(m_settings);
     QCOMPARE(captionOf(window, control), caption);
 }
 
 void TranslationsTest::germanPickListsKeepEnglishRecord() {
     // The lists show German, but the record, the template and the certificate
     // keep the English text and the letters.
-    App::InstallTranslations(QStringLiteral("de"));
-    MainWindow window;
+    app::InstallTranslations(QStringLiteral("de"));
+    MainWindow window(m_settings);
     Control<QComboBox>(window, "pumMarking")->setCurrentIndex(1);
     Control<QComboBox>(window, "cmbImportHerkunft")->setCurrentIndex(3);
     Control<QComboBox>(window, "cmbAltbestandHerkunft")->setCurrentIndex(1);
@@ -174,7 +174,7 @@ void TranslationsTest::germanPickListsKeepEnglishRecord() {
     QCOMPARE(record.OldStockSource, QStringLiteral("C"));
     QCOMPARE(record.ParentMaleMarking, QStringLiteral("- marking not possible -"));
 
-    MainWindow loaded;
+    MainWindow loaded(m_settings);
     loaded.LoadFields(record);
     QCOMPARE(Control<QComboBox>(loaded, "pumMarking")->currentText(),
              QStringLiteral("Fotodokumentation"));
@@ -183,10 +183,10 @@ void TranslationsTest::germanPickListsKeepEnglishRecord() {
 }
 
 void TranslationsTest::germanDialogs() {
-    App::InstallTranslations(QStringLiteral("de"));
+    app::InstallTranslations(QStringLiteral("de"));
     ScriptedDialogs dialogs;
     dialogs.confirmAnswers = {false};
-    MainWindow window;
+    MainWindow window(m_settings);
     Control<QPushButton>(window, "btnClearFields")->click();
     QCOMPARE(dialogs.confirmRequests.size(), size_t(1));
     QCOMPARE(dialogs.confirmRequests.front().actionCaption, QStringLiteral("Alle Felder leeren"));
@@ -202,8 +202,8 @@ void TranslationsTest::germanDialogs() {
 }
 
 void TranslationsTest::germanSecondaryWindows() {
-    App::InstallTranslations(QStringLiteral("de"));
-    QWidget* about = AboutWindow::ShowAbout(nullptr);
+    app::InstallTranslations(QStringLiteral("de"));
+    QWidget* about = AboutWindow::ShowAbout(nullptr, {});
     QCOMPARE(about->windowTitle(), QStringLiteral("Über Tesselo"));
     QVERIFY(captionOf(*about, QStringLiteral("lblDonation"))
                 .startsWith(QStringLiteral("Tesselo ist freie Software:")));
@@ -217,13 +217,13 @@ void TranslationsTest::germanSecondaryWindows() {
     // The donation picture carries words too.
     const QImage german = DonationImage();
     QVERIFY(!german.isNull());
-    App::InstallTranslations(QStringLiteral("en"));
+    app::InstallTranslations(QStringLiteral("en"));
     const QImage english = DonationImage();
     QCOMPARE(german.size(), english.size());
     QVERIFY(german != english);
-    App::InstallTranslations(QStringLiteral("de"));
+    app::InstallTranslations(QStringLiteral("de"));
 
-    QWidget* settings = SettingsWindow::ShowSetting(nullptr);
+    QWidget* settings = SettingsWindow::ShowSetting(nullptr, m_settings);
     QCOMPARE(settings->windowTitle(), QStringLiteral("Einstellungen"));
     QCOMPARE(captionOf(*settings, QStringLiteral("Label1")), QStringLiteral("Einstellungen"));
     closeSecondaryWindow(settings);

@@ -36,17 +36,17 @@ struct ClosesWindow {
 };
 using OpenWindow = std::unique_ptr<QWidget, ClosesWindow>;
 
-OpenWindow openWindow(const QString& kind) {
+OpenWindow openWindow(const QString& kind, app::Settings& settings) {
     if (kind == QLatin1String("About")) {
-        return OpenWindow(AboutWindow::ShowAbout(nullptr));
+        return OpenWindow(AboutWindow::ShowAbout(nullptr, {}));
     }
     if (kind == QLatin1String("Settings")) {
-        return OpenWindow(SettingsWindow::ShowSetting(nullptr));
+        return OpenWindow(SettingsWindow::ShowSetting(nullptr, settings));
     }
     if (kind == QLatin1String("developer test window")) {
         return OpenWindow(DeveloperTestWindow::ShowWorker(nullptr));
     }
-    return OpenWindow(new MainWindow);
+    return OpenWindow(new MainWindow(settings));
 }
 
 } // namespace
@@ -65,11 +65,11 @@ void TranslationsTest::captionsFit_data() {
 void TranslationsTest::captionsFit() {
     QFETCH(QString, language);
     QFETCH(QString, window);
-    QCOMPARE(App::InstallTranslations(language), language);
+    QCOMPARE(app::InstallTranslations(language), language);
     QList<CaptionMisfit> misfits;
     if (window == QLatin1String("Issued Certificates")) {
         // The register window belongs to the main window.
-        const OpenWindow owner = openWindow(QStringLiteral("main window"));
+        const OpenWindow owner = openWindow(QStringLiteral("main window"), m_settings);
         RegisterWindow* shown =
             RegisterWindow::ShowRegister(qobject_cast<MainWindow*>(owner.get()));
         // Each page as it shows: a page not shown has no size yet.
@@ -80,7 +80,7 @@ void TranslationsTest::captionsFit() {
             misfits += CaptionsThatDoNotFit(pages->widget(page));
         }
     } else {
-        const OpenWindow shown = openWindow(window);
+        const OpenWindow shown = openWindow(window, m_settings);
         misfits = CaptionsThatDoNotFit(shown.get());
     }
     QVERIFY2(misfits.isEmpty(), qPrintable(QStringLiteral("\n") + Describe(misfits)));

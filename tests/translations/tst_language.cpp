@@ -27,23 +27,23 @@ void TranslationsTest::interfaceLanguage_data() {
 void TranslationsTest::interfaceLanguage() {
     QFETCH(QStringList, preferred);
     QFETCH(QString, language);
-    QCOMPARE(App::InterfaceLanguage(preferred), language);
+    QCOMPARE(app::InterfaceLanguage(preferred), language);
 }
 
 void TranslationsTest::installSwitchesBackToEnglish() {
     const auto loadTemplate = [] {
         return QCoreApplication::translate("MainWindow", "&Load Template");
     };
-    QCOMPARE(App::InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
+    QCOMPARE(app::InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
     QCOMPARE(loadTemplate(), QStringLiteral("&Vorlage laden"));
     // Installing again replaces the translators instead of stacking them.
-    QCOMPARE(App::InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
-    QCOMPARE(App::InstallTranslations(QStringLiteral("en")), QStringLiteral("en"));
+    QCOMPARE(app::InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
+    QCOMPARE(app::InstallTranslations(QStringLiteral("en")), QStringLiteral("en"));
     QCOMPARE(loadTemplate(), QStringLiteral("&Load Template"));
 
-    QCOMPARE(App::InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
+    QCOMPARE(app::InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
     // A language without a translation leaves English, not the earlier language.
-    QCOMPARE(App::InstallTranslations(QStringLiteral("fr")), QStringLiteral("en"));
+    QCOMPARE(app::InstallTranslations(QStringLiteral("fr")), QStringLiteral("en"));
     QCOMPARE(loadTemplate(), QStringLiteral("&Load Template"));
 }
 
@@ -53,7 +53,7 @@ void TranslationsTest::qtOwnTextsFollow() {
         return box.button(QDialogButtonBox::Cancel)->text();
     };
     QCOMPARE(cancelCaption(), QStringLiteral("Cancel"));
-    App::InstallTranslations(QStringLiteral("de"));
+    app::InstallTranslations(QStringLiteral("de"));
     QCOMPARE(cancelCaption(), QStringLiteral("Abbrechen"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
 }

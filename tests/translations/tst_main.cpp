@@ -1,18 +1,16 @@
 #include "TranslationsTest.h"
 
-#include "app/Globals.h"
 #include "app/Translations.h"
 
 #include <QTest>
 
 void TranslationsTest::init() {
-    globals::ResetToInitialValues();
-    globals::appName = QStringLiteral("Tesselo");
-    App::InstallTranslations(QStringLiteral("en"));
+    m_settings = {};
+    app::InstallTranslations(QStringLiteral("en"));
 }
 
 void TranslationsTest::cleanup() {
-    App::InstallTranslations(QStringLiteral("en"));
+    app::InstallTranslations(QStringLiteral("en"));
 }
 
 QTEST_MAIN(TranslationsTest)

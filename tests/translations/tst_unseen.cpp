@@ -72,15 +72,15 @@ void TranslationsTest::noTextUnseenByTheTranslation() {
     ScriptedDialogs dialogs;
     MissingTexts missing;
     QCoreApplication::installTranslator(&missing);
-    App::InstallTranslations(QStringLiteral("de"));
+    app::InstallTranslations(QStringLiteral("de"));
 
     {
-        MainWindow window;
+        MainWindow window(m_settings);
         for (QAction* action : window.menuBar()->findChildren<QAction*>()) {
             (void)action->text();
         }
-        closeAndDelete(AboutWindow::ShowAbout(&window));
-        closeAndDelete(SettingsWindow::ShowSetting(&window));
+        closeAndDelete(AboutWindow::ShowAbout(&window, {}));
+        closeAndDelete(SettingsWindow::ShowSetting(&window, m_settings));
         closeAndDelete(HelpWindow::ShowHelp(&window));
         closeAndDelete(RegisterWindow::ShowRegister(&window));
     }

@@ -2,7 +2,7 @@
 #include "TestRecords.h"
 #include "TestSupport.h"
 #include "app/App.h"
-#include "app/Globals.h"
+#include "app/Version.h"
 #include "cli/CertificateBatch.h"
 #include "form/FormModel.h"
 #include "pdf/Certificate.h"
@@ -67,7 +67,7 @@ QByteArray EnvelopeWith(const QString& key, const QJsonValue& value) {
     QJsonObject envelope =
         QJsonDocument::fromJson(CertificateEnvelope(TestValuesRecord(),
                                                     {QUuid::createUuid(), IssuedAt, false},
-                                                    globals::programVersion))
+                                                    ProgramVersion()))
             .object();
     if (envelope.contains(key)) {
         envelope.insert(key, value);
@@ -111,7 +111,6 @@ bool HoldsControl(const QString& text) {
 class TravelTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { App::SetVersionGlobals(); }
 
     void embeddedRecordReadsBack_data();
     void embeddedRecordReadsBack();
@@ -167,7 +166,7 @@ void TravelTest::embeddedRecordReadsBack() {
     const CertificateRecord record = FormRecord(typed);
     const CertificateStamp stamp = NewCertificateStamp(IssuedAt, draft);
     QTemporaryDir folder;
-    const QString file = Save(pdf::CertificateDocument(record, stamp, globals::programVersion),
+    const QString file = Save(pdf::CertificateDocument(record, stamp, ProgramVersion()),
                               folder.filePath(QStringLiteral("c.pdf")));
     QVERIFY(!file.isEmpty());
 
@@ -176,12 +175,12 @@ void TravelTest::embeddedRecordReadsBack() {
     QCOMPARE(read.value().stamp, stamp);
     // Exactly the template the form would save, and it fills the form as
     // that template would.
-    QCOMPARE(read.value().recordText, TemplateText(record, globals::programVersion));
+    QCOMPARE(read.value().recordText, TemplateText(record, ProgramVersion()));
     const TemplateLoadResult saved =
-        ReadTemplateText(TemplateText(record, globals::programVersion), QStringLiteral("form"));
+        ReadTemplateText(TemplateText(record, ProgramVersion()), QStringLiteral("form"));
     QCOMPARE(FormRecord(read.value().record), FormRecord(saved.record));
-    QCOMPARE(TemplateText(FormRecord(read.value().record), globals::programVersion),
-             TemplateText(record, globals::programVersion));
+    QCOMPARE(TemplateText(FormRecord(read.value().record), ProgramVersion()),
+             TemplateText(record, ProgramVersion()));
 }
 
 void TravelTest::earlierCertificatesStillRead() {
@@ -207,10 +206,10 @@ void TravelTest::earlierCertificatesStillRead() {
         ReadReceivedCertificate(folder + "fuzz-found-other-origin-fields.pdf");
     QVERIFY2(odd.done(), qPrintable(odd.reason()));
     const Result<Envelope> again = ReadCertificateEnvelope(
-        CertificateEnvelope(odd.value().record, odd.value().stamp, globals::programVersion));
+        CertificateEnvelope(odd.value().record, odd.value().stamp, ProgramVersion()));
     QVERIFY2(again.done(), qPrintable(again.reason()));
-    QCOMPARE(TemplateText(again.value().record, globals::programVersion),
-             TemplateText(odd.value().record, globals::programVersion));
+    QCOMPARE(TemplateText(again.value().record, ProgramVersion()),
+             TemplateText(odd.value().record, ProgramVersion()));
     QCOMPARE(again.value().stamp, odd.value().stamp);
 }
 
@@ -220,7 +219,7 @@ void TravelTest::otherReadersSeeRecordAndProperties() {
                          QStringLiteral("Łukasz Żółć"), QStringLiteral("Testudo hermanni")));
     QTemporaryDir folder;
     const CertificateStamp stamp = NewCertificateStamp(IssuedAt, false);
-    const QString file = Save(pdf::CertificateDocument(record, stamp, globals::programVersion),
+    const QString file = Save(pdf::CertificateDocument(record, stamp, ProgramVersion()),
                               folder.filePath(QStringLiteral("c.pdf")));
     QVERIFY(!file.isEmpty());
 
@@ -236,7 +235,7 @@ void TravelTest::otherReadersSeeRecordAndProperties() {
     QVERIFY2(list.out.contains(QLatin1String("1 embedded files")), qPrintable(list.out));
     QVERIFY2(list.out.contains(CertificateRecordFileName), qPrintable(list.out));
     QCOMPARE(DetachedFile(file, folder.path()),
-             CertificateEnvelope(record, stamp, globals::programVersion));
+             CertificateEnvelope(record, stamp, ProgramVersion()));
 
     const ProgramRun info =
         RunProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), file});
@@ -340,9 +339,8 @@ void TravelTest::badPdfsAreRefused() {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     QTemporaryDir folder;
-    const QString good =
-        Save(pdf::CertificateDocument(TestValuesRecord(), false, globals::programVersion),
-             folder.filePath(QStringLiteral("good.pdf")));
+    const QString good = Save(pdf::CertificateDocument(TestValuesRecord(), false, ProgramVersion()),
+                              folder.filePath(QStringLiteral("good.pdf")));
     QVERIFY(!good.isEmpty());
     const QString file = folder.filePath(QStringLiteral("bad.pdf"));
     auto write = [&file](const QByteArray& bytes) {
@@ -437,8 +435,7 @@ void TravelTest::issuedHereReceivedThere() {
     const CertificateRecord typed =
         Named(QStringLiteral("Jiří Dvořák"), {QStringLiteral("301 00 Plzeň")},
               QStringLiteral("Νίκος Παπαδόπουλος"), QStringLiteral("Testudo graeca"));
-    QCOMPARE(WriteTemplateFile(typed, templateFile, globals::programVersion).status,
-             TemplateStatus::Done);
+    QCOMPARE(WriteTemplateFile(typed, templateFile, ProgramVersion()).status, TemplateStatus::Done);
 
     QString out;
     QString err;
@@ -459,10 +456,10 @@ void TravelTest::issuedHereReceivedThere() {
     QVERIFY2(read.done(), qPrintable(read.reason()));
     const QDateTime arrived(QDate(2026, 4, 1), QTime(9, 0, 0));
     const ArrivalOutcome recorded =
-        RecordArrival(keeperBook, read.value(), arrived, globals::programVersion);
+        RecordArrival(keeperBook, read.value(), arrived, ProgramVersion());
     QCOMPARE(recorded.status, ArrivalStatus::Recorded);
     const ArrivalOutcome again =
-        RecordArrival(keeperBook, read.value(), arrived.addDays(1), globals::programVersion);
+        RecordArrival(keeperBook, read.value(), arrived.addDays(1), ProgramVersion());
     QCOMPARE(again.status, ArrivalStatus::AlreadyRecorded);
     QCOMPARE(again.id, recorded.id);
 
@@ -489,15 +486,13 @@ void TravelTest::issuedHereReceivedThere() {
 
 void TravelTest::draftIsNoArrival() {
     QTemporaryDir folder;
-    const QString file =
-        Save(pdf::CertificateDocument(TestValuesRecord(), true, globals::programVersion),
-             folder.filePath(QStringLiteral("draft.pdf")));
+    const QString file = Save(pdf::CertificateDocument(TestValuesRecord(), true, ProgramVersion()),
+                              folder.filePath(QStringLiteral("draft.pdf")));
     const CertificateRead read = ReadReceivedCertificate(file);
     QVERIFY2(read.done(), qPrintable(read.reason()));
     QVERIFY(read.value().stamp.draft);
     const QString book = folder.filePath(QStringLiteral("register.sqlite"));
-    const ArrivalOutcome refused =
-        RecordArrival(book, read.value(), IssuedAt, globals::programVersion);
+    const ArrivalOutcome refused = RecordArrival(book, read.value(), IssuedAt, ProgramVersion());
     QCOMPARE(refused.status, ArrivalStatus::Refused);
     QVERIFY(refused.reason.contains(QLatin1String("draft")));
     QVERIFY(!QFileInfo::exists(book) || CertificateRegister(book).Rows({}).rows.empty());
@@ -509,7 +504,7 @@ void TravelTest::toolReceives() {
     const CertificateRecord record =
         FormRecord(Named(QStringLiteral("Łukasz Żółć"), {}, QStringLiteral("Jiří Dvořák"),
                          QStringLiteral("Emys orbicularis")));
-    const QString good = Save(pdf::CertificateDocument(record, false, globals::programVersion),
+    const QString good = Save(pdf::CertificateDocument(record, false, ProgramVersion()),
                               folder.filePath(QStringLiteral("good.pdf")));
     const QString bad = folder.filePath(QStringLiteral("letter.pdf"));
     {
@@ -549,13 +544,13 @@ void TravelTest::toolPrintsTheRecord() {
     const CertificateRecord record = FormRecord(
         Named(QStringLiteral("Γιώργος Οικονόμου"), {QStringLiteral("Αθήνα")},
               QStringLiteral("Małgorzata Wiśniewska"), QStringLiteral("Testudo marginata")));
-    const QString pdf = Save(pdf::CertificateDocument(record, false, globals::programVersion),
+    const QString pdf = Save(pdf::CertificateDocument(record, false, ProgramVersion()),
                              folder.filePath(QStringLiteral("c.pdf")));
     const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
     const ProgramRun run = RunProgram(tool, {QStringLiteral("--record"), pdf});
     QCOMPARE(run.status, 0);
     QVERIFY(run.err.isEmpty());
-    QCOMPARE(run.out, TemplateText(record, globals::programVersion));
+    QCOMPARE(run.out, TemplateText(record, ProgramVersion()));
     // Redirected into a file, it is a template.
     const QString saved = folder.filePath(QStringLiteral("again.tslx"));
     {
@@ -565,8 +560,8 @@ void TravelTest::toolPrintsTheRecord() {
     }
     const TemplateLoadResult loaded = ReadTemplateFile(saved);
     QCOMPARE(loaded.outcome.status, TemplateStatus::Done);
-    QCOMPARE(TemplateText(FormRecord(loaded.record), globals::programVersion),
-             TemplateText(record, globals::programVersion));
+    QCOMPARE(TemplateText(FormRecord(loaded.record), ProgramVersion()),
+             TemplateText(record, ProgramVersion()));
     // Nothing is recorded by reading.
     QVERIFY(!QFileInfo::exists(home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"))));
 
@@ -591,7 +586,7 @@ void TravelTest::receivedRecordTakesTheFormsRules() {
     record.Species = QStringLiteral("Salamandra").repeated(10000);
     const QString file =
         Save(CarrierOf(CertificateEnvelope(record, {QUuid::createUuid(), IssuedAt, false},
-                                           globals::programVersion)),
+                                           ProgramVersion())),
              folder.filePath(QStringLiteral("long.pdf")));
     QVERIFY(!file.isEmpty());
 
@@ -602,8 +597,8 @@ void TravelTest::receivedRecordTakesTheFormsRules() {
     QCOMPARE(taken.CertificatePlace, QStringLiteral("P").repeated(100));
     QCOMPARE(taken.Remark.size(), 32767);
     QCOMPARE(taken.Species.size(), 32767);
-    QCOMPARE(TemplateText(taken, globals::programVersion),
-             TemplateText(FormRecord(record), globals::programVersion));
+    QCOMPARE(TemplateText(taken, ProgramVersion()),
+             TemplateText(FormRecord(record), ProgramVersion()));
     const std::vector<form::Field> cut{form::Field::NewOwnerName, form::Field::Species,
                                        form::Field::Remark, form::Field::Place};
     QCOMPARE(read.value().cutFields, cut);
@@ -634,7 +629,7 @@ void TravelTest::ownCertificateComesBack() {
     TempHome home;
     QTemporaryDir folder;
     const QString templateFile = folder.filePath(QStringLiteral("clutch.tslx"));
-    QCOMPARE(WriteTemplateFile(TestValuesRecord(), templateFile, globals::programVersion).status,
+    QCOMPARE(WriteTemplateFile(TestValuesRecord(), templateFile, ProgramVersion()).status,
              TemplateStatus::Done);
     const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
     const ProgramRun issued = RunProgram(tool, {QStringLiteral("-o"), folder.path(), templateFile});
@@ -647,7 +642,7 @@ void TravelTest::ownCertificateComesBack() {
     const CertificateRead read = ReadReceivedCertificate(pdf);
     QVERIFY2(read.done(), qPrintable(read.reason()));
     const ArrivalOutcome back =
-        RecordArrival(book, read.value(), IssuedAt, globals::programVersion);
+        RecordArrival(book, read.value(), IssuedAt, ProgramVersion());
     QCOMPARE(back.status, ArrivalStatus::Refused);
     QVERIFY2(back.reason.contains(QLatin1String("issued the certificate itself")),
              qPrintable(back.reason));
@@ -674,7 +669,7 @@ void TravelTest::toolPrintsNoControlCharacters() {
         QStringLiteral("\x1b]0;owned\x07\x1b[2J\x7f") + QChar(0x9b) + QStringLiteral("31m");
     record.Species = QStringLiteral("Anolis ") + escapes + QStringLiteral(" carolinensis");
     record.PreviousOwner.Name = QStringLiteral("Eve") + escapes;
-    const QString file = Save(pdf::CertificateDocument(record, false, globals::programVersion),
+    const QString file = Save(pdf::CertificateDocument(record, false, ProgramVersion()),
                               folder.filePath(QStringLiteral("from \x1b[2J Eve.pdf")));
     QVERIFY(!file.isEmpty());
     const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);

@@ -5,8 +5,8 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
-#include "app/Globals.h"
 #include "app/Maker.h"
+#include "app/Version.h"
 #include "platform/widgets/BreakableText.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "ui/AboutWindow.h"
@@ -41,12 +41,12 @@
 
 namespace {
 
-QWidget* openWindow(const QString& kind, QWidget* mainWindow) {
+QWidget* openWindow(const QString& kind, QWidget* mainWindow, app::Settings& settings) {
     if (kind == QLatin1String("About")) {
-        return AboutWindow::ShowAbout(mainWindow);
+        return AboutWindow::ShowAbout(mainWindow, {});
     }
     if (kind == QLatin1String("Settings")) {
-        return SettingsWindow::ShowSetting(mainWindow);
+        return SettingsWindow::ShowSetting(mainWindow, settings);
     }
     return DeveloperTestWindow::ShowWorker(mainWindow);
 }
@@ -133,6 +133,7 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> m_main;
+    app::Settings m_settings; // what the Settings window shows and changes
 };
 
 namespace {
@@ -141,7 +142,7 @@ const QString TestDonationPage = QStringLiteral("https://donate.example.org/tess
 } // namespace
 
 void WindowsTest::init() {
-    globals::ResetToInitialValues();
+    m_settings = {};
     Maker::DonationPage() = TestDonationPage;
     m_main = std::make_unique<QWidget>();
     m_main->setGeometry(40, 30, 710, 500);
@@ -152,48 +153,30 @@ void WindowsTest::init() {
 void WindowsTest::cleanup() {
     m_main.reset(); // takes its secondary windows with it
     discardClosedWindows();
-    globals::ResetToInitialValues();
     Maker::DonationPage() = QStringLiteral(TESSELO_DONATION_ADDRESS);
 }
 
 void WindowsTest::versionLine_data() {
-    QTest::addColumn<bool>("beta");
-    QTest::addColumn<bool>("admin");
-    QTest::addColumn<bool>("debugMode");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("developer");
+    QTest::addColumn<QString>("mark"); // after the version (and a beta build's " BETA")
 
-    QTest::newRow("release") << false << false << false << QStringLiteral("Version 1.00.00");
-    QTest::newRow("beta") << true << false << false << QStringLiteral("Version 1.00.00.02 BETA");
-    QTest::newRow("admin") << false << true << false
-                           << QStringLiteral("Version 1.00.00 \u2013 Admin");
-    QTest::newRow("debug") << false << false << true
-                           << QStringLiteral("Version 1.00.00 \u2013 DebugMode");
-    QTest::newRow("beta admin") << true << true << false
-                                << QStringLiteral("Version 1.00.00.02 BETA \u2013 Admin");
-    QTest::newRow("beta debug") << true << false << true
-                                << QStringLiteral("Version 1.00.00.02 BETA \u2013 DebugMode");
-    QTest::newRow("admin debug") << false << true << true
-                                 << QStringLiteral("Version 1.00.00 \u2013 Admin \u2013 DebugMode");
-    QTest::newRow("all three") << true << true << true
-                               << QStringLiteral(
-                                      "Version 1.00.00.02 BETA \u2013 Admin \u2013 DebugMode");
+    QTest::newRow("keeper") << false << QString();
+    QTest::newRow("developer") << true << QStringLiteral(" \u2013 Admin");
 }
 
 void WindowsTest::versionLine() {
-    QFETCH(bool, beta);
-    QFETCH(bool, admin);
-    QFETCH(bool, debugMode);
-    QFETCH(QString, expected);
-    globals::beta = beta;
-    globals::adminMode = admin;
-    globals::debugMode = debugMode;
+    QFETCH(bool, developer);
+    QFETCH(QString, mark);
 
-    QWidget* about = AboutWindow::ShowAbout(m_main.get());
-    QCOMPARE(control<QLabel>(about, "lblProgrammVersion")->text(), expected);
+    QWidget* about = AboutWindow::ShowAbout(m_main.get(), {developer});
+    // The build flags' marks themselves: app's table (BuildFlagsSuffix).
+    const QString beta = BetaBuild ? QStringLiteral(" BETA") : QString();
+    QCOMPARE(control<QLabel>(about, "lblProgrammVersion")->text(),
+             QStringLiteral("Version ") + ProgramVersion() + beta + mark);
 }
 
 void WindowsTest::donationText() {
-    QWidget* about = AboutWindow::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
     QCOMPARE(control<QLabel>(about, "lblDonation")->text(),
              QStringLiteral("Tesselo is free software: anyone may use, share and change it (GNU "
                             "GPL, version 3 or later)."
@@ -211,7 +194,7 @@ void WindowsTest::noDonationPageNoPicture() {
     // The build's default: no donation page, so no picture and no request.
     Maker::DonationPage().clear();
     OpenRecorder opened;
-    QWidget* about = AboutWindow::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
     QVERIFY(!control<QWidget>(about, "imgV_PayPal")->isVisible());
     auto* text = control<QLabel>(about, "lblDonation");
     QCOMPARE(text->geometry(), QRect(20, 103, 483, 171));
@@ -231,9 +214,9 @@ void WindowsTest::escapeClosesTheWindows() {
     QFETCH(QString, kind);
     QWidget* window = nullptr;
     if (kind == QLatin1String("About")) {
-        window = AboutWindow::ShowAbout(m_main.get());
+        window = AboutWindow::ShowAbout(m_main.get(), {});
     } else if (kind == QLatin1String("Settings")) {
-        window = SettingsWindow::ShowSetting(m_main.get());
+        window = SettingsWindow::ShowSetting(m_main.get(), m_settings);
     } else {
         window = HelpWindow::ShowHelp(m_main.get());
     }
@@ -248,10 +231,10 @@ void WindowsTest::escapeClosesTheWindows() {
 void WindowsTest::settingsWindowKeepsTheChoices() {
     TempHome home;
     ScriptedDialogs dialogs;
-    App::Opening(QStringLiteral("Tesselo"));
-    QWidget* settings = SettingsWindow::ShowSetting(m_main.get());
+    m_settings = app::Opening();
+    QWidget* settings = SettingsWindow::ShowSetting(m_main.get(), m_settings);
     QCOMPARE(control<QLineEdit>(settings, "txtDocumentsFolder")->text(),
-             QDir::toNativeSeparators(globals::documentsFolder));
+             QDir::toNativeSeparators(m_settings.documentsFolder));
     QVERIFY(control<QCheckBox>(settings, "chbRecordInRegister")->isChecked());
     QCOMPARE(control<QComboBox>(settings, "cmbLanguage")->currentIndex(), 0);
 
@@ -260,34 +243,34 @@ void WindowsTest::settingsWindowKeepsTheChoices() {
     dialogs.folderAnswers = {folder};
     control<QPushButton>(settings, "btnChooseFolder")->click();
     QCOMPARE(dialogs.folderRequests.size(), size_t(1));
-    QCOMPARE(globals::documentsFolder, folder);
+    QCOMPARE(m_settings.documentsFolder, folder);
     control<QCheckBox>(settings, "chbRecordInRegister")->setChecked(false);
+    QVERIFY(!m_settings.recordInRegister);
     control<QComboBox>(settings, "cmbLanguage")->setCurrentIndex(2);
-    QCOMPARE(globals::interfaceLanguage, QStringLiteral("de"));
+    QCOMPARE(m_settings.interfaceLanguage, QStringLiteral("de"));
     settings->close();
 
     // Written beside the two folders, and read again at the next start.
+    const QString dataFolder = m_settings.context.dataFolder;
     const QJsonObject written =
-        QJsonDocument::fromJson(ReadBytes(QDir(globals::dataFolder).filePath("config.json")))
-            .object();
+        QJsonDocument::fromJson(ReadBytes(QDir(dataFolder).filePath("config.json"))).object();
     QCOMPARE(written.value("RecordInRegister").toString(), QStringLiteral("False"));
     QCOMPARE(written.value("Language").toString(), QStringLiteral("de"));
     QCOMPARE(written.value("SavePathDocuments").toString(), QDir::toNativeSeparators(folder));
-    globals::ResetToInitialValues();
-    App::Opening(QStringLiteral("Tesselo"));
-    QCOMPARE(globals::documentsFolder, folder);
-    QVERIFY(!globals::recordInRegister);
-    QCOMPARE(globals::interfaceLanguage, QStringLiteral("de"));
+    const app::Settings next = app::Opening();
+    QCOMPARE(next.documentsFolder, folder);
+    QVERIFY(!next.recordInRegister);
+    QCOMPARE(next.interfaceLanguage, QStringLiteral("de"));
 
     // A file of an older Tesselo, without the two members, loads as before.
-    QFile old(QDir(globals::dataFolder).filePath("config.json"));
+    QFile old(QDir(dataFolder).filePath("config.json"));
     QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
     old.write(QStringLiteral("{\"SavePathDocuments\": \"%1\"}").arg(folder).toUtf8());
     old.close();
-    App::Opening(QStringLiteral("Tesselo"));
-    QCOMPARE(globals::documentsFolder, folder);
-    QVERIFY(globals::recordInRegister);
-    QCOMPARE(globals::interfaceLanguage, QString());
+    const app::Settings older = app::Opening();
+    QCOMPARE(older.documentsFolder, folder);
+    QVERIFY(older.recordInRegister);
+    QCOMPARE(older.interfaceLanguage, QString());
 }
 
 void WindowsTest::noticeLineEndsWithTheCurrentYear_data() {
@@ -308,14 +291,14 @@ void WindowsTest::noticeLineEndsWithTheCurrentYear() {
     QFETCH(QString, expected);
     FixedClock clock(inYear(year));
 
-    QWidget* about = AboutWindow::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
     QCOMPARE(control<QLabel>(about, "lblCopyright")->text().section(QLatin1Char('\n'), 0, 0),
              expected);
 }
 
 void WindowsTest::reopeningBuildsTheTextsAnew() {
     FixedClock clock(inYear(2030));
-    QPointer<QWidget> first = AboutWindow::ShowAbout(m_main.get());
+    QPointer<QWidget> first = AboutWindow::ShowAbout(m_main.get(), {});
     QVERIFY(
         control<QLabel>(first, "lblCopyright")->text().contains(QStringLiteral("2026\u20132030")));
     first->close();
@@ -323,8 +306,7 @@ void WindowsTest::reopeningBuildsTheTextsAnew() {
     QVERIFY(first.isNull());
 
     clock.set(inYear(2031));
-    globals::adminMode = true;
-    QWidget* second = AboutWindow::ShowAbout(m_main.get());
+    QWidget* second = AboutWindow::ShowAbout(m_main.get(), {.developerMode = true});
     QVERIFY(
         control<QLabel>(second, "lblCopyright")->text().contains(QStringLiteral("2026\u20132031")));
     QVERIFY(control<QLabel>(second, "lblProgrammVersion")
@@ -351,12 +333,12 @@ void WindowsTest::aboutCentredOnMainWindow() {
     m_main->setGeometry(mainWindow);
     QCOMPARE(m_main->geometry(), mainWindow);
 
-    QWidget* about = AboutWindow::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
     QCOMPARE(about->geometry(), QRect(expected, QSize(523, 329)));
 }
 
 void WindowsTest::aboutWindowFrameAndFonts() {
-    QWidget* about = AboutWindow::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
     QCOMPARE(about->windowTitle(), QStringLiteral("About Tesselo"));
     QVERIFY(about->isWindow());
     QCOMPARE(about->minimumSize(), QSize(523, 329));
@@ -396,14 +378,14 @@ void WindowsTest::donationPictureFromResources() {
     // Kept for the run: the same image every time.
     QCOMPARE(&DonationImage(), &image);
 
-    QWidget* about = AboutWindow::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
     auto* picture = control<DonationPicture>(about, "imgV_PayPal");
     QCOMPARE(picture->pixmap().size(), QSize(171, 91));
     QVERIFY(!picture->autoFillBackground());
 }
 
 void WindowsTest::pointerOverPicture() {
-    QWidget* about = AboutWindow::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
     QWidget* picture = control<QWidget>(about, "imgV_PayPal");
     const QPointF inside(10, 10);
 
@@ -436,7 +418,7 @@ protected:
 
 void WindowsTest::picturePressOpensDonationPage() {
     OpenRecorder opened;
-    QWidget* about = AboutWindow::ShowAbout(m_main.get());
+    QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
     QWidget* picture = control<QWidget>(about, "imgV_PayPal");
     PressCounter window;
     about->installEventFilter(&window);
@@ -464,7 +446,7 @@ void WindowsTest::oneWindowOfEachKind_data() {
 
 void WindowsTest::oneWindowOfEachKind() {
     QFETCH(QString, kind);
-    QWidget* first = openWindow(kind, m_main.get());
+    QWidget* first = openWindow(kind, m_main.get(), m_settings);
     QVERIFY(first->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(first));
 
@@ -472,7 +454,7 @@ void WindowsTest::oneWindowOfEachKind() {
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
     first->showMinimized();
 
-    QWidget* second = openWindow(kind, m_main.get());
+    QWidget* second = openWindow(kind, m_main.get(), m_settings);
     QCOMPARE(second, first);
     QVERIFY(!second->isMinimized());
     QVERIFY(QTest::qWaitForWindowActive(second));
@@ -490,17 +472,17 @@ void WindowsTest::closeButtonDiscardsTheWindow_data() {
 
 void WindowsTest::closeButtonDiscardsTheWindow() {
     QFETCH(QString, kind);
-    QPointer<QWidget> first = openWindow(kind, m_main.get());
+    QPointer<QWidget> first = openWindow(kind, m_main.get(), m_settings);
     QTest::mouseClick(control<QPushButton>(first, "btnClose"), Qt::LeftButton);
     QVERIFY(!first->isVisible());
 
     // Opened again before the closed one is gone: a new window, not the closing one.
-    QWidget* second = openWindow(kind, m_main.get());
+    QWidget* second = openWindow(kind, m_main.get(), m_settings);
     QVERIFY(second != first.data());
     QVERIFY(second->isVisible());
     discardClosedWindows();
     QVERIFY(first.isNull());
-    QCOMPARE(openWindow(kind, m_main.get()), second);
+    QCOMPARE(openWindow(kind, m_main.get(), m_settings), second);
 }
 
 void WindowsTest::controlGeometry_data() {
@@ -541,7 +523,7 @@ void WindowsTest::controlGeometry() {
     QFETCH(QString, kind);
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    QWidget* window = openWindow(kind, m_main.get());
+    QWidget* window = openWindow(kind, m_main.get(), m_settings);
     auto* found = window->findChild<QWidget*>(name);
     QVERIFY(found);
     QCOMPARE(found->parentWidget(), window);
@@ -562,7 +544,7 @@ void WindowsTest::styledWhenOpened_data() {
 void WindowsTest::styledWhenOpened() {
     QFETCH(QString, kind);
     QFETCH(QStringList, buttons);
-    QWidget* window = openWindow(kind, m_main.get());
+    QWidget* window = openWindow(kind, m_main.get(), m_settings);
     QCOMPARE(window->palette().color(QPalette::Window), QColor(0xBE, 0xDC, 0x96));
     QVERIFY(window->autoFillBackground());
 
@@ -586,7 +568,7 @@ void WindowsTest::settingsAndWorkerCentredOnMainScreen() {
     QFETCH(QString, kind);
     // Wherever the main window is, these go to the middle of the screen.
     m_main->setGeometry(0, 0, 300, 200);
-    QWidget* window = openWindow(kind, m_main.get());
+    QWidget* window = openWindow(kind, m_main.get(), m_settings);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(screen.width() >= 600 && screen.height() >= 400);
     const QPoint expected(screen.x() + (screen.width() - 600) / 2,
@@ -595,7 +577,7 @@ void WindowsTest::settingsAndWorkerCentredOnMainScreen() {
 }
 
 void WindowsTest::settingsWindowFrame() {
-    QWidget* settings = SettingsWindow::ShowSetting(m_main.get());
+    QWidget* settings = SettingsWindow::ShowSetting(m_main.get(), m_settings);
     QCOMPARE(settings->windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(settings->minimumSize(), QSize(600, 400));
     QCOMPARE(settings->maximumSize(), QSize(600, 400));
@@ -683,22 +665,22 @@ void WindowsTest::workerDefaultAndCancelButtons() {
 
 void WindowsTest::openingAndClosingWritesNothing() {
     TempHome home;
-    App::Opening(QStringLiteral("Tesselo"));
-    const QString documents = globals::documentsFolder;
-    const QString templates = globals::templatesFolder;
+    m_settings = app::Opening();
+    const QString documents = m_settings.documentsFolder;
+    const QString templates = m_settings.templatesFolder;
     const QStringList before = snapshot(home.path());
     QVERIFY(!before.isEmpty()); // the data folder at least
 
     for (const QString kind : {"About", "Settings", "Worker"}) {
-        QWidget* window = openWindow(kind, m_main.get());
+        QWidget* window = openWindow(kind, m_main.get(), m_settings);
         QTest::qWait(20);
         QTest::mouseClick(control<QPushButton>(window, "btnClose"), Qt::LeftButton);
         discardClosedWindows();
     }
 
     QCOMPARE(snapshot(home.path()), before);
-    QCOMPARE(globals::documentsFolder, documents);
-    QCOMPARE(globals::templatesFolder, templates);
+    QCOMPARE(m_settings.documentsFolder, documents);
+    QCOMPARE(m_settings.templatesFolder, templates);
 }
 
 void WindowsTest::workerPopupTakesTheWheelOnlyWithFocus() {

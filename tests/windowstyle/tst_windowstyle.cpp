@@ -24,8 +24,6 @@
 #include <QTest>
 #include <QTimer>
 
-using namespace globals;
-
 namespace {
 
 // The kinds of control a platform theme gives palettes of their own.
@@ -171,19 +169,18 @@ private slots:
     void everyWindowKeepsTheFixedColoursUnderADarkTheme() {
         const DarkTheme dark;
         UseFixedColours();
-        ResetToInitialValues();
-        appName = QStringLiteral("Tesselo");
-        adminMode = true; // the developer controls too
-        MainWindow main;
+        app::Settings settings;
+        MainWindow main(settings, {.developerMode = true}); // the developer controls too
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QVERIFY(!main.findChildren<QMenu*>().isEmpty());
         QVERIFY(Control<QComboBox>(main, "cmbHerkunft")->view()->window() != &main);
 
         QStringList differences = ColoursOffTheFixedOnesIn(&main);
-        for (QWidget* window : {static_cast<QWidget*>(AboutWindow::ShowAbout(&main)),
-                                static_cast<QWidget*>(SettingsWindow::ShowSetting(&main)),
-                                static_cast<QWidget*>(DeveloperTestWindow::ShowWorker(&main))}) {
+        for (QWidget* window :
+             {static_cast<QWidget*>(AboutWindow::ShowAbout(&main, main.options())),
+              static_cast<QWidget*>(SettingsWindow::ShowSetting(&main, settings)),
+              static_cast<QWidget*>(DeveloperTestWindow::ShowWorker(&main))}) {
             QVERIFY(window);
             differences += ColoursOffTheFixedOnesIn(window);
         }
