@@ -358,8 +358,8 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
 <context>
     <name>DeveloperTestWindow</name>
     <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
+        <source>Developer Tests</source>
+        <translation>Entwicklertests</translation>
     </message>
     <message>
         <source>Close</source>

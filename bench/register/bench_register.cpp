@@ -127,7 +127,7 @@ void SearchAsYouType(benchmark::State& state, const QString& text) {
     MainWindow main(settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&main);
     // The window keeps its controls to itself; each carries its member's name.
-    auto* search = window->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
+    auto* search = window->findChild<QLineEdit*>(QStringLiteral("searchEdit"));
     if (search == nullptr) {
         state.SkipWithError("the register window has no search field");
         return;

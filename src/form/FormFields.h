@@ -45,12 +45,13 @@ inline constexpr int OneLineMaximum = 32767;
 
 enum class Entry { OneLine, Address };
 
-// One row of the form's table: the control that shows the entry, how many
-// UTF-16 code units it holds (address areas: no limit, the address rule
-// holds them), and whether a typed semicolon is refused.
+// One row of the form's table: the field's name (its enumerator's, in
+// camelCase: "newOwnerName"), how many UTF-16 code units it holds (address
+// areas: no limit, the address rule holds them), and whether a typed
+// semicolon is refused.
 struct FieldRule {
     Field field;
-    const char* control;
+    const char* name;
     Entry entry;
     int maxLength;
     bool refusesSemicolon;

@@ -37,22 +37,24 @@ public:
     // The quantity code of the three counters.
     QString QuantityText() const;
 
-    // Row of pumMarking; a row the list does not have selects row 0.
+    // Row of the marking method list; a row the list does not have selects row 0.
     int markingRow() const { return m_markingRow; }
     void setMarkingRow(qint64 row);
-    // Row of cmbHerkunft, the origin 0..3.
+    // Row of the origin list, the origin 0..3.
     int originRow() const { return m_originRow; }
     void setOriginRow(int row);
+    // Rows of the two source lists (import, held before protection).
     int importSourceRow() const { return m_importSourceRow; }
     void setImportSourceRow(int row);
     int oldStockSourceRow() const { return m_oldStockSourceRow; }
     void setOldStockSourceRow(int row);
-    // chbMarkingNotPossibleParents.
+    // Whether the parents cannot be marked.
     bool parentsMarkingNotPossible() const { return m_parentsMarkingNotPossible; }
     void setParentsMarkingNotPossible(bool notPossible) {
         m_parentsMarkingNotPossible = notPossible;
     }
-    // rgbEigenerAltbesitz: 0 "acquired by myself", 1 "acquired by previous Owner".
+    // Who held the animals before protection: 0 "acquired by myself", 1 "acquired by
+    // previous Owner".
     int oldStockOwnerIndex() const { return m_oldStockOwnerIndex; }
     void setOldStockOwnerIndex(int index) { m_oldStockOwnerIndex = index == 0 ? 0 : 1; }
 

@@ -6,12 +6,12 @@
 // The form's four pick lists, their rows and what a row stands for.
 namespace form {
 
-// cmbHerkunft: row i is origin i (bred by myself, by another person,
+// The origin list: row i is origin i (bred by myself, by another person,
 // imported, held before protection).
 const QStringList& OriginRows();
-// cmbImportHerkunft and cmbAltbestandHerkunft.
+// The source lists of an import and of animals held before protection.
 const QStringList& SourceRows();
-// pumMarking; row 0 is "marking not possible".
+// The marking methods; row 0 is "marking not possible".
 const QStringList& MarkingRows();
 
 // A row as the window shows it, in the interface's language. The rows

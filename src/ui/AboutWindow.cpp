@@ -64,45 +64,48 @@ AboutWindow::AboutWindow(QWidget* mainWindow, const StartupOptions& options)
     setWindowTitle(tr("About Tesselo"));
     setFixedSize(523, 329);
 
-    Label1 = Placed(new QLabel(QStringLiteral("Tesselo"), this), QStringLiteral("Label1"),
-                    QRect(20, 14, 386, 29));
-    Label1->setFont(ArialPixelFont(30, true));
+    m_titleLabel = Placed(new QLabel(QStringLiteral("Tesselo"), this), QStringLiteral("titleLabel"),
+                          QRect(20, 14, 386, 29));
+    m_titleLabel->setFont(ArialPixelFont(30, true));
     // The heading's line is taller than its label: see SettingsWindow.
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-    lblProgrammVersion =
-        Placed(new QLabel(this), QStringLiteral("lblProgrammVersion"), QRect(20, 55, 390, 20));
-    lblProgrammVersion->setFont(ArialPixelFont(18, true));
+    m_versionLabel =
+        Placed(new QLabel(this), QStringLiteral("versionLabel"), QRect(20, 55, 390, 20));
+    m_versionLabel->setFont(ArialPixelFont(18, true));
 
-    Separator1 = MakeSeparator(this, QStringLiteral("Separator1"), QRect(20, 79, 483, 20));
+    m_upperSeparator =
+        MakeSeparator(this, QStringLiteral("upperSeparator"), QRect(20, 79, 483, 20));
 
-    lblDonation = Placed(new QLabel(this), QStringLiteral("lblDonation"), QRect(20, 103, 295, 171));
-    lblDonation->setFont(SystemPixelFont(14));
-    lblDonation->setWordWrap(true);
-    lblDonation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_donationLabel =
+        Placed(new QLabel(this), QStringLiteral("donationLabel"), QRect(20, 103, 295, 171));
+    m_donationLabel->setFont(SystemPixelFont(14));
+    m_donationLabel->setWordWrap(true);
+    m_donationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    imgV_PayPal =
-        Placed(new DonationPicture(this), QStringLiteral("imgV_PayPal"), QRect(332, 99, 171, 91));
+    m_donationPicture = Placed(new DonationPicture(this), QStringLiteral("donationPicture"),
+                               QRect(332, 99, 171, 91));
 
-    Separator2 = MakeSeparator(this, QStringLiteral("Separator2"), QRect(20, 276, 483, 20));
+    m_lowerSeparator =
+        MakeSeparator(this, QStringLiteral("lowerSeparator"), QRect(20, 276, 483, 20));
 
-    lblCopyright =
-        Placed(new QLabel(this), QStringLiteral("lblCopyright"), QRect(20, 289, 375, 38));
-    lblCopyright->setFont(SystemPixelFont(14));
+    m_copyrightLabel =
+        Placed(new QLabel(this), QStringLiteral("copyrightLabel"), QRect(20, 289, 375, 38));
+    m_copyrightLabel->setFont(SystemPixelFont(14));
 
-    btnClose = Placed(new QPushButton(tr("&Close"), this), QStringLiteral("btnClose"),
-                      QRect(401, 296, 102, 25));
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    m_closeButton = Placed(new QPushButton(tr("&Close"), this), QStringLiteral("closeButton"),
+                           QRect(401, 296, 102, 25));
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     CloseOnEscape(this);
 
     // Without a donation page of the build there is nothing to ask for: no
     // picture, and the text takes the whole width.
     if (Maker::DonationPage().isEmpty()) {
-        imgV_PayPal->hide();
-        lblDonation->setGeometry(20, 103, 483, 171);
+        m_donationPicture->hide();
+        m_donationLabel->setGeometry(20, 103, 483, 171);
     }
 
-    for (QLabel* label : {Label1, lblProgrammVersion, lblDonation, lblCopyright}) {
+    for (QLabel* label : {m_titleLabel, m_versionLabel, m_donationLabel, m_copyrightLabel}) {
         label->setTextFormat(Qt::PlainText);
     }
 
@@ -116,7 +119,7 @@ void AboutWindow::Opening(const QWidget* mainWindow) {
         CentreOnMainScreen(this);
     }
     ApplyWindowStyle(this);
-    lblProgrammVersion->setText(versionLine(m_options));
-    lblCopyright->setText(copyrightLine(platform::now().date().year()));
-    lblDonation->setText(donationText(!Maker::DonationPage().isEmpty()));
+    m_versionLabel->setText(versionLine(m_options));
+    m_copyrightLabel->setText(copyrightLine(platform::now().date().year()));
+    m_donationLabel->setText(donationText(!Maker::DonationPage().isEmpty()));
 }

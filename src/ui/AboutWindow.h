@@ -26,12 +26,12 @@ private:
 
     const StartupOptions m_options;
 
-    QLabel* Label1;
-    QLabel* lblProgrammVersion;
-    QFrame* Separator1;
-    QLabel* lblDonation;
-    DonationPicture* imgV_PayPal;
-    QFrame* Separator2;
-    QLabel* lblCopyright;
-    QPushButton* btnClose;
+    QLabel* m_titleLabel;
+    QLabel* m_versionLabel;
+    QFrame* m_upperSeparator;
+    QLabel* m_donationLabel;
+    DonationPicture* m_donationPicture;
+    QFrame* m_lowerSeparator;
+    QLabel* m_copyrightLabel;
+    QPushButton* m_closeButton;
 };

@@ -17,7 +17,12 @@ constexpr int NoteShownMs = 6000;
 AddressAreaGuard::AddressAreaGuard(QPlainTextEdit* area, QWidget* noteParent)
     : QObject(area), m_area(area), m_note(new QLabel(noteParent)), m_noteTimer(new QTimer(this)),
       m_accepted(area->toPlainText()) {
-    m_note->setObjectName(area->objectName() + QStringLiteral("Note"));
+    // "newOwnerAddressEdit" has the note "newOwnerAddressNote".
+    QString note = area->objectName();
+    if (note.endsWith(QLatin1String("Edit"))) {
+        note.chop(4);
+    }
+    m_note->setObjectName(note + QStringLiteral("Note"));
     m_note->setText(NoteText());
     m_note->setFont(ArialPixelFont(13, false));
     m_note->setTextFormat(Qt::PlainText);

@@ -40,29 +40,30 @@ ArrivalChoice::ArrivalChoice(QWidget* parent) : QWidget(parent) {
     caption->setWordWrap(true);
     layout->addWidget(caption);
 
-    tblTakes = new QTableWidget(0, ColumnCount, this);
-    tblTakes->setObjectName(QStringLiteral("tblTakes"));
-    tblTakes->setAccessibleName(tr("Arrivals the animals leave from"));
-    tblTakes->setHorizontalHeaderLabels({tr("Entry"), tr("Day"), tr("Source"), tr("Still held"),
-                                         tr("Males"), tr("Females"), tr("Unknown")});
-    tblTakes->verticalHeader()->hide();
-    tblTakes->setSelectionMode(QAbstractItemView::NoSelection);
-    QHeaderView* header = tblTakes->horizontalHeader();
+    takesTable = new QTableWidget(0, ColumnCount, this);
+    takesTable->setObjectName(QStringLiteral("takesTable"));
+    takesTable->setAccessibleName(tr("Arrivals the animals leave from"));
+    takesTable->setHorizontalHeaderLabels({tr("Entry"), tr("Day"), tr("Source"), tr("Still held"),
+                                           tr("Males"), tr("Females"), tr("Unknown")});
+    takesTable->verticalHeader()->hide();
+    takesTable->setSelectionMode(QAbstractItemView::NoSelection);
+    QHeaderView* header = takesTable->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(SourceColumn, QHeaderView::Stretch);
-    tblTakes->setMinimumHeight(120);
-    layout->addWidget(tblTakes, 1);
+    takesTable->setMinimumHeight(120);
+    layout->addWidget(takesTable, 1);
 
     auto* row = new QHBoxLayout;
-    lblTaken = new QLabel(this);
-    lblTaken->setObjectName(QStringLiteral("lblTaken"));
-    lblTaken->setWordWrap(true);
-    row->addWidget(lblTaken, 1);
-    btnFirstInFirstOut = new QPushButton(tr("&First In, First Out"), this);
-    btnFirstInFirstOut->setObjectName(QStringLiteral("btnFirstInFirstOut"));
-    row->addWidget(btnFirstInFirstOut);
+    takenLabel = new QLabel(this);
+    takenLabel->setObjectName(QStringLiteral("takenLabel"));
+    takenLabel->setWordWrap(true);
+    row->addWidget(takenLabel, 1);
+    firstInFirstOutButton = new QPushButton(tr("&First In, First Out"), this);
+    firstInFirstOutButton->setObjectName(QStringLiteral("firstInFirstOutButton"));
+    row->addWidget(firstInFirstOutButton);
     layout->addLayout(row);
-    connect(btnFirstInFirstOut, &QPushButton::clicked, this, &ArrivalChoice::ChooseFirstInFirstOut);
+    connect(firstInFirstOutButton, &QPushButton::clicked, this,
+            &ArrivalChoice::ChooseFirstInFirstOut);
 }
 
 void ArrivalChoice::Show(const StockLedger& ledger, const StockEntry& departure) {
@@ -71,21 +72,21 @@ void ArrivalChoice::Show(const StockLedger& ledger, const StockEntry& departure)
     const std::vector<const StockEntry*> open =
         ledger.OpenArrivals(departure.species, departure.day);
     m_filling = true;
-    tblTakes->setRowCount(static_cast<int>(open.size()));
+    takesTable->setRowCount(static_cast<int>(open.size()));
     for (int row = 0; row < static_cast<int>(open.size()); ++row) {
         const StockEntry& arrival = *open[static_cast<size_t>(row)];
         const SexCount held = ledger.Remaining(arrival.number);
-        tblTakes->setItem(row, EntryColumn, fixedItem(QString::number(arrival.number)));
-        tblTakes->setItem(row, DayColumn, fixedItem(DayText(arrival.day)));
+        takesTable->setItem(row, EntryColumn, fixedItem(QString::number(arrival.number)));
+        takesTable->setItem(row, DayColumn, fixedItem(DayText(arrival.day)));
         QTableWidgetItem* source = fixedItem(sourceOf(arrival));
         source->setToolTip(source->text());
-        tblTakes->setItem(row, SourceColumn, source);
-        tblTakes->setItem(row, HeldColumn, fixedItem(held.code()));
+        takesTable->setItem(row, SourceColumn, source);
+        takesTable->setItem(row, HeldColumn, fixedItem(held.code()));
         const qint64 most[] = {held.males, held.females, held.unknown};
         for (int sex = 0; sex < 3; ++sex) {
-            auto* box = new QSpinBox(tblTakes);
+            auto* box = new QSpinBox(takesTable);
             box->setRange(0, static_cast<int>(std::clamp<qint64>(most[sex], 0, 99999)));
-            box->setAccessibleName(tblTakes->horizontalHeaderItem(MalesColumn + sex)->text() +
+            box->setAccessibleName(takesTable->horizontalHeaderItem(MalesColumn + sex)->text() +
                                    QLatin1Char(' ') + QString::number(arrival.number));
             connect(box, &QSpinBox::valueChanged, this, [this] {
                 if (!m_filling) {
@@ -93,7 +94,7 @@ void ArrivalChoice::Show(const StockLedger& ledger, const StockEntry& departure)
                     emit choiceChanged();
                 }
             });
-            tblTakes->setCellWidget(row, MalesColumn + sex, box);
+            takesTable->setCellWidget(row, MalesColumn + sex, box);
         }
     }
     Choose(departure.takes);
@@ -104,8 +105,8 @@ void ArrivalChoice::Show(const StockLedger& ledger, const StockEntry& departure)
 void ArrivalChoice::Choose(const std::vector<Take>& takes) {
     const bool filling = m_filling;
     m_filling = true;
-    for (int row = 0; row < tblTakes->rowCount(); ++row) {
-        const qint64 arrival = tblTakes->item(row, EntryColumn)->text().toLongLong();
+    for (int row = 0; row < takesTable->rowCount(); ++row) {
+        const qint64 arrival = takesTable->item(row, EntryColumn)->text().toLongLong();
         SexCount count;
         for (const Take& take : takes) {
             if (take.arrival == arrival) {
@@ -130,19 +131,19 @@ void ArrivalChoice::ChooseFirstInFirstOut() {
 
 std::vector<Take> ArrivalChoice::Takes() const {
     std::vector<Take> takes;
-    for (int row = 0; row < tblTakes->rowCount(); ++row) {
+    for (int row = 0; row < takesTable->rowCount(); ++row) {
         const SexCount count{CountBox(row, MalesColumn)->value(),
                              CountBox(row, FemalesColumn)->value(),
                              CountBox(row, UnknownColumn)->value()};
         if (!count.isZero()) {
-            takes.push_back({tblTakes->item(row, EntryColumn)->text().toLongLong(), count});
+            takes.push_back({takesTable->item(row, EntryColumn)->text().toLongLong(), count});
         }
     }
     return takes;
 }
 
 QSpinBox* ArrivalChoice::CountBox(int row, int column) const {
-    return qobject_cast<QSpinBox*>(tblTakes->cellWidget(row, column));
+    return qobject_cast<QSpinBox*>(takesTable->cellWidget(row, column));
 }
 
 void ArrivalChoice::ShowTaken() {
@@ -163,10 +164,10 @@ void ArrivalChoice::ShowTaken() {
             text +=
                 QLatin1Char(' ') + tr("The open arrivals hold no more: the stock goes below zero.");
         }
-        lblTaken->setText(text);
-        lblTaken->setStyleSheet(QString());
+        takenLabel->setText(text);
+        takenLabel->setStyleSheet(QString());
     } else {
-        lblTaken->setText(problem);
-        lblTaken->setStyleSheet(QStringLiteral("color: #A00000;"));
+        takenLabel->setText(problem);
+        takenLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
     }
 }

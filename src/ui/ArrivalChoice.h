@@ -39,9 +39,9 @@ public:
     // The number box of row (from 0) and column, one of the sexes' columns.
     QSpinBox* CountBox(int row, int column) const;
 
-    QTableWidget* tblTakes = nullptr;
-    QPushButton* btnFirstInFirstOut = nullptr;
-    QLabel* lblTaken = nullptr; // what is taken, or why the choice does not add up
+    QTableWidget* takesTable = nullptr;
+    QPushButton* firstInFirstOutButton = nullptr;
+    QLabel* takenLabel = nullptr; // what is taken, or why the choice does not add up
 
 signals:
     void choiceChanged();

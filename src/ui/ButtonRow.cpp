@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 ButtonRow::ButtonRow(QWidget* parent) : Rectangle(parent), m_layout(new QHBoxLayout(this)) {
-    setObjectName(QStringLiteral("recButtons"));
+    setObjectName(QStringLiteral("buttonRow"));
     m_layout->setContentsMargins(10, 8, 10, 8);
 }
 

@@ -37,18 +37,18 @@ ChooseArrivalsDialog::ChooseArrivalsDialog(const StockLedger& ledger, qint64 dep
     m_preview = ledger.With(cancellationOf(m_departure));
 
     auto* layout = new QVBoxLayout(this);
-    lblDeparture = new QLabel(this);
-    lblDeparture->setObjectName(QStringLiteral("lblDeparture"));
-    lblDeparture->setWordWrap(true);
+    departureLabel = new QLabel(this);
+    departureLabel->setObjectName(QStringLiteral("departureLabel"));
+    departureLabel->setWordWrap(true);
     QString kind = KindName(m_departure.kind);
     if (!m_departure.partyName.trimmed().isEmpty()) {
         kind += QStringLiteral(": ") + m_departure.partyName.trimmed();
     }
-    lblDeparture->setText(
+    departureLabel->setText(
         tr("Entry %1 of %2: %3 %4 (%5).")
             .arg(m_departure.number)
             .arg(DayText(m_departure.day), m_departure.species, m_departure.count.code(), kind));
-    layout->addWidget(lblDeparture);
+    layout->addWidget(departureLabel);
     auto* how = new QLabel(tr("The entry is not changed: Tesselo cancels it and writes it again "
                               "with the arrivals chosen, and the book shows both."),
                            this);
@@ -59,13 +59,13 @@ ChooseArrivalsDialog::ChooseArrivalsDialog(const StockLedger& ledger, qint64 dep
     layout->addWidget(arrivals, 1);
     arrivals->Show(m_preview, m_departure);
 
-    lblProblem = new QLabel(this);
-    lblProblem->setObjectName(QStringLiteral("lblProblem"));
-    lblProblem->setWordWrap(true);
-    lblProblem->setStyleSheet(QStringLiteral("color: #A00000;"));
-    lblProblem->hide();
-    layout->addWidget(lblProblem);
-    connect(arrivals, &ArrivalChoice::choiceChanged, lblProblem, &QLabel::hide);
+    problemLabel = new QLabel(this);
+    problemLabel->setObjectName(QStringLiteral("problemLabel"));
+    problemLabel->setWordWrap(true);
+    problemLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
+    problemLabel->hide();
+    layout->addWidget(problemLabel);
+    connect(arrivals, &ArrivalChoice::choiceChanged, problemLabel, &QLabel::hide);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Record"));
@@ -95,8 +95,8 @@ void ChooseArrivalsDialog::accept() {
         refused = save(again.takes);
     }
     if (!refused.isEmpty()) {
-        lblProblem->setText(refused);
-        lblProblem->show();
+        problemLabel->setText(refused);
+        problemLabel->show();
         return;
     }
     QDialog::accept();

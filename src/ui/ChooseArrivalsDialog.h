@@ -30,9 +30,9 @@ public:
 
     void accept() override;
 
-    QLabel* lblDeparture = nullptr;
+    QLabel* departureLabel = nullptr;
     ArrivalChoice* arrivals = nullptr;
-    QLabel* lblProblem = nullptr;
+    QLabel* problemLabel = nullptr;
     QDialogButtonBox* buttons = nullptr;
 
 private:

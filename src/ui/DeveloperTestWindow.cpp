@@ -27,35 +27,37 @@ DeveloperTestWindow* DeveloperTestWindow::ShowWorker(QWidget* mainWindow) {
 
 DeveloperTestWindow::DeveloperTestWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Untitled"));
+    setWindowTitle(tr("Developer Tests"));
     resize(600, 400);
 
-    btnClose = Placed(new QPushButton(tr("Close"), this), QStringLiteral("btnClose"),
-                      QRect(512, 366, 80, 22));
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    m_closeButton = Placed(new QPushButton(tr("Close"), this), QStringLiteral("closeButton"),
+                           QRect(512, 366, 80, 22));
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    Button1 =
-        Placed(new QPushButton(tr("OK"), this), QStringLiteral("Button1"), QRect(28, 366, 80, 20));
-    Button1->setDefault(true);
-    Button2 = Placed(new QPushButton(tr("Cancel"), this), QStringLiteral("Button2"),
-                     QRect(130, 366, 80, 20));
+    m_okButton =
+        Placed(new QPushButton(tr("OK"), this), QStringLiteral("okButton"), QRect(28, 366, 80, 20));
+    m_okButton->setDefault(true);
+    m_cancelButton = Placed(new QPushButton(tr("Cancel"), this), QStringLiteral("cancelButton"),
+                            QRect(130, 366, 80, 20));
 
-    txtPictureString = Placed(new QPlainTextEdit(this), QStringLiteral("txtPictureString"),
-                              QRect(20, 150, 560, 191));
-    ImageViewer1 =
-        Placed(new QLabel(this), QStringLiteral("ImageViewer1"), QRect(28, 19, 268, 119));
-    UpDownArrows1 =
-        Placed(new UpDownArrows(this), QStringLiteral("UpDownArrows1"), QRect(462, 50, 13, 23));
+    m_pictureTextEdit = Placed(new QPlainTextEdit(this), QStringLiteral("pictureTextEdit"),
+                               QRect(20, 150, 560, 191));
+    m_imageViewer =
+        Placed(new QLabel(this), QStringLiteral("imageViewer"), QRect(28, 19, 268, 119));
+    m_upDownArrows =
+        Placed(new UpDownArrows(this), QStringLiteral("upDownArrows"), QRect(462, 50, 13, 23));
 
-    PopupMenu1 = Placed(new QComboBox(this), QStringLiteral("PopupMenu1"), QRect(344, 20, 80, 20));
+    m_choiceCombo =
+        Placed(new QComboBox(this), QStringLiteral("choiceCombo"), QRect(344, 20, 80, 20));
     for (int item = 0; item < 7; ++item) {
-        PopupMenu1->addItem(tr("untitled"));
+        m_choiceCombo->addItem(tr("untitled"));
     }
-    PopupMenu1->setCurrentIndex(0);
+    m_choiceCombo->setCurrentIndex(0);
 
-    ComboBox1 = Placed(new QComboBox(this), QStringLiteral("ComboBox1"), QRect(487, 20, 80, 20));
-    ComboBox1->setEditable(true);
-    ComboBox1->setCompleter(nullptr);
+    m_editableCombo =
+        Placed(new QComboBox(this), QStringLiteral("editableCombo"), QRect(487, 20, 80, 20));
+    m_editableCombo->setEditable(true);
+    m_editableCombo->setCompleter(nullptr);
 
     CentreOnMainScreen(this);
     ApplyWindowStyle(this);
@@ -66,10 +68,10 @@ void DeveloperTestWindow::keyPressEvent(QKeyEvent* event) {
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            Button1->click();
+            m_okButton->click();
             return;
         case Qt::Key_Escape:
-            Button2->click();
+            m_cancelButton->click();
             return;
         default:
             break;

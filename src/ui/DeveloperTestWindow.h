@@ -26,12 +26,12 @@ protected:
 private:
     explicit DeveloperTestWindow(QWidget* mainWindow);
 
-    QPushButton* btnClose;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPlainTextEdit* txtPictureString;
-    QLabel* ImageViewer1;
-    UpDownArrows* UpDownArrows1;
-    QComboBox* PopupMenu1;
-    QComboBox* ComboBox1;
+    QPushButton* m_closeButton;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+    QPlainTextEdit* m_pictureTextEdit;
+    QLabel* m_imageViewer;
+    UpDownArrows* m_upDownArrows;
+    QComboBox* m_choiceCombo;
+    QComboBox* m_editableCombo;
 };

@@ -39,19 +39,19 @@ HelpWindow::HelpWindow(QWidget* mainWindow)
     resize(560, 600);
 
     auto* layout = new QVBoxLayout(this);
-    m_text = new QTextBrowser(this);
-    m_text->setObjectName(QStringLiteral("txtGuide"));
-    m_text->setOpenExternalLinks(false);
-    m_text->setSource(QUrl(QStringLiteral("qrc") + GuideResource()));
-    layout->addWidget(m_text, 1);
+    m_guideBrowser = new QTextBrowser(this);
+    m_guideBrowser->setObjectName(QStringLiteral("guideBrowser"));
+    m_guideBrowser->setOpenExternalLinks(false);
+    m_guideBrowser->setSource(QUrl(QStringLiteral("qrc") + GuideResource()));
+    layout->addWidget(m_guideBrowser, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_close = new QPushButton(tr("&Close"), this);
-    m_close->setObjectName(QStringLiteral("btnClose"));
-    buttons->addWidget(m_close);
+    m_closeButton = new QPushButton(tr("&Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    buttons->addWidget(m_closeButton);
     layout->addLayout(buttons);
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     CloseOnEscape(this);
 
     if (mainWindow) {

@@ -20,6 +20,6 @@ public:
 private:
     explicit HelpWindow(QWidget* mainWindow);
 
-    QTextBrowser* m_text;
-    QPushButton* m_close;
+    QTextBrowser* m_guideBrowser;
+    QPushButton* m_closeButton;
 };

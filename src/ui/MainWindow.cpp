@@ -52,7 +52,7 @@ void MainWindow::Opening(const QString& startTemplate) {
     ResizeWindow();
 
     ApplyWindowStyle(this);
-    recMenue->setColours(MenuBorderColour, MenuBackgroundColour);
+    m_menuPanel->setColours(MenuBorderColour, MenuBackgroundColour);
 
     ApplyFieldLimits();
 

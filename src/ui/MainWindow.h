@@ -26,8 +26,9 @@ class Rectangle;
 // The data-entry window: the two parties, the animals, their marking and
 // origin, remarks, place and date, and the command row. Panels and controls
 // sit at fixed positions in the content area (ContentArea()); each control
-// carries its member's name as its object name, which is how the tests
-// reach it. The panels own the controls.
+// carries its member's name without "m_" as its object name (a text entry
+// its field's, FieldControlName), which is how the tests reach it. The
+// panels own the controls.
 //
 // The window and the windows it opens work on settings, which outlive them,
 // and change them as the keeper chooses (folders, Settings window).
@@ -58,7 +59,7 @@ public:
     CertificateRecord RecordFromControls() const;
     // Puts record into the controls and the three counters.
     void LoadFields(const CertificateRecord& record);
-    // Shows the quantity code of the three counters in lblSexDisplayed.
+    // Shows the quantity code of the three counters in m_quantityCodeLabel.
     void UpdateDisplayedSex();
 
     // Asks for confirmation, then fills the form with a complete example.
@@ -196,90 +197,90 @@ private:
     qint64 quantityFemales = 0;
 
     // New owner
-    Rectangle* recNewOwner = nullptr;
-    QLineEdit* txtAName = nullptr;
-    QPlainTextEdit* txtAAddress = nullptr;
+    Rectangle* m_newOwnerPanel = nullptr;
+    QLineEdit* m_newOwnerNameEdit = nullptr;
+    QPlainTextEdit* m_newOwnerAddressEdit = nullptr;
     // Previous owner
-    Rectangle* recOldOwner = nullptr;
-    QLineEdit* txtBName = nullptr;
-    QPlainTextEdit* txtBAddress = nullptr;
+    Rectangle* m_previousOwnerPanel = nullptr;
+    QLineEdit* m_previousOwnerNameEdit = nullptr;
+    QPlainTextEdit* m_previousOwnerAddressEdit = nullptr;
     // Species
-    Rectangle* recScientificName = nullptr;
-    QLineEdit* txtSpecies = nullptr;
-    QLineEdit* txtCommonName = nullptr;
+    Rectangle* m_speciesPanel = nullptr;
+    QLineEdit* m_speciesEdit = nullptr;
+    QLineEdit* m_commonNameEdit = nullptr;
     // Quantity and the three counters
-    Rectangle* recQuantity = nullptr;
-    QLabel* lblSexDisplayed = nullptr;
-    QPushButton* btnTest = nullptr;
-    Rectangle* recSexMale = nullptr;
-    QLabel* lblMales = nullptr;
-    QPushButton* btnUpMale = nullptr;
-    QPushButton* btnDownMale = nullptr;
-    Rectangle* recSexFemale = nullptr;
-    QLabel* lblFemales = nullptr;
-    QPushButton* btnUpFemale = nullptr;
-    QPushButton* btnDownFemale = nullptr;
-    Rectangle* recSexUnkown = nullptr;
-    QLabel* lblUnkownSex = nullptr;
-    QPushButton* btnUpUnkown = nullptr;
-    QPushButton* btnDownUnkown = nullptr;
+    Rectangle* m_quantityPanel = nullptr;
+    QLabel* m_quantityCodeLabel = nullptr;
+    QPushButton* m_developerTestButton = nullptr;
+    Rectangle* m_malesPanel = nullptr;
+    QLabel* m_malesCount = nullptr;
+    QPushButton* m_moreMalesButton = nullptr;
+    QPushButton* m_fewerMalesButton = nullptr;
+    Rectangle* m_femalesPanel = nullptr;
+    QLabel* m_femalesCount = nullptr;
+    QPushButton* m_moreFemalesButton = nullptr;
+    QPushButton* m_fewerFemalesButton = nullptr;
+    Rectangle* m_unknownSexPanel = nullptr;
+    QLabel* m_unknownSexCount = nullptr;
+    QPushButton* m_moreUnknownSexButton = nullptr;
+    QPushButton* m_fewerUnknownSexButton = nullptr;
     // Age, size, weight and numbers
-    Rectangle* recAge = nullptr;
-    QLineEdit* txtAge = nullptr;
-    QLineEdit* txtSize = nullptr;
-    QLineEdit* txtWeight = nullptr;
-    QLineEdit* txtCertificateNo = nullptr;
-    QLineEdit* txtStockbookNo = nullptr;
+    Rectangle* m_detailsPanel = nullptr;
+    QLineEdit* m_ageEdit = nullptr;
+    QLineEdit* m_sizeEdit = nullptr;
+    QLineEdit* m_weightEdit = nullptr;
+    QLineEdit* m_certificateNoEdit = nullptr;
+    QLineEdit* m_stockbookNoEdit = nullptr;
     // Marking
-    Rectangle* recMarking = nullptr;
-    QToolButton* bvbMenue = nullptr;
-    QComboBox* pumMarking = nullptr;
-    QLineEdit* txtIndividualNo = nullptr;
-    QLineEdit* txtSpecificCharacteristic = nullptr;
+    Rectangle* m_markingPanel = nullptr;
+    QToolButton* m_developerMenuButton = nullptr;
+    QComboBox* m_markingMethodCombo = nullptr;
+    QLineEdit* m_individualNoEdit = nullptr;
+    QLineEdit* m_specificCharacteristicEdit = nullptr;
     // Origin choice and its four groups
-    QComboBox* cmbHerkunft = nullptr;
-    Rectangle* recOwnBreed = nullptr;
-    QCheckBox* chbMarkingNotPossibleParents = nullptr;
-    QLineEdit* txtStockbookMaleNo = nullptr;
-    QLineEdit* txtStockbookMaleMarking = nullptr;
-    QLineEdit* txtStockbookFemaleNo = nullptr;
-    QLineEdit* txtStockbookFemaleMarking = nullptr;
-    Rectangle* recOtherBreed = nullptr;
-    QLineEdit* txtAdressOfBreeder = nullptr;
-    QLineEdit* txtDateOfAquisition = nullptr;
-    Rectangle* recImport = nullptr;
-    QLineEdit* txtImportCountry = nullptr;
-    QComboBox* cmbImportHerkunft = nullptr;
-    QLineEdit* txtImportPermitNo = nullptr;
-    QLineEdit* txtImportDate = nullptr;
-    Rectangle* recBeforeProtected = nullptr;
-    RadioGroup* rgbEigenerAltbesitz = nullptr;
-    QLineEdit* txtAltbestandSeit = nullptr;
-    QComboBox* cmbAltbestandHerkunft = nullptr;
-    QLineEdit* txtAltbestandFremdAdresse = nullptr;
+    QComboBox* m_originCombo = nullptr;
+    Rectangle* m_ownBreedingPanel = nullptr;
+    QCheckBox* m_parentsMarkingNotPossibleCheck = nullptr;
+    QLineEdit* m_parentMaleStockbookNoEdit = nullptr;
+    QLineEdit* m_parentMaleMarkingEdit = nullptr;
+    QLineEdit* m_parentFemaleStockbookNoEdit = nullptr;
+    QLineEdit* m_parentFemaleMarkingEdit = nullptr;
+    Rectangle* m_otherBreederPanel = nullptr;
+    QLineEdit* m_breederAddressEdit = nullptr;
+    QLineEdit* m_dateOfAcquisitionEdit = nullptr;
+    Rectangle* m_importPanel = nullptr;
+    QLineEdit* m_importCountryEdit = nullptr;
+    QComboBox* m_importSourceCombo = nullptr;
+    QLineEdit* m_importPermitNoEdit = nullptr;
+    QLineEdit* m_importDateEdit = nullptr;
+    Rectangle* m_oldStockPanel = nullptr;
+    RadioGroup* m_oldStockOwnerChoice = nullptr;
+    QLineEdit* m_oldStockSinceEdit = nullptr;
+    QComboBox* m_oldStockSourceCombo = nullptr;
+    QLineEdit* m_oldStockPreviousOwnerAddressEdit = nullptr;
     // Remarks, place and date
-    Rectangle* recRemark = nullptr;
-    QLineEdit* txtRemark = nullptr;
-    Rectangle* recPladAndDate = nullptr;
-    QLineEdit* txtPlace = nullptr;
-    QLineEdit* txtDate = nullptr;
-    QPushButton* btnSetDate = nullptr;
+    Rectangle* m_remarkPanel = nullptr;
+    QLineEdit* m_remarkEdit = nullptr;
+    Rectangle* m_placeAndDatePanel = nullptr;
+    QLineEdit* m_placeEdit = nullptr;
+    QLineEdit* m_dateEdit = nullptr;
+    QPushButton* m_todayButton = nullptr;
     // Command row
-    Rectangle* recButton = nullptr;
-    QPushButton* btnAbout = nullptr;
-    QPushButton* btnMenue = nullptr;
-    QPushButton* btnLoadTemplate = nullptr;
-    QPushButton* btnCreatePDFpreview = nullptr;
-    QPushButton* btnCreatePDF = nullptr;
-    QPushButton* btnClose = nullptr;
+    Rectangle* m_commandPanel = nullptr;
+    QPushButton* m_aboutButton = nullptr;
+    QPushButton* m_menuButton = nullptr;
+    QPushButton* m_loadTemplateButton = nullptr;
+    QPushButton* m_previewPdfButton = nullptr;
+    QPushButton* m_createPdfButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
     // Menu panel, created last so that it lies above everything
-    Rectangle* recMenue = nullptr;
-    QPushButton* btnTestWerte = nullptr;
-    QPushButton* btnClearFields = nullptr;
-    QPushButton* btnSetting = nullptr;
-    QPushButton* btnSaveAsDefault = nullptr;
-    QPushButton* btnSaveTemplate = nullptr;
-    QTimer* menuPanelTimer = nullptr;
-    // The developers' context menu of btnAbout.
-    QMenu* aboutContextMenu = nullptr;
+    Rectangle* m_menuPanel = nullptr;
+    QPushButton* m_testValuesButton = nullptr;
+    QPushButton* m_clearFieldsButton = nullptr;
+    QPushButton* m_settingsButton = nullptr;
+    QPushButton* m_saveAsDefaultButton = nullptr;
+    QPushButton* m_saveTemplateButton = nullptr;
+    QTimer* m_menuPanelTimer = nullptr;
+    // The developers' context menu of m_aboutButton.
+    QMenu* m_aboutContextMenu = nullptr;
 };

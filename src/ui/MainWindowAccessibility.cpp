@@ -18,80 +18,82 @@ void MainWindow::NameControlsForScreenReaders() {
     // names are translated apart from the captions ("screen reader"): they
     // need not fit a label, so they may say more.
     auto name = [](QWidget* control, const QString& text) { control->setAccessibleName(text); };
-    name(txtAName, tr("Name of the new owner", "screen reader"));
-    name(txtAAddress, tr("Address of the new owner", "screen reader"));
-    name(txtBName, tr("Name of the previous owner", "screen reader"));
-    name(txtBAddress, tr("Address of the previous owner", "screen reader"));
-    name(txtSpecies, tr("Scientific name", "screen reader"));
-    name(txtCommonName, tr("Common name", "screen reader"));
-    name(btnUpMale, tr("more males", "screen reader"));
-    name(btnDownMale, tr("fewer males", "screen reader"));
-    name(btnUpFemale, tr("more females", "screen reader"));
-    name(btnDownFemale, tr("fewer females", "screen reader"));
-    name(btnUpUnkown, tr("more of unknown sex", "screen reader"));
-    name(btnDownUnkown, tr("fewer of unknown sex", "screen reader"));
-    name(lblMales, tr("males", "screen reader"));
-    name(lblFemales, tr("females", "screen reader"));
-    name(lblUnkownSex, tr("unknown sex", "screen reader"));
-    name(txtAge, tr("Age", "screen reader"));
-    name(txtSize, tr("Size", "screen reader"));
-    name(txtWeight, tr("Weight", "screen reader"));
-    name(txtCertificateNo, tr("Certificate No", "screen reader"));
-    name(txtStockbookNo, tr("Stockbook No", "screen reader"));
-    name(bvbMenue, tr("Developer menu", "screen reader"));
-    name(pumMarking, tr("Marking method", "screen reader"));
-    name(txtIndividualNo, tr("Individual No", "screen reader"));
-    name(txtSpecificCharacteristic, tr("Specific characteristics", "screen reader"));
-    name(cmbHerkunft, tr("Origin of the animals", "screen reader"));
-    name(chbMarkingNotPossibleParents, tr("Marking of the parents not possible", "screen reader"));
-    name(txtStockbookMaleNo, tr("Stockbook No of the male parent", "screen reader"));
-    name(txtStockbookMaleMarking, tr("Markings of the male parent", "screen reader"));
-    name(txtStockbookFemaleNo, tr("Stockbook No of the female parent", "screen reader"));
-    name(txtStockbookFemaleMarking, tr("Markings of the female parent", "screen reader"));
-    name(txtAdressOfBreeder, tr("Address of the breeder", "screen reader"));
-    name(txtDateOfAquisition, tr("Date of acquisition", "screen reader"));
-    name(txtImportCountry, tr("Country of origin", "screen reader"));
-    name(cmbImportHerkunft, tr("Source of the imported animals", "screen reader"));
-    name(txtImportPermitNo, tr("Permit No of import", "screen reader"));
-    name(txtImportDate, tr("Date of import", "screen reader"));
-    name(rgbEigenerAltbesitz, tr("Acquired before protection by", "screen reader"));
-    name(txtAltbestandSeit, tr("In captivity since", "screen reader"));
-    name(cmbAltbestandHerkunft,
+    name(m_newOwnerNameEdit, tr("Name of the new owner", "screen reader"));
+    name(m_newOwnerAddressEdit, tr("Address of the new owner", "screen reader"));
+    name(m_previousOwnerNameEdit, tr("Name of the previous owner", "screen reader"));
+    name(m_previousOwnerAddressEdit, tr("Address of the previous owner", "screen reader"));
+    name(m_speciesEdit, tr("Scientific name", "screen reader"));
+    name(m_commonNameEdit, tr("Common name", "screen reader"));
+    name(m_moreMalesButton, tr("more males", "screen reader"));
+    name(m_fewerMalesButton, tr("fewer males", "screen reader"));
+    name(m_moreFemalesButton, tr("more females", "screen reader"));
+    name(m_fewerFemalesButton, tr("fewer females", "screen reader"));
+    name(m_moreUnknownSexButton, tr("more of unknown sex", "screen reader"));
+    name(m_fewerUnknownSexButton, tr("fewer of unknown sex", "screen reader"));
+    name(m_malesCount, tr("males", "screen reader"));
+    name(m_femalesCount, tr("females", "screen reader"));
+    name(m_unknownSexCount, tr("unknown sex", "screen reader"));
+    name(m_ageEdit, tr("Age", "screen reader"));
+    name(m_sizeEdit, tr("Size", "screen reader"));
+    name(m_weightEdit, tr("Weight", "screen reader"));
+    name(m_certificateNoEdit, tr("Certificate No", "screen reader"));
+    name(m_stockbookNoEdit, tr("Stockbook No", "screen reader"));
+    name(m_developerMenuButton, tr("Developer menu", "screen reader"));
+    name(m_markingMethodCombo, tr("Marking method", "screen reader"));
+    name(m_individualNoEdit, tr("Individual No", "screen reader"));
+    name(m_specificCharacteristicEdit, tr("Specific characteristics", "screen reader"));
+    name(m_originCombo, tr("Origin of the animals", "screen reader"));
+    name(m_parentsMarkingNotPossibleCheck,
+         tr("Marking of the parents not possible", "screen reader"));
+    name(m_parentMaleStockbookNoEdit, tr("Stockbook No of the male parent", "screen reader"));
+    name(m_parentMaleMarkingEdit, tr("Markings of the male parent", "screen reader"));
+    name(m_parentFemaleStockbookNoEdit, tr("Stockbook No of the female parent", "screen reader"));
+    name(m_parentFemaleMarkingEdit, tr("Markings of the female parent", "screen reader"));
+    name(m_breederAddressEdit, tr("Address of the breeder", "screen reader"));
+    name(m_dateOfAcquisitionEdit, tr("Date of acquisition", "screen reader"));
+    name(m_importCountryEdit, tr("Country of origin", "screen reader"));
+    name(m_importSourceCombo, tr("Source of the imported animals", "screen reader"));
+    name(m_importPermitNoEdit, tr("Permit No of import", "screen reader"));
+    name(m_importDateEdit, tr("Date of import", "screen reader"));
+    name(m_oldStockOwnerChoice, tr("Acquired before protection by", "screen reader"));
+    name(m_oldStockSinceEdit, tr("In captivity since", "screen reader"));
+    name(m_oldStockSourceCombo,
          tr("Source of the animals kept before protection", "screen reader"));
-    name(txtAltbestandFremdAdresse, tr("Address of the owner before protection", "screen reader"));
-    name(txtRemark, tr("Remarks", "screen reader"));
-    name(txtPlace, tr("Place", "screen reader"));
-    name(txtDate, tr("Date", "screen reader"));
+    name(m_oldStockPreviousOwnerAddressEdit,
+         tr("Address of the owner before protection", "screen reader"));
+    name(m_remarkEdit, tr("Remarks", "screen reader"));
+    name(m_placeEdit, tr("Place", "screen reader"));
+    name(m_dateEdit, tr("Date", "screen reader"));
 
     // A label names the field beside it as its buddy, too.
     const std::initializer_list<std::pair<const char*, QWidget*>> buddies{
-        {"Label3", txtAName},
-        {"Label5", txtAAddress},
-        {"Label4", txtBName},
-        {"Label6", txtBAddress},
-        {"Label7", txtSpecies},
-        {"Label8", txtCommonName},
-        {"Label35", txtAge},
-        {"lblSize", txtSize},
-        {"lblSiye1", txtWeight},
-        {"Label36", txtCertificateNo},
-        {"Label38", txtStockbookNo},
-        {"Label55", pumMarking},
-        {"Label53", txtIndividualNo},
-        {"Label54", txtSpecificCharacteristic},
-        {"Label42", chbMarkingNotPossibleParents},
-        {"Label32", txtAdressOfBreeder},
-        {"Label47", txtDateOfAquisition},
-        {"Label31", txtImportCountry},
-        {"Label48", cmbImportHerkunft},
-        {"Label49", txtImportPermitNo},
-        {"Label33", txtImportDate},
-        {"Label51", txtAltbestandSeit},
-        {"Label50", cmbAltbestandHerkunft},
-        {"Label34", txtAltbestandFremdAdresse},
-        {"Label28", txtRemark},
-        {"Label29", txtPlace},
-        {"Label30", txtDate},
+        {"newOwnerNameLabel", m_newOwnerNameEdit},
+        {"newOwnerAddressLabel", m_newOwnerAddressEdit},
+        {"previousOwnerNameLabel", m_previousOwnerNameEdit},
+        {"previousOwnerAddressLabel", m_previousOwnerAddressEdit},
+        {"speciesLabel", m_speciesEdit},
+        {"commonNameLabel", m_commonNameEdit},
+        {"ageLabel", m_ageEdit},
+        {"sizeLabel", m_sizeEdit},
+        {"weightLabel", m_weightEdit},
+        {"certificateNoLabel", m_certificateNoEdit},
+        {"stockbookNoLabel", m_stockbookNoEdit},
+        {"markingMethodLabel", m_markingMethodCombo},
+        {"individualNoLabel", m_individualNoEdit},
+        {"specificCharacteristicLabel", m_specificCharacteristicEdit},
+        {"parentsMarkingNotPossibleLabel", m_parentsMarkingNotPossibleCheck},
+        {"breederAddressLabel", m_breederAddressEdit},
+        {"dateOfAcquisitionLabel", m_dateOfAcquisitionEdit},
+        {"importCountryLabel", m_importCountryEdit},
+        {"importSourceLabel", m_importSourceCombo},
+        {"importPermitNoLabel", m_importPermitNoEdit},
+        {"importDateLabel", m_importDateEdit},
+        {"oldStockSinceLabel", m_oldStockSinceEdit},
+        {"oldStockSourceLabel", m_oldStockSourceCombo},
+        {"oldStockPreviousOwnerAddressLabel", m_oldStockPreviousOwnerAddressEdit},
+        {"remarkLabel", m_remarkEdit},
+        {"placeLabel", m_placeEdit},
+        {"dateLabel", m_dateEdit},
     };
     for (const auto& [label, control] : buddies) {
         if (auto* found = findChild<QLabel*>(QLatin1String(label))) {

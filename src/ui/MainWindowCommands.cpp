@@ -66,42 +66,42 @@ void MainWindow::ConnectCommands() {
         });
     };
 
-    connect(btnAbout, &QPushButton::clicked, this,
+    connect(m_aboutButton, &QPushButton::clicked, this,
             [this] { AboutWindow::ShowAbout(this, m_options); });
-    connect(btnMenue, &QPushButton::clicked, this, &MainWindow::ShowMenuPanel);
-    withWaitPointer(btnLoadTemplate, [this] { LoadTemplate(); });
-    withWaitPointer(btnCreatePDFpreview, [this] { CreatePdf(true); });
-    withWaitPointer(btnCreatePDF, [this] { CreateFinalPdf(); });
-    connect(btnClose, &QPushButton::clicked, this, &MainWindow::Quit);
+    connect(m_menuButton, &QPushButton::clicked, this, &MainWindow::ShowMenuPanel);
+    withWaitPointer(m_loadTemplateButton, [this] { LoadTemplate(); });
+    withWaitPointer(m_previewPdfButton, [this] { CreatePdf(true); });
+    withWaitPointer(m_createPdfButton, [this] { CreateFinalPdf(); });
+    connect(m_closeButton, &QPushButton::clicked, this, &MainWindow::Quit);
 
     auto fromPanel = [this](QPushButton* button, std::function<void()> command) {
         connect(button, &QPushButton::clicked, this,
                 [this, command = std::move(command)] { RunFromMenuPanel(command); });
     };
-    fromPanel(btnTestWerte, [this] { SetTestValues(); });
-    fromPanel(btnClearFields, [this] { ConfirmClearFields(); });
-    fromPanel(btnSetting, [this] { SettingsWindow::ShowSetting(this, m_settings); });
-    fromPanel(btnSaveAsDefault, [this] {
-        WaitPointer wait(btnSaveAsDefault);
+    fromPanel(m_testValuesButton, [this] { SetTestValues(); });
+    fromPanel(m_clearFieldsButton, [this] { ConfirmClearFields(); });
+    fromPanel(m_settingsButton, [this] { SettingsWindow::ShowSetting(this, m_settings); });
+    fromPanel(m_saveAsDefaultButton, [this] {
+        WaitPointer wait(m_saveAsDefaultButton);
         SaveTemplate(true);
     });
-    fromPanel(btnSaveTemplate, [this] {
-        WaitPointer wait(btnSaveTemplate);
+    fromPanel(m_saveTemplateButton, [this] {
+        WaitPointer wait(m_saveTemplateButton);
         SaveTemplate(false);
     });
 
-    connect(recMenue, &Rectangle::mouseEntered, menuPanelTimer, &QTimer::stop);
-    connect(recMenue, &Rectangle::mouseExited, this, [this] {
+    connect(m_menuPanel, &Rectangle::mouseEntered, m_menuPanelTimer, &QTimer::stop);
+    connect(m_menuPanel, &Rectangle::mouseExited, this, [this] {
         if (menuPanelCommandRunning) {
             return; // a dialog of the command, not the pointer, left the panel
         }
-        menuPanelTimer->setInterval(MenuLeftMs);
-        menuPanelTimer->start();
+        m_menuPanelTimer->setInterval(MenuLeftMs);
+        m_menuPanelTimer->start();
     });
-    connect(menuPanelTimer, &QTimer::timeout, this, [this] {
+    connect(m_menuPanelTimer, &QTimer::timeout, this, [this] {
         // The panel stays while it holds the keyboard focus.
         if (!MenuPanelHasFocus()) {
-            recMenue->hide();
+            m_menuPanel->hide();
         }
     });
 
@@ -122,41 +122,41 @@ void MainWindow::CreateMenuBar() {
     };
 
     QMenu* file = bar->addMenu(tr("&File"));
-    item(file, "LoadTemplate", tr("Load Template…"), QKeySequence::Open);
-    item(file, "SaveTemplate", tr("Save Template…"), QKeySequence::Save);
-    item(file, "SaveAsDefault", tr("Save as Default"));
+    item(file, "loadTemplateAction", tr("Load Template…"), QKeySequence::Open);
+    item(file, "saveTemplateAction", tr("Save Template…"), QKeySequence::Save);
+    item(file, "saveAsDefaultAction", tr("Save as Default"));
     file->addSeparator();
-    QAction* preview = item(file, "mnbPreviewPdf", tr("Preview PDF"));
+    QAction* preview = item(file, "previewPdfAction", tr("Preview PDF"));
     preview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(preview, &QAction::triggered, this, [this] {
         WaitPointer wait(this);
         CreatePdf(true);
     });
-    QAction* create = item(file, "mnbCreatePdf", tr("Create PDF…"));
+    QAction* create = item(file, "createPdfAction", tr("Create PDF…"));
     create->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(create, &QAction::triggered, this, [this] {
         WaitPointer wait(this);
         CreateFinalPdf();
     });
     file->addSeparator();
-    QAction* receive = item(file, "mnbReceive", tr("Receive Certificate…"));
+    QAction* receive = item(file, "receiveCertificateAction", tr("Receive Certificate…"));
     connect(receive, &QAction::triggered, this, [this] { AskReceiveCertificate(); });
-    QAction* stockBook = item(file, "mnbRegister", tr("Stock Book…"));
+    QAction* stockBook = item(file, "stockBookAction", tr("Stock Book…"));
     stockBook->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(stockBook, &QAction::triggered, this, [this] { RegisterWindow::ShowRegister(this); });
     file->addSeparator();
-    QAction* quit = item(file, "mnbQuit", tr("Quit"), QKeySequence::Quit);
+    QAction* quit = item(file, "quitAction", tr("Quit"), QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, this, &MainWindow::Quit);
 
     QMenu* edit = bar->addMenu(tr("&Edit"));
-    item(edit, "mnbSetting", tr("Settings…"), QKeySequence::Preferences)
+    item(edit, "settingsAction", tr("Settings…"), QKeySequence::Preferences)
         ->setMenuRole(QAction::PreferencesRole);
 
     QMenu* help = bar->addMenu(tr("&Help"));
-    QAction* guide = item(help, "mnbHelp", tr("Tesselo Help"), QKeySequence::HelpContents);
+    QAction* guide = item(help, "helpAction", tr("Tesselo Help"), QKeySequence::HelpContents);
     connect(guide, &QAction::triggered, this, &MainWindow::ShowHelp);
-    item(help, "mnbAbout", tr("About Tesselo"))->setMenuRole(QAction::AboutRole);
+    item(help, "aboutAction", tr("About Tesselo"))->setMenuRole(QAction::AboutRole);
 }
 
 void MainWindow::AddMenuHandlers() {
@@ -171,19 +171,19 @@ void MainWindow::AddMenuHandlers() {
             command();
         };
     };
-    bind("mnbAbout", [this] { AboutWindow::ShowAbout(this, m_options); });
-    bind("mnbSetting", [this] { SettingsWindow::ShowSetting(this, m_settings); });
-    bind("SaveTemplate", withWaitPointer([this] { SaveTemplate(false); }));
-    bind("LoadTemplate", withWaitPointer([this] { LoadTemplate(); }));
-    bind("SaveAsDefault", withWaitPointer([this] { SaveTemplate(true); }));
+    bind("aboutAction", [this] { AboutWindow::ShowAbout(this, m_options); });
+    bind("settingsAction", [this] { SettingsWindow::ShowSetting(this, m_settings); });
+    bind("saveTemplateAction", withWaitPointer([this] { SaveTemplate(false); }));
+    bind("loadTemplateAction", withWaitPointer([this] { LoadTemplate(); }));
+    bind("saveAsDefaultAction", withWaitPointer([this] { SaveTemplate(true); }));
 }
 
 void MainWindow::CreateDeveloperMenus() {
-    connect(btnTest, &QPushButton::clicked, this,
+    connect(m_developerTestButton, &QPushButton::clicked, this,
             [this] { DeveloperTestWindow::ShowWorker(this); });
 
     // Each item shows its tag.
-    auto* colours = new QMenu(bvbMenue);
+    auto* colours = new QMenu(m_developerMenuButton);
     for (const auto& [caption, tag] : {std::pair{QT_TR_NOOP("Red"), "a"},
                                        {QT_TR_NOOP("Green"), "b"},
                                        {QT_TR_NOOP("Blue"), "c"},
@@ -193,38 +193,39 @@ void MainWindow::CreateDeveloperMenus() {
         connect(action, &QAction::triggered, this,
                 [action] { platform::showMessage(action->data().toString()); });
     }
-    bvbMenue->setMenu(colours);
+    m_developerMenuButton->setMenu(colours);
 
     // Each item shows its caption.
-    aboutContextMenu = new QMenu(btnAbout);
-    aboutContextMenu->setObjectName(QStringLiteral("aboutContextMenu"));
+    m_aboutContextMenu = new QMenu(m_aboutButton);
+    m_aboutContextMenu->setObjectName(QStringLiteral("aboutContextMenu"));
     auto addTestItem = [this](QMenu* menu, const QString& caption) {
         connect(menu->addAction(caption), &QAction::triggered, this,
                 [caption] { platform::showMessage(caption); });
     };
     for (const char* caption : {QT_TR_NOOP("Test 1"), QT_TR_NOOP("Test 2"), QT_TR_NOOP("Test 3")}) {
-        addTestItem(aboutContextMenu, tr(caption));
+        addTestItem(m_aboutContextMenu, tr(caption));
     }
-    aboutContextMenu->addSeparator();
-    QMenu* sub = aboutContextMenu->addMenu(tr("SubMenu"));
+    m_aboutContextMenu->addSeparator();
+    QMenu* sub = m_aboutContextMenu->addMenu(tr("SubMenu"));
     for (const char* caption : {QT_TR_NOOP("SubMenu Test 1"), QT_TR_NOOP("SubMenu Test 2"),
                                 QT_TR_NOOP("SubMenu Test 3")}) {
         addTestItem(sub, tr(caption));
     }
-    aboutContextMenu->addSeparator();
+    m_aboutContextMenu->addSeparator();
     // Shown only in developer mode (ApplyDeveloperMode sets the policy).
-    connect(btnAbout, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { aboutContextMenu->popup(btnAbout->mapToGlobal(at)); });
+    connect(m_aboutButton, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        m_aboutContextMenu->popup(m_aboutButton->mapToGlobal(at));
+    });
 }
 
 void MainWindow::ShowMenuPanel() {
     // Just above "Menu", left edges aligned.
-    const QPoint button = btnMenue->mapTo(ContentArea(), QPoint(0, 0));
-    recMenue->move(button.x(), button.y() - recMenue->height() - 5);
-    recMenue->show();
-    recMenue->raise();
-    menuPanelTimer->setInterval(MenuShownMs);
-    menuPanelTimer->start();
+    const QPoint button = m_menuButton->mapTo(ContentArea(), QPoint(0, 0));
+    m_menuPanel->move(button.x(), button.y() - m_menuPanel->height() - 5);
+    m_menuPanel->show();
+    m_menuPanel->raise();
+    m_menuPanelTimer->setInterval(MenuShownMs);
+    m_menuPanelTimer->start();
     FocusMenuPanelIfByKeyboard();
 }
 
@@ -236,21 +237,21 @@ void MainWindow::RunFromMenuPanel(const std::function<void()>& command) {
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
     };
-    menuPanelTimer->stop();
+    m_menuPanelTimer->stop();
     {
         const Running running(menuPanelCommandRunning);
         command();
     }
-    if (recMenue->isVisible() && !PointerOnMenuPanel() && !menuPanelTimer->isActive()) {
-        menuPanelTimer->setInterval(MenuLeftMs);
-        menuPanelTimer->start();
+    if (m_menuPanel->isVisible() && !PointerOnMenuPanel() && !m_menuPanelTimer->isActive()) {
+        m_menuPanelTimer->setInterval(MenuLeftMs);
+        m_menuPanelTimer->start();
     }
 }
 
 bool MainWindow::PointerOnMenuPanel() const {
     // The widget really under the pointer: a window in front of the panel hides it.
     const QWidget* under = QApplication::widgetAt(QCursor::pos());
-    return under && (under == recMenue || recMenue->isAncestorOf(under));
+    return under && (under == m_menuPanel || m_menuPanel->isAncestorOf(under));
 }
 
 void MainWindow::LoadTemplate() {
@@ -325,40 +326,40 @@ void MainWindow::SetTestValues() {
         return;
     }
     const QString lineEnd = QStringLiteral("\n");
-    txtAName->setText(QStringLiteral("Maximilian Mustermann"));
-    txtAAddress->setPlainText(
+    m_newOwnerNameEdit->setText(QStringLiteral("Maximilian Mustermann"));
+    m_newOwnerAddressEdit->setPlainText(
         QStringList{"Kleiner Werg 14", "12345 Musterstadt", "Germany"}.join(lineEnd));
-    txtBName->setText(QStringLiteral("Renate Sample"));
-    txtBAddress->setPlainText(
+    m_previousOwnerNameEdit->setText(QStringLiteral("Renate Sample"));
+    m_previousOwnerAddressEdit->setPlainText(
         QStringList{"Lindenstrasse 1234", "12345 Bielefeld", "Deutschland"}.join(lineEnd));
-    txtSpecies->setText(QStringLiteral("Salamandra salamandra longirostris"));
-    txtCommonName->setText(QStringLiteral("Long-Snouted Salamander"));
+    m_speciesEdit->setText(QStringLiteral("Salamandra salamandra longirostris"));
+    m_commonNameEdit->setText(QStringLiteral("Long-Snouted Salamander"));
 
     quantityFemales = 1;
     quantityMales = 2;
     quantityUnknownSex = 3;
-    lblMales->setText(QString::number(quantityMales));
-    lblFemales->setText(QString::number(quantityFemales));
-    lblUnkownSex->setText(QString::number(quantityUnknownSex));
+    m_malesCount->setText(QString::number(quantityMales));
+    m_femalesCount->setText(QString::number(quantityFemales));
+    m_unknownSexCount->setText(QString::number(quantityUnknownSex));
     UpdateDisplayedSex();
 
-    txtAge->setText(QStringLiteral("CB 09/2021"));
-    txtSize->setText(QStringLiteral("ca.12 - 16 cm"));
-    txtWeight->setText(QStringLiteral("25 gr each"));
-    txtStockbookNo->setText(QStringLiteral("10023 - 10028"));
-    txtCertificateNo->setText(QStringLiteral("HB2019/656778&213"));
-    pumMarking->setCurrentIndex(0);
-    txtIndividualNo->clear();
-    txtSpecificCharacteristic->setText(QStringLiteral("Animal 10025 is missing a leg."));
-    cmbHerkunft->setCurrentIndex(0);
-    txtStockbookMaleNo->setText(QStringLiteral("9044"));
-    txtStockbookMaleMarking->setText(QStringLiteral("marking not possible"));
-    txtStockbookFemaleNo->setText(QStringLiteral("9445"));
-    txtStockbookFemaleMarking->setText(QStringLiteral("marking not possible"));
-    txtRemark->setText(QStringLiteral(
+    m_ageEdit->setText(QStringLiteral("CB 09/2021"));
+    m_sizeEdit->setText(QStringLiteral("ca.12 - 16 cm"));
+    m_weightEdit->setText(QStringLiteral("25 gr each"));
+    m_stockbookNoEdit->setText(QStringLiteral("10023 - 10028"));
+    m_certificateNoEdit->setText(QStringLiteral("HB2019/656778&213"));
+    m_markingMethodCombo->setCurrentIndex(0);
+    m_individualNoEdit->clear();
+    m_specificCharacteristicEdit->setText(QStringLiteral("Animal 10025 is missing a leg."));
+    m_originCombo->setCurrentIndex(0);
+    m_parentMaleStockbookNoEdit->setText(QStringLiteral("9044"));
+    m_parentMaleMarkingEdit->setText(QStringLiteral("marking not possible"));
+    m_parentFemaleStockbookNoEdit->setText(QStringLiteral("9445"));
+    m_parentFemaleMarkingEdit->setText(QStringLiteral("marking not possible"));
+    m_remarkEdit->setText(QStringLiteral(
         "The new owner was informed about the requirements for keeping this species."));
-    txtPlace->setText(QStringLiteral("Jerez de la Frontera, Spain"));
-    txtDate->setText(QStringLiteral("16.6.2024"));
+    m_placeEdit->setText(QStringLiteral("Jerez de la Frontera, Spain"));
+    m_dateEdit->setText(QStringLiteral("16.6.2024"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

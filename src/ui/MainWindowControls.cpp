@@ -4,6 +4,7 @@
 
 #include "form/FormFields.h"
 #include "form/PickLists.h"
+#include "ui/FieldControlName.h"
 #include "ui/PlacedControls.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
@@ -17,6 +18,8 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+
+using form::Field;
 
 namespace {
 
@@ -35,35 +38,35 @@ QFont DefaultSizeFont() {
 }
 
 template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-    control->setObjectName(QLatin1String(name));
+Control* Place(Control* control, const QString& name, int left, int top, int width, int height) {
+    control->setObjectName(name);
     control->setGeometry(left, top, width, height);
     return control;
 }
 
 Rectangle* AddPanel(QWidget* parent, const char* name, int width, int height) {
-    return Place(new Rectangle(parent), name, 0, 0, width, height);
+    return Place(new Rectangle(parent), QLatin1String(name), 0, 0, width, height);
 }
 
 QLabel* AddLabel(QWidget* panel, const char* name, const QString& caption, int left, int top,
                  int width, int height, Qt::Alignment horizontal = Qt::AlignLeft) {
-    auto* label = Place(new QLabel(caption, panel), name, left, top, width, height);
+    auto* label = Place(new QLabel(caption, panel), QLatin1String(name), left, top, width, height);
     label->setFont(FourteenPointFont());
     label->setAlignment(horizontal | Qt::AlignVCenter);
     return label;
 }
 
-// The field's maximum length comes from the form's table (ApplyFieldLimits).
-QLineEdit* AddTextField(QWidget* panel, const char* name, int left, int top, int width,
-                        int height) {
-    auto* field = Place(new QLineEdit(panel), name, left, top, width, height);
+// A text entry is named after its field (FieldControlName); its maximum
+// length comes from the form's table (ApplyFieldLimits).
+QLineEdit* AddTextField(QWidget* panel, Field entry, int left, int top, int width, int height) {
+    auto* field = Place(new QLineEdit(panel), FieldControlName(entry), left, top, width, height);
     field->setFont(FourteenPointFont());
     return field;
 }
 
-QPlainTextEdit* AddTextArea(QWidget* panel, const char* name, int left, int top, int width,
-                            int height) {
-    auto* area = Place(new QPlainTextEdit(panel), name, left, top, width, height);
+QPlainTextEdit* AddTextArea(QWidget* panel, Field entry, int left, int top, int width, int height) {
+    auto* area =
+        Place(new QPlainTextEdit(panel), FieldControlName(entry), left, top, width, height);
     area->setFont(FourteenPointFont());
     area->setTabChangesFocus(true);
     return area;
@@ -73,14 +76,15 @@ enum class FontSize { Fourteen, Default };
 
 QPushButton* AddButton(QWidget* panel, const char* name, const QString& caption, int left, int top,
                        int width, int height, FontSize size = FontSize::Fourteen) {
-    auto* button = Place(new QPushButton(caption, panel), name, left, top, width, height);
+    auto* button =
+        Place(new QPushButton(caption, panel), QLatin1String(name), left, top, width, height);
     button->setFont(size == FontSize::Fourteen ? FourteenPointFont() : DefaultSizeFont());
     return button;
 }
 
 QComboBox* AddPopup(QWidget* panel, const char* name, int left, int top, int width, int height,
                     FontSize size = FontSize::Fourteen) {
-    auto* popup = Place(new QComboBox(panel), name, left, top, width, height);
+    auto* popup = Place(new QComboBox(panel), QLatin1String(name), left, top, width, height);
     popup->setFont(size == FontSize::Fourteen ? FourteenPointFont() : DefaultSizeFont());
     return popup;
 }
@@ -123,176 +127,196 @@ void MainWindow::CreateControls() {
     CreateClosingPanels(content);
     CreateMenuPanel(content);
 
-    menuPanelTimer = new QTimer(this);
-    menuPanelTimer->setObjectName(QStringLiteral("TimerMenue"));
-    menuPanelTimer->setSingleShot(true);
-    menuPanelTimer->setInterval(3000);
+    m_menuPanelTimer = new QTimer(this);
+    m_menuPanelTimer->setObjectName(QStringLiteral("menuPanelTimer"));
+    m_menuPanelTimer->setSingleShot(true);
+    m_menuPanelTimer->setInterval(3000);
 }
 
 void MainWindow::CreatePartyPanels(QWidget* content) {
-    recNewOwner = AddPanel(content, "recNewOwner", 348, 145);
-    AddLabel(recNewOwner, "Label1", tr("Address of New Owner"), 7, 5, 172, 20);
-    AddLabel(recNewOwner, "Label3", tr("Name"), 7, 31, 38, 20);
-    txtAName = AddTextField(recNewOwner, "txtAName", 69, 29, 270, 25);
-    AddLabel(recNewOwner, "Label5", tr("Address"), 7, 56, 57, 20);
-    txtAAddress = AddTextArea(recNewOwner, "txtAAddress", 69, 59, 270, 80);
+    m_newOwnerPanel = AddPanel(content, "newOwnerPanel", 348, 145);
+    AddLabel(m_newOwnerPanel, "newOwnerHeadingLabel", tr("Address of New Owner"), 7, 5, 172, 20);
+    AddLabel(m_newOwnerPanel, "newOwnerNameLabel", tr("Name"), 7, 31, 38, 20);
+    m_newOwnerNameEdit = AddTextField(m_newOwnerPanel, Field::NewOwnerName, 69, 29, 270, 25);
+    AddLabel(m_newOwnerPanel, "newOwnerAddressLabel", tr("Address"), 7, 56, 57, 20);
+    m_newOwnerAddressEdit = AddTextArea(m_newOwnerPanel, Field::NewOwnerAddress, 69, 59, 270, 80);
 
-    recOldOwner = AddPanel(content, "recOldOwner", 348, 145);
-    AddLabel(recOldOwner, "Label2", tr("Address of Previous Owner"), 8, 5, 208, 20);
-    AddLabel(recOldOwner, "Label4", tr("Name"), 8, 30, 47, 20);
-    txtBName = AddTextField(recOldOwner, "txtBName", 67, 30, 270, 25);
-    AddLabel(recOldOwner, "Label6", tr("Address"), 8, 60, 58, 22);
-    txtBAddress = AddTextArea(recOldOwner, "txtBAddress", 67, 59, 270, 80);
+    m_previousOwnerPanel = AddPanel(content, "previousOwnerPanel", 348, 145);
+    AddLabel(m_previousOwnerPanel, "previousOwnerHeadingLabel", tr("Address of Previous Owner"), 8,
+             5, 208, 20);
+    AddLabel(m_previousOwnerPanel, "previousOwnerNameLabel", tr("Name"), 8, 30, 47, 20);
+    m_previousOwnerNameEdit =
+        AddTextField(m_previousOwnerPanel, Field::PreviousOwnerName, 67, 30, 270, 25);
+    AddLabel(m_previousOwnerPanel, "previousOwnerAddressLabel", tr("Address"), 8, 60, 58, 22);
+    m_previousOwnerAddressEdit =
+        AddTextArea(m_previousOwnerPanel, Field::PreviousOwnerAddress, 67, 59, 270, 80);
 }
 
 void MainWindow::CreateAnimalPanels(QWidget* content) {
-    recScientificName = AddPanel(content, "recScientificName", 700, 70);
-    AddLabel(recScientificName, "Label7", tr("Scientific Name"), 13, 8, 135, 20);
-    txtSpecies = AddTextField(recScientificName, "txtSpecies", 150, 8, 541, 25);
-    QFont italic = txtSpecies->font();
+    m_speciesPanel = AddPanel(content, "speciesPanel", 700, 70);
+    AddLabel(m_speciesPanel, "speciesLabel", tr("Scientific Name"), 13, 8, 135, 20);
+    m_speciesEdit = AddTextField(m_speciesPanel, Field::Species, 150, 8, 541, 25);
+    QFont italic = m_speciesEdit->font();
     italic.setItalic(true);
-    txtSpecies->setFont(italic);
-    AddLabel(recScientificName, "Label8", tr("Common Name"), 13, 40, 135, 20);
-    txtCommonName = AddTextField(recScientificName, "txtCommonName", 150, 38, 541, 25);
+    m_speciesEdit->setFont(italic);
+    AddLabel(m_speciesPanel, "commonNameLabel", tr("Common Name"), 13, 40, 135, 20);
+    m_commonNameEdit = AddTextField(m_speciesPanel, Field::CommonName, 150, 38, 541, 25);
 
-    recQuantity = AddPanel(content, "recQuantity", 300, 40);
-    AddLabel(recQuantity, "Label11", tr("Quantity/Sex:"), 13, 10, 89, 20);
-    lblSexDisplayed = AddLabel(recQuantity, "lblSexDisplayed", QStringLiteral("0,0"), 101, 10, 68,
-                               20, Qt::AlignLeft);
-    btnTest = AddButton(recQuantity, "btnTest", tr("Test &Button"), 201, 5, 91, 30);
+    m_quantityPanel = AddPanel(content, "quantityPanel", 300, 40);
+    AddLabel(m_quantityPanel, "quantityLabel", tr("Quantity/Sex:"), 13, 10, 89, 20);
+    m_quantityCodeLabel = AddLabel(m_quantityPanel, "quantityCodeLabel", QStringLiteral("0,0"), 101,
+                                   10, 68, 20, Qt::AlignLeft);
+    m_developerTestButton =
+        AddButton(m_quantityPanel, "developerTestButton", tr("Test &Button"), 201, 5, 91, 30);
 
-    recSexMale = AddPanel(content, "recSexMale", 120, 40);
-    AddLabel(recSexMale, "Label13", tr("males:"), 7, 10, 45, 20, Qt::AlignRight);
-    lblMales = AddCount(recSexMale, "lblMales", 54, 20);
-    std::tie(btnUpMale, btnDownMale) =
-        AddCounterButtons(recSexMale, "btnUpMale", "btnDownMale", 86);
+    m_malesPanel = AddPanel(content, "malesPanel", 120, 40);
+    AddLabel(m_malesPanel, "malesLabel", tr("males:"), 7, 10, 45, 20, Qt::AlignRight);
+    m_malesCount = AddCount(m_malesPanel, "malesCount", 54, 20);
+    std::tie(m_moreMalesButton, m_fewerMalesButton) =
+        AddCounterButtons(m_malesPanel, "moreMalesButton", "fewerMalesButton", 86);
 
-    recSexFemale = AddPanel(content, "recSexFemale", 132, 40);
-    AddLabel(recSexFemale, "Label14", tr("females:"), 7, 10, 56, 22, Qt::AlignRight);
-    lblFemales = AddCount(recSexFemale, "lblFemales", 65, 22);
-    std::tie(btnUpFemale, btnDownFemale) =
-        AddCounterButtons(recSexFemale, "btnUpFemale", "btnDownFemale", 99);
+    m_femalesPanel = AddPanel(content, "femalesPanel", 132, 40);
+    AddLabel(m_femalesPanel, "femalesLabel", tr("females:"), 7, 10, 56, 22, Qt::AlignRight);
+    m_femalesCount = AddCount(m_femalesPanel, "femalesCount", 65, 22);
+    std::tie(m_moreFemalesButton, m_fewerFemalesButton) =
+        AddCounterButtons(m_femalesPanel, "moreFemalesButton", "fewerFemalesButton", 99);
 
-    recSexUnkown = AddPanel(content, "recSexUnkown", 130, 40);
-    AddLabel(recSexUnkown, "Label12", tr("unknown:"), 2, 10, 60, 22, Qt::AlignRight);
-    lblUnkownSex = AddCount(recSexUnkown, "lblUnkownSex", 64, 22);
-    std::tie(btnUpUnkown, btnDownUnkown) =
-        AddCounterButtons(recSexUnkown, "btnUpUnkown", "btnDownUnkown", 96);
+    m_unknownSexPanel = AddPanel(content, "unknownSexPanel", 130, 40);
+    AddLabel(m_unknownSexPanel, "unknownSexLabel", tr("unknown:"), 2, 10, 60, 22, Qt::AlignRight);
+    m_unknownSexCount = AddCount(m_unknownSexPanel, "unknownSexCount", 64, 22);
+    std::tie(m_moreUnknownSexButton, m_fewerUnknownSexButton) =
+        AddCounterButtons(m_unknownSexPanel, "moreUnknownSexButton", "fewerUnknownSexButton", 96);
 
-    recAge = AddPanel(content, "recAge", 300, 170);
-    AddLabel(recAge, "Label35", tr("Age"), 10, 9, 113, 20);
-    txtAge = AddTextField(recAge, "txtAge", 125, 9, 166, 25);
-    AddLabel(recAge, "lblSize", tr("Size"), 10, 41, 113, 20);
-    txtSize = AddTextField(recAge, "txtSize", 125, 41, 166, 25);
-    AddLabel(recAge, "lblSiye1", tr("Weight"), 10, 75, 113, 20);
-    txtWeight = AddTextField(recAge, "txtWeight", 125, 73, 166, 25);
-    AddLabel(recAge, "Label36", tr("Certificate No"), 10, 107, 113, 20);
-    txtCertificateNo = AddTextField(recAge, "txtCertificateNo", 125, 104, 166, 25);
-    AddLabel(recAge, "Label38", tr("Stockbook No"), 10, 135, 113, 20);
-    txtStockbookNo = AddTextField(recAge, "txtStockbookNo", 125, 135, 166, 25);
+    m_detailsPanel = AddPanel(content, "detailsPanel", 300, 170);
+    AddLabel(m_detailsPanel, "ageLabel", tr("Age"), 10, 9, 113, 20);
+    m_ageEdit = AddTextField(m_detailsPanel, Field::Age, 125, 9, 166, 25);
+    AddLabel(m_detailsPanel, "sizeLabel", tr("Size"), 10, 41, 113, 20);
+    m_sizeEdit = AddTextField(m_detailsPanel, Field::Size, 125, 41, 166, 25);
+    AddLabel(m_detailsPanel, "weightLabel", tr("Weight"), 10, 75, 113, 20);
+    m_weightEdit = AddTextField(m_detailsPanel, Field::Weight, 125, 73, 166, 25);
+    AddLabel(m_detailsPanel, "certificateNoLabel", tr("Certificate No"), 10, 107, 113, 20);
+    m_certificateNoEdit = AddTextField(m_detailsPanel, Field::CertificateNo, 125, 104, 166, 25);
+    AddLabel(m_detailsPanel, "stockbookNoLabel", tr("Stockbook No"), 10, 135, 113, 20);
+    m_stockbookNoEdit = AddTextField(m_detailsPanel, Field::StockbookNo, 125, 135, 166, 25);
 
-    recMarking = AddPanel(content, "recMarking", 395, 170);
-    AddLabel(recMarking, "Label40", tr("Marking"), 12, 8, 108, 20);
+    m_markingPanel = AddPanel(content, "markingPanel", 395, 170);
+    AddLabel(m_markingPanel, "markingHeadingLabel", tr("Marking"), 12, 8, 108, 20);
     // A developer control: a bevel button whose drop-down menu the commands attach.
-    bvbMenue = Place(new QToolButton(recMarking), "bvbMenue", 289, 6, 93, 22);
-    bvbMenue->setText(tr("Me&nu"));
-    bvbMenue->setFont(DefaultSizeFont());
-    bvbMenue->setPopupMode(QToolButton::InstantPopup);
-    AddLabel(recMarking, "Label55", tr("Marking method"), 12, 40, 104, 20);
-    pumMarking = AddPopup(recMarking, "pumMarking", 121, 35, 261, 25, FontSize::Default);
-    AddLabel(recMarking, "Label53", tr("Individual No"), 12, 73, 86, 20, Qt::AlignLeft);
-    txtIndividualNo = AddTextField(recMarking, "txtIndividualNo", 121, 72, 261, 25);
-    AddLabel(recMarking, "Label54", tr("specific characteristics"), 12, 105, 145, 20);
-    txtSpecificCharacteristic =
-        AddTextField(recMarking, "txtSpecificCharacteristic", 9, 132, 373, 25);
+    m_developerMenuButton = Place(new QToolButton(m_markingPanel),
+                                  QStringLiteral("developerMenuButton"), 289, 6, 93, 22);
+    m_developerMenuButton->setText(tr("Me&nu"));
+    m_developerMenuButton->setFont(DefaultSizeFont());
+    m_developerMenuButton->setPopupMode(QToolButton::InstantPopup);
+    AddLabel(m_markingPanel, "markingMethodLabel", tr("Marking method"), 12, 40, 104, 20);
+    m_markingMethodCombo =
+        AddPopup(m_markingPanel, "markingMethodCombo", 121, 35, 261, 25, FontSize::Default);
+    AddLabel(m_markingPanel, "individualNoLabel", tr("Individual No"), 12, 73, 86, 20,
+             Qt::AlignLeft);
+    m_individualNoEdit = AddTextField(m_markingPanel, Field::IndividualNo, 121, 72, 261, 25);
+    AddLabel(m_markingPanel, "specificCharacteristicLabel", tr("specific characteristics"), 12, 105,
+             145, 20);
+    m_specificCharacteristicEdit =
+        AddTextField(m_markingPanel, Field::SpecificCharacteristic, 9, 132, 373, 25);
 }
 
 void MainWindow::CreateOriginGroups(QWidget* content) {
-    cmbHerkunft = AddPopup(content, "cmbHerkunft", 0, 0, 500, 25);
+    m_originCombo = AddPopup(content, "originCombo", 0, 0, 500, 25);
 
-    recOwnBreed = AddPanel(content, "recOwnBreed", 700, 100);
-    AddLabel(recOwnBreed, "Label27", tr("Parents"), 9, 9, 89, 20);
-    AddLabel(recOwnBreed, "Label25", tr("stockbook No"), 110, 9, 200, 20);
-    AddLabel(recOwnBreed, "Label26", tr("markings"), 378, 9, 89, 20);
-    AddLabel(recOwnBreed, "Label42", tr("not possible"), 582, 7, 83, 20);
-    chbMarkingNotPossibleParents =
-        Place(new QCheckBox(recOwnBreed), "chbMarkingNotPossibleParents", 671, 9, 20, 20);
-    chbMarkingNotPossibleParents->setFont(FourteenPointFont());
-    chbMarkingNotPossibleParents->setChecked(true);
-    AddLabel(recOwnBreed, "Label23", tr("male"), 9, 34, 89, 20);
-    txtStockbookMaleNo = AddTextField(recOwnBreed, "txtStockbookMaleNo", 110, 34, 200, 25);
-    txtStockbookMaleMarking =
-        AddTextField(recOwnBreed, "txtStockbookMaleMarking", 371, 34, 320, 25);
-    AddLabel(recOwnBreed, "Label24", tr("female"), 9, 68, 89, 20);
-    txtStockbookFemaleNo = AddTextField(recOwnBreed, "txtStockbookFemaleNo", 110, 68, 200, 25);
-    txtStockbookFemaleMarking =
-        AddTextField(recOwnBreed, "txtStockbookFemaleMarking", 371, 66, 320, 25);
+    m_ownBreedingPanel = AddPanel(content, "ownBreedingPanel", 700, 100);
+    AddLabel(m_ownBreedingPanel, "parentsLabel", tr("Parents"), 9, 9, 89, 20);
+    AddLabel(m_ownBreedingPanel, "parentsStockbookNoLabel", tr("stockbook No"), 110, 9, 200, 20);
+    AddLabel(m_ownBreedingPanel, "parentsMarkingLabel", tr("markings"), 378, 9, 89, 20);
+    AddLabel(m_ownBreedingPanel, "parentsMarkingNotPossibleLabel", tr("not possible"), 582, 7, 83,
+             20);
+    m_parentsMarkingNotPossibleCheck =
+        Place(new QCheckBox(m_ownBreedingPanel), QStringLiteral("parentsMarkingNotPossibleCheck"),
+              671, 9, 20, 20);
+    m_parentsMarkingNotPossibleCheck->setFont(FourteenPointFont());
+    m_parentsMarkingNotPossibleCheck->setChecked(true);
+    AddLabel(m_ownBreedingPanel, "parentMaleLabel", tr("male"), 9, 34, 89, 20);
+    m_parentMaleStockbookNoEdit =
+        AddTextField(m_ownBreedingPanel, Field::ParentMaleStockbookNo, 110, 34, 200, 25);
+    m_parentMaleMarkingEdit =
+        AddTextField(m_ownBreedingPanel, Field::ParentMaleMarking, 371, 34, 320, 25);
+    AddLabel(m_ownBreedingPanel, "parentFemaleLabel", tr("female"), 9, 68, 89, 20);
+    m_parentFemaleStockbookNoEdit =
+        AddTextField(m_ownBreedingPanel, Field::ParentFemaleStockbookNo, 110, 68, 200, 25);
+    m_parentFemaleMarkingEdit =
+        AddTextField(m_ownBreedingPanel, Field::ParentFemaleMarking, 371, 66, 320, 25);
 
-    recOtherBreed = AddPanel(content, "recOtherBreed", 700, 100);
-    AddLabel(recOtherBreed, "Label32", tr("Address of Breeder"), 8, 23, 142, 20);
-    txtAdressOfBreeder = AddTextField(recOtherBreed, "txtAdressOfBreeder", 151, 23, 540, 25);
+    m_otherBreederPanel = AddPanel(content, "otherBreederPanel", 700, 100);
+    AddLabel(m_otherBreederPanel, "breederAddressLabel", tr("Address of Breeder"), 8, 23, 142, 20);
+    m_breederAddressEdit =
+        AddTextField(m_otherBreederPanel, Field::BreederAddress, 151, 23, 540, 25);
     // The form's caption ends in a line break that a one-line label never shows.
-    AddLabel(recOtherBreed, "Label47", tr("Date of acquisition"), 11, 57, 116, 20);
-    txtDateOfAquisition = AddTextField(recOtherBreed, "txtDateOfAquisition", 151, 55, 150, 25);
+    AddLabel(m_otherBreederPanel, "dateOfAcquisitionLabel", tr("Date of acquisition"), 11, 57, 116,
+             20);
+    m_dateOfAcquisitionEdit =
+        AddTextField(m_otherBreederPanel, Field::DateOfAcquisition, 151, 55, 150, 25);
 
-    recImport = AddPanel(content, "recImport", 700, 100);
-    AddLabel(recImport, "Label31", tr("Country of Origin"), 12, 20, 114, 20);
-    txtImportCountry = AddTextField(recImport, "txtImportCountry", 141, 20, 280, 25);
-    AddLabel(recImport, "Label48", tr("Source"), 438, 20, 54, 20);
-    cmbImportHerkunft = AddPopup(recImport, "cmbImportHerkunft", 539, 15, 150, 22);
-    AddLabel(recImport, "Label49", tr("Permit No of Import"), 12, 52, 127, 20);
-    txtImportPermitNo = AddTextField(recImport, "txtImportPermitNo", 141, 52, 280, 25);
-    AddLabel(recImport, "Label33", tr("Date of Import"), 438, 52, 89, 20);
-    txtImportDate = AddTextField(recImport, "txtImportDate", 539, 52, 150, 25);
+    m_importPanel = AddPanel(content, "importPanel", 700, 100);
+    AddLabel(m_importPanel, "importCountryLabel", tr("Country of Origin"), 12, 20, 114, 20);
+    m_importCountryEdit = AddTextField(m_importPanel, Field::ImportCountry, 141, 20, 280, 25);
+    AddLabel(m_importPanel, "importSourceLabel", tr("Source"), 438, 20, 54, 20);
+    m_importSourceCombo = AddPopup(m_importPanel, "importSourceCombo", 539, 15, 150, 22);
+    AddLabel(m_importPanel, "importPermitNoLabel", tr("Permit No of Import"), 12, 52, 127, 20);
+    m_importPermitNoEdit = AddTextField(m_importPanel, Field::ImportPermitNo, 141, 52, 280, 25);
+    AddLabel(m_importPanel, "importDateLabel", tr("Date of Import"), 438, 52, 89, 20);
+    m_importDateEdit = AddTextField(m_importPanel, Field::ImportDate, 539, 52, 150, 25);
 
-    recBeforeProtected = AddPanel(content, "recBeforeProtected", 700, 100);
-    rgbEigenerAltbesitz =
+    m_oldStockPanel = AddPanel(content, "oldStockPanel", 700, 100);
+    m_oldStockOwnerChoice =
         Place(new RadioGroup({tr("acquired by myself"), tr("acquired by previous owner")},
-                             recBeforeProtected),
-              "rgbEigenerAltbesitz", 9, 11, 201, 41);
-    rgbEigenerAltbesitz->setFont(FourteenPointFont());
-    AddLabel(recBeforeProtected, "Label51", tr("in captivity since"), 211, 20, 107, 20);
-    txtAltbestandSeit = AddTextField(recBeforeProtected, "txtAltbestandSeit", 321, 20, 150, 25);
-    AddLabel(recBeforeProtected, "Label50", tr("Source"), 481, 20, 54, 20);
-    cmbAltbestandHerkunft = AddPopup(recBeforeProtected, "cmbAltbestandHerkunft", 539, 16, 150, 22);
-    AddLabel(recBeforeProtected, "Label34", tr("Address of Previous Owner"), 34, 61, 195, 20);
-    txtAltbestandFremdAdresse =
-        AddTextField(recBeforeProtected, "txtAltbestandFremdAdresse", 208, 61, 480, 25);
+                             m_oldStockPanel),
+              QStringLiteral("oldStockOwnerChoice"), 9, 11, 201, 41);
+    m_oldStockOwnerChoice->setFont(FourteenPointFont());
+    AddLabel(m_oldStockPanel, "oldStockSinceLabel", tr("in captivity since"), 211, 20, 107, 20);
+    m_oldStockSinceEdit = AddTextField(m_oldStockPanel, Field::OldStockSince, 321, 20, 150, 25);
+    AddLabel(m_oldStockPanel, "oldStockSourceLabel", tr("Source"), 481, 20, 54, 20);
+    m_oldStockSourceCombo = AddPopup(m_oldStockPanel, "oldStockSourceCombo", 539, 16, 150, 22);
+    AddLabel(m_oldStockPanel, "oldStockPreviousOwnerAddressLabel", tr("Address of Previous Owner"),
+             34, 61, 195, 20);
+    m_oldStockPreviousOwnerAddressEdit =
+        AddTextField(m_oldStockPanel, Field::OldStockPreviousOwnerAddress, 208, 61, 480, 25);
 }
 
 void MainWindow::CreateClosingPanels(QWidget* content) {
-    recRemark = AddPanel(content, "recRemark", 700, 40);
-    AddLabel(recRemark, "Label28", tr("Remarks"), 10, 9, 90, 20);
-    txtRemark = AddTextField(recRemark, "txtRemark", 103, 8, 592, 25);
+    m_remarkPanel = AddPanel(content, "remarkPanel", 700, 40);
+    AddLabel(m_remarkPanel, "remarkLabel", tr("Remarks"), 10, 9, 90, 20);
+    m_remarkEdit = AddTextField(m_remarkPanel, Field::Remark, 103, 8, 592, 25);
 
-    recPladAndDate = AddPanel(content, "recPladAndDate", 700, 35);
-    AddLabel(recPladAndDate, "Label29", tr("Place"), 9, 7, 42, 20);
-    txtPlace = AddTextField(recPladAndDate, "txtPlace", 71, 5, 340, 25);
-    AddLabel(recPladAndDate, "Label30", tr("Date"), 460, 7, 48, 20);
-    txtDate = AddTextField(recPladAndDate, "txtDate", 511, 5, 94, 25);
-    btnSetDate = AddButton(recPladAndDate, "btnSetDate", tr("&Today"), 614, 5, 77, 25);
+    m_placeAndDatePanel = AddPanel(content, "placeAndDatePanel", 700, 35);
+    AddLabel(m_placeAndDatePanel, "placeLabel", tr("Place"), 9, 7, 42, 20);
+    m_placeEdit = AddTextField(m_placeAndDatePanel, Field::Place, 71, 5, 340, 25);
+    AddLabel(m_placeAndDatePanel, "dateLabel", tr("Date"), 460, 7, 48, 20);
+    m_dateEdit = AddTextField(m_placeAndDatePanel, Field::Date, 511, 5, 94, 25);
+    m_todayButton = AddButton(m_placeAndDatePanel, "todayButton", tr("&Today"), 614, 5, 77, 25);
 
-    recButton = AddPanel(content, "recButton", 700, 36);
-    btnAbout = AddButton(recButton, "btnAbout", tr("&About"), 8, 5, 90, 25);
-    btnMenue = AddButton(recButton, "btnMenue", tr("&Menu"), 104, 5, 90, 25);
-    btnLoadTemplate =
-        AddButton(recButton, "btnLoadTemplate", tr("&Load Template"), 201, 5, 120, 25);
-    btnCreatePDFpreview =
-        AddButton(recButton, "btnCreatePDFpreview", tr("Pre&view PDF"), 328, 5, 120, 25);
-    btnCreatePDF = AddButton(recButton, "btnCreatePDF", tr("&Create PDF"), 455, 5, 120, 25);
-    btnClose = AddButton(recButton, "btnClose", tr("Cl&ose"), 582, 5, 110, 25);
+    m_commandPanel = AddPanel(content, "commandPanel", 700, 36);
+    m_aboutButton = AddButton(m_commandPanel, "aboutButton", tr("&About"), 8, 5, 90, 25);
+    m_menuButton = AddButton(m_commandPanel, "menuButton", tr("&Menu"), 104, 5, 90, 25);
+    m_loadTemplateButton =
+        AddButton(m_commandPanel, "loadTemplateButton", tr("&Load Template"), 201, 5, 120, 25);
+    m_previewPdfButton =
+        AddButton(m_commandPanel, "previewPdfButton", tr("Pre&view PDF"), 328, 5, 120, 25);
+    m_createPdfButton =
+        AddButton(m_commandPanel, "createPdfButton", tr("&Create PDF"), 455, 5, 120, 25);
+    m_closeButton = AddButton(m_commandPanel, "closeButton", tr("Cl&ose"), 582, 5, 110, 25);
 }
 
 void MainWindow::CreateMenuPanel(QWidget* content) {
     // Hidden and outside the visible area until the "Menu" button shows it.
-    recMenue = Place(new Rectangle(content), "recMenue", -219, 457, 174, 188);
-    recMenue->hide();
-    btnTestWerte = AddButton(recMenue, "btnTestWerte", tr("Test Val&ues"), 9, 7, 156, 25);
-    btnClearFields = AddButton(recMenue, "btnClearFields", tr("Clear F&ields"), 9, 44, 156, 25);
-    btnSetting = AddButton(recMenue, "btnSetting", tr("Setti&ngs"), 9, 81, 156, 25);
-    btnSaveAsDefault =
-        AddButton(recMenue, "btnSaveAsDefault", tr("Save as &Default"), 9, 118, 156, 25);
-    btnSaveTemplate = AddButton(recMenue, "btnSaveTemplate", tr("&Save Template"), 9, 155, 156, 25);
+    m_menuPanel = Place(new Rectangle(content), QStringLiteral("menuPanel"), -219, 457, 174, 188);
+    m_menuPanel->hide();
+    m_testValuesButton =
+        AddButton(m_menuPanel, "testValuesButton", tr("Test Val&ues"), 9, 7, 156, 25);
+    m_clearFieldsButton =
+        AddButton(m_menuPanel, "clearFieldsButton", tr("Clear F&ields"), 9, 44, 156, 25);
+    m_settingsButton = AddButton(m_menuPanel, "settingsButton", tr("Setti&ngs"), 9, 81, 156, 25);
+    m_saveAsDefaultButton =
+        AddButton(m_menuPanel, "saveAsDefaultButton", tr("Save as &Default"), 9, 118, 156, 25);
+    m_saveTemplateButton =
+        AddButton(m_menuPanel, "saveTemplateButton", tr("&Save Template"), 9, 155, 156, 25);
 }
 
 void MainWindow::FillPickLists() {
@@ -304,10 +328,10 @@ void MainWindow::FillPickLists() {
         }
         // The first row is selected; ClearFields applies the lists' rules.
     };
-    fill(cmbHerkunft, form::OriginRows());
-    fill(cmbAltbestandHerkunft, form::SourceRows());
-    fill(cmbImportHerkunft, form::SourceRows());
-    fill(pumMarking, form::MarkingRows());
+    fill(m_originCombo, form::OriginRows());
+    fill(m_oldStockSourceCombo, form::SourceRows());
+    fill(m_importSourceCombo, form::SourceRows());
+    fill(m_markingMethodCombo, form::MarkingRows());
 }
 
 void MainWindow::ApplyFieldLimits() {

@@ -28,35 +28,35 @@ constexpr int MenuLeftMs = 300;
 } // namespace
 
 void MainWindow::ConnectKeeperAids() {
-    newOwnerAddressGuard = new AddressAreaGuard(txtAAddress, ContentArea());
-    previousOwnerAddressGuard = new AddressAreaGuard(txtBAddress, ContentArea());
+    newOwnerAddressGuard = new AddressAreaGuard(m_newOwnerAddressEdit, ContentArea());
+    previousOwnerAddressGuard = new AddressAreaGuard(m_previousOwnerAddressEdit, ContentArea());
 
     // The menu panel from the keyboard: "Menu" opened by a key puts the focus
     // on the panel's first button; Tab walks through it; the panel stays
     // while it holds the focus and goes when the focus leaves or on Escape.
-    btnMenue->installEventFilter(this);
-    QWidget* previous = btnMenue;
-    for (QPushButton* button :
-         {btnTestWerte, btnClearFields, btnSetting, btnSaveAsDefault, btnSaveTemplate}) {
+    m_menuButton->installEventFilter(this);
+    QWidget* previous = m_menuButton;
+    for (QPushButton* button : {m_testValuesButton, m_clearFieldsButton, m_settingsButton,
+                                m_saveAsDefaultButton, m_saveTemplateButton}) {
         setTabOrder(previous, button);
         previous = button;
         // A click does not take the focus: the pointer alone decides for
         // the mouse when the panel goes.
         button->setFocusPolicy(Qt::TabFocus);
     }
-    setTabOrder(previous, btnLoadTemplate);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), recMenue);
+    setTabOrder(previous, m_loadTemplateButton);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_menuPanel);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] {
-        recMenue->hide();
-        btnMenue->setFocus(Qt::ShortcutFocusReason);
+        m_menuPanel->hide();
+        m_menuButton->setFocus(Qt::ShortcutFocusReason);
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const bool wasInside = old && recMenue->isAncestorOf(old);
-        const bool isInside = now && recMenue->isAncestorOf(now);
+        const bool wasInside = old && m_menuPanel->isAncestorOf(old);
+        const bool isInside = now && m_menuPanel->isAncestorOf(now);
         if (wasInside && !isInside && now && !menuPanelCommandRunning) {
-            menuPanelTimer->setInterval(MenuLeftMs);
-            menuPanelTimer->start();
+            m_menuPanelTimer->setInterval(MenuLeftMs);
+            m_menuPanelTimer->start();
         }
     });
 
@@ -66,7 +66,7 @@ void MainWindow::ConnectKeeperAids() {
 
 bool MainWindow::MenuPanelHasFocus() const {
     const QWidget* focus = QApplication::focusWidget();
-    return focus && recMenue->isAncestorOf(focus);
+    return focus && m_menuPanel->isAncestorOf(focus);
 }
 
 void MainWindow::FocusMenuPanelIfByKeyboard() {
@@ -74,9 +74,9 @@ void MainWindow::FocusMenuPanelIfByKeyboard() {
         return;
     }
     menuOpenedByKeyboard = false;
-    for (QPushButton* button :
-         {btnTestWerte, btnClearFields, btnSetting, btnSaveAsDefault, btnSaveTemplate}) {
-        if (button->isVisibleTo(recMenue) && button->isEnabled()) {
+    for (QPushButton* button : {m_testValuesButton, m_clearFieldsButton, m_settingsButton,
+                                m_saveAsDefaultButton, m_saveTemplateButton}) {
+        if (button->isVisibleTo(m_menuPanel) && button->isEnabled()) {
             button->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -84,7 +84,7 @@ void MainWindow::FocusMenuPanelIfByKeyboard() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == btnMenue) {
+    if (watched == m_menuButton) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -197,8 +197,8 @@ bool MainWindow::OpenTemplateFromOutside(const QString& file) {
 }
 
 bool MainWindow::ConfirmIncompleteForm() {
-    const bool noOwner = txtAName->text().trimmed().isEmpty();
-    const bool noSpecies = txtSpecies->text().trimmed().isEmpty();
+    const bool noOwner = m_newOwnerNameEdit->text().trimmed().isEmpty();
+    const bool noSpecies = m_speciesEdit->text().trimmed().isEmpty();
     if (!noOwner && !noSpecies) {
         return true;
     }
@@ -238,13 +238,13 @@ void MainWindow::ApplyDeveloperMode() {
     // buttons move up into its place) and "About" no test menu.
     constexpr int step = 37;
     const bool developer = m_options.developerMode;
-    btnAbout->setContextMenuPolicy(developer ? Qt::CustomContextMenu : Qt::NoContextMenu);
-    btnTestWerte->setVisible(developer);
+    m_aboutButton->setContextMenuPolicy(developer ? Qt::CustomContextMenu : Qt::NoContextMenu);
+    m_testValuesButton->setVisible(developer);
     int top = developer ? 7 : 7 - step;
-    for (QPushButton* button :
-         {btnTestWerte, btnClearFields, btnSetting, btnSaveAsDefault, btnSaveTemplate}) {
+    for (QPushButton* button : {m_testValuesButton, m_clearFieldsButton, m_settingsButton,
+                                m_saveAsDefaultButton, m_saveTemplateButton}) {
         button->move(button->x(), top);
         top += step;
     }
-    recMenue->resize(recMenue->width(), developer ? 188 : 188 - step);
+    m_menuPanel->resize(m_menuPanel->width(), developer ? 188 : 188 - step);
 }

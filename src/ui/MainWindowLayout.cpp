@@ -19,8 +19,8 @@ void MainWindow::ResizeWindow() {
     constexpr int m = 5;
 
     const QString title = TitleText();
-    btnTest->setVisible(m_options.developerMode);
-    bvbMenue->setVisible(m_options.developerMode);
+    m_developerTestButton->setVisible(m_options.developerMode);
+    m_developerMenuButton->setVisible(m_options.developerMode);
     ApplyDeveloperMode();
     setWindowTitle(title);
 
@@ -28,42 +28,43 @@ void MainWindow::ResizeWindow() {
     constexpr int windowWidth = 2 * m + panelWidth;
 
     int y = m;
-    recNewOwner->move(m, y);
-    recOldOwner->move(windowWidth - recOldOwner->width() - m, y);
+    m_newOwnerPanel->move(m, y);
+    m_previousOwnerPanel->move(windowWidth - m_previousOwnerPanel->width() - m, y);
 
-    y += recNewOwner->height() + m;
-    recScientificName->move(m, y);
+    y += m_newOwnerPanel->height() + m;
+    m_speciesPanel->move(m, y);
 
-    y += recScientificName->height() + m;
-    recQuantity->move(m, y);
-    recSexMale->move(m + recAge->width() + m, y);
-    recSexFemale->move(recSexMale->x() + recSexMale->width() + m, y);
-    recSexUnkown->move(recSexFemale->x() + recSexFemale->width() + m, y);
+    y += m_speciesPanel->height() + m;
+    m_quantityPanel->move(m, y);
+    m_malesPanel->move(m + m_detailsPanel->width() + m, y);
+    m_femalesPanel->move(m_malesPanel->x() + m_malesPanel->width() + m, y);
+    m_unknownSexPanel->move(m_femalesPanel->x() + m_femalesPanel->width() + m, y);
 
-    y += recQuantity->height() + m;
-    recAge->move(m, y);
-    recMarking->move(windowWidth - recMarking->width() - m, y);
+    y += m_quantityPanel->height() + m;
+    m_detailsPanel->move(m, y);
+    m_markingPanel->move(windowWidth - m_markingPanel->width() - m, y);
 
-    y += recMarking->height() + m;
-    cmbHerkunft->move(m, y);
+    y += m_markingPanel->height() + m;
+    m_originCombo->move(m, y);
 
-    y += cmbHerkunft->height() + m;
-    recOwnBreed->setGeometry(m, y, panelWidth, recOwnBreed->height());
-    for (Rectangle* group : {recBeforeProtected, recImport, recOtherBreed}) {
-        group->setGeometry(recOwnBreed->x(), recOwnBreed->y(), panelWidth, group->height());
+    y += m_originCombo->height() + m;
+    m_ownBreedingPanel->setGeometry(m, y, panelWidth, m_ownBreedingPanel->height());
+    for (Rectangle* group : {m_oldStockPanel, m_importPanel, m_otherBreederPanel}) {
+        group->setGeometry(m_ownBreedingPanel->x(), m_ownBreedingPanel->y(), panelWidth,
+                           group->height());
         group->hide();
     }
 
-    y += recOwnBreed->height() + m;
-    recRemark->setGeometry(m, y, panelWidth, recRemark->height());
+    y += m_ownBreedingPanel->height() + m;
+    m_remarkPanel->setGeometry(m, y, panelWidth, m_remarkPanel->height());
 
-    y += recRemark->height() + m;
-    recPladAndDate->move(m, y);
+    y += m_remarkPanel->height() + m;
+    m_placeAndDatePanel->move(m, y);
 
-    y += recPladAndDate->height() + m;
-    recButton->move(m, y);
+    y += m_placeAndDatePanel->height() + m;
+    m_commandPanel->move(m, y);
 
-    const int windowHeight = y + recButton->height() + m;
+    const int windowHeight = y + m_commandPanel->height() + m;
     // The content area has the computed size and the window cannot be
     // resized (unless the screen is too small for it, see PlaceOnScreen).
     ContentArea()->setFixedSize(windowWidth, windowHeight);

@@ -7,6 +7,7 @@
 #include "form/AddressText.h"
 #include "form/FormModel.h"
 #include "form/PickLists.h"
+#include "ui/FieldControlName.h"
 #include "ui/RadioGroup.h"
 
 #include <QCheckBox>
@@ -52,12 +53,12 @@ form::FormModel MainWindow::FormFromControls() const {
     model.setCount(Counter::Males, quantityMales);
     model.setCount(Counter::Females, quantityFemales);
     model.setCount(Counter::Unknown, quantityUnknownSex);
-    model.setMarkingRow(pumMarking->currentIndex());
-    model.setOriginRow(cmbHerkunft->currentIndex());
-    model.setParentsMarkingNotPossible(chbMarkingNotPossibleParents->isChecked());
-    model.setImportSourceRow(cmbImportHerkunft->currentIndex());
-    model.setOldStockOwnerIndex(rgbEigenerAltbesitz->selectedIndex());
-    model.setOldStockSourceRow(cmbAltbestandHerkunft->currentIndex());
+    model.setMarkingRow(m_markingMethodCombo->currentIndex());
+    model.setOriginRow(m_originCombo->currentIndex());
+    model.setParentsMarkingNotPossible(m_parentsMarkingNotPossibleCheck->isChecked());
+    model.setImportSourceRow(m_importSourceCombo->currentIndex());
+    model.setOldStockOwnerIndex(m_oldStockOwnerChoice->selectedIndex());
+    model.setOldStockSourceRow(m_oldStockSourceCombo->currentIndex());
     return model;
 }
 
@@ -78,21 +79,21 @@ void MainWindow::ShowForm(const form::FormModel& model) {
     quantityMales = model.count(Counter::Males);
     quantityFemales = model.count(Counter::Females);
     quantityUnknownSex = model.count(Counter::Unknown);
-    lblMales->setText(QString::number(quantityMales));
-    lblFemales->setText(QString::number(quantityFemales));
-    lblUnkownSex->setText(QString::number(quantityUnknownSex));
+    m_malesCount->setText(QString::number(quantityMales));
+    m_femalesCount->setText(QString::number(quantityFemales));
+    m_unknownSexCount->setText(QString::number(quantityUnknownSex));
     UpdateDisplayedSex();
 
-    pumMarking->setCurrentIndex(model.markingRow());
-    cmbHerkunft->setCurrentIndex(model.originRow());
-    chbMarkingNotPossibleParents->setChecked(model.parentsMarkingNotPossible());
-    cmbImportHerkunft->setCurrentIndex(model.importSourceRow());
-    rgbEigenerAltbesitz->setSelectedIndex(model.oldStockOwnerIndex());
-    cmbAltbestandHerkunft->setCurrentIndex(model.oldStockSourceRow());
+    m_markingMethodCombo->setCurrentIndex(model.markingRow());
+    m_originCombo->setCurrentIndex(model.originRow());
+    m_parentsMarkingNotPossibleCheck->setChecked(model.parentsMarkingNotPossible());
+    m_importSourceCombo->setCurrentIndex(model.importSourceRow());
+    m_oldStockOwnerChoice->setSelectedIndex(model.oldStockOwnerIndex());
+    m_oldStockSourceCombo->setCurrentIndex(model.oldStockSourceRow());
 
     // A control set to the state it already has raises no change, so every
     // rule is applied here.
-    ApplyOriginRule(cmbHerkunft->currentIndex());
+    ApplyOriginRule(m_originCombo->currentIndex());
     ApplyMarkingRule();
     ApplyParentsMarkingRule();
     ApplyPreviousOwnerRule();
@@ -111,7 +112,7 @@ void MainWindow::LoadFields(const CertificateRecord& record) {
     form::FormModel model = FormFromControls();
     model.Load(record);
     ShowForm(model);
-    btnMenue->setFocus();
+    m_menuButton->setFocus();
 }
 
 QWidget* MainWindow::FieldControl(form::Field field) const {
@@ -120,7 +121,7 @@ QWidget* MainWindow::FieldControl(form::Field field) const {
 
 void MainWindow::FindFieldControls() {
     for (const form::FieldRule& rule : form::FieldTable()) {
-        QWidget* control = findChild<QWidget*>(QLatin1String(rule.control));
+        QWidget* control = findChild<QWidget*>(FieldControlName(rule.field));
         Q_ASSERT(control);
         fieldControls[static_cast<std::size_t>(rule.field)] = control;
     }

@@ -29,31 +29,32 @@ void MainWindow::ConnectRules() {
 
     // The address areas keep their four lines: AddressAreaGuard (MainWindowKeeper.cpp).
 
-    connect(btnUpMale, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityMales, lblMales, +1); });
-    connect(btnDownMale, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityMales, lblMales, -1); });
-    connect(btnUpFemale, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityFemales, lblFemales, +1); });
-    connect(btnDownFemale, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityFemales, lblFemales, -1); });
-    connect(btnUpUnkown, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityUnknownSex, lblUnkownSex, +1); });
-    connect(btnDownUnkown, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityUnknownSex, lblUnkownSex, -1); });
+    connect(m_moreMalesButton, &QPushButton::clicked, this,
+            [this] { ChangeCounter(quantityMales, m_malesCount, +1); });
+    connect(m_fewerMalesButton, &QPushButton::clicked, this,
+            [this] { ChangeCounter(quantityMales, m_malesCount, -1); });
+    connect(m_moreFemalesButton, &QPushButton::clicked, this,
+            [this] { ChangeCounter(quantityFemales, m_femalesCount, +1); });
+    connect(m_fewerFemalesButton, &QPushButton::clicked, this,
+            [this] { ChangeCounter(quantityFemales, m_femalesCount, -1); });
+    connect(m_moreUnknownSexButton, &QPushButton::clicked, this,
+            [this] { ChangeCounter(quantityUnknownSex, m_unknownSexCount, +1); });
+    connect(m_fewerUnknownSexButton, &QPushButton::clicked, this,
+            [this] { ChangeCounter(quantityUnknownSex, m_unknownSexCount, -1); });
 
-    connect(cmbHerkunft, &QComboBox::currentIndexChanged, this, &MainWindow::ApplyOriginRule);
-    connect(chbMarkingNotPossibleParents, &QCheckBox::toggled, this,
+    connect(m_originCombo, &QComboBox::currentIndexChanged, this, &MainWindow::ApplyOriginRule);
+    connect(m_parentsMarkingNotPossibleCheck, &QCheckBox::toggled, this,
             &MainWindow::ApplyParentsMarkingRule);
-    connect(rgbEigenerAltbesitz, &RadioGroup::selectionChanged, this,
+    connect(m_oldStockOwnerChoice, &RadioGroup::selectionChanged, this,
             &MainWindow::ApplyPreviousOwnerRule);
-    connect(pumMarking, &QComboBox::currentIndexChanged, this, &MainWindow::ApplyMarkingRule);
-    connect(txtPlace, &QLineEdit::textChanged, this, &MainWindow::ApplyPlaceRule);
-    connect(btnSetDate, &QPushButton::clicked, this, &MainWindow::SetToday);
+    connect(m_markingMethodCombo, &QComboBox::currentIndexChanged, this,
+            &MainWindow::ApplyMarkingRule);
+    connect(m_placeEdit, &QLineEdit::textChanged, this, &MainWindow::ApplyPlaceRule);
+    connect(m_todayButton, &QPushButton::clicked, this, &MainWindow::SetToday);
 }
 
 void MainWindow::UpdateDisplayedSex() {
-    lblSexDisplayed->setText(QuantityCode(quantityMales, quantityFemales, quantityUnknownSex));
+    m_quantityCodeLabel->setText(QuantityCode(quantityMales, quantityFemales, quantityUnknownSex));
 }
 
 void MainWindow::ChangeCounter(qint64& counter, QLabel* label, int step) {
@@ -67,36 +68,36 @@ void MainWindow::ChangeCounter(qint64& counter, QLabel* label, int step) {
 }
 
 void MainWindow::ApplyOriginRule(int row) {
-    recOwnBreed->setVisible(row == 0);
-    recOtherBreed->setVisible(row == 1);
-    recImport->setVisible(row == 2);
-    recBeforeProtected->setVisible(row == 3);
+    m_ownBreedingPanel->setVisible(row == 0);
+    m_otherBreederPanel->setVisible(row == 1);
+    m_importPanel->setVisible(row == 2);
+    m_oldStockPanel->setVisible(row == 3);
 }
 
 void MainWindow::ApplyParentsMarkingRule() {
-    const bool markable = !chbMarkingNotPossibleParents->isChecked();
-    txtStockbookFemaleMarking->setEnabled(markable);
-    txtStockbookMaleMarking->setEnabled(markable);
+    const bool markable = !m_parentsMarkingNotPossibleCheck->isChecked();
+    m_parentFemaleMarkingEdit->setEnabled(markable);
+    m_parentMaleMarkingEdit->setEnabled(markable);
     // What the certificate will say, in the interface's words.
     const QString notPossible = markable ? QString() : tr("\u2013 marking not possible \u2013");
-    txtStockbookFemaleMarking->setPlaceholderText(notPossible);
-    txtStockbookMaleMarking->setPlaceholderText(notPossible);
+    m_parentFemaleMarkingEdit->setPlaceholderText(notPossible);
+    m_parentMaleMarkingEdit->setPlaceholderText(notPossible);
 }
 
 void MainWindow::ApplyPreviousOwnerRule() {
-    txtAltbestandFremdAdresse->setEnabled(rgbEigenerAltbesitz->selectedIndex() != 0);
+    m_oldStockPreviousOwnerAddressEdit->setEnabled(m_oldStockOwnerChoice->selectedIndex() != 0);
 }
 
 void MainWindow::ApplyMarkingRule() {
-    txtIndividualNo->setEnabled(pumMarking->currentIndex() != 0);
+    m_individualNoEdit->setEnabled(m_markingMethodCombo->currentIndex() != 0);
 }
 
 void MainWindow::ApplyPlaceRule() {
-    const bool placed = !txtPlace->text().trimmed().isEmpty();
-    txtDate->setEnabled(placed);
-    btnSetDate->setEnabled(placed);
+    const bool placed = !m_placeEdit->text().trimmed().isEmpty();
+    m_dateEdit->setEnabled(placed);
+    m_todayButton->setEnabled(placed);
 }
 
 void MainWindow::SetToday() {
-    txtDate->setText(platform::now().toString(QStringLiteral("dd.MM.yyyy")));
+    m_dateEdit->setText(platform::now().toString(QStringLiteral("dd.MM.yyyy")));
 }

@@ -144,52 +144,52 @@ void ReceiveWindow::CreateControls() {
         form->addRow(label, value);
         return value;
     };
-    lblSpecies = row(tr("Species:"), "lblSpecies");
-    lblAnimals = row(tr("Animals:"), "lblAnimals");
-    lblSender = row(tr("From:"), "lblSender");
-    lblNewOwner = row(tr("To:"), "lblNewOwner");
-    lblDate = row(tr("Date:"), "lblDate");
-    lblOrigin = row(tr("Origin:"), "lblOrigin");
-    lblNumbers = row(tr("Numbers:"), "lblNumbers");
-    lblFile = row(tr("File:"), "lblFile");
+    m_speciesLabel = row(tr("Species:"), "speciesLabel");
+    m_animalsLabel = row(tr("Animals:"), "animalsLabel");
+    m_senderLabel = row(tr("From:"), "senderLabel");
+    m_newOwnerLabel = row(tr("To:"), "newOwnerLabel");
+    m_dateLabel = row(tr("Date:"), "dateLabel");
+    m_originLabel = row(tr("Origin:"), "originLabel");
+    m_numbersLabel = row(tr("Numbers:"), "numbersLabel");
+    m_fileLabel = row(tr("File:"), "fileLabel");
     layout->addLayout(form);
     layout->addStretch(1);
 
-    lblCut = valueLabel(this, "lblCut");
-    lblCut->setWordWrap(true);
-    lblCut->setVisible(false);
-    layout->addWidget(lblCut);
+    m_cutLabel = valueLabel(this, "cutLabel");
+    m_cutLabel->setWordWrap(true);
+    m_cutLabel->setVisible(false);
+    layout->addWidget(m_cutLabel);
 
-    lblState = valueLabel(this, "lblState");
-    lblState->setWordWrap(true); // a line of its own, in the window's width
-    layout->addWidget(lblState);
+    m_stateLabel = valueLabel(this, "stateLabel");
+    m_stateLabel->setWordWrap(true); // a line of its own, in the window's width
+    layout->addWidget(m_stateLabel);
 
     auto* buttons = new ButtonRow(this);
-    recButtons = buttons;
-    btnAddToStockBook = buttons->add("btnAddToStockBook", tr("&Add to Stock Book"));
-    btnLoadIntoForm = buttons->add("btnLoadIntoForm", tr("&Load into Form"));
+    m_buttonRow = buttons;
+    m_addToStockBookButton = buttons->add("addToStockBookButton", tr("&Add to Stock Book"));
+    m_loadIntoFormButton = buttons->add("loadIntoFormButton", tr("&Load into Form"));
     buttons->addStretch();
-    btnClose = buttons->add("btnClose", tr("&Close"));
-    layout->addWidget(recButtons);
+    m_closeButton = buttons->add("closeButton", tr("&Close"));
+    layout->addWidget(m_buttonRow);
 
-    connect(btnAddToStockBook, &QPushButton::clicked, this, &ReceiveWindow::AddToStockBook);
-    connect(btnLoadIntoForm, &QPushButton::clicked, this, &ReceiveWindow::LoadIntoForm);
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_addToStockBookButton, &QPushButton::clicked, this, &ReceiveWindow::AddToStockBook);
+    connect(m_loadIntoFormButton, &QPushButton::clicked, this, &ReceiveWindow::LoadIntoForm);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void ReceiveWindow::ShowCertificateTexts() {
     const CertificateRecord& r = m_certificate.record;
-    lblSpecies->setText(joined(
+    m_speciesLabel->setText(joined(
         {r.Species, r.CommonName.isEmpty() ? QString() : QStringLiteral("(%1)").arg(r.CommonName)},
         QStringLiteral(" ")));
-    lblAnimals->setText(tr("%1 male(s), %2 female(s), %3 of unknown sex — quantity %4")
-                            .arg(r.Males)
-                            .arg(r.Females)
-                            .arg(r.UnknownSex)
-                            .arg(QuantityCode(r.Males, r.Females, r.UnknownSex)));
-    lblSender->setText(addressText(r.PreviousOwner));
-    lblNewOwner->setText(addressText(r.NewOwner));
-    lblDate->setText(joined({r.CertificatePlace, r.CertificateDate}, QStringLiteral(", ")));
+    m_animalsLabel->setText(tr("%1 male(s), %2 female(s), %3 of unknown sex — quantity %4")
+                                .arg(r.Males)
+                                .arg(r.Females)
+                                .arg(r.UnknownSex)
+                                .arg(QuantityCode(r.Males, r.Females, r.UnknownSex)));
+    m_senderLabel->setText(addressText(r.PreviousOwner));
+    m_newOwnerLabel->setText(addressText(r.NewOwner));
+    m_dateLabel->setText(joined({r.CertificatePlace, r.CertificateDate}, QStringLiteral(", ")));
 
     QStringList origin{OriginName(r.OriginIndex)};
     switch (r.OriginIndex) {
@@ -222,8 +222,8 @@ void ReceiveWindow::ShowCertificateTexts() {
     default:
         break;
     }
-    lblOrigin->setText(joined(origin, QStringLiteral("\n")));
-    lblNumbers->setText(joined(
+    m_originLabel->setText(joined(origin, QStringLiteral("\n")));
+    m_numbersLabel->setText(joined(
         {r.CertificateNo.isEmpty() ? QString() : tr("certificate no. %1").arg(r.CertificateNo),
          r.StockbookNo.isEmpty() ? QString() : tr("stock book no. %1").arg(r.StockbookNo),
          r.MarkingIndividualNo.isEmpty() ? QString()
@@ -234,44 +234,44 @@ void ReceiveWindow::ShowCertificateTexts() {
         for (const form::Field field : m_certificate.cutFields) {
             fields << form::FieldName(field);
         }
-        lblCut->setText(tr("The record holds more than the form takes; the stock book and the "
-                           "form keep what fits of: %1.")
-                            .arg(fields.join(QStringLiteral(", "))));
-        lblCut->setVisible(true);
+        m_cutLabel->setText(tr("The record holds more than the form takes; the stock book and the "
+                               "form keep what fits of: %1.")
+                                .arg(fields.join(QStringLiteral(", "))));
+        m_cutLabel->setVisible(true);
     }
-    lblFile->setText(QFileInfo(m_certificate.file).fileName());
-    lblFile->setToolTip(
+    m_fileLabel->setText(QFileInfo(m_certificate.file).fileName());
+    m_fileLabel->setToolTip(
         QDir::toNativeSeparators(m_certificate.file) + QLatin1Char('\n') +
         tr("Certificate id: %1").arg(m_certificate.stamp.id.toString(QUuid::WithoutBraces)));
 }
 
 void ReceiveWindow::ShowState() {
     if (m_certificate.stamp.draft) {
-        lblState->setText(tr("This is a draft preview, not an issued certificate. It cannot be "
-                             "added to the stock book."));
-        btnAddToStockBook->setEnabled(false);
+        m_stateLabel->setText(tr("This is a draft preview, not an issued certificate. It cannot be "
+                                 "added to the stock book."));
+        m_addToStockBookButton->setEnabled(false);
         return;
     }
     const CertificateRegister stockBook(m_registerFile);
     const QString id = m_certificate.stamp.id.toString(QUuid::WithoutBraces);
     if (stockBook.EntryOf(id, Direction::Issued).entry) {
-        lblState->setText(tr("You issued this certificate yourself: the stock book holds it as "
-                             "a departure, so it cannot be added as an arrival."));
-        btnAddToStockBook->setEnabled(false);
+        m_stateLabel->setText(tr("You issued this certificate yourself: the stock book holds it "
+                                 "as a departure, so it cannot be added as an arrival."));
+        m_addToStockBookButton->setEnabled(false);
         return;
     }
     const RegisterEntryRead found = stockBook.EntryOf(id, Direction::Received);
     if (found.entry) {
-        lblState->setText(tr("This certificate is in the stock book: received %1.")
-                              .arg(QString(found.entry->issuedAt.left(16))
-                                       .replace(QLatin1Char('T'), QLatin1Char(' '))));
-        btnAddToStockBook->setEnabled(false);
+        m_stateLabel->setText(tr("This certificate is in the stock book: received %1.")
+                                  .arg(QString(found.entry->issuedAt.left(16))
+                                           .replace(QLatin1Char('T'), QLatin1Char(' '))));
+        m_addToStockBookButton->setEnabled(false);
         return;
     }
-    lblState->setText(stockBook.ready()
-                          ? tr("This certificate is not in the stock book yet.")
-                          : tr("The stock book cannot be used: %1").arg(stockBook.problem()));
-    btnAddToStockBook->setEnabled(stockBook.ready());
+    m_stateLabel->setText(stockBook.ready()
+                              ? tr("This certificate is not in the stock book yet.")
+                              : tr("The stock book cannot be used: %1").arg(stockBook.problem()));
+    m_addToStockBookButton->setEnabled(stockBook.ready());
 }
 
 void ReceiveWindow::AddToStockBook() {

@@ -62,18 +62,18 @@ private:
     QWidget* m_mainWindow;
 
     // The controls; the tests reach them by their object names.
-    QLabel* lblSpecies = nullptr;
-    QLabel* lblAnimals = nullptr;
-    QLabel* lblSender = nullptr;
-    QLabel* lblNewOwner = nullptr;
-    QLabel* lblDate = nullptr;
-    QLabel* lblOrigin = nullptr;
-    QLabel* lblNumbers = nullptr;
-    QLabel* lblFile = nullptr;
-    QLabel* lblCut = nullptr; // what the form's rules cut, when they cut anything
-    QLabel* lblState = nullptr;
-    Rectangle* recButtons = nullptr;
-    QPushButton* btnAddToStockBook = nullptr;
-    QPushButton* btnLoadIntoForm = nullptr;
-    QPushButton* btnClose = nullptr;
+    QLabel* m_speciesLabel = nullptr;
+    QLabel* m_animalsLabel = nullptr;
+    QLabel* m_senderLabel = nullptr;
+    QLabel* m_newOwnerLabel = nullptr;
+    QLabel* m_dateLabel = nullptr;
+    QLabel* m_originLabel = nullptr;
+    QLabel* m_numbersLabel = nullptr;
+    QLabel* m_fileLabel = nullptr;
+    QLabel* m_cutLabel = nullptr; // what the form's rules cut, when they cut anything
+    QLabel* m_stateLabel = nullptr;
+    Rectangle* m_buttonRow = nullptr;
+    QPushButton* m_addToStockBookButton = nullptr;
+    QPushButton* m_loadIntoFormButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
 };

@@ -87,61 +87,61 @@ RegisterWindow::RegisterWindow(MainWindow* mainWindow, const QString& registerFi
 void RegisterWindow::CreateControls() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 12);
-    tabPages = new QTabWidget(this);
-    tabPages->setObjectName(QStringLiteral("tabPages"));
-    outer->addWidget(tabPages, 1);
-    auto* certificatesPage = new QWidget(tabPages);
+    m_pageTabs = new QTabWidget(this);
+    m_pageTabs->setObjectName(QStringLiteral("pageTabs"));
+    outer->addWidget(m_pageTabs, 1);
+    auto* certificatesPage = new QWidget(m_pageTabs);
     auto* layout = new QVBoxLayout(certificatesPage);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(8);
-    tabPages->addTab(certificatesPage, tr("Certificates"));
+    m_pageTabs->addTab(certificatesPage, tr("Certificates"));
     stockBook =
-        new StockBookPanel(m_model->certificates().file(), m_mainWindow->settings(), tabPages);
-    tabPages->addTab(stockBook, tr("Entries and Stock"));
+        new StockBookPanel(m_model->certificates().file(), m_mainWindow->settings(), m_pageTabs);
+    m_pageTabs->addTab(stockBook, tr("Entries and Stock"));
 
     auto* searchRow = new QHBoxLayout;
     auto* searchLabel = new QLabel(tr("&Search:"), this);
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setPlaceholderText(tr("Owner, sender, species, number or place"));
-    txtSearch->setClearButtonEnabled(true);
-    txtSearch->setAccessibleName(tr("Search the stock book"));
-    searchLabel->setBuddy(txtSearch);
+    m_searchEdit = new QLineEdit(this);
+    m_searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    m_searchEdit->setPlaceholderText(tr("Owner, sender, species, number or place"));
+    m_searchEdit->setClearButtonEnabled(true);
+    m_searchEdit->setAccessibleName(tr("Search the stock book"));
+    searchLabel->setBuddy(m_searchEdit);
     searchRow->addWidget(searchLabel);
-    searchRow->addWidget(txtSearch, 1);
+    searchRow->addWidget(m_searchEdit, 1);
     auto* directionLabel = new QLabel(tr("Show:"), this);
-    cmbDirection = new QComboBox(this);
-    cmbDirection->setObjectName(QStringLiteral("cmbDirection"));
-    cmbDirection->addItem(tr("All certificates"), int(DirectionFilter::All));
-    cmbDirection->addItem(tr("Received"), int(DirectionFilter::Received));
-    cmbDirection->addItem(tr("Issued"), int(DirectionFilter::Issued));
-    cmbDirection->setAccessibleName(tr("Which certificates to show"));
-    directionLabel->setBuddy(cmbDirection);
+    m_directionCombo = new QComboBox(this);
+    m_directionCombo->setObjectName(QStringLiteral("directionCombo"));
+    m_directionCombo->addItem(tr("All certificates"), int(DirectionFilter::All));
+    m_directionCombo->addItem(tr("Received"), int(DirectionFilter::Received));
+    m_directionCombo->addItem(tr("Issued"), int(DirectionFilter::Issued));
+    m_directionCombo->setAccessibleName(tr("Which certificates to show"));
+    directionLabel->setBuddy(m_directionCombo);
     searchRow->addSpacing(12);
     searchRow->addWidget(directionLabel);
-    searchRow->addWidget(cmbDirection);
+    searchRow->addWidget(m_directionCombo);
     layout->addLayout(searchRow);
 
-    lblProblem = new QLabel(this);
-    lblProblem->setObjectName(QStringLiteral("lblProblem"));
-    lblProblem->setWordWrap(true);
-    lblProblem->setTextFormat(Qt::PlainText);
-    lblProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblProblem->setStyleSheet(QStringLiteral("color: #A00000;"));
-    layout->addWidget(lblProblem);
+    m_problemLabel = new QLabel(this);
+    m_problemLabel->setObjectName(QStringLiteral("problemLabel"));
+    m_problemLabel->setWordWrap(true);
+    m_problemLabel->setTextFormat(Qt::PlainText);
+    m_problemLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_problemLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
+    layout->addWidget(m_problemLabel);
 
-    tblCertificates = new QTableView(this);
-    tblCertificates->setObjectName(QStringLiteral("tblCertificates"));
-    tblCertificates->setModel(m_model);
-    tblCertificates->setAccessibleName(tr("Certificates received and issued"));
-    tblCertificates->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblCertificates->setSelectionMode(QAbstractItemView::SingleSelection);
-    tblCertificates->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblCertificates->setAlternatingRowColors(true);
-    tblCertificates->setWordWrap(false);
-    tblCertificates->verticalHeader()->hide();
-    tblCertificates->verticalHeader()->setDefaultSectionSize(22);
-    QHeaderView* header = tblCertificates->horizontalHeader();
+    m_certificatesTable = new QTableView(this);
+    m_certificatesTable->setObjectName(QStringLiteral("certificatesTable"));
+    m_certificatesTable->setModel(m_model);
+    m_certificatesTable->setAccessibleName(tr("Certificates received and issued"));
+    m_certificatesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_certificatesTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_certificatesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_certificatesTable->setAlternatingRowColors(true);
+    m_certificatesTable->setWordWrap(false);
+    m_certificatesTable->verticalHeader()->hide();
+    m_certificatesTable->verticalHeader()->setDefaultSectionSize(22);
+    QHeaderView* header = m_certificatesTable->horizontalHeader();
     header->setStretchLastSection(true);
     header->resizeSection(RegisterTableModel::DirectionColumn, 85);
     header->resizeSection(RegisterTableModel::DateColumn, 125);
@@ -150,95 +150,97 @@ void RegisterWindow::CreateControls() {
     header->resizeSection(RegisterTableModel::SpeciesColumn, 180);
     header->resizeSection(RegisterTableModel::QuantityColumn, 70);
     header->resizeSection(RegisterTableModel::OriginColumn, 150);
-    tblCertificates->installEventFilter(this);
-    layout->addWidget(tblCertificates, 1);
+    m_certificatesTable->installEventFilter(this);
+    layout->addWidget(m_certificatesTable, 1);
 
-    lblCount = new QLabel(this);
-    lblCount->setObjectName(QStringLiteral("lblCount"));
-    layout->addWidget(lblCount);
+    m_countLabel = new QLabel(this);
+    m_countLabel->setObjectName(QStringLiteral("countLabel"));
+    layout->addWidget(m_countLabel);
 
     auto* buttons = new ButtonRow(this);
-    recButtons = buttons;
-    btnOpenPdf = buttons->add("btnOpenPdf", tr("&Open PDF"));
-    btnLoadIntoForm = buttons->add("btnLoadIntoForm", tr("&Load into Form"));
-    btnExport = buttons->add("btnExport", tr("Export Spread&sheet…"));
-    btnExportCsv = buttons->add("btnExportCsv", tr("Export &CSV…"));
-    btnCancelCertificateEntry = buttons->add("btnCancelCertificateEntry", tr("Cancel Entr&y…"));
+    m_buttonRow = buttons;
+    m_openPdfButton = buttons->add("openPdfButton", tr("&Open PDF"));
+    m_loadIntoFormButton = buttons->add("loadIntoFormButton", tr("&Load into Form"));
+    m_exportSpreadsheetButton = buttons->add("exportSpreadsheetButton", tr("Export Spread&sheet…"));
+    m_exportCsvButton = buttons->add("exportCsvButton", tr("Export &CSV…"));
+    m_cancelCertificateEntryButton =
+        buttons->add("cancelCertificateEntryButton", tr("Cancel Entr&y…"));
     buttons->addStretch();
-    btnClose = buttons->add("btnClose", tr("Clos&e"));
-    layout->addWidget(recButtons);
+    m_closeButton = buttons->add("closeButton", tr("Clos&e"));
+    layout->addWidget(m_buttonRow);
 
-    connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_searchEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
         (void)m_model->SetSearch(text); // a failure shows in ShowState
         SelectEntry(selected);
         ShowState();
     });
-    connect(cmbDirection, &QComboBox::currentIndexChanged, this, [this] {
+    connect(m_directionCombo, &QComboBox::currentIndexChanged, this, [this] {
         const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
-        (void)m_model->SetFilter(DirectionFilter(cmbDirection->currentData().toInt()));
+        (void)m_model->SetFilter(DirectionFilter(m_directionCombo->currentData().toInt()));
         SelectEntry(selected);
         ShowState();
     });
-    connect(tblCertificates, &QAbstractItemView::doubleClicked, this, &RegisterWindow::OpenPdf);
-    connect(tblCertificates->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_certificatesTable, &QAbstractItemView::doubleClicked, this, &RegisterWindow::OpenPdf);
+    connect(m_certificatesTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &RegisterWindow::ShowState);
-    connect(btnOpenPdf, &QPushButton::clicked, this, &RegisterWindow::OpenPdf);
-    connect(btnLoadIntoForm, &QPushButton::clicked, this, &RegisterWindow::LoadIntoForm);
-    connect(btnExport, &QPushButton::clicked, this, &RegisterWindow::Export);
-    connect(btnExportCsv, &QPushButton::clicked, this, &RegisterWindow::ExportCsv);
+    connect(m_openPdfButton, &QPushButton::clicked, this, &RegisterWindow::OpenPdf);
+    connect(m_loadIntoFormButton, &QPushButton::clicked, this, &RegisterWindow::LoadIntoForm);
+    connect(m_exportSpreadsheetButton, &QPushButton::clicked, this, &RegisterWindow::Export);
+    connect(m_exportCsvButton, &QPushButton::clicked, this, &RegisterWindow::ExportCsv);
     // Return in the search opens the entry it found (the selected one).
-    connect(txtSearch, &QLineEdit::returnPressed, this, &RegisterWindow::OpenPdf);
-    connect(btnCancelCertificateEntry, &QPushButton::clicked, this, &RegisterWindow::CancelEntry);
+    connect(m_searchEdit, &QLineEdit::returnPressed, this, &RegisterWindow::OpenPdf);
+    connect(m_cancelCertificateEntryButton, &QPushButton::clicked, this,
+            &RegisterWindow::CancelEntry);
     // An entry written on one page shows on the other.
     connect(stockBook, &StockBookPanel::bookChanged, this, &RegisterWindow::Reload);
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     if (m_model->rowCount() > 0) {
-        tblCertificates->selectRow(0);
+        m_certificatesTable->selectRow(0);
     }
 }
 
 void RegisterWindow::ShowState() {
     const CertificateRegister& certificates = m_model->certificates();
     if (certificates.ready()) {
-        lblProblem->hide();
+        m_problemLabel->hide();
     } else {
-        lblProblem->setText(
+        m_problemLabel->setText(
             tr("The stock book cannot be used: %1\nFile: %2")
                 .arg(certificates.problem(), QDir::toNativeSeparators(certificates.file())));
-        lblProblem->show();
+        m_problemLabel->show();
     }
     const int shown = m_model->rowCount();
     if (!certificates.ready()) {
-        lblCount->clear();
+        m_countLabel->clear();
     } else if (m_model->search().trimmed().isEmpty() && m_model->filter() == DirectionFilter::All) {
-        lblCount->setText(shown == 1 ? tr("1 certificate") : tr("%1 certificates").arg(shown));
+        m_countLabel->setText(shown == 1 ? tr("1 certificate") : tr("%1 certificates").arg(shown));
     } else {
-        lblCount->setText(shown == 1 ? tr("1 certificate found")
-                                     : tr("%1 certificates found").arg(shown));
+        m_countLabel->setText(shown == 1 ? tr("1 certificate found")
+                                         : tr("%1 certificates found").arg(shown));
     }
     const bool selected = SelectedRow() >= 0;
-    btnOpenPdf->setEnabled(selected);
-    btnLoadIntoForm->setEnabled(selected);
-    btnCancelCertificateEntry->setEnabled(selected);
-    btnExport->setEnabled(shown > 0);
-    btnExportCsv->setEnabled(shown > 0);
-    txtSearch->setEnabled(certificates.ready());
-    cmbDirection->setEnabled(certificates.ready());
+    m_openPdfButton->setEnabled(selected);
+    m_loadIntoFormButton->setEnabled(selected);
+    m_cancelCertificateEntryButton->setEnabled(selected);
+    m_exportSpreadsheetButton->setEnabled(shown > 0);
+    m_exportCsvButton->setEnabled(shown > 0);
+    m_searchEdit->setEnabled(certificates.ready());
+    m_directionCombo->setEnabled(certificates.ready());
 }
 
 int RegisterWindow::SelectedRow() const {
-    const QModelIndexList rows = tblCertificates->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_certificatesTable->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
 void RegisterWindow::SelectEntry(qint64 id) {
     const int row = m_model->RowOf(id);
     if (row >= 0) {
-        tblCertificates->selectRow(row);
+        m_certificatesTable->selectRow(row);
     } else if (m_model->rowCount() > 0) {
-        tblCertificates->selectRow(0);
+        m_certificatesTable->selectRow(0);
     }
 }
 
@@ -356,7 +358,7 @@ void RegisterWindow::CancelEntry() {
 }
 
 bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tblCertificates && event->type() == QEvent::KeyPress) {
+    if (watched == m_certificatesTable && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             switch (key->key()) {

@@ -65,17 +65,17 @@ private:
     RegisterTableModel* m_model;
 
     // The controls; the tests reach them by their object names.
-    QTabWidget* tabPages = nullptr;
-    QLineEdit* txtSearch = nullptr;
-    QComboBox* cmbDirection = nullptr; // all, received, issued
-    QLabel* lblProblem = nullptr;
-    QTableView* tblCertificates = nullptr;
-    QLabel* lblCount = nullptr;
-    Rectangle* recButtons = nullptr;
-    QPushButton* btnOpenPdf = nullptr;
-    QPushButton* btnLoadIntoForm = nullptr;
-    QPushButton* btnExport = nullptr;
-    QPushButton* btnExportCsv = nullptr;
-    QPushButton* btnCancelCertificateEntry = nullptr;
-    QPushButton* btnClose = nullptr;
+    QTabWidget* m_pageTabs = nullptr;
+    QLineEdit* m_searchEdit = nullptr;
+    QComboBox* m_directionCombo = nullptr; // all, received, issued
+    QLabel* m_problemLabel = nullptr;
+    QTableView* m_certificatesTable = nullptr;
+    QLabel* m_countLabel = nullptr;
+    Rectangle* m_buttonRow = nullptr;
+    QPushButton* m_openPdfButton = nullptr;
+    QPushButton* m_loadIntoFormButton = nullptr;
+    QPushButton* m_exportSpreadsheetButton = nullptr;
+    QPushButton* m_exportCsvButton = nullptr;
+    QPushButton* m_cancelCertificateEntryButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
 };

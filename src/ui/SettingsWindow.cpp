@@ -37,60 +37,63 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
     setWindowTitle(tr("Settings"));
     setFixedSize(600, 400);
 
-    Label1 =
-        Placed(new QLabel(tr("Settings"), this), QStringLiteral("Label1"), QRect(20, 20, 560, 29));
-    Label1->setFont(ArialPixelFont(30, true));
-    Label1->setTextFormat(Qt::PlainText);
+    m_titleLabel = Placed(new QLabel(tr("Settings"), this), QStringLiteral("titleLabel"),
+                          QRect(20, 20, 560, 29));
+    m_titleLabel->setFont(ArialPixelFont(30, true));
+    m_titleLabel->setTextFormat(Qt::PlainText);
     // The heading's line is taller than its label: sitting on the bottom edge
     // keeps the descenders whole and still leaves room for the capitals.
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-    Separator1 = MakeSeparator(this, QStringLiteral("Separator1"), QRect(20, 61, 560, 20));
-    Separator2 = MakeSeparator(this, QStringLiteral("Separator2"), QRect(20, 93, 560, 20));
+    m_upperSeparator =
+        MakeSeparator(this, QStringLiteral("upperSeparator"), QRect(20, 61, 560, 20));
+    m_lowerSeparator =
+        MakeSeparator(this, QStringLiteral("lowerSeparator"), QRect(20, 93, 560, 20));
 
     // The folder for certificates: where "Create PDF" starts its dialog.
-    lblDocumentsFolder = Placed(new QLabel(tr("&Folder for certificates:"), this),
-                                QStringLiteral("lblDocumentsFolder"), QRect(20, 115, 560, 20));
-    txtDocumentsFolder =
-        Placed(new QLineEdit(this), QStringLiteral("txtDocumentsFolder"), QRect(20, 140, 440, 25));
-    txtDocumentsFolder->setReadOnly(true);
-    lblDocumentsFolder->setBuddy(txtDocumentsFolder);
-    btnChooseFolder = Placed(new QPushButton(tr("C&hoose…"), this),
-                             QStringLiteral("btnChooseFolder"), QRect(470, 140, 110, 25));
-    connect(btnChooseFolder, &QPushButton::clicked, this, &SettingsWindow::ChooseFolder);
+    m_documentsFolderLabel =
+        Placed(new QLabel(tr("&Folder for certificates:"), this),
+               QStringLiteral("documentsFolderLabel"), QRect(20, 115, 560, 20));
+    m_documentsFolderEdit =
+        Placed(new QLineEdit(this), QStringLiteral("documentsFolderEdit"), QRect(20, 140, 440, 25));
+    m_documentsFolderEdit->setReadOnly(true);
+    m_documentsFolderLabel->setBuddy(m_documentsFolderEdit);
+    m_chooseFolderButton = Placed(new QPushButton(tr("C&hoose…"), this),
+                                  QStringLiteral("chooseFolderButton"), QRect(470, 140, 110, 25));
+    connect(m_chooseFolderButton, &QPushButton::clicked, this, &SettingsWindow::ChooseFolder);
 
-    chbRecordInRegister =
+    m_recordInRegisterCheck =
         Placed(new QCheckBox(tr("&Record final certificates in the register of issued "
                                 "certificates"),
                              this),
-               QStringLiteral("chbRecordInRegister"), QRect(20, 185, 560, 22));
-    connect(chbRecordInRegister, &QCheckBox::toggled, this, [this](bool on) {
+               QStringLiteral("recordInRegisterCheck"), QRect(20, 185, 560, 22));
+    connect(m_recordInRegisterCheck, &QCheckBox::toggled, this, [this](bool on) {
         m_settings.recordInRegister = on;
         m_changed = true;
     });
 
-    lblLanguage = Placed(new QLabel(tr("&Language of the window:"), this),
-                         QStringLiteral("lblLanguage"), QRect(20, 230, 200, 20));
-    cmbLanguage =
-        Placed(new QComboBox(this), QStringLiteral("cmbLanguage"), QRect(230, 226, 230, 25));
-    lblLanguage->setBuddy(cmbLanguage);
+    m_languageLabel = Placed(new QLabel(tr("&Language of the window:"), this),
+                             QStringLiteral("languageLabel"), QRect(20, 230, 200, 20));
+    m_languageCombo =
+        Placed(new QComboBox(this), QStringLiteral("languageCombo"), QRect(230, 226, 230, 25));
+    m_languageLabel->setBuddy(m_languageCombo);
     for (const app::LanguageChoice& choice : app::LanguageChoices()) {
-        cmbLanguage->addItem(choice.name, choice.code);
+        m_languageCombo->addItem(choice.name, choice.code);
     }
-    lblLanguageNote =
+    m_languageNoteLabel =
         Placed(new QLabel(tr("A new language is spoken from the next start on."), this),
-               QStringLiteral("lblLanguageNote"), QRect(230, 255, 350, 20));
-    connect(cmbLanguage, &QComboBox::currentIndexChanged, this, [this](int row) {
-        m_settings.interfaceLanguage = cmbLanguage->itemData(row).toString();
+               QStringLiteral("languageNoteLabel"), QRect(230, 255, 350, 20));
+    connect(m_languageCombo, &QComboBox::currentIndexChanged, this, [this](int row) {
+        m_settings.interfaceLanguage = m_languageCombo->itemData(row).toString();
         m_changed = true;
     });
 
-    btnClose = Placed(new QPushButton(tr("&Close"), this), QStringLiteral("btnClose"),
-                      QRect(500, 350, 80, 30));
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    m_closeButton = Placed(new QPushButton(tr("&Close"), this), QStringLiteral("closeButton"),
+                           QRect(500, 350, 80, 30));
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     CloseOnEscape(this);
 
-    for (QLabel* label : {lblDocumentsFolder, lblLanguage, lblLanguageNote}) {
+    for (QLabel* label : {m_documentsFolderLabel, m_languageLabel, m_languageNoteLabel}) {
         label->setFont(SystemPixelFont(14));
     }
     ShowSettings();
@@ -100,10 +103,10 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
 }
 
 void SettingsWindow::ShowSettings() {
-    txtDocumentsFolder->setText(QDir::toNativeSeparators(m_settings.documentsFolder));
-    chbRecordInRegister->setChecked(m_settings.recordInRegister);
-    const int row = cmbLanguage->findData(m_settings.interfaceLanguage);
-    cmbLanguage->setCurrentIndex(row >= 0 ? row : 0);
+    m_documentsFolderEdit->setText(QDir::toNativeSeparators(m_settings.documentsFolder));
+    m_recordInRegisterCheck->setChecked(m_settings.recordInRegister);
+    const int row = m_languageCombo->findData(m_settings.interfaceLanguage);
+    m_languageCombo->setCurrentIndex(row >= 0 ? row : 0);
 }
 
 void SettingsWindow::ChooseFolder() {
@@ -112,7 +115,7 @@ void SettingsWindow::ChooseFolder() {
     if (folder) {
         m_settings.documentsFolder = *folder;
         m_changed = true;
-        txtDocumentsFolder->setText(QDir::toNativeSeparators(*folder));
+        m_documentsFolderEdit->setText(QDir::toNativeSeparators(*folder));
     }
 }
 

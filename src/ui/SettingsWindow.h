@@ -32,17 +32,17 @@ private:
     void ShowSettings();
     void ChooseFolder();
 
-    QLabel* Label1;
-    QFrame* Separator1;
-    QFrame* Separator2;
-    QLabel* lblDocumentsFolder;
-    QLineEdit* txtDocumentsFolder;
-    QPushButton* btnChooseFolder;
-    QCheckBox* chbRecordInRegister;
-    QLabel* lblLanguage;
-    QComboBox* cmbLanguage;
-    QLabel* lblLanguageNote;
-    QPushButton* btnClose;
+    QLabel* m_titleLabel;
+    QFrame* m_upperSeparator;
+    QFrame* m_lowerSeparator;
+    QLabel* m_documentsFolderLabel;
+    QLineEdit* m_documentsFolderEdit;
+    QPushButton* m_chooseFolderButton;
+    QCheckBox* m_recordInRegisterCheck;
+    QLabel* m_languageLabel;
+    QComboBox* m_languageCombo;
+    QLabel* m_languageNoteLabel;
+    QPushButton* m_closeButton;
     app::Settings& m_settings;
     bool m_changed = false; // a setting changed since the window opened
 };

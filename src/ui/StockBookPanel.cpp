@@ -63,18 +63,18 @@ StockBookPanel::StockBookPanel(const QString& registerFile, const app::Settings&
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 0);
 
-    tblEntries = new QTableView(this);
-    tblEntries->setObjectName(QStringLiteral("tblEntries"));
-    tblEntries->setModel(m_model);
-    tblEntries->setAccessibleName(tr("Stock book entries"));
-    tblEntries->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblEntries->setSelectionMode(QAbstractItemView::SingleSelection);
-    tblEntries->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblEntries->setAlternatingRowColors(true);
-    tblEntries->setWordWrap(false);
-    tblEntries->verticalHeader()->hide();
-    tblEntries->verticalHeader()->setDefaultSectionSize(22);
-    QHeaderView* header = tblEntries->horizontalHeader();
+    entriesTable = new QTableView(this);
+    entriesTable->setObjectName(QStringLiteral("entriesTable"));
+    entriesTable->setModel(m_model);
+    entriesTable->setAccessibleName(tr("Stock book entries"));
+    entriesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    entriesTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    entriesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    entriesTable->setAlternatingRowColors(true);
+    entriesTable->setWordWrap(false);
+    entriesTable->verticalHeader()->hide();
+    entriesTable->verticalHeader()->setDefaultSectionSize(22);
+    QHeaderView* header = entriesTable->horizontalHeader();
     header->setStretchLastSection(true);
     header->resizeSection(StockEntryTableModel::NumberColumn, 50);
     header->resizeSection(StockEntryTableModel::DayColumn, 90);
@@ -82,12 +82,12 @@ StockBookPanel::StockBookPanel(const QString& registerFile, const app::Settings&
     header->resizeSection(StockEntryTableModel::SpeciesColumn, 190);
     header->resizeSection(StockEntryTableModel::QuantityColumn, 60);
     header->resizeSection(StockEntryTableModel::PartyColumn, 160);
-    layout->addWidget(tblEntries, 1);
+    layout->addWidget(entriesTable, 1);
 
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setWordWrap(true);
-    layout->addWidget(lblStatus);
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setWordWrap(true);
+    layout->addWidget(statusLabel);
 
     auto* buttons = new QGridLayout;
     auto button = [this](const char* name, const QString& caption) {
@@ -95,34 +95,34 @@ StockBookPanel::StockBookPanel(const QString& registerFile, const app::Settings&
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    btnNewArrival = button("btnNewArrival", tr("New &Arrival…"));
-    btnNewDeparture = button("btnNewDeparture", tr("New &Departure…"));
-    btnCancelEntry = button("btnCancelEntry", tr("Ca&ncel Entry…"));
-    btnChooseArrivals = button("btnChooseArrivals", tr("Choose A&rrivals…"));
-    btnStock = button("btnStock", tr("S&tock…"));
-    btnCheck = button("btnCheck", tr("C&heck Stock Book"));
-    btnPrint = button("btnPrint", tr("&Print Stock Book…"));
-    btnExportPapers = button("btnExportPapers", tr("E&xport Papers…"));
-    buttons->addWidget(btnNewArrival, 0, 0);
-    buttons->addWidget(btnNewDeparture, 0, 1);
-    buttons->addWidget(btnCancelEntry, 0, 2);
-    buttons->addWidget(btnStock, 0, 3);
-    buttons->addWidget(btnCheck, 1, 0);
-    buttons->addWidget(btnPrint, 1, 1);
-    buttons->addWidget(btnExportPapers, 1, 2);
-    buttons->addWidget(btnChooseArrivals, 1, 3);
+    newArrivalButton = button("newArrivalButton", tr("New &Arrival…"));
+    newDepartureButton = button("newDepartureButton", tr("New &Departure…"));
+    cancelEntryButton = button("cancelEntryButton", tr("Ca&ncel Entry…"));
+    chooseArrivalsButton = button("chooseArrivalsButton", tr("Choose A&rrivals…"));
+    stockButton = button("stockButton", tr("S&tock…"));
+    checkButton = button("checkButton", tr("C&heck Stock Book"));
+    printButton = button("printButton", tr("&Print Stock Book…"));
+    exportPapersButton = button("exportPapersButton", tr("E&xport Papers…"));
+    buttons->addWidget(newArrivalButton, 0, 0);
+    buttons->addWidget(newDepartureButton, 0, 1);
+    buttons->addWidget(cancelEntryButton, 0, 2);
+    buttons->addWidget(stockButton, 0, 3);
+    buttons->addWidget(checkButton, 1, 0);
+    buttons->addWidget(printButton, 1, 1);
+    buttons->addWidget(exportPapersButton, 1, 2);
+    buttons->addWidget(chooseArrivalsButton, 1, 3);
     layout->addLayout(buttons);
 
-    connect(btnNewArrival, &QPushButton::clicked, this, &StockBookPanel::NewArrival);
-    connect(btnNewDeparture, &QPushButton::clicked, this, &StockBookPanel::NewDeparture);
-    connect(btnCancelEntry, &QPushButton::clicked, this, &StockBookPanel::CancelEntry);
-    connect(btnChooseArrivals, &QPushButton::clicked, this, &StockBookPanel::ChooseArrivals);
-    connect(btnStock, &QPushButton::clicked, this, &StockBookPanel::ShowStock);
-    connect(btnCheck, &QPushButton::clicked, this, &StockBookPanel::CheckStockBook);
-    connect(btnPrint, &QPushButton::clicked, this, &StockBookPanel::PrintStockBook);
-    connect(btnExportPapers, &QPushButton::clicked, this, &StockBookPanel::ExportPapers);
+    connect(newArrivalButton, &QPushButton::clicked, this, &StockBookPanel::NewArrival);
+    connect(newDepartureButton, &QPushButton::clicked, this, &StockBookPanel::NewDeparture);
+    connect(cancelEntryButton, &QPushButton::clicked, this, &StockBookPanel::CancelEntry);
+    connect(chooseArrivalsButton, &QPushButton::clicked, this, &StockBookPanel::ChooseArrivals);
+    connect(stockButton, &QPushButton::clicked, this, &StockBookPanel::ShowStock);
+    connect(checkButton, &QPushButton::clicked, this, &StockBookPanel::CheckStockBook);
+    connect(printButton, &QPushButton::clicked, this, &StockBookPanel::PrintStockBook);
+    connect(exportPapersButton, &QPushButton::clicked, this, &StockBookPanel::ExportPapers);
     Reload();
-    connect(tblEntries->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(entriesTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StockBookPanel::ShowState);
 }
 
@@ -133,15 +133,15 @@ void StockBookPanel::Reload() {
     const StockBookRead read = m_register->StockBook();
     m_model->SetLedger(StockLedger(read.entries));
     if (!read.outcome.done()) {
-        lblStatus->setText(tr("The stock book cannot be read: %1").arg(read.outcome.reason()));
-        lblStatus->setStyleSheet(QStringLiteral("color: #A00000;"));
+        statusLabel->setText(tr("The stock book cannot be read: %1").arg(read.outcome.reason()));
+        statusLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
     } else if (!read.check.intact()) {
-        lblStatus->setText(tr("Entries: %1.").arg(m_model->rowCount()) + QLatin1Char(' ') +
-                           read.check.text());
-        lblStatus->setStyleSheet(QStringLiteral("color: #A00000;"));
+        statusLabel->setText(tr("Entries: %1.").arg(m_model->rowCount()) + QLatin1Char(' ') +
+                             read.check.text());
+        statusLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
     } else {
-        lblStatus->setText(tr("Entries: %1.").arg(m_model->rowCount()));
-        lblStatus->setStyleSheet(QString());
+        statusLabel->setText(tr("Entries: %1.").arg(m_model->rowCount()));
+        statusLabel->setStyleSheet(QString());
     }
     SelectEntry(selected);
     ShowState();
@@ -150,17 +150,17 @@ void StockBookPanel::Reload() {
 void StockBookPanel::SelectEntry(qint64 number) {
     const int row = m_model->RowOf(number);
     if (row >= 0) {
-        tblEntries->selectRow(row);
+        entriesTable->selectRow(row);
     } else if (m_model->rowCount() > 0) {
-        tblEntries->selectRow(0);
+        entriesTable->selectRow(0);
     }
 }
 
 qint64 StockBookPanel::SelectedEntry() const {
-    if (tblEntries == nullptr || tblEntries->selectionModel() == nullptr) {
+    if (entriesTable == nullptr || entriesTable->selectionModel() == nullptr) {
         return 0;
     }
-    const QModelIndexList rows = tblEntries->selectionModel()->selectedRows();
+    const QModelIndexList rows = entriesTable->selectionModel()->selectedRows();
     return rows.isEmpty() ? 0 : m_model->Entry(rows.constFirst().row()).number;
 }
 
@@ -168,16 +168,16 @@ void StockBookPanel::ShowState() {
     const bool ready = m_register->ready();
     const qint64 selected = SelectedEntry();
     const StockEntry* entry = m_model->ledger().Find(selected);
-    btnNewArrival->setEnabled(ready);
-    btnNewDeparture->setEnabled(ready);
-    btnCancelEntry->setEnabled(ready && entry != nullptr && !entry->isCancellation() &&
-                               m_model->ledger().CancelledBy(selected) == 0);
-    btnChooseArrivals->setEnabled(ready && entry != nullptr && entry->isDeparture() &&
-                                  m_model->ledger().Counts(*entry));
-    btnStock->setEnabled(ready);
-    btnCheck->setEnabled(ready);
-    btnPrint->setEnabled(ready);
-    btnExportPapers->setEnabled(ready);
+    newArrivalButton->setEnabled(ready);
+    newDepartureButton->setEnabled(ready);
+    cancelEntryButton->setEnabled(ready && entry != nullptr && !entry->isCancellation() &&
+                                  m_model->ledger().CancelledBy(selected) == 0);
+    chooseArrivalsButton->setEnabled(ready && entry != nullptr && entry->isDeparture() &&
+                                     m_model->ledger().Counts(*entry));
+    stockButton->setEnabled(ready);
+    checkButton->setEnabled(ready);
+    printButton->setEnabled(ready);
+    exportPapersButton->setEnabled(ready);
 }
 
 void StockBookPanel::NewArrival() {

@@ -50,16 +50,16 @@ public:
     void PrintStockBook();
     void ExportPapers();
 
-    QTableView* tblEntries = nullptr;
-    QLabel* lblStatus = nullptr;
-    QPushButton* btnNewArrival = nullptr;
-    QPushButton* btnNewDeparture = nullptr;
-    QPushButton* btnCancelEntry = nullptr;
-    QPushButton* btnChooseArrivals = nullptr;
-    QPushButton* btnCheck = nullptr;
-    QPushButton* btnStock = nullptr;
-    QPushButton* btnPrint = nullptr;
-    QPushButton* btnExportPapers = nullptr;
+    QTableView* entriesTable = nullptr;
+    QLabel* statusLabel = nullptr;
+    QPushButton* newArrivalButton = nullptr;
+    QPushButton* newDepartureButton = nullptr;
+    QPushButton* cancelEntryButton = nullptr;
+    QPushButton* chooseArrivalsButton = nullptr;
+    QPushButton* checkButton = nullptr;
+    QPushButton* stockButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* exportPapersButton = nullptr;
 
 signals:
     // An entry was written.

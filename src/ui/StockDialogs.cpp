@@ -29,14 +29,14 @@ StockDialog::StockDialog(const StockLedger& ledger, QWidget* parent) : QDialog(p
     setFont(ArialPixelFont(13, false));
     auto* layout = new QVBoxLayout(this);
     const std::vector<SpeciesStock> stock = ledger.Stock();
-    tblStock = new QTableWidget(static_cast<int>(stock.size()), ColumnCount, this);
-    tblStock->setObjectName(QStringLiteral("tblStock"));
-    tblStock->setHorizontalHeaderLabels(
+    stockTable = new QTableWidget(static_cast<int>(stock.size()), ColumnCount, this);
+    stockTable->setObjectName(QStringLiteral("stockTable"));
+    stockTable->setHorizontalHeaderLabels(
         {tr("Species"), tr("Common name"), tr("Stock (m,f,u)"), tr("Last change"), tr("Problem")});
-    tblStock->verticalHeader()->hide();
-    tblStock->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblStock->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblStock->horizontalHeader()->setStretchLastSection(true);
+    stockTable->verticalHeader()->hide();
+    stockTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stockTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    stockTable->horizontalHeader()->setStretchLastSection(true);
     int faulty = 0;
     for (int row = 0; row < static_cast<int>(stock.size()); ++row) {
         const SpeciesStock& species = stock[static_cast<size_t>(row)];
@@ -56,13 +56,13 @@ StockDialog::StockDialog(const StockLedger& ledger, QWidget* parent) : QDialog(p
             if (!species.belowZero.empty()) {
                 item->setForeground(ErrorColour);
             }
-            tblStock->setItem(row, column, item);
+            stockTable->setItem(row, column, item);
         }
     }
-    tblStock->resizeColumnsToContents();
-    layout->addWidget(tblStock, 1);
+    stockTable->resizeColumnsToContents();
+    layout->addWidget(stockTable, 1);
     auto* summary = new QLabel(this);
-    summary->setObjectName(QStringLiteral("lblSummary"));
+    summary->setObjectName(QStringLiteral("summaryLabel"));
     summary->setText(faulty == 0 ? tr("Species: %1").arg(stock.size())
                                  : tr("Species: %1, below zero: %2").arg(stock.size()).arg(faulty));
     if (faulty > 0) {
@@ -86,48 +86,48 @@ PrintStockBookDialog::PrintStockBookDialog(const QString& keeperName, const QStr
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    txtKeeperName = new QLineEdit(keeperName, this);
-    txtKeeperName->setObjectName(QStringLiteral("txtKeeperName"));
-    form->addRow(tr("Keeper:"), txtKeeperName);
-    txtKeeperAddress = new QPlainTextEdit(keeperAddress, this);
-    txtKeeperAddress->setObjectName(QStringLiteral("txtKeeperAddress"));
-    txtKeeperAddress->setTabChangesFocus(true);
-    txtKeeperAddress->setFixedHeight(72);
-    form->addRow(tr("Address:"), txtKeeperAddress);
+    keeperNameEdit = new QLineEdit(keeperName, this);
+    keeperNameEdit->setObjectName(QStringLiteral("keeperNameEdit"));
+    form->addRow(tr("Keeper:"), keeperNameEdit);
+    keeperAddressEdit = new QPlainTextEdit(keeperAddress, this);
+    keeperAddressEdit->setObjectName(QStringLiteral("keeperAddressEdit"));
+    keeperAddressEdit->setTabChangesFocus(true);
+    keeperAddressEdit->setFixedHeight(72);
+    form->addRow(tr("Address:"), keeperAddressEdit);
 
     const QString dayFormat = QCoreApplication::translate("StockBook", "yyyy-MM-dd");
-    optAll = new QRadioButton(tr("All entries"), this);
-    optAll->setObjectName(QStringLiteral("optAll"));
-    optYear = new QRadioButton(tr("Year"), this);
-    optYear->setObjectName(QStringLiteral("optYear"));
-    numYear = new QSpinBox(this);
-    numYear->setObjectName(QStringLiteral("numYear"));
-    numYear->setRange(1900, 2999);
-    numYear->setValue(today.year());
-    optRange = new QRadioButton(tr("From"), this);
-    optRange->setObjectName(QStringLiteral("optRange"));
-    dtpFrom = new QDateEdit(QDate(today.year(), 1, 1), this);
-    dtpFrom->setObjectName(QStringLiteral("dtpFrom"));
-    dtpFrom->setDisplayFormat(dayFormat);
-    dtpFrom->setCalendarPopup(true);
-    dtpTo = new QDateEdit(today, this);
-    dtpTo->setObjectName(QStringLiteral("dtpTo"));
-    dtpTo->setDisplayFormat(dayFormat);
-    dtpTo->setCalendarPopup(true);
-    optAll->setChecked(true);
+    allEntriesRadio = new QRadioButton(tr("All entries"), this);
+    allEntriesRadio->setObjectName(QStringLiteral("allEntriesRadio"));
+    yearRadio = new QRadioButton(tr("Year"), this);
+    yearRadio->setObjectName(QStringLiteral("yearRadio"));
+    yearSpin = new QSpinBox(this);
+    yearSpin->setObjectName(QStringLiteral("yearSpin"));
+    yearSpin->setRange(1900, 2999);
+    yearSpin->setValue(today.year());
+    rangeRadio = new QRadioButton(tr("From"), this);
+    rangeRadio->setObjectName(QStringLiteral("rangeRadio"));
+    fromEdit = new QDateEdit(QDate(today.year(), 1, 1), this);
+    fromEdit->setObjectName(QStringLiteral("fromEdit"));
+    fromEdit->setDisplayFormat(dayFormat);
+    fromEdit->setCalendarPopup(true);
+    toEdit = new QDateEdit(today, this);
+    toEdit->setObjectName(QStringLiteral("toEdit"));
+    toEdit->setDisplayFormat(dayFormat);
+    toEdit->setCalendarPopup(true);
+    allEntriesRadio->setChecked(true);
 
     auto* period = new QVBoxLayout;
-    period->addWidget(optAll);
+    period->addWidget(allEntriesRadio);
     auto* year = new QHBoxLayout;
-    year->addWidget(optYear);
-    year->addWidget(numYear);
+    year->addWidget(yearRadio);
+    year->addWidget(yearSpin);
     year->addStretch(1);
     period->addLayout(year);
     auto* range = new QHBoxLayout;
-    range->addWidget(optRange);
-    range->addWidget(dtpFrom);
+    range->addWidget(rangeRadio);
+    range->addWidget(fromEdit);
     range->addWidget(new QLabel(tr("to"), this));
-    range->addWidget(dtpTo);
+    range->addWidget(toEdit);
     range->addStretch(1);
     period->addLayout(range);
     form->addRow(tr("Period:"), period);
@@ -144,12 +144,12 @@ PrintStockBookDialog::PrintStockBookDialog(const QString& keeperName, const QStr
 
 StockBookPrint PrintStockBookDialog::Print() const {
     StockBookPrint print;
-    print.keeperName = txtKeeperName->text().trimmed();
-    print.keeperAddress = txtKeeperAddress->toPlainText().trimmed();
-    if (optYear->isChecked()) {
-        print.period = BookPeriod::Year(numYear->value());
-    } else if (optRange->isChecked()) {
-        print.period = {dtpFrom->date(), dtpTo->date()};
+    print.keeperName = keeperNameEdit->text().trimmed();
+    print.keeperAddress = keeperAddressEdit->toPlainText().trimmed();
+    if (yearRadio->isChecked()) {
+        print.period = BookPeriod::Year(yearSpin->value());
+    } else if (rangeRadio->isChecked()) {
+        print.period = {fromEdit->date(), toEdit->date()};
     }
     return print;
 }

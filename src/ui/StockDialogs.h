@@ -27,7 +27,7 @@ public:
         ProblemColumn,
         ColumnCount
     };
-    QTableWidget* tblStock = nullptr;
+    QTableWidget* stockTable = nullptr;
 };
 
 // "Print Stock Book": the keeper's name and address and the period.
@@ -40,12 +40,12 @@ public:
     // The print as chosen; the chain check and the day of printing are the caller's.
     StockBookPrint Print() const;
 
-    QLineEdit* txtKeeperName = nullptr;
-    QPlainTextEdit* txtKeeperAddress = nullptr;
-    QRadioButton* optAll = nullptr;
-    QRadioButton* optYear = nullptr;
-    QRadioButton* optRange = nullptr;
-    QSpinBox* numYear = nullptr;
-    QDateEdit* dtpFrom = nullptr;
-    QDateEdit* dtpTo = nullptr;
+    QLineEdit* keeperNameEdit = nullptr;
+    QPlainTextEdit* keeperAddressEdit = nullptr;
+    QRadioButton* allEntriesRadio = nullptr;
+    QRadioButton* yearRadio = nullptr;
+    QRadioButton* rangeRadio = nullptr;
+    QSpinBox* yearSpin = nullptr;
+    QDateEdit* fromEdit = nullptr;
+    QDateEdit* toEdit = nullptr;
 };

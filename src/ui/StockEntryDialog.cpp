@@ -43,95 +43,95 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
-    cboKind = new QComboBox(this);
-    cboKind->setObjectName(QStringLiteral("cboKind"));
+    kindCombo = new QComboBox(this);
+    kindCombo->setObjectName(QStringLiteral("kindCombo"));
     const std::vector<EntryKind> kinds =
         mode == Mode::Arrival ? std::vector<EntryKind>{EntryKind::OwnBreeding, EntryKind::Acquired,
                                                        EntryKind::HeldBeforeProtection}
                               : std::vector<EntryKind>{EntryKind::GivenAway, EntryKind::Sold,
                                                        EntryKind::Died, EntryKind::EscapedOrStolen};
     for (const EntryKind kind : kinds) {
-        cboKind->addItem(KindName(kind), static_cast<int>(kind));
+        kindCombo->addItem(KindName(kind), static_cast<int>(kind));
     }
-    form->addRow(tr("Kind:"), cboKind);
+    form->addRow(tr("Kind:"), kindCombo);
 
-    dtpDay = new QDateEdit(today, this);
-    dtpDay->setObjectName(QStringLiteral("dtpDay"));
-    dtpDay->setCalendarPopup(true);
+    dayEdit = new QDateEdit(today, this);
+    dayEdit->setObjectName(QStringLiteral("dayEdit"));
+    dayEdit->setCalendarPopup(true);
     // The book's own form of a day.
-    dtpDay->setDisplayFormat(QCoreApplication::translate("StockBook", "yyyy-MM-dd"));
-    form->addRow(tr("Day:"), dtpDay);
+    dayEdit->setDisplayFormat(QCoreApplication::translate("StockBook", "yyyy-MM-dd"));
+    form->addRow(tr("Day:"), dayEdit);
 
-    txtSpecies = new QLineEdit(this);
-    txtSpecies->setObjectName(QStringLiteral("txtSpecies"));
-    auto* completer = new QCompleter(ledger.Species(), txtSpecies);
+    speciesEdit = new QLineEdit(this);
+    speciesEdit->setObjectName(QStringLiteral("speciesEdit"));
+    auto* completer = new QCompleter(ledger.Species(), speciesEdit);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
-    txtSpecies->setCompleter(completer);
-    form->addRow(tr("Species:"), txtSpecies);
-    txtCommonName = new QLineEdit(this);
-    txtCommonName->setObjectName(QStringLiteral("txtCommonName"));
-    form->addRow(tr("Common name:"), txtCommonName);
+    speciesEdit->setCompleter(completer);
+    form->addRow(tr("Species:"), speciesEdit);
+    commonNameEdit = new QLineEdit(this);
+    commonNameEdit->setObjectName(QStringLiteral("commonNameEdit"));
+    form->addRow(tr("Common name:"), commonNameEdit);
 
     auto* counts = new QHBoxLayout;
-    numMales = countBox(this, "numMales");
-    numFemales = countBox(this, "numFemales");
-    numUnknown = countBox(this, "numUnknown");
+    malesSpin = countBox(this, "malesSpin");
+    femalesSpin = countBox(this, "femalesSpin");
+    unknownSexSpin = countBox(this, "unknownSexSpin");
     counts->addWidget(new QLabel(tr("Males"), this));
-    counts->addWidget(numMales);
+    counts->addWidget(malesSpin);
     counts->addWidget(new QLabel(tr("Females"), this));
-    counts->addWidget(numFemales);
+    counts->addWidget(femalesSpin);
     counts->addWidget(new QLabel(tr("Unknown"), this));
-    counts->addWidget(numUnknown);
+    counts->addWidget(unknownSexSpin);
     counts->addStretch(1);
     form->addRow(tr("Number:"), counts);
 
-    txtPartyName = new QLineEdit(this);
-    txtPartyName->setObjectName(QStringLiteral("txtPartyName"));
-    txtPartyAddress = new QPlainTextEdit(this);
-    txtPartyAddress->setObjectName(QStringLiteral("txtPartyAddress"));
-    txtPartyAddress->setTabChangesFocus(true);
-    txtPartyAddress->setFixedHeight(64);
+    partyNameEdit = new QLineEdit(this);
+    partyNameEdit->setObjectName(QStringLiteral("partyNameEdit"));
+    partyAddressEdit = new QPlainTextEdit(this);
+    partyAddressEdit->setObjectName(QStringLiteral("partyAddressEdit"));
+    partyAddressEdit->setTabChangesFocus(true);
+    partyAddressEdit->setFixedHeight(64);
     const QString party = mode == Mode::Arrival ? tr("Supplier:") : tr("Recipient:");
-    form->addRow(party, txtPartyName);
-    form->addRow(tr("Address:"), txtPartyAddress);
+    form->addRow(party, partyNameEdit);
+    form->addRow(tr("Address:"), partyAddressEdit);
 
-    txtMarking = new QLineEdit(this);
-    txtMarking->setObjectName(QStringLiteral("txtMarking"));
-    form->addRow(tr("Marking:"), txtMarking);
-    txtPapers = new QLineEdit(this);
-    txtPapers->setObjectName(QStringLiteral("txtPapers"));
-    txtPapers->setPlaceholderText(tr("Document, permit and certificate numbers"));
-    form->addRow(tr("Papers:"), txtPapers);
-    txtParents = new QLineEdit(this);
-    txtParents->setObjectName(QStringLiteral("txtParents"));
-    txtParents->setPlaceholderText(tr("The parents' stock-book numbers"));
+    markingEdit = new QLineEdit(this);
+    markingEdit->setObjectName(QStringLiteral("markingEdit"));
+    form->addRow(tr("Marking:"), markingEdit);
+    papersEdit = new QLineEdit(this);
+    papersEdit->setObjectName(QStringLiteral("papersEdit"));
+    papersEdit->setPlaceholderText(tr("Document, permit and certificate numbers"));
+    form->addRow(tr("Papers:"), papersEdit);
+    parentsEdit = new QLineEdit(this);
+    parentsEdit->setObjectName(QStringLiteral("parentsEdit"));
+    parentsEdit->setPlaceholderText(tr("The parents' stock-book numbers"));
     if (mode == Mode::Arrival) {
-        form->addRow(tr("Parents:"), txtParents);
+        form->addRow(tr("Parents:"), parentsEdit);
     } else {
-        txtParents->hide();
+        parentsEdit->hide();
     }
-    txtRemark = new QLineEdit(this);
-    txtRemark->setObjectName(QStringLiteral("txtRemark"));
-    form->addRow(tr("Remark:"), txtRemark);
+    remarkEdit = new QLineEdit(this);
+    remarkEdit->setObjectName(QStringLiteral("remarkEdit"));
+    form->addRow(tr("Remark:"), remarkEdit);
 
-    lblProblem = new QLabel(this);
-    lblProblem->setObjectName(QStringLiteral("lblProblem"));
-    lblProblem->setWordWrap(true);
-    lblProblem->setStyleSheet(QStringLiteral("color: #A00000;"));
-    lblProblem->hide();
+    problemLabel = new QLabel(this);
+    problemLabel->setObjectName(QStringLiteral("problemLabel"));
+    problemLabel->setWordWrap(true);
+    problemLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
+    problemLabel->hide();
     if (mode == Mode::Departure) {
         arrivals = new ArrivalChoice(this);
         layout->addWidget(arrivals, 1);
-        for (QSpinBox* box : {numMales, numFemales, numUnknown}) {
+        for (QSpinBox* box : {malesSpin, femalesSpin, unknownSexSpin}) {
             connect(box, &QSpinBox::valueChanged, this, &StockEntryDialog::OfferTakes);
         }
-        connect(txtSpecies, &QLineEdit::textChanged, this, &StockEntryDialog::OfferTakes);
-        connect(dtpDay, &QDateEdit::dateChanged, this, &StockEntryDialog::OfferTakes);
-        connect(arrivals, &ArrivalChoice::choiceChanged, lblProblem, &QLabel::hide);
+        connect(speciesEdit, &QLineEdit::textChanged, this, &StockEntryDialog::OfferTakes);
+        connect(dayEdit, &QDateEdit::dateChanged, this, &StockEntryDialog::OfferTakes);
+        connect(arrivals, &ArrivalChoice::choiceChanged, problemLabel, &QLabel::hide);
     }
 
-    layout->addWidget(lblProblem);
+    layout->addWidget(problemLabel);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Record"));
@@ -139,8 +139,8 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &StockEntryDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(cboKind, &QComboBox::currentIndexChanged, this, &StockEntryDialog::ShowKind);
-    connect(txtSpecies, &QLineEdit::editingFinished, this, &StockEntryDialog::FillCommonName);
+    connect(kindCombo, &QComboBox::currentIndexChanged, this, &StockEntryDialog::ShowKind);
+    connect(speciesEdit, &QLineEdit::editingFinished, this, &StockEntryDialog::FillCommonName);
 
     resize(mode == Mode::Arrival ? 560 : 680, mode == Mode::Arrival ? 460 : 660);
     ShowKind();
@@ -148,24 +148,24 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
 }
 
 void StockEntryDialog::ShowKind() {
-    const auto kind = static_cast<EntryKind>(cboKind->currentData().toInt());
+    const auto kind = static_cast<EntryKind>(kindCombo->currentData().toInt());
     // Own breeding names the parents, not a supplier; animals that died or
     // escaped have no recipient.
     const bool party =
         m_mode == Mode::Arrival ? kind != EntryKind::OwnBreeding : HasRecipient(kind);
-    txtPartyName->setEnabled(party);
-    txtPartyAddress->setEnabled(party);
-    txtParents->setEnabled(kind == EntryKind::OwnBreeding);
+    partyNameEdit->setEnabled(party);
+    partyAddressEdit->setEnabled(party);
+    parentsEdit->setEnabled(kind == EntryKind::OwnBreeding);
 }
 
 void StockEntryDialog::FillCommonName() {
-    if (!txtCommonName->text().trimmed().isEmpty()) {
+    if (!commonNameEdit->text().trimmed().isEmpty()) {
         return;
     }
-    const QString key = StockLedger::SpeciesKey(txtSpecies->text());
+    const QString key = StockLedger::SpeciesKey(speciesEdit->text());
     for (const StockEntry& entry : m_ledger.entries()) {
         if (StockLedger::SpeciesKey(entry.species) == key && !entry.commonName.isEmpty()) {
-            txtCommonName->setText(entry.commonName);
+            commonNameEdit->setText(entry.commonName);
             return;
         }
     }
@@ -182,27 +182,27 @@ void StockEntryDialog::OfferTakes() {
 
 StockEntry StockEntryDialog::Entry() const {
     StockEntry entry;
-    entry.kind = static_cast<EntryKind>(cboKind->currentData().toInt());
-    entry.day = dtpDay->date();
-    entry.species = txtSpecies->text().simplified();
-    entry.commonName = txtCommonName->text().simplified();
-    entry.count = {numMales->value(), numFemales->value(), numUnknown->value()};
-    if (txtPartyName->isEnabled()) {
-        entry.partyName = txtPartyName->text().trimmed();
+    entry.kind = static_cast<EntryKind>(kindCombo->currentData().toInt());
+    entry.day = dayEdit->date();
+    entry.species = speciesEdit->text().simplified();
+    entry.commonName = commonNameEdit->text().simplified();
+    entry.count = {malesSpin->value(), femalesSpin->value(), unknownSexSpin->value()};
+    if (partyNameEdit->isEnabled()) {
+        entry.partyName = partyNameEdit->text().trimmed();
         QStringList lines;
-        for (const QString& line : txtPartyAddress->toPlainText().split(QLatin1Char('\n'))) {
+        for (const QString& line : partyAddressEdit->toPlainText().split(QLatin1Char('\n'))) {
             if (!line.trimmed().isEmpty()) {
                 lines.append(line.trimmed());
             }
         }
         entry.partyAddress = lines.join(QLatin1Char('\n'));
     }
-    entry.marking = txtMarking->text().trimmed();
-    entry.papers = txtPapers->text().trimmed();
-    if (txtParents->isEnabled()) {
-        entry.parents = txtParents->text().trimmed();
+    entry.marking = markingEdit->text().trimmed();
+    entry.papers = papersEdit->text().trimmed();
+    if (parentsEdit->isEnabled()) {
+        entry.parents = parentsEdit->text().trimmed();
     }
-    entry.remark = txtRemark->text().trimmed();
+    entry.remark = remarkEdit->text().trimmed();
     if (arrivals != nullptr) {
         entry.takes = arrivals->Takes();
     }
@@ -216,8 +216,8 @@ void StockEntryDialog::accept() {
         refused = save(entry);
     }
     if (!refused.isEmpty()) {
-        lblProblem->setText(refused);
-        lblProblem->show();
+        problemLabel->setText(refused);
+        problemLabel->show();
         return;
     }
     QDialog::accept();

@@ -36,21 +36,21 @@ public:
 
     void accept() override;
 
-    QComboBox* cboKind = nullptr;
-    QDateEdit* dtpDay = nullptr;
-    QLineEdit* txtSpecies = nullptr;
-    QLineEdit* txtCommonName = nullptr;
-    QSpinBox* numMales = nullptr;
-    QSpinBox* numFemales = nullptr;
-    QSpinBox* numUnknown = nullptr;
-    QLineEdit* txtPartyName = nullptr;
-    QPlainTextEdit* txtPartyAddress = nullptr;
-    QLineEdit* txtMarking = nullptr;
-    QLineEdit* txtPapers = nullptr;
-    QLineEdit* txtParents = nullptr;
-    QLineEdit* txtRemark = nullptr;
+    QComboBox* kindCombo = nullptr;
+    QDateEdit* dayEdit = nullptr;
+    QLineEdit* speciesEdit = nullptr;
+    QLineEdit* commonNameEdit = nullptr;
+    QSpinBox* malesSpin = nullptr;
+    QSpinBox* femalesSpin = nullptr;
+    QSpinBox* unknownSexSpin = nullptr;
+    QLineEdit* partyNameEdit = nullptr;
+    QPlainTextEdit* partyAddressEdit = nullptr;
+    QLineEdit* markingEdit = nullptr;
+    QLineEdit* papersEdit = nullptr;
+    QLineEdit* parentsEdit = nullptr;
+    QLineEdit* remarkEdit = nullptr;
     ArrivalChoice* arrivals = nullptr; // departures only
-    QLabel* lblProblem = nullptr;
+    QLabel* problemLabel = nullptr;
     QDialogButtonBox* buttons = nullptr;
 
 private:

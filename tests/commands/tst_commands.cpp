@@ -39,14 +39,14 @@ QStringList filesIn(const QString& folder) {
 }
 
 void fillSomeFields(MainWindow& w) {
-    Control<QLineEdit>(w, "txtAName")->setText(QStringLiteral("Reptile House"));
-    Control<QPlainTextEdit>(w, "txtAAddress")
+    Control<QLineEdit>(w, "newOwnerNameEdit")->setText(QStringLiteral("Reptile House"));
+    Control<QPlainTextEdit>(w, "newOwnerAddressEdit")
         ->setPlainText(QStringLiteral("Hafenstraße 3\n20359 Hamburg"));
-    Control<QLineEdit>(w, "txtSpecies")->setText(QStringLiteral("Pogona vitticeps"));
-    Control<QPushButton>(w, "btnUpMale")->click();
-    Control<QComboBox>(w, "cmbHerkunft")->setCurrentIndex(2);
-    Control<QLineEdit>(w, "txtImportCountry")->setText(QStringLiteral("Australia"));
-    Control<QLineEdit>(w, "txtPlace")->setText(QStringLiteral("Hamburg"));
+    Control<QLineEdit>(w, "speciesEdit")->setText(QStringLiteral("Pogona vitticeps"));
+    Control<QPushButton>(w, "moreMalesButton")->click();
+    Control<QComboBox>(w, "originCombo")->setCurrentIndex(2);
+    Control<QLineEdit>(w, "importCountryEdit")->setText(QStringLiteral("Australia"));
+    Control<QLineEdit>(w, "placeEdit")->setText(QStringLiteral("Hamburg"));
 }
 
 template <class Window> QList<Window*> openWindows() {
@@ -136,27 +136,27 @@ private slots:
     void previewWritesADraftIntoTheTemporaryFolder() {
         MainWindow w(m_settings);
         const CertificateRecord before = w.RecordFromControls();
-        Control<QPushButton>(w, "btnCreatePDFpreview")->click();
+        Control<QPushButton>(w, "previewPdfButton")->click();
 
         const QString draft = QDir(m_settings.context.tempFolder).filePath("tmp20240305140709.pdf");
         QCOMPARE(filesIn(m_settings.context.tempFolder), QStringList{"tmp20240305140709.pdf"});
         QCOMPARE(m_opened->files, QStringList{draft});
         QVERIFY(m_dialogs->saveRequests.empty());
         QVERIFY(w.RecordFromControls() == before);
-        QCOMPARE(Control<QPushButton>(w, "btnCreatePDFpreview")->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Control<QPushButton>(w, "previewPdfButton")->cursor().shape(), Qt::ArrowCursor);
     }
 
     void previewWithoutViewerSaysWhereTheFileIs() {
         MainWindow w(m_settings);
         m_opened->viewerAvailable = false;
-        Control<QPushButton>(w, "btnCreatePDFpreview")->click();
+        Control<QPushButton>(w, "previewPdfButton")->click();
         const QString draft = QDir(m_settings.context.tempFolder).filePath("tmp20240305140709.pdf");
         QVERIFY(QFileInfo::exists(draft));
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains(draft));
 
         m_opened->viewerAvailable = true;
-        Control<QPushButton>(w, "btnCreatePDFpreview")->click();
+        Control<QPushButton>(w, "previewPdfButton")->click();
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
     }
 
@@ -167,7 +167,7 @@ private slots:
         QDir().mkpath(certificates);
         m_dialogs->saveAnswers = {certificates + "/chosen.pdf"};
 
-        Control<QPushButton>(w, "btnCreatePDF")->click();
+        Control<QPushButton>(w, "createPdfButton")->click();
         QCOMPARE(m_dialogs->saveRequests.size(), size_t(1));
         const auto& request = m_dialogs->saveRequests.front();
         QCOMPARE(request.suggestedName,
@@ -176,10 +176,10 @@ private slots:
         QVERIFY(QFileInfo(certificates + "/chosen.pdf").size() > 0);
         QCOMPARE(m_settings.documentsFolder, certificates);
         QCOMPARE(m_opened->files, QStringList{certificates + "/chosen.pdf"});
-        QCOMPARE(Control<QPushButton>(w, "btnCreatePDF")->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Control<QPushButton>(w, "createPdfButton")->cursor().shape(), Qt::ArrowCursor);
 
         // The next certificate is offered in that folder; a cancel writes nothing.
-        Control<QPushButton>(w, "btnCreatePDF")->click();
+        Control<QPushButton>(w, "createPdfButton")->click();
         QCOMPARE(m_dialogs->saveRequests.back().startFolder, certificates);
         QCOMPARE(filesIn(certificates), QStringList{"chosen.pdf"});
         QCOMPARE(m_settings.documentsFolder, certificates);
@@ -188,36 +188,36 @@ private slots:
 
     void failedCertificateIsShown() {
         MainWindow w(m_settings);
-        Control<QLineEdit>(w, "txtAName")->setText(QStringLiteral("Anna"));
-        Control<QLineEdit>(w, "txtSpecies")->setText(QStringLiteral("Pogona vitticeps"));
+        Control<QLineEdit>(w, "newOwnerNameEdit")->setText(QStringLiteral("Anna"));
+        Control<QLineEdit>(w, "speciesEdit")->setText(QStringLiteral("Pogona vitticeps"));
         m_dialogs->saveAnswers = {m_home->file("missing/folder/c.pdf")};
-        Control<QPushButton>(w, "btnCreatePDF")->click();
+        Control<QPushButton>(w, "createPdfButton")->click();
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains("missing/folder/c.pdf"));
         QVERIFY(m_opened->files.isEmpty());
         QCOMPARE(m_settings.documentsFolder, m_home->desktop());
-        QCOMPARE(Control<QPushButton>(w, "btnCreatePDF")->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Control<QPushButton>(w, "createPdfButton")->cursor().shape(), Qt::ArrowCursor);
     }
 
     void waitPointerWhileACommandRuns_data() {
         QTest::addColumn<QString>("button"); // empty: started by the menu item
         QTest::addColumn<QString>("item");
-        QTest::newRow("Load Template") << "btnLoadTemplate"
+        QTest::newRow("Load Template") << "loadTemplateButton"
                                        << "";
-        QTest::newRow("Save Template") << "btnSaveTemplate"
+        QTest::newRow("Save Template") << "saveTemplateButton"
                                        << "";
-        QTest::newRow("Save as Default") << "btnSaveAsDefault"
+        QTest::newRow("Save as Default") << "saveAsDefaultButton"
                                          << "";
-        QTest::newRow("Preview PDF") << "btnCreatePDFpreview"
+        QTest::newRow("Preview PDF") << "previewPdfButton"
                                      << "";
-        QTest::newRow("Create PDF") << "btnCreatePDF"
+        QTest::newRow("Create PDF") << "createPdfButton"
                                     << "";
         QTest::newRow("LoadTemplate item") << ""
-                                           << "LoadTemplate";
+                                           << "loadTemplateAction";
         QTest::newRow("SaveTemplate item") << ""
-                                           << "SaveTemplate";
+                                           << "saveTemplateAction";
         QTest::newRow("SaveAsDefault item") << ""
-                                            << "SaveAsDefault";
+                                            << "saveAsDefaultAction";
     }
 
     void waitPointerWhileACommandRuns() {
@@ -226,10 +226,10 @@ private slots:
         // Without its folder the default template is saved through the dialog.
         m_settings.context.defaultTemplateFile = m_home->file("missing/defaultTemplate.tslx");
         MainWindow w(m_settings);
-        if (button == QLatin1String("btnCreatePDF")) {
+        if (button == QLatin1String("createPdfButton")) {
             // A form without owner or species would be asked about first.
-            Control<QLineEdit>(w, "txtAName")->setText(QStringLiteral("Anna"));
-            Control<QLineEdit>(w, "txtSpecies")->setText(QStringLiteral("Pogona vitticeps"));
+            Control<QLineEdit>(w, "newOwnerNameEdit")->setText(QStringLiteral("Anna"));
+            Control<QLineEdit>(w, "speciesEdit")->setText(QStringLiteral("Pogona vitticeps"));
         }
         auto* pushed = w.findChild<QPushButton*>(button);
         const QWidget* started = pushed ? static_cast<QWidget*>(pushed) : &w;
@@ -255,9 +255,9 @@ private slots:
             MainWindow w(m_settings);
             fillSomeFields(w);
             saved = w.RecordFromControls();
-            Control<QPushButton>(w, "btnSaveAsDefault")->click();
+            Control<QPushButton>(w, "saveAsDefaultButton")->click();
             QVERIFY(m_dialogs->saveRequests.empty());
-            QCOMPARE(Control<QPushButton>(w, "btnSaveAsDefault")->cursor().shape(),
+            QCOMPARE(Control<QPushButton>(w, "saveAsDefaultButton")->cursor().shape(),
                      Qt::ArrowCursor);
         }
         QVERIFY(QFileInfo::exists(m_settings.context.defaultTemplateFile));
@@ -265,7 +265,7 @@ private slots:
 
         MainWindow next(m_settings);
         QVERIFY(next.RecordFromControls() == saved);
-        QCOMPARE(Control<QComboBox>(next, "cmbHerkunft")->currentIndex(), 2);
+        QCOMPARE(Control<QComboBox>(next, "originCombo")->currentIndex(), 2);
     }
 
     void saveTemplateThroughTheDialog() {
@@ -275,14 +275,14 @@ private slots:
         QDir().mkpath(other);
         m_dialogs->saveAnswers = {other + "/clutch", m_home->file("gone/t.tslx")};
 
-        Control<QPushButton>(w, "btnSaveTemplate")->click();
+        Control<QPushButton>(w, "saveTemplateButton")->click();
         QCOMPARE(m_dialogs->saveRequests.front().suggestedName,
                  QStringLiteral("20240305 - Reptile House"));
         QCOMPARE(m_dialogs->saveRequests.front().startFolder, m_home->documents());
         QVERIFY(QFileInfo::exists(other + "/clutch.tslx"));
         QCOMPARE(m_settings.templatesFolder, other);
 
-        Control<QPushButton>(w, "btnSaveTemplate")->click();
+        Control<QPushButton>(w, "saveTemplateButton")->click();
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains("gone/t.tslx"));
         QCOMPARE(m_settings.templatesFolder, other);
@@ -302,16 +302,16 @@ private slots:
         m_dialogs->saveChangesAnswers = {platform::SaveChoice::Discard,
                                          platform::SaveChoice::Discard};
 
-        Control<QPushButton>(w, "btnLoadTemplate")->click();
+        Control<QPushButton>(w, "loadTemplateButton")->click();
         QVERIFY(w.RecordFromControls() == before);
         QVERIFY(m_dialogs->warnings.empty());
 
-        Control<QPushButton>(w, "btnLoadTemplate")->click();
+        Control<QPushButton>(w, "loadTemplateButton")->click();
         QVERIFY(w.RecordFromControls() == before);
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
         QVERIFY(m_dialogs->warnings.front().explanation.contains(bad));
         QVERIFY(m_dialogs->warnings.front().explanation.contains("QuantityMales"));
-        QCOMPARE(Control<QPushButton>(w, "btnLoadTemplate")->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Control<QPushButton>(w, "loadTemplateButton")->cursor().shape(), Qt::ArrowCursor);
     }
 
     void loadTemplateFillsTheForm() {
@@ -327,17 +327,17 @@ private slots:
 
         MainWindow w(m_settings);
         m_dialogs->openAnswers = {folder + "/t.tslx"};
-        Control<QPushButton>(w, "btnLoadTemplate")->click();
-        QCOMPARE(Control<QLineEdit>(w, "txtSpecies")->text(), QStringLiteral("Testudo hermanni"));
-        QCOMPARE(Control<QComboBox>(w, "cmbHerkunft")->currentIndex(), 3);
+        Control<QPushButton>(w, "loadTemplateButton")->click();
+        QCOMPARE(Control<QLineEdit>(w, "speciesEdit")->text(), QStringLiteral("Testudo hermanni"));
+        QCOMPARE(Control<QComboBox>(w, "originCombo")->currentIndex(), 3);
         QCOMPARE(m_settings.templatesFolder, folder);
         QCOMPARE(m_dialogs->openRequests.front().startFolder, m_home->documents());
     }
 
     void menuPanelComesAndGoes() {
         MainWindow w(m_settings, {.developerMode = true}); // the panel with all five buttons
-        auto* panel = Control<Rectangle>(w, "recMenue");
-        auto* timer = Control<QTimer>(w, "TimerMenue");
+        auto* panel = Control<Rectangle>(w, "menuPanel");
+        auto* timer = Control<QTimer>(w, "menuPanelTimer");
         QVERIFY(!panel->isVisible());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -352,7 +352,7 @@ private slots:
             QTest::qWait(20);
         };
 
-        QTest::mouseClick(Control<QPushButton>(w, "btnMenue"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(w, "menuButton"), Qt::LeftButton);
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->pos(), QPoint(109, 482));
         QVERIFY(timer->isActive());
@@ -362,11 +362,11 @@ private slots:
         moveTo(inPanel);
         QVERIFY(!timer->isActive());
         moveTo(onButton);
-        QCOMPARE(content->childAt(onButton), Control<QPushButton>(w, "btnClearFields"));
+        QCOMPARE(content->childAt(onButton), Control<QPushButton>(w, "clearFieldsButton"));
         QVERIFY(!timer->isActive());
         // A button of the panel leaves it open.
         m_dialogs->confirmAnswers = {false};
-        QTest::mouseClick(Control<QPushButton>(w, "btnClearFields"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(w, "clearFieldsButton"), Qt::LeftButton);
         QCOMPARE(m_dialogs->confirmRequests.size(), size_t(1));
         // No hiding is pending: the pointer is still on the panel.
         QVERIFY(!timer->isActive());
@@ -382,12 +382,12 @@ private slots:
         QTRY_VERIFY(!timer->isActive());
         QVERIFY(!panel->isVisible());
 
-        // Pressing "Menue" while shown places it again and restarts the long period.
-        QTest::mouseClick(Control<QPushButton>(w, "btnMenue"), Qt::LeftButton);
+        // Pressing "Menu" while shown places it again and restarts the long period.
+        QTest::mouseClick(Control<QPushButton>(w, "menuButton"), Qt::LeftButton);
         moveTo(inPanel);
         moveTo(away);
         QCOMPARE(timer->interval(), 300);
-        QTest::mouseClick(Control<QPushButton>(w, "btnMenue"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(w, "menuButton"), Qt::LeftButton);
         QCOMPARE(timer->interval(), 1500);
         QVERIFY(timer->isActive());
         QVERIFY(panel->isVisible());
@@ -400,7 +400,7 @@ private slots:
     void menuPanelStaysWhileItsDialogIsOpen_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("pointerLeaves");
-        for (const char* button : {"btnTestWerte", "btnClearFields", "btnSaveTemplate"}) {
+        for (const char* button : {"testValuesButton", "clearFieldsButton", "saveTemplateButton"}) {
             QTest::addRow("%s, pointer stays", button) << button << false;
             QTest::addRow("%s, pointer moves away", button) << button << true;
         }
@@ -419,12 +419,12 @@ private slots:
             RealDialogs& operator=(const RealDialogs&) = delete;
         } real;
         MainWindow w(m_settings, {.developerMode = true}); // "Test Values" is a developer aid
-        auto* panel = Control<Rectangle>(w, "recMenue");
-        auto* timer = Control<QTimer>(w, "TimerMenue");
+        auto* panel = Control<Rectangle>(w, "menuPanel");
+        auto* timer = Control<QTimer>(w, "menuPanelTimer");
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mouseMove(w.ContentArea(), QPoint(600, 100)); // wherever an earlier test left it
-        QTest::mouseClick(Control<QPushButton>(w, "btnMenue"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(w, "menuButton"), Qt::LeftButton);
         auto* pressed = panel->findChild<QPushButton*>(button);
         QVERIFY(pressed);
         QTest::mouseMove(pressed, QPoint(20, 10));
@@ -471,146 +471,150 @@ private slots:
         const CertificateRecord filled = w.RecordFromControls();
         m_dialogs->confirmAnswers = {false, true};
 
-        Control<QPushButton>(w, "btnClearFields")->click();
+        Control<QPushButton>(w, "clearFieldsButton")->click();
         QVERIFY(w.RecordFromControls() == filled);
         const auto& question = m_dialogs->confirmRequests.front();
         QCOMPARE(question.actionCaption, QStringLiteral("Clear all fields"));
         QCOMPARE(question.message, QStringLiteral("Do you want to clear all fields?"));
         QCOMPARE(question.explanation, QStringLiteral("Your current values will be lost."));
 
-        Control<QPushButton>(w, "btnClearFields")->click();
+        Control<QPushButton>(w, "clearFieldsButton")->click();
         MainWindow fresh(m_settings);
         QVERIFY(w.RecordFromControls() == fresh.RecordFromControls());
-        QVERIFY(!Control<QLineEdit>(w, "txtDate")->isEnabled());
-        QCOMPARE(Control<QLabel>(w, "lblSexDisplayed")->text(), QStringLiteral("0,0"));
+        QVERIFY(!Control<QLineEdit>(w, "dateEdit")->isEnabled());
+        QCOMPARE(Control<QLabel>(w, "quantityCodeLabel")->text(), QStringLiteral("0,0"));
     }
 
     void testValuesAskFirst() {
         MainWindow w(m_settings);
-        Control<QComboBox>(w, "cmbHerkunft")->setCurrentIndex(2);
-        Control<QLineEdit>(w, "txtImportCountry")->setText(QStringLiteral("Ghana"));
-        Control<QLineEdit>(w, "txtImportPermitNo")->setText(QStringLiteral("P-77"));
-        Control<QComboBox>(w, "pumMarking")->setCurrentIndex(2);
-        Control<QLineEdit>(w, "txtIndividualNo")->setText(QStringLiteral("4711"));
-        Control<QCheckBox>(w, "chbMarkingNotPossibleParents")->setChecked(false);
-        Control<QPlainTextEdit>(w, "txtBAddress")
+        Control<QComboBox>(w, "originCombo")->setCurrentIndex(2);
+        Control<QLineEdit>(w, "importCountryEdit")->setText(QStringLiteral("Ghana"));
+        Control<QLineEdit>(w, "importPermitNoEdit")->setText(QStringLiteral("P-77"));
+        Control<QComboBox>(w, "markingMethodCombo")->setCurrentIndex(2);
+        Control<QLineEdit>(w, "individualNoEdit")->setText(QStringLiteral("4711"));
+        Control<QCheckBox>(w, "parentsMarkingNotPossibleCheck")->setChecked(false);
+        Control<QPlainTextEdit>(w, "previousOwnerAddressEdit")
             ->setPlainText(QStringLiteral("Old 1\nOld 2\nOld 3\nOld 4"));
         const CertificateRecord before = w.RecordFromControls();
         m_dialogs->confirmAnswers = {false, true};
 
-        Control<QPushButton>(w, "btnTestWerte")->click();
+        Control<QPushButton>(w, "testValuesButton")->click();
         QVERIFY(w.RecordFromControls() == before);
         const auto& question = m_dialogs->confirmRequests.front();
         QCOMPARE(question.actionCaption, QStringLiteral("Load Test Values"));
         QCOMPARE(question.message, QStringLiteral("Do you want to load the Test Values?"));
         QCOMPARE(question.explanation, QStringLiteral("Your current values will be lost."));
 
-        Control<QPushButton>(w, "btnTestWerte")->click();
-        QCOMPARE(Control<QLineEdit>(w, "txtAName")->text(),
+        Control<QPushButton>(w, "testValuesButton")->click();
+        QCOMPARE(Control<QLineEdit>(w, "newOwnerNameEdit")->text(),
                  QStringLiteral("Maximilian Mustermann"));
-        QCOMPARE(Control<QPlainTextEdit>(w, "txtAAddress")->toPlainText(),
+        QCOMPARE(Control<QPlainTextEdit>(w, "newOwnerAddressEdit")->toPlainText(),
                  QStringLiteral("Kleiner Werg 14\n12345 Musterstadt\nGermany"));
-        QCOMPARE(Control<QLineEdit>(w, "txtBName")->text(), QStringLiteral("Renate Sample"));
-        QCOMPARE(Control<QPlainTextEdit>(w, "txtBAddress")->toPlainText(),
+        QCOMPARE(Control<QLineEdit>(w, "previousOwnerNameEdit")->text(),
+                 QStringLiteral("Renate Sample"));
+        QCOMPARE(Control<QPlainTextEdit>(w, "previousOwnerAddressEdit")->toPlainText(),
                  QStringLiteral("Lindenstrasse 1234\n12345 Bielefeld\nDeutschland"));
-        QCOMPARE(Control<QLineEdit>(w, "txtSpecies")->text(),
+        QCOMPARE(Control<QLineEdit>(w, "speciesEdit")->text(),
                  QStringLiteral("Salamandra salamandra longirostris"));
-        QCOMPARE(Control<QLineEdit>(w, "txtCommonName")->text(),
+        QCOMPARE(Control<QLineEdit>(w, "commonNameEdit")->text(),
                  QStringLiteral("Long-Snouted Salamander"));
         QCOMPARE(w.RecordFromControls().Males, 2);
         QCOMPARE(w.RecordFromControls().Females, 1);
         QCOMPARE(w.RecordFromControls().UnknownSex, 3);
-        QCOMPARE(Control<QLabel>(w, "lblMales")->text(), QStringLiteral("2"));
-        QCOMPARE(Control<QLabel>(w, "lblFemales")->text(), QStringLiteral("1"));
-        QCOMPARE(Control<QLabel>(w, "lblUnkownSex")->text(), QStringLiteral("3"));
-        QCOMPARE(Control<QLabel>(w, "lblSexDisplayed")->text(), QStringLiteral("2,1,3"));
-        QCOMPARE(Control<QLineEdit>(w, "txtAge")->text(), QStringLiteral("CB 09/2021"));
-        QCOMPARE(Control<QLineEdit>(w, "txtSize")->text(), QStringLiteral("ca.12 - 16 cm"));
-        QCOMPARE(Control<QLineEdit>(w, "txtWeight")->text(), QStringLiteral("25 gr each"));
-        QCOMPARE(Control<QLineEdit>(w, "txtStockbookNo")->text(), QStringLiteral("10023 - 10028"));
-        QCOMPARE(Control<QLineEdit>(w, "txtCertificateNo")->text(),
+        QCOMPARE(Control<QLabel>(w, "malesCount")->text(), QStringLiteral("2"));
+        QCOMPARE(Control<QLabel>(w, "femalesCount")->text(), QStringLiteral("1"));
+        QCOMPARE(Control<QLabel>(w, "unknownSexCount")->text(), QStringLiteral("3"));
+        QCOMPARE(Control<QLabel>(w, "quantityCodeLabel")->text(), QStringLiteral("2,1,3"));
+        QCOMPARE(Control<QLineEdit>(w, "ageEdit")->text(), QStringLiteral("CB 09/2021"));
+        QCOMPARE(Control<QLineEdit>(w, "sizeEdit")->text(), QStringLiteral("ca.12 - 16 cm"));
+        QCOMPARE(Control<QLineEdit>(w, "weightEdit")->text(), QStringLiteral("25 gr each"));
+        QCOMPARE(Control<QLineEdit>(w, "stockbookNoEdit")->text(), QStringLiteral("10023 - 10028"));
+        QCOMPARE(Control<QLineEdit>(w, "certificateNoEdit")->text(),
                  QStringLiteral("HB2019/656778&213"));
-        QCOMPARE(Control<QComboBox>(w, "pumMarking")->currentIndex(), 0);
-        QVERIFY(!Control<QLineEdit>(w, "txtIndividualNo")->isEnabled());
-        QVERIFY(Control<QLineEdit>(w, "txtIndividualNo")->text().isEmpty());
-        QCOMPARE(Control<QLineEdit>(w, "txtSpecificCharacteristic")->text(),
+        QCOMPARE(Control<QComboBox>(w, "markingMethodCombo")->currentIndex(), 0);
+        QVERIFY(!Control<QLineEdit>(w, "individualNoEdit")->isEnabled());
+        QVERIFY(Control<QLineEdit>(w, "individualNoEdit")->text().isEmpty());
+        QCOMPARE(Control<QLineEdit>(w, "specificCharacteristicEdit")->text(),
                  QStringLiteral("Animal 10025 is missing a leg."));
-        QCOMPARE(Control<QComboBox>(w, "cmbHerkunft")->currentIndex(), 0);
-        QVERIFY(Control<Rectangle>(w, "recOwnBreed")->isVisibleTo(&w));
-        QVERIFY(!Control<Rectangle>(w, "recImport")->isVisibleTo(&w));
-        QCOMPARE(Control<QLineEdit>(w, "txtStockbookMaleNo")->text(), QStringLiteral("9044"));
-        QCOMPARE(Control<QLineEdit>(w, "txtStockbookMaleMarking")->text(),
+        QCOMPARE(Control<QComboBox>(w, "originCombo")->currentIndex(), 0);
+        QVERIFY(Control<Rectangle>(w, "ownBreedingPanel")->isVisibleTo(&w));
+        QVERIFY(!Control<Rectangle>(w, "importPanel")->isVisibleTo(&w));
+        QCOMPARE(Control<QLineEdit>(w, "parentMaleStockbookNoEdit")->text(),
+                 QStringLiteral("9044"));
+        QCOMPARE(Control<QLineEdit>(w, "parentMaleMarkingEdit")->text(),
                  QStringLiteral("marking not possible"));
-        QCOMPARE(Control<QLineEdit>(w, "txtStockbookFemaleNo")->text(), QStringLiteral("9445"));
-        QCOMPARE(Control<QLineEdit>(w, "txtStockbookFemaleMarking")->text(),
+        QCOMPARE(Control<QLineEdit>(w, "parentFemaleStockbookNoEdit")->text(),
+                 QStringLiteral("9445"));
+        QCOMPARE(Control<QLineEdit>(w, "parentFemaleMarkingEdit")->text(),
                  QStringLiteral("marking not possible"));
-        QCOMPARE(Control<QLineEdit>(w, "txtRemark")->text(),
+        QCOMPARE(Control<QLineEdit>(w, "remarkEdit")->text(),
                  QStringLiteral("The new owner was informed about the "
                                 "requirements for keeping this species."));
-        QCOMPARE(Control<QLineEdit>(w, "txtPlace")->text(),
+        QCOMPARE(Control<QLineEdit>(w, "placeEdit")->text(),
                  QStringLiteral("Jerez de la Frontera, Spain"));
-        QVERIFY(Control<QLineEdit>(w, "txtDate")->isEnabled());
-        QCOMPARE(Control<QLineEdit>(w, "txtDate")->text(), QStringLiteral("16.6.2024"));
+        QVERIFY(Control<QLineEdit>(w, "dateEdit")->isEnabled());
+        QCOMPARE(Control<QLineEdit>(w, "dateEdit")->text(), QStringLiteral("16.6.2024"));
         // The parents' check box is not touched: the marking fields stay enabled.
-        QVERIFY(!Control<QCheckBox>(w, "chbMarkingNotPossibleParents")->isChecked());
-        QVERIFY(Control<QLineEdit>(w, "txtStockbookMaleMarking")->isEnabled());
-        QVERIFY(Control<QLineEdit>(w, "txtStockbookFemaleMarking")->isEnabled());
+        QVERIFY(!Control<QCheckBox>(w, "parentsMarkingNotPossibleCheck")->isChecked());
+        QVERIFY(Control<QLineEdit>(w, "parentMaleMarkingEdit")->isEnabled());
+        QVERIFY(Control<QLineEdit>(w, "parentFemaleMarkingEdit")->isEnabled());
         // Controls the test values do not name keep what they held.
-        QCOMPARE(Control<QLineEdit>(w, "txtImportCountry")->text(), QStringLiteral("Ghana"));
-        QCOMPARE(Control<QLineEdit>(w, "txtImportPermitNo")->text(), QStringLiteral("P-77"));
+        QCOMPARE(Control<QLineEdit>(w, "importCountryEdit")->text(), QStringLiteral("Ghana"));
+        QCOMPARE(Control<QLineEdit>(w, "importPermitNoEdit")->text(), QStringLiteral("P-77"));
     }
 
     void menuItemsRunTheCommands() {
         MainWindow w(m_settings);
-        for (const auto& [name, key] : {std::pair{"LoadTemplate", QKeySequence::Open},
-                                        {"SaveTemplate", QKeySequence::Save},
-                                        {"mnbQuit", QKeySequence::Quit}}) {
+        for (const auto& [name, key] : {std::pair{"loadTemplateAction", QKeySequence::Open},
+                                        {"saveTemplateAction", QKeySequence::Save},
+                                        {"quitAction", QKeySequence::Quit}}) {
             QAction* action = menuItem(w, name);
             QVERIFY2(action, name);
             QCOMPARE(action->shortcut(), QKeySequence(key));
         }
-        QVERIFY(menuItem(w, "SaveAsDefault"));
+        QVERIFY(menuItem(w, "saveAsDefaultAction"));
 
         fillSomeFields(w);
-        menuItem(w, "SaveAsDefault")->trigger();
+        menuItem(w, "saveAsDefaultAction")->trigger();
         QVERIFY(QFileInfo::exists(m_settings.context.defaultTemplateFile));
         QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
 
         m_dialogs->saveAnswers = {m_home->file("Documents/menu.tslx")};
-        menuItem(w, "SaveTemplate")->trigger();
+        menuItem(w, "saveTemplateAction")->trigger();
         QVERIFY(QFileInfo::exists(m_home->file("Documents/menu.tslx")));
 
         w.ClearFields();
         m_dialogs->saveChangesAnswers = {platform::SaveChoice::Discard};
         m_dialogs->openAnswers = {m_home->file("Documents/menu.tslx")};
-        menuItem(w, "LoadTemplate")->trigger();
-        QCOMPARE(Control<QLineEdit>(w, "txtAName")->text(), QStringLiteral("Reptile House"));
+        menuItem(w, "loadTemplateAction")->trigger();
+        QCOMPARE(Control<QLineEdit>(w, "newOwnerNameEdit")->text(),
+                 QStringLiteral("Reptile House"));
         QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
     }
 
     void settingsWindowFromTheMenuAndThePanel() {
         MainWindow w(m_settings);
-        QVERIFY(Control<QPushButton>(w, "btnSetting")->isEnabled());
-        Control<QPushButton>(w, "btnSetting")->click();
+        QVERIFY(Control<QPushButton>(w, "settingsButton")->isEnabled());
+        Control<QPushButton>(w, "settingsButton")->click();
         QCOMPARE(openWindows<SettingsWindow>().size(), 1);
-        menuItem(w, "mnbSetting")->trigger();
+        menuItem(w, "settingsAction")->trigger();
         QCOMPARE(openWindows<SettingsWindow>().size(), 1);
     }
 
     void aboutOpensOnce() {
         MainWindow w(m_settings);
-        Control<QPushButton>(w, "btnAbout")->click();
-        menuItem(w, "mnbAbout")->trigger();
-        Control<QPushButton>(w, "btnAbout")->click();
+        Control<QPushButton>(w, "aboutButton")->click();
+        menuItem(w, "aboutAction")->trigger();
+        Control<QPushButton>(w, "aboutButton")->click();
         QCOMPARE(openWindows<AboutWindow>().size(), 1);
     }
 
     void closeQuits() {
         MainWindow w(m_settings);
         QSignalSpy quit(&w, &MainWindow::QuitRequested);
-        Control<QPushButton>(w, "btnClose")->click();
+        Control<QPushButton>(w, "closeButton")->click();
         QCOMPARE(quit.count(), 1);
-        menuItem(w, "mnbQuit")->trigger();
+        menuItem(w, "quitAction")->trigger();
         QCOMPARE(quit.count(), 2);
         w.show();
         w.close();
@@ -619,16 +623,16 @@ private slots:
 
     void testButtonOpensTheTestWindow() {
         MainWindow w(m_settings, {.developerMode = true});
-        QVERIFY(Control<QPushButton>(w, "btnTest")->isVisibleTo(&w));
-        Control<QPushButton>(w, "btnTest")->click();
-        Control<QPushButton>(w, "btnTest")->click();
+        QVERIFY(Control<QPushButton>(w, "developerTestButton")->isVisibleTo(&w));
+        Control<QPushButton>(w, "developerTestButton")->click();
+        Control<QPushButton>(w, "developerTestButton")->click();
         QCOMPARE(openWindows<DeveloperTestWindow>().size(), 1);
     }
 
     void settingButtonForAdmin() {
         MainWindow w(m_settings, {.developerMode = true});
-        QVERIFY(Control<QPushButton>(w, "btnSetting")->isEnabled());
-        Control<QPushButton>(w, "btnSetting")->click();
+        QVERIFY(Control<QPushButton>(w, "settingsButton")->isEnabled());
+        Control<QPushButton>(w, "settingsButton")->click();
         QCOMPARE(openWindows<SettingsWindow>().size(), 1);
     }
 
@@ -637,16 +641,17 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(!Control<QMenu>(w, "aboutContextMenu")->isVisible());
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
-                                Control<QPushButton>(w, "btnAbout")->mapToGlobal(QPoint(10, 10)));
-        QApplication::sendEvent(Control<QPushButton>(w, "btnAbout"), &click);
+        QContextMenuEvent click(
+            QContextMenuEvent::Mouse, QPoint(10, 10),
+            Control<QPushButton>(w, "aboutButton")->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(Control<QPushButton>(w, "aboutButton"), &click);
         QTRY_VERIFY(Control<QMenu>(w, "aboutContextMenu")->isVisible());
         Control<QMenu>(w, "aboutContextMenu")->close();
     }
 
     void developerAidsShowTheirTagOrCaption() {
         MainWindow w(m_settings, {.developerMode = true});
-        QMenu* colours = Control<QToolButton>(w, "bvbMenue")->menu();
+        QMenu* colours = Control<QToolButton>(w, "developerMenuButton")->menu();
         QVERIFY(colours);
         QStringList captions;
         for (QAction* action : colours->actions()) {
@@ -674,7 +679,8 @@ private slots:
         QCOMPARE(items, (QStringList{"Test 1", "Test 2", "Test 3", "-", "SubMenu", "-"}));
         QCOMPARE(m_dialogs->messages, (QStringList{"Test 1", "Test 2", "Test 3", "SubMenu Test 1",
                                                    "SubMenu Test 2", "SubMenu Test 3"}));
-        QCOMPARE(Control<QPushButton>(w, "btnAbout")->contextMenuPolicy(), Qt::CustomContextMenu);
+        QCOMPARE(Control<QPushButton>(w, "aboutButton")->contextMenuPolicy(),
+                 Qt::CustomContextMenu);
     }
 
 private:

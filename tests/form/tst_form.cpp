@@ -76,11 +76,12 @@ void FormTest::clearedForm() {
 }
 
 void FormTest::fieldTable() {
-    // Every control named once.
+    // Every field named once, in camelCase.
     QSet<QString> names;
     for (const form::FieldRule& rule : form::FieldTable()) {
-        const QString name = QLatin1String(rule.control);
-        QVERIFY2(!names.contains(name), rule.control);
+        const QString name = QLatin1String(rule.name);
+        QVERIFY2(!names.contains(name), rule.name);
+        QVERIFY2(!name.isEmpty() && name.front().isLower(), rule.name);
         names.insert(name);
     }
     // 21 entries refuse a typed semicolon; the names, species, remark and place take it.
@@ -365,20 +366,20 @@ void FormTest::trimming() {
     form.setParentsMarkingNotPossible(false);
     for (const form::FieldRule& rule : form::FieldTable()) {
         if (rule.entry == form::Entry::OneLine) {
-            form.setText(rule.field, QStringLiteral(" \t%1 ").arg(QLatin1String(rule.control)));
+            form.setText(rule.field, QStringLiteral(" \t%1 ").arg(QLatin1String(rule.name)));
         }
     }
     const CertificateRecord record = form.Record();
-    QCOMPARE(record.NewOwner.Name.text(), QStringLiteral("txtAName"));
-    QCOMPARE(record.Species, QStringLiteral("txtSpecies"));
-    QCOMPARE(record.DocumentNumber, QStringLiteral("txtCertificateNo"));
-    QCOMPARE(record.CertificateNo, QStringLiteral("txtCertificateNo"));
-    QCOMPARE(record.MarkingIndividualNo, QStringLiteral("txtIndividualNo"));
-    QCOMPARE(record.ParentFemaleMarking, QStringLiteral("txtStockbookFemaleMarking"));
-    QCOMPARE(record.DateOfAcquisition, QStringLiteral("txtDateOfAquisition"));
-    QCOMPARE(record.OldStockPreviousOwnerAddress, QStringLiteral("txtAltbestandFremdAdresse"));
-    QCOMPARE(record.Remark, QStringLiteral("txtRemark"));
-    QCOMPARE(record.CertificateDate, QStringLiteral("txtDate"));
+    QCOMPARE(record.NewOwner.Name.text(), QStringLiteral("newOwnerName"));
+    QCOMPARE(record.Species, QStringLiteral("species"));
+    QCOMPARE(record.DocumentNumber, QStringLiteral("certificateNo"));
+    QCOMPARE(record.CertificateNo, QStringLiteral("certificateNo"));
+    QCOMPARE(record.MarkingIndividualNo, QStringLiteral("individualNo"));
+    QCOMPARE(record.ParentFemaleMarking, QStringLiteral("parentFemaleMarking"));
+    QCOMPARE(record.DateOfAcquisition, QStringLiteral("dateOfAcquisition"));
+    QCOMPARE(record.OldStockPreviousOwnerAddress, QStringLiteral("oldStockPreviousOwnerAddress"));
+    QCOMPARE(record.Remark, QStringLiteral("remark"));
+    QCOMPARE(record.CertificateDate, QStringLiteral("date"));
 }
 
 void FormTest::roundTrip() {

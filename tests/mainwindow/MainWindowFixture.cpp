@@ -19,7 +19,7 @@ QString Flags(const MainWindow& window, const QWidget* control) {
 QStringList FormState(const MainWindow& window) {
     QStringList lines;
     for (const QLineEdit* field : window.ContentArea()->findChildren<QLineEdit*>()) {
-        if (field->objectName().startsWith(QLatin1String("txt"))) {
+        if (field->objectName().endsWith(QLatin1String("Edit"))) {
             lines << field->objectName() + QStringLiteral(" text=") + field->text() +
                          Flags(window, field);
         }
@@ -40,12 +40,13 @@ QStringList FormState(const MainWindow& window) {
         lines << group->objectName() + QStringLiteral(" index=") +
                      QString::number(group->selectedIndex()) + Flags(window, group);
     }
-    for (const char* name : {"lblMales", "lblFemales", "lblUnkownSex", "lblSexDisplayed"}) {
+    for (const char* name :
+         {"malesCount", "femalesCount", "unknownSexCount", "quantityCodeLabel"}) {
         lines << QLatin1String(name) + QStringLiteral(" text=") +
                      window.findChild<QLabel*>(QLatin1String(name))->text();
     }
-    for (const char* name : {"recOwnBreed", "recOtherBreed", "recImport", "recBeforeProtected",
-                             "recMenue", "btnSetDate"}) {
+    for (const char* name : {"ownBreedingPanel", "otherBreederPanel", "importPanel",
+                             "oldStockPanel", "menuPanel", "todayButton"}) {
         const auto* control = window.findChild<QWidget*>(QLatin1String(name));
         lines << QLatin1String(name) + Flags(window, control);
     }

@@ -119,7 +119,7 @@ private slots:
     void loadInitialRecordOverFilledForm();
     void loadCountsOutOfRange_data();
     void loadCountsOutOfRange();
-    void loadMovesFocusToMenueButton();
+    void loadMovesFocusToMenuButton();
     void roundTrip_data();
     void roundTrip();
 

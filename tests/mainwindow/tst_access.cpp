@@ -46,12 +46,12 @@ void MainWindowTest::everyTabStopHasAName() {
     QFETCH(bool, admin);
     QFETCH(int, origin);
     MainWindow window(m_settings, {admin});
-    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(origin);
+    Control<QComboBox>(window, "originCombo")->setCurrentIndex(origin);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    Control<QLineEdit>(window, "txtAName")->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "txtAName"));
+    Control<QLineEdit>(window, "newOwnerNameEdit")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "newOwnerNameEdit"));
 
     QList<QWidget*> stops;
     QStringList names;
@@ -67,7 +67,7 @@ void MainWindowTest::everyTabStopHasAName() {
         QTest::keyClick(at, Qt::Key_Tab);
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
-    QCOMPARE(stops.constFirst(), Control<QLineEdit>(window, "txtAName"));
+    QCOMPARE(stops.constFirst(), Control<QLineEdit>(window, "newOwnerNameEdit"));
     QVERIFY2(stops.size() >= 30, qPrintable(QString::number(stops.size())));
     // Two places that sound alike cannot be told apart.
     QStringList distinct = names;
@@ -78,31 +78,31 @@ void MainWindowTest::everyTabStopHasAName() {
 void MainWindowTest::controlNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("more males") << "btnUpMale"
+    QTest::newRow("more males") << "moreMalesButton"
                                 << "more males";
-    QTest::newRow("fewer males") << "btnDownMale"
+    QTest::newRow("fewer males") << "fewerMalesButton"
                                  << "fewer males";
-    QTest::newRow("more females") << "btnUpFemale"
+    QTest::newRow("more females") << "moreFemalesButton"
                                   << "more females";
-    QTest::newRow("fewer females") << "btnDownFemale"
+    QTest::newRow("fewer females") << "fewerFemalesButton"
                                    << "fewer females";
-    QTest::newRow("more unknown") << "btnUpUnkown"
+    QTest::newRow("more unknown") << "moreUnknownSexButton"
                                   << "more of unknown sex";
-    QTest::newRow("fewer unknown") << "btnDownUnkown"
+    QTest::newRow("fewer unknown") << "fewerUnknownSexButton"
                                    << "fewer of unknown sex";
-    QTest::newRow("new owner") << "txtAName"
+    QTest::newRow("new owner") << "newOwnerNameEdit"
                                << "Name of the new owner";
-    QTest::newRow("previous owner") << "txtBName"
+    QTest::newRow("previous owner") << "previousOwnerNameEdit"
                                     << "Name of the previous owner";
-    QTest::newRow("check box") << "chbMarkingNotPossibleParents"
+    QTest::newRow("check box") << "parentsMarkingNotPossibleCheck"
                                << "Marking of the parents not possible";
-    QTest::newRow("male parent's book") << "txtStockbookMaleNo"
+    QTest::newRow("male parent's book") << "parentMaleStockbookNoEdit"
                                         << "Stockbook No of the male parent";
-    QTest::newRow("origin") << "cmbHerkunft"
+    QTest::newRow("origin") << "originCombo"
                             << "Origin of the animals";
-    QTest::newRow("marking method") << "pumMarking"
+    QTest::newRow("marking method") << "markingMethodCombo"
                                     << "Marking method";
-    QTest::newRow("button text") << "btnCreatePDF"
+    QTest::newRow("button text") << "createPdfButton"
                                  << "Create PDF";
 }
 
@@ -139,24 +139,24 @@ void MainWindowTest::labelsNameTheirFields() {
         }
     }
     QCOMPARE(withBuddy, 27);
-    QCOMPARE(Control<QLabel>(window, QStringLiteral("Label42"))->buddy(),
-             Control<QCheckBox>(window, "chbMarkingNotPossibleParents"));
+    QCOMPARE(Control<QLabel>(window, QStringLiteral("parentsMarkingNotPossibleLabel"))->buddy(),
+             Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck"));
 }
 
 void MainWindowTest::wheelNeedsTheFocus_data() {
     QTest::addColumn<QString>("popup");
     QTest::addColumn<int>("origin"); // the origin that shows the pop-up
-    QTest::newRow("origin") << "cmbHerkunft" << 0;
-    QTest::newRow("marking method") << "pumMarking" << 0;
-    QTest::newRow("import source") << "cmbImportHerkunft" << 2;
-    QTest::newRow("source before protection") << "cmbAltbestandHerkunft" << 3;
+    QTest::newRow("origin") << "originCombo" << 0;
+    QTest::newRow("marking method") << "markingMethodCombo" << 0;
+    QTest::newRow("import source") << "importSourceCombo" << 2;
+    QTest::newRow("source before protection") << "oldStockSourceCombo" << 3;
 }
 
 void MainWindowTest::wheelNeedsTheFocus() {
     QFETCH(QString, popup);
     QFETCH(int, origin);
     MainWindow window(m_settings);
-    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(origin);
+    Control<QComboBox>(window, "originCombo")->setCurrentIndex(origin);
     auto* box = Control<QComboBox>(window, popup);
     QVERIFY(box);
     window.show();
@@ -167,12 +167,12 @@ void MainWindowTest::wheelNeedsTheFocus() {
 
     // Without the focus the wheel passes by: nothing changes, and the wheel
     // does not take the focus either.
-    Control<QLineEdit>(window, "txtAName")->setFocus();
-    QTRY_VERIFY(Control<QLineEdit>(window, "txtAName")->hasFocus());
+    Control<QLineEdit>(window, "newOwnerNameEdit")->setFocus();
+    QTRY_VERIFY(Control<QLineEdit>(window, "newOwnerNameEdit")->hasFocus());
     QVERIFY(!TurnWheel(box));
     QCOMPARE(box->currentIndex(), before);
     QVERIFY(window.RecordFromControls() == record);
-    QVERIFY(Control<QLineEdit>(window, "txtAName")->hasFocus());
+    QVERIFY(Control<QLineEdit>(window, "newOwnerNameEdit")->hasFocus());
     QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
 
     // With the focus it chooses the next row.

@@ -37,11 +37,11 @@ namespace {
 const QDateTime March7(QDate(2026, 3, 7), QTime(10, 0, 0));
 
 QString Date(const MainWindow& window) {
-    return Control<QLineEdit>(window, QStringLiteral("txtDate"))->text();
+    return Control<QLineEdit>(window, QStringLiteral("dateEdit"))->text();
 }
 
 QString OwnerName(const MainWindow& window) {
-    return Control<QLineEdit>(window, QStringLiteral("txtAName"))->text();
+    return Control<QLineEdit>(window, QStringLiteral("newOwnerNameEdit"))->text();
 }
 
 void ShowAndFocus(MainWindow& window) {
@@ -91,13 +91,13 @@ void MainWindowTest::dateIsTodayForANewForm() {
     // "Load Template" keeps the date of the file chosen.
     clock.set(March7.addDays(1));
     dialogs.openAnswers = {WriteTemplate(home.documents(), "bert.tslx", "Bert")};
-    Control<QPushButton>(window, "btnLoadTemplate")->click();
+    Control<QPushButton>(window, "loadTemplateButton")->click();
     QCOMPARE(OwnerName(window), QStringLiteral("Bert"));
     QCOMPARE(Date(window), QStringLiteral("16.06.2024"));
 
     // "Clear Fields": today again.
     dialogs.confirmAnswers = {true};
-    Control<QPushButton>(window, "btnClearFields")->click();
+    Control<QPushButton>(window, "clearFieldsButton")->click();
     QCOMPARE(OwnerName(window), QString());
     QCOMPARE(Date(window), QStringLiteral("08.03.2026"));
 
@@ -140,13 +140,13 @@ void MainWindowTest::createPdfAsksWithoutOwnerOrSpecies() {
     FixedClock clock(March7);
     m_settings = app::Opening();
     MainWindow window(m_settings);
-    Control<QLineEdit>(window, "txtAName")->setText(owner);
-    Control<QLineEdit>(window, "txtSpecies")->setText(species);
+    Control<QLineEdit>(window, "newOwnerNameEdit")->setText(owner);
+    Control<QLineEdit>(window, "speciesEdit")->setText(species);
     dialogs.confirmAnswers = {yes};
     const QString target = QDir(home.desktop()).filePath("certificate.pdf");
     dialogs.saveAnswers = {target};
 
-    Control<QPushButton>(window, "btnCreatePDF")->click();
+    Control<QPushButton>(window, "createPdfButton")->click();
 
     QCOMPARE(dialogs.confirmRequests.size(), size_t(question.isEmpty() ? 0 : 1));
     if (!question.isEmpty()) {
@@ -157,7 +157,7 @@ void MainWindowTest::createPdfAsksWithoutOwnerOrSpecies() {
 
     // The draft never asks.
     dialogs.confirmRequests.clear();
-    Control<QPushButton>(window, "btnCreatePDFpreview")->click();
+    Control<QPushButton>(window, "previewPdfButton")->click();
     QVERIFY(dialogs.confirmRequests.empty());
 }
 
@@ -190,11 +190,11 @@ void MainWindowTest::fifthAddressLineIsRefused() {
     QFETCH(bool, noted);
     MainWindow window(m_settings);
     ShowAndFocus(window);
-    auto* area = Control<QPlainTextEdit>(window, "txtAAddress");
+    auto* area = Control<QPlainTextEdit>(window, "newOwnerAddressEdit");
     area->setPlainText(before);
     area->setFocus();
     area->moveCursor(QTextCursor::End);
-    auto* note = Control<QLabel>(window, "txtAAddressNote");
+    auto* note = Control<QLabel>(window, "newOwnerAddressNote");
     QVERIFY(note);
     QVERIFY(!note->isVisible());
 
@@ -219,13 +219,13 @@ void MainWindowTest::fifthAddressLineIsRefused() {
 void MainWindowTest::pastedAddressKeepsFourLinesWithANote() {
     MainWindow window(m_settings);
     ShowAndFocus(window);
-    auto* area = Control<QPlainTextEdit>(window, "txtBAddress");
+    auto* area = Control<QPlainTextEdit>(window, "previousOwnerAddressEdit");
     area->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("1\n2\n3\n4\n5\n6"));
     QTest::keySequence(area, QKeySequence::Paste);
     QCOMPARE(area->toPlainText(), QStringLiteral("1\n2\n3\n4\n"));
-    QVERIFY(Control<QLabel>(window, "txtBAddressNote")->isVisible());
-    QVERIFY(!Control<QLabel>(window, "txtAAddressNote")->isVisible());
+    QVERIFY(Control<QLabel>(window, "previousOwnerAddressNote")->isVisible());
+    QVERIFY(!Control<QLabel>(window, "newOwnerAddressNote")->isVisible());
 }
 
 void MainWindowTest::unsavedFormAsksFirst_data() {
@@ -264,14 +264,14 @@ void MainWindowTest::unsavedFormAsksFirst() {
 
     auto run = [&] {
         if (path == QLatin1String("Close button")) {
-            Control<QPushButton>(window, "btnClose")->click();
+            Control<QPushButton>(window, "closeButton")->click();
         } else if (path == QLatin1String("Quit item")) {
-            window.menuBar()->findChild<QAction*>("mnbQuit")->trigger();
+            window.menuBar()->findChild<QAction*>("quitAction")->trigger();
         } else if (path == QLatin1String("close box")) {
             window.close();
         } else if (path == QLatin1String("Load Template")) {
             dialogs.openAnswers.push_back(other);
-            Control<QPushButton>(window, "btnLoadTemplate")->click();
+            Control<QPushButton>(window, "loadTemplateButton")->click();
         } else if (path == QLatin1String("Load into Form")) {
             RegisterWindow* list = RegisterWindow::ShowRegister(&window);
             list->LoadIntoForm();
@@ -295,7 +295,7 @@ void MainWindowTest::unsavedFormAsksFirst() {
     }
 
     // Typed data: asked first.
-    Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Typed Name"));
+    Control<QLineEdit>(window, "newOwnerNameEdit")->setText(QStringLiteral("Typed Name"));
     QVERIFY(window.FormChanged());
     dialogs.saveChangesAnswers = {choice};
     const QString saved = home.file("typed.tslx");
@@ -325,9 +325,9 @@ void MainWindowTest::cancelledSaveKeepsTheForm() {
     m_settings = app::Opening();
     MainWindow window(m_settings);
     QSignalSpy quit(&window, &MainWindow::QuitRequested);
-    Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Typed Name"));
+    Control<QLineEdit>(window, "newOwnerNameEdit")->setText(QStringLiteral("Typed Name"));
     dialogs.saveChangesAnswers = {platform::SaveChoice::Save};
-    Control<QPushButton>(window, "btnClose")->click();
+    Control<QPushButton>(window, "closeButton")->click();
     QCOMPARE(dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(quit.size(), 0);
     QCOMPARE(OwnerName(window), QStringLiteral("Typed Name"));
@@ -343,7 +343,7 @@ void MainWindowTest::formKeptAtTerminationIsOffered() {
         MainWindow window(m_settings);
         window.KeepFormForRecovery(); // unchanged: nothing kept
         QVERIFY(!QFileInfo::exists(kept));
-        Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Half Typed"));
+        Control<QLineEdit>(window, "newOwnerNameEdit")->setText(QStringLiteral("Half Typed"));
         window.KeepFormForRecovery();
         QVERIFY(QFileInfo::exists(kept));
     }
@@ -360,7 +360,7 @@ void MainWindowTest::formKeptAtTerminationIsOffered() {
     // Restored: the typed form is back and still counts as changed.
     {
         MainWindow window(m_settings);
-        Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Half Typed"));
+        Control<QLineEdit>(window, "newOwnerNameEdit")->setText(QStringLiteral("Half Typed"));
         window.KeepFormForRecovery();
     }
     dialogs.confirmAnswers = {true};
@@ -393,13 +393,15 @@ void MainWindowTest::developerMode() {
     QCOMPARE(options.developerMode, developer);
 
     MainWindow window(m_settings, options);
-    const QWidget* panel = Control<QWidget>(window, "recMenue");
-    QCOMPARE(Control<QPushButton>(window, "btnTestWerte")->isVisibleTo(panel), developer);
-    QCOMPARE(Control<QPushButton>(window, "btnTest")->isVisibleTo(window.ContentArea()), developer);
-    QCOMPARE(Control<QPushButton>(window, "btnAbout")->contextMenuPolicy(),
+    const QWidget* panel = Control<QWidget>(window, "menuPanel");
+    QCOMPARE(Control<QPushButton>(window, "testValuesButton")->isVisibleTo(panel), developer);
+    QCOMPARE(Control<QPushButton>(window, "developerTestButton")->isVisibleTo(window.ContentArea()),
+             developer);
+    QCOMPARE(Control<QPushButton>(window, "aboutButton")->contextMenuPolicy(),
              developer ? Qt::CustomContextMenu : Qt::NoContextMenu);
     // The panel's other buttons close up, in their order, and every one can be used.
-    const QStringList names{"btnClearFields", "btnSetting", "btnSaveAsDefault", "btnSaveTemplate"};
+    const QStringList names{"clearFieldsButton", "settingsButton", "saveAsDefaultButton",
+                            "saveTemplateButton"};
     int top = developer ? 44 : 7;
     for (const QString& name : names) {
         auto* button = Control<QPushButton>(window, name);
@@ -414,13 +416,13 @@ void MainWindowTest::menuPanelFromTheKeyboard() {
     ScriptedDialogs dialogs;
     MainWindow window(m_settings);
     ShowAndFocus(window);
-    auto* menu = Control<QPushButton>(window, "btnMenue");
-    auto* panel = Control<QWidget>(window, "recMenue");
-    auto* timer = window.findChild<QTimer*>("TimerMenue");
+    auto* menu = Control<QPushButton>(window, "menuButton");
+    auto* panel = Control<QWidget>(window, "menuPanel");
+    auto* timer = window.findChild<QTimer*>("menuPanelTimer");
     menu->setFocus();
     QTest::keyClick(menu, Qt::Key_Space);
     QVERIFY(panel->isVisible());
-    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(window, "btnClearFields"));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(window, "clearFieldsButton"));
 
     // The timer finds the focus in the panel and leaves it open.
     QVERIFY(timer->isActive());
@@ -429,7 +431,7 @@ void MainWindowTest::menuPanelFromTheKeyboard() {
 
     // Tab walks through its buttons.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(window, "btnSetting"));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(window, "settingsButton"));
 
     // Escape closes it and gives the focus back to "Menu".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -439,7 +441,7 @@ void MainWindowTest::menuPanelFromTheKeyboard() {
     // Leaving it with the focus closes it.
     QTest::keyClick(menu, Qt::Key_Space);
     QVERIFY(panel->isVisible());
-    Control<QWidget>(window, "txtPlace")->setFocus();
+    Control<QWidget>(window, "placeEdit")->setFocus();
     QTRY_VERIFY(!panel->isVisible());
 }
 
@@ -456,8 +458,8 @@ void MainWindowTest::keysReachTheCommands() {
     QCOMPARE(opened.files.size(), 1);
     QVERIFY(opened.files.front().startsWith(m_settings.context.tempFolder));
 
-    Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("Anna"));
-    Control<QLineEdit>(window, "txtSpecies")->setText(QStringLiteral("Pogona vitticeps"));
+    Control<QLineEdit>(window, "newOwnerNameEdit")->setText(QStringLiteral("Anna"));
+    Control<QLineEdit>(window, "speciesEdit")->setText(QStringLiteral("Pogona vitticeps"));
     dialogs.saveAnswers = {home.file("final.pdf")};
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     QVERIFY(QFileInfo::exists(home.file("final.pdf")));

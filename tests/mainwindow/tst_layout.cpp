@@ -23,7 +23,7 @@ namespace {
 QList<Rectangle*> StackedPanels(const MainWindow& window) {
     QList<Rectangle*> panels =
         window.ContentArea()->findChildren<Rectangle*>(QString(), Qt::FindDirectChildrenOnly);
-    panels.removeAll(Control<Rectangle>(window, "recMenue"));
+    panels.removeAll(Control<Rectangle>(window, "menuPanel"));
     return panels;
 }
 } // namespace
@@ -32,24 +32,24 @@ void MainWindowTest::panelGeometry_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("recNewOwner") << "recNewOwner" << QRect(5, 5, 348, 145);
-    QTest::newRow("recOldOwner") << "recOldOwner" << QRect(357, 5, 348, 145);
-    QTest::newRow("recScientificName") << "recScientificName" << QRect(5, 155, 700, 70);
-    QTest::newRow("recQuantity") << "recQuantity" << QRect(5, 230, 300, 40);
-    QTest::newRow("recSexMale") << "recSexMale" << QRect(310, 230, 120, 40);
-    QTest::newRow("recSexFemale") << "recSexFemale" << QRect(435, 230, 132, 40);
-    QTest::newRow("recSexUnkown") << "recSexUnkown" << QRect(572, 230, 130, 40);
-    QTest::newRow("recAge") << "recAge" << QRect(5, 275, 300, 170);
-    QTest::newRow("recMarking") << "recMarking" << QRect(310, 275, 395, 170);
-    QTest::newRow("cmbHerkunft") << "cmbHerkunft" << QRect(5, 450, 500, 25);
-    QTest::newRow("recOwnBreed") << "recOwnBreed" << QRect(5, 480, 700, 100);
-    QTest::newRow("recOtherBreed") << "recOtherBreed" << QRect(5, 480, 700, 100);
-    QTest::newRow("recImport") << "recImport" << QRect(5, 480, 700, 100);
-    QTest::newRow("recBeforeProtected") << "recBeforeProtected" << QRect(5, 480, 700, 100);
-    QTest::newRow("recRemark") << "recRemark" << QRect(5, 585, 700, 40);
-    QTest::newRow("recPladAndDate") << "recPladAndDate" << QRect(5, 630, 700, 35);
-    QTest::newRow("recButton") << "recButton" << QRect(5, 670, 700, 36);
-    QTest::newRow("btnMenue in the window") << "btnMenue" << QRect(109, 675, 90, 25);
+    QTest::newRow("newOwnerPanel") << "newOwnerPanel" << QRect(5, 5, 348, 145);
+    QTest::newRow("previousOwnerPanel") << "previousOwnerPanel" << QRect(357, 5, 348, 145);
+    QTest::newRow("speciesPanel") << "speciesPanel" << QRect(5, 155, 700, 70);
+    QTest::newRow("quantityPanel") << "quantityPanel" << QRect(5, 230, 300, 40);
+    QTest::newRow("malesPanel") << "malesPanel" << QRect(310, 230, 120, 40);
+    QTest::newRow("femalesPanel") << "femalesPanel" << QRect(435, 230, 132, 40);
+    QTest::newRow("unknownSexPanel") << "unknownSexPanel" << QRect(572, 230, 130, 40);
+    QTest::newRow("detailsPanel") << "detailsPanel" << QRect(5, 275, 300, 170);
+    QTest::newRow("markingPanel") << "markingPanel" << QRect(310, 275, 395, 170);
+    QTest::newRow("originCombo") << "originCombo" << QRect(5, 450, 500, 25);
+    QTest::newRow("ownBreedingPanel") << "ownBreedingPanel" << QRect(5, 480, 700, 100);
+    QTest::newRow("otherBreederPanel") << "otherBreederPanel" << QRect(5, 480, 700, 100);
+    QTest::newRow("importPanel") << "importPanel" << QRect(5, 480, 700, 100);
+    QTest::newRow("oldStockPanel") << "oldStockPanel" << QRect(5, 480, 700, 100);
+    QTest::newRow("remarkPanel") << "remarkPanel" << QRect(5, 585, 700, 40);
+    QTest::newRow("placeAndDatePanel") << "placeAndDatePanel" << QRect(5, 630, 700, 35);
+    QTest::newRow("commandPanel") << "commandPanel" << QRect(5, 670, 700, 36);
+    QTest::newRow("menu button in the window") << "menuButton" << QRect(109, 675, 90, 25);
 }
 
 void MainWindowTest::panelGeometry() {
@@ -108,31 +108,31 @@ void MainWindowTest::panelsKeepRightMargin() {
         QVERIFY2(panel->x() >= 5 && panel->x() + panel->width() <= 705,
                  qPrintable(panel->objectName()));
     }
-    QVERIFY(Control<QComboBox>(window, "cmbHerkunft")->x() +
-                Control<QComboBox>(window, "cmbHerkunft")->width() <=
+    QVERIFY(Control<QComboBox>(window, "originCombo")->x() +
+                Control<QComboBox>(window, "originCombo")->width() <=
             705);
 }
 
 void MainWindowTest::originGroupsShareOneRectangle() {
     MainWindow window(m_settings);
-    const QRect shared = Control<Rectangle>(window, "recOwnBreed")->geometry();
-    QCOMPARE(Control<Rectangle>(window, "recOtherBreed")->geometry(), shared);
-    QCOMPARE(Control<Rectangle>(window, "recImport")->geometry(), shared);
-    QCOMPARE(Control<Rectangle>(window, "recBeforeProtected")->geometry(), shared);
+    const QRect shared = Control<Rectangle>(window, "ownBreedingPanel")->geometry();
+    QCOMPARE(Control<Rectangle>(window, "otherBreederPanel")->geometry(), shared);
+    QCOMPARE(Control<Rectangle>(window, "importPanel")->geometry(), shared);
+    QCOMPARE(Control<Rectangle>(window, "oldStockPanel")->geometry(), shared);
 
     // The layout does not depend on the origin chosen; run again, it hides
     // the three other groups and leaves the own-breed group as it was.
-    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(3);
+    Control<QComboBox>(window, "originCombo")->setCurrentIndex(3);
     window.ResizeWindow();
-    QCOMPARE(Control<Rectangle>(window, "recBeforeProtected")->geometry(), shared);
+    QCOMPARE(Control<Rectangle>(window, "oldStockPanel")->geometry(), shared);
     QCOMPARE(window.ContentArea()->size(), QSize(710, 711));
-    QVERIFY(Control<Rectangle>(window, "recBeforeProtected")->isHidden());
-    QVERIFY(Control<Rectangle>(window, "recOwnBreed")->isHidden());
-    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(0);
-    Control<Rectangle>(window, "recImport")->show();
+    QVERIFY(Control<Rectangle>(window, "oldStockPanel")->isHidden());
+    QVERIFY(Control<Rectangle>(window, "ownBreedingPanel")->isHidden());
+    Control<QComboBox>(window, "originCombo")->setCurrentIndex(0);
+    Control<Rectangle>(window, "importPanel")->show();
     window.ResizeWindow();
-    QVERIFY(Control<Rectangle>(window, "recImport")->isHidden());
-    QVERIFY(!Control<Rectangle>(window, "recOwnBreed")->isHidden());
+    QVERIFY(Control<Rectangle>(window, "importPanel")->isHidden());
+    QVERIFY(!Control<Rectangle>(window, "ownBreedingPanel")->isHidden());
 }
 
 void MainWindowTest::controlsLieInsideTheirPanels() {
@@ -185,10 +185,12 @@ void MainWindowTest::developerControls() {
     QFETCH(bool, admin);
 
     MainWindow window(m_settings, {admin});
-    QCOMPARE(Control<QPushButton>(window, "btnTest")->isVisibleTo(window.ContentArea()), admin);
-    QCOMPARE(Control<QToolButton>(window, "bvbMenue")->isVisibleTo(window.ContentArea()), admin);
+    QCOMPARE(Control<QPushButton>(window, "developerTestButton")->isVisibleTo(window.ContentArea()),
+             admin);
+    QCOMPARE(Control<QToolButton>(window, "developerMenuButton")->isVisibleTo(window.ContentArea()),
+             admin);
     // Settings holds what a keeper sets: enabled for everyone.
-    QVERIFY(Control<QPushButton>(window, "btnSetting")->isEnabled());
+    QVERIFY(Control<QPushButton>(window, "settingsButton")->isEnabled());
 }
 
 void MainWindowTest::fonts_data() {
@@ -197,21 +199,21 @@ void MainWindowTest::fonts_data() {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
 
-    QTest::newRow("label") << "Label1" << 14 << false << false;
-    QTest::newRow("count") << "lblMales" << 14 << true << false;
-    QTest::newRow("quantity code") << "lblSexDisplayed" << 14 << false << false;
-    QTest::newRow("check box") << "chbMarkingNotPossibleParents" << 14 << false << false;
-    QTest::newRow("radio group") << "rgbEigenerAltbesitz" << 14 << false << false;
-    QTest::newRow("name") << "txtAName" << 14 << false << false;
-    QTest::newRow("species") << "txtSpecies" << 14 << false << true;
-    QTest::newRow("address") << "txtAAddress" << 14 << false << false;
-    QTest::newRow("origin list") << "cmbHerkunft" << 14 << false << false;
-    QTest::newRow("source list") << "cmbImportHerkunft" << 14 << false << false;
-    QTest::newRow("command") << "btnCreatePDF" << 14 << false << false;
-    QTest::newRow("menu button") << "btnSaveTemplate" << 14 << false << false;
-    QTest::newRow("counter button") << "btnUpMale" << 0 << false << false;
-    QTest::newRow("marking list") << "pumMarking" << 0 << false << false;
-    QTest::newRow("bevel button") << "bvbMenue" << 0 << false << false;
+    QTest::newRow("label") << "newOwnerHeadingLabel" << 14 << false << false;
+    QTest::newRow("count") << "malesCount" << 14 << true << false;
+    QTest::newRow("quantity code") << "quantityCodeLabel" << 14 << false << false;
+    QTest::newRow("check box") << "parentsMarkingNotPossibleCheck" << 14 << false << false;
+    QTest::newRow("radio group") << "oldStockOwnerChoice" << 14 << false << false;
+    QTest::newRow("name") << "newOwnerNameEdit" << 14 << false << false;
+    QTest::newRow("species") << "speciesEdit" << 14 << false << true;
+    QTest::newRow("address") << "newOwnerAddressEdit" << 14 << false << false;
+    QTest::newRow("origin list") << "originCombo" << 14 << false << false;
+    QTest::newRow("source list") << "importSourceCombo" << 14 << false << false;
+    QTest::newRow("command") << "createPdfButton" << 14 << false << false;
+    QTest::newRow("menu button") << "saveTemplateButton" << 14 << false << false;
+    QTest::newRow("counter button") << "moreMalesButton" << 0 << false << false;
+    QTest::newRow("marking list") << "markingMethodCombo" << 0 << false << false;
+    QTest::newRow("bevel button") << "developerMenuButton" << 0 << false << false;
 }
 
 void MainWindowTest::fonts() {
@@ -236,14 +238,14 @@ void MainWindowTest::alignment_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("horizontal");
 
-    QTest::newRow("males:") << "Label13" << int(Qt::AlignRight);
-    QTest::newRow("males") << "lblMales" << int(Qt::AlignRight);
-    QTest::newRow("females:") << "Label14" << int(Qt::AlignRight);
-    QTest::newRow("females") << "lblFemales" << int(Qt::AlignRight);
-    QTest::newRow("unknown:") << "Label12" << int(Qt::AlignRight);
-    QTest::newRow("unknown") << "lblUnkownSex" << int(Qt::AlignRight);
-    QTest::newRow("quantity code") << "lblSexDisplayed" << int(Qt::AlignLeft);
-    QTest::newRow("Individual No") << "Label53" << int(Qt::AlignLeft);
+    QTest::newRow("males:") << "malesLabel" << int(Qt::AlignRight);
+    QTest::newRow("males") << "malesCount" << int(Qt::AlignRight);
+    QTest::newRow("females:") << "femalesLabel" << int(Qt::AlignRight);
+    QTest::newRow("females") << "femalesCount" << int(Qt::AlignRight);
+    QTest::newRow("unknown:") << "unknownSexLabel" << int(Qt::AlignRight);
+    QTest::newRow("unknown") << "unknownSexCount" << int(Qt::AlignRight);
+    QTest::newRow("quantity code") << "quantityCodeLabel" << int(Qt::AlignLeft);
+    QTest::newRow("Individual No") << "individualNoLabel" << int(Qt::AlignLeft);
 }
 
 void MainWindowTest::alignment() {
@@ -258,13 +260,13 @@ void MainWindowTest::alignment() {
 
 void MainWindowTest::originRowsFitTheirList() {
     MainWindow window(m_settings);
-    const QFontMetrics metrics(Control<QComboBox>(window, "cmbHerkunft")->font());
-    for (int row = 0; row < Control<QComboBox>(window, "cmbHerkunft")->count(); ++row) {
+    const QFontMetrics metrics(Control<QComboBox>(window, "originCombo")->font());
+    for (int row = 0; row < Control<QComboBox>(window, "originCombo")->count(); ++row) {
         // Room is left for the arrow and the frame.
         QVERIFY2(
-            metrics.horizontalAdvance(Control<QComboBox>(window, "cmbHerkunft")->itemText(row)) <=
-                Control<QComboBox>(window, "cmbHerkunft")->width() - 40,
-            qPrintable(Control<QComboBox>(window, "cmbHerkunft")->itemText(row)));
+            metrics.horizontalAdvance(Control<QComboBox>(window, "originCombo")->itemText(row)) <=
+                Control<QComboBox>(window, "originCombo")->width() - 40,
+            qPrintable(Control<QComboBox>(window, "originCombo")->itemText(row)));
     }
 }
 
@@ -274,11 +276,11 @@ void MainWindowTest::colours() {
         QCOMPARE(panel->borderColour(), PanelBorderColour);
         QCOMPARE(panel->fillColour(), PanelBackgroundColour);
     }
-    QCOMPARE(Control<Rectangle>(window, "recMenue")->borderColour(), MenuBorderColour);
-    QCOMPARE(Control<Rectangle>(window, "recMenue")->fillColour(), MenuBackgroundColour);
-    QCOMPARE(Control<QPushButton>(window, "btnCreatePDF")->cursor().shape(),
+    QCOMPARE(Control<Rectangle>(window, "menuPanel")->borderColour(), MenuBorderColour);
+    QCOMPARE(Control<Rectangle>(window, "menuPanel")->fillColour(), MenuBackgroundColour);
+    QCOMPARE(Control<QPushButton>(window, "createPdfButton")->cursor().shape(),
              Qt::PointingHandCursor);
-    QCOMPARE(Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->cursor().shape(),
+    QCOMPARE(Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck")->cursor().shape(),
              Qt::PointingHandCursor);
 
     // What is drawn: window background, panel border and fill, a white field.
@@ -286,13 +288,14 @@ void MainWindowTest::colours() {
     QCOMPARE(image.pixelColor(2, 2), QColor(0xBE, 0xDC, 0x96));
     QCOMPARE(image.pixelColor(5, 40), QColor(0x5A, 0x8C, 0x28));
     QCOMPARE(image.pixelColor(8, 8), QColor(0xAA, 0xDC, 0x78));
-    const QPoint inName = Control<QLineEdit>(window, "txtAName")->geometry().center() +
-                          Control<Rectangle>(window, "recNewOwner")->pos();
+    const QPoint inName = Control<QLineEdit>(window, "newOwnerNameEdit")->geometry().center() +
+                          Control<Rectangle>(window, "newOwnerPanel")->pos();
     QCOMPARE(image.pixelColor(inName), QColor(Qt::white));
-    QCOMPARE(Control<QLineEdit>(window, "txtAName")->palette().color(QPalette::Text),
+    QCOMPARE(Control<QLineEdit>(window, "newOwnerNameEdit")->palette().color(QPalette::Text),
              QColor(Qt::black));
-    QCOMPARE(Control<QPlainTextEdit>(window, "txtAAddress")->palette().color(QPalette::Base),
-             QColor(Qt::white));
+    QCOMPARE(
+        Control<QPlainTextEdit>(window, "newOwnerAddressEdit")->palette().color(QPalette::Base),
+        QColor(Qt::white));
 }
 
 void MainWindowTest::coloursUnderDarkTheme() {
@@ -312,16 +315,17 @@ void MainWindowTest::coloursUnderDarkTheme() {
 
     QCOMPARE(image.pixelColor(2, 2), QColor(0xBE, 0xDC, 0x96));
     QCOMPARE(image.pixelColor(8, 8), QColor(0xAA, 0xDC, 0x78));
-    const QPoint inName = Control<QLineEdit>(window, "txtAName")->geometry().center() +
-                          Control<Rectangle>(window, "recNewOwner")->pos();
+    const QPoint inName = Control<QLineEdit>(window, "newOwnerNameEdit")->geometry().center() +
+                          Control<Rectangle>(window, "newOwnerPanel")->pos();
     QCOMPARE(image.pixelColor(inName), QColor(Qt::white));
-    QCOMPARE(Control<QLineEdit>(window, "txtAName")->palette().color(QPalette::Text),
+    QCOMPARE(Control<QLineEdit>(window, "newOwnerNameEdit")->palette().color(QPalette::Text),
              QColor(Qt::black));
-    QCOMPARE(
-        Control<QLabel>(window, QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
-        QColor(Qt::black));
+    QCOMPARE(Control<QLabel>(window, QStringLiteral("newOwnerHeadingLabel"))
+                 ->palette()
+                 .color(QPalette::WindowText),
+             QColor(Qt::black));
     // A disabled field's text stays readable on its light grey.
-    const QColor disabledText = Control<QLineEdit>(window, "txtIndividualNo")
+    const QColor disabledText = Control<QLineEdit>(window, "individualNoEdit")
                                     ->palette()
                                     .color(QPalette::Disabled, QPalette::Text);
     QVERIFY2(disabledText.lightness() <= 0x90, qPrintable(disabledText.name()));

@@ -4,6 +4,7 @@
 #include "FormCases.h"
 #include "TestControls.h"
 #include "form/FormModel.h"
+#include "ui/FieldControlName.h"
 #include "ui/RadioGroup.h"
 #include "ui/Rectangle.h"
 
@@ -25,8 +26,8 @@ using form::Field;
 namespace {
 
 struct TextField {
-    const char* control;
-    QString CertificateRecord::*field;
+    Field entry;
+    QString CertificateRecord::*member;
     bool loadedTrimmed; // LoadFields trims it; the others it copies unchanged
 };
 
@@ -35,33 +36,35 @@ struct TextField {
 // tested on their own.
 const std::vector<TextField>& TextFields() {
     static const std::vector<TextField> fields{
-        {"txtSpecies", &CertificateRecord::Species, true},
-        {"txtCommonName", &CertificateRecord::CommonName, true},
-        {"txtAge", &CertificateRecord::Age, true},
-        {"txtSize", &CertificateRecord::SizeLength, true},
-        {"txtWeight", &CertificateRecord::Weight, true},
-        {"txtCertificateNo", &CertificateRecord::CertificateNo, true},
-        {"txtStockbookNo", &CertificateRecord::StockbookNo, true},
-        {"txtSpecificCharacteristic", &CertificateRecord::SpecificCharacteristics, false},
-        {"txtStockbookMaleNo", &CertificateRecord::ParentMaleStockbookNo, false},
-        {"txtStockbookFemaleNo", &CertificateRecord::ParentFemaleStockbookNo, false},
-        {"txtAdressOfBreeder", &CertificateRecord::BreederAddress, false},
-        {"txtDateOfAquisition", &CertificateRecord::DateOfAcquisition, false},
-        {"txtImportCountry", &CertificateRecord::ImportCountry, false},
-        {"txtImportDate", &CertificateRecord::ImportDate, false},
-        {"txtImportPermitNo", &CertificateRecord::ImportPermitNo, false},
-        {"txtAltbestandFremdAdresse", &CertificateRecord::OldStockPreviousOwnerAddress, false},
-        {"txtAltbestandSeit", &CertificateRecord::OldStockSince, false},
-        {"txtRemark", &CertificateRecord::Remark, false},
-        {"txtPlace", &CertificateRecord::CertificatePlace, false},
-        {"txtDate", &CertificateRecord::CertificateDate, false},
+        {Field::Species, &CertificateRecord::Species, true},
+        {Field::CommonName, &CertificateRecord::CommonName, true},
+        {Field::Age, &CertificateRecord::Age, true},
+        {Field::Size, &CertificateRecord::SizeLength, true},
+        {Field::Weight, &CertificateRecord::Weight, true},
+        {Field::CertificateNo, &CertificateRecord::CertificateNo, true},
+        {Field::StockbookNo, &CertificateRecord::StockbookNo, true},
+        {Field::SpecificCharacteristic, &CertificateRecord::SpecificCharacteristics, false},
+        {Field::ParentMaleStockbookNo, &CertificateRecord::ParentMaleStockbookNo, false},
+        {Field::ParentFemaleStockbookNo, &CertificateRecord::ParentFemaleStockbookNo, false},
+        {Field::BreederAddress, &CertificateRecord::BreederAddress, false},
+        {Field::DateOfAcquisition, &CertificateRecord::DateOfAcquisition, false},
+        {Field::ImportCountry, &CertificateRecord::ImportCountry, false},
+        {Field::ImportDate, &CertificateRecord::ImportDate, false},
+        {Field::ImportPermitNo, &CertificateRecord::ImportPermitNo, false},
+        {Field::OldStockPreviousOwnerAddress, &CertificateRecord::OldStockPreviousOwnerAddress,
+         false},
+        {Field::OldStockSince, &CertificateRecord::OldStockSince, false},
+        {Field::Remark, &CertificateRecord::Remark, false},
+        {Field::Place, &CertificateRecord::CertificatePlace, false},
+        {Field::Date, &CertificateRecord::CertificateDate, false},
     };
     return fields;
 }
 
 // The two address areas and the form's entries they show.
-const std::pair<const char*, Field> AddressAreas[]{{"txtAAddress", Field::NewOwnerAddress},
-                                                   {"txtBAddress", Field::PreviousOwnerAddress}};
+const std::pair<const char*, Field> AddressAreas[]{
+    {"newOwnerAddressEdit", Field::NewOwnerAddress},
+    {"previousOwnerAddressEdit", Field::PreviousOwnerAddress}};
 
 // Loads record into window, and into a form model that holds what the window
 // held before: the model whose contents the controls must show afterwards.
@@ -87,17 +90,17 @@ NameAndAddress Address(const QStringList& lines) {
 void MainWindowTest::setFieldsTrimsTexts() {
     MainWindow window(m_settings);
     for (const TextField& text : TextFields()) {
-        Control<QLineEdit>(window, QLatin1String(text.control))
-            ->setText(QStringLiteral(" \t%1 ").arg(QLatin1String(text.control)));
+        Control<QLineEdit>(window, FieldControlName(text.entry))
+            ->setText(QStringLiteral(" \t%1 ").arg(FieldControlName(text.entry)));
     }
-    Control<QLineEdit>(window, "txtAName")->setText(QStringLiteral("  Max Muster "));
-    Control<QLineEdit>(window, "txtBName")->setText(QStringLiteral("\tRenate Sample"));
+    Control<QLineEdit>(window, "newOwnerNameEdit")->setText(QStringLiteral("  Max Muster "));
+    Control<QLineEdit>(window, "previousOwnerNameEdit")->setText(QStringLiteral("\tRenate Sample"));
 
     const CertificateRecord record = window.RecordFromControls();
     for (const TextField& text : TextFields()) {
-        QCOMPARE(record.*text.field, QLatin1String(text.control));
+        QCOMPARE(record.*text.member, FieldControlName(text.entry));
     }
-    QCOMPARE(record.DocumentNumber, QStringLiteral("txtCertificateNo"));
+    QCOMPARE(record.DocumentNumber, QStringLiteral("certificateNoEdit"));
     QCOMPARE(record.NewOwner.Name.text(), QStringLiteral("Max Muster"));
     QCOMPARE(record.PreviousOwner.Name.text(), QStringLiteral("Renate Sample"));
 }
@@ -105,7 +108,7 @@ void MainWindowTest::setFieldsTrimsTexts() {
 void MainWindowTest::loadFieldsMapsEveryField() {
     CertificateRecord record;
     for (const TextField& text : TextFields()) {
-        record.*text.field = QStringLiteral(" %1 ").arg(QLatin1String(text.control));
+        record.*text.member = QStringLiteral(" %1 ").arg(FieldControlName(text.entry));
     }
     record.NewOwner.Name = QStringLiteral(" Max ");
     record.PreviousOwner.Name = QStringLiteral(" Renate ");
@@ -116,16 +119,16 @@ void MainWindowTest::loadFieldsMapsEveryField() {
     MainWindow window(m_settings);
     window.LoadFields(record);
     for (const TextField& text : TextFields()) {
-        const QString stored = record.*text.field;
-        QCOMPARE(Control<QLineEdit>(window, QLatin1String(text.control))->text(),
+        const QString stored = record.*text.member;
+        QCOMPARE(Control<QLineEdit>(window, FieldControlName(text.entry))->text(),
                  text.loadedTrimmed ? stored.trimmed() : stored);
     }
-    QCOMPARE(Control<QLineEdit>(window, "txtAName")->text(), QStringLiteral("Max"));
-    QCOMPARE(Control<QLineEdit>(window, "txtBName")->text(), QStringLiteral("Renate"));
-    QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->text(), QStringLiteral(" 4711 "));
-    QCOMPARE(Control<QLineEdit>(window, "txtStockbookMaleMarking")->text(),
+    QCOMPARE(Control<QLineEdit>(window, "newOwnerNameEdit")->text(), QStringLiteral("Max"));
+    QCOMPARE(Control<QLineEdit>(window, "previousOwnerNameEdit")->text(), QStringLiteral("Renate"));
+    QCOMPARE(Control<QLineEdit>(window, "individualNoEdit")->text(), QStringLiteral(" 4711 "));
+    QCOMPARE(Control<QLineEdit>(window, "parentMaleMarkingEdit")->text(),
              QStringLiteral(" ring m "));
-    QCOMPARE(Control<QLineEdit>(window, "txtStockbookFemaleMarking")->text(),
+    QCOMPARE(Control<QLineEdit>(window, "parentFemaleMarkingEdit")->text(),
              QStringLiteral(" ring f "));
 }
 
@@ -155,7 +158,7 @@ void MainWindowTest::addressFromRecord() {
     QFETCH(QStringList, lines);
 
     MainWindow window(m_settings);
-    Control<QPlainTextEdit>(window, "txtAAddress")
+    Control<QPlainTextEdit>(window, "newOwnerAddressEdit")
         ->setPlainText(QStringLiteral("Old 1\nOld 2\nOld 3\nOld 4"));
     CertificateRecord record;
     record.NewOwner = Address(lines);
@@ -176,8 +179,8 @@ void MainWindowTest::sourceLetters() {
     // The two lists on different rows, so that neither is read for the other.
     const int otherRow = 3 - row;
     MainWindow window(m_settings);
-    Control<QComboBox>(window, "cmbImportHerkunft")->setCurrentIndex(row);
-    Control<QComboBox>(window, "cmbAltbestandHerkunft")->setCurrentIndex(otherRow);
+    Control<QComboBox>(window, "importSourceCombo")->setCurrentIndex(row);
+    Control<QComboBox>(window, "oldStockSourceCombo")->setCurrentIndex(otherRow);
     form::FormModel model;
     model.setImportSourceRow(row);
     model.setOldStockSourceRow(otherRow);
@@ -194,16 +197,16 @@ void MainWindowTest::loadSourceLetters() {
     QFETCH(QString, letter);
 
     MainWindow window(m_settings);
-    Control<QComboBox>(window, "cmbImportHerkunft")->setCurrentIndex(2);
-    Control<QComboBox>(window, "cmbAltbestandHerkunft")->setCurrentIndex(2);
+    Control<QComboBox>(window, "importSourceCombo")->setCurrentIndex(2);
+    Control<QComboBox>(window, "oldStockSourceCombo")->setCurrentIndex(2);
     CertificateRecord record;
     record.ImportSource = letter;
     // Another row, so that neither list is taken for the other.
     record.OldStockSource = QStringLiteral("C");
     const form::FormModel model = LoadBoth(window, record);
-    QCOMPARE(Control<QComboBox>(window, "cmbImportHerkunft")->currentIndex(),
+    QCOMPARE(Control<QComboBox>(window, "importSourceCombo")->currentIndex(),
              model.importSourceRow());
-    QCOMPARE(Control<QComboBox>(window, "cmbAltbestandHerkunft")->currentIndex(),
+    QCOMPARE(Control<QComboBox>(window, "oldStockSourceCombo")->currentIndex(),
              model.oldStockSourceRow());
 }
 
@@ -215,14 +218,14 @@ void MainWindowTest::markingRow() {
     QFETCH(qint64, index);
 
     MainWindow window(m_settings);
-    Control<QComboBox>(window, "pumMarking")->setCurrentIndex(2);
+    Control<QComboBox>(window, "markingMethodCombo")->setCurrentIndex(2);
     CertificateRecord loaded;
     loaded.MarkingMethodIndex = index;
     loaded.MarkingIndividualNo = QStringLiteral(" TR-7 ");
     const form::FormModel model = LoadBoth(window, loaded);
 
-    QCOMPARE(Control<QComboBox>(window, "pumMarking")->currentIndex(), model.markingRow());
-    QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->isEnabled(),
+    QCOMPARE(Control<QComboBox>(window, "markingMethodCombo")->currentIndex(), model.markingRow());
+    QCOMPARE(Control<QLineEdit>(window, "individualNoEdit")->isEnabled(),
              model.IndividualNoEnabled());
     const auto marking = [](const CertificateRecord& r) {
         return std::tuple{r.MarkingMethodIndex, r.MarkingMethodText, r.MarkingIndividualNo};
@@ -240,16 +243,16 @@ void MainWindowTest::parentsMarking() {
     MainWindow window(m_settings);
     form::FormModel model;
     for (const auto& [control, field, text] :
-         {std::tuple{"txtStockbookMaleMarking", Field::ParentMaleMarking, " Ring 12 "},
-          std::tuple{"txtStockbookFemaleMarking", Field::ParentFemaleMarking, "Ring 13"},
-          std::tuple{"txtStockbookMaleNo", Field::ParentMaleStockbookNo, " M-1 "}}) {
+         {std::tuple{"parentMaleMarkingEdit", Field::ParentMaleMarking, " Ring 12 "},
+          std::tuple{"parentFemaleMarkingEdit", Field::ParentFemaleMarking, "Ring 13"},
+          std::tuple{"parentMaleStockbookNoEdit", Field::ParentMaleStockbookNo, " M-1 "}}) {
         Control<QLineEdit>(window, control)->setText(QLatin1String(text));
         model.setText(field, QLatin1String(text));
     }
-    Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->setChecked(notPossible);
+    Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck")->setChecked(notPossible);
     model.setParentsMarkingNotPossible(notPossible);
 
-    for (const char* marking : {"txtStockbookMaleMarking", "txtStockbookFemaleMarking"}) {
+    for (const char* marking : {"parentMaleMarkingEdit", "parentFemaleMarkingEdit"}) {
         QCOMPARE(Control<QLineEdit>(window, marking)->isEnabled(), model.ParentsMarkingEnabled());
     }
     const auto parents = [](const CertificateRecord& r) {
@@ -267,7 +270,7 @@ void MainWindowTest::originToRecord() {
     QFETCH(int, row);
 
     MainWindow window(m_settings);
-    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(row);
+    Control<QComboBox>(window, "originCombo")->setCurrentIndex(row);
     form::FormModel model;
     model.setOriginRow(row);
     const auto origin = [](const CertificateRecord& r) {
@@ -285,7 +288,7 @@ void MainWindowTest::loadOriginFlags() {
     QFETCH(QList<bool>, flags);
 
     MainWindow window(m_settings);
-    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(2);
+    Control<QComboBox>(window, "originCombo")->setCurrentIndex(2);
     CertificateRecord record;
     record.OriginOwnBreeding = flags[0];
     record.OriginOtherBreeder = flags[1];
@@ -293,10 +296,11 @@ void MainWindowTest::loadOriginFlags() {
     record.OriginOldStock = flags[3];
     const form::FormModel model = LoadBoth(window, record);
 
-    QCOMPARE(Control<QComboBox>(window, "cmbHerkunft")->currentIndex(), model.originRow());
-    const QList<Rectangle*> groups{
-        Control<Rectangle>(window, "recOwnBreed"), Control<Rectangle>(window, "recOtherBreed"),
-        Control<Rectangle>(window, "recImport"), Control<Rectangle>(window, "recBeforeProtected")};
+    QCOMPARE(Control<QComboBox>(window, "originCombo")->currentIndex(), model.originRow());
+    const QList<Rectangle*> groups{Control<Rectangle>(window, "ownBreedingPanel"),
+                                   Control<Rectangle>(window, "otherBreederPanel"),
+                                   Control<Rectangle>(window, "importPanel"),
+                                   Control<Rectangle>(window, "oldStockPanel")};
     for (int group = 0; group < 4; ++group) {
         QCOMPARE(groups[group]->isVisibleTo(window.ContentArea()), group == model.originRow());
     }
@@ -310,10 +314,10 @@ void MainWindowTest::loadInitialRecordOverFilledForm() {
     // The cleared form, except that a new record has no date and says that
     // the previous owner acquired the old stock.
     MainWindow expected(m_settings);
-    Control<RadioGroup>(expected, "rgbEigenerAltbesitz")->setSelectedIndex(1);
-    Control<QLineEdit>(expected, "txtDate")->clear();
+    Control<RadioGroup>(expected, "oldStockOwnerChoice")->setSelectedIndex(1);
+    Control<QLineEdit>(expected, "dateEdit")->clear();
     QCOMPARE(FormState(window), FormState(expected));
-    QVERIFY(Control<QLineEdit>(window, "txtAltbestandFremdAdresse")->isEnabled());
+    QVERIFY(Control<QLineEdit>(window, "oldStockPreviousOwnerAddressEdit")->isEnabled());
 }
 
 void MainWindowTest::loadCountsOutOfRange_data() {
@@ -335,23 +339,23 @@ void MainWindowTest::loadCountsOutOfRange() {
     QCOMPARE(shown.Females, model.count(Counter::Females));
     QCOMPARE(shown.UnknownSex, model.count(Counter::Unknown));
     for (const auto& [label, counter] :
-         {std::pair{"lblMales", Counter::Males}, std::pair{"lblFemales", Counter::Females},
-          std::pair{"lblUnkownSex", Counter::Unknown}}) {
+         {std::pair{"malesCount", Counter::Males}, std::pair{"femalesCount", Counter::Females},
+          std::pair{"unknownSexCount", Counter::Unknown}}) {
         QCOMPARE(Control<QLabel>(window, label)->text(), QString::number(model.count(counter)));
     }
-    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), model.QuantityText());
+    QCOMPARE(Control<QLabel>(window, "quantityCodeLabel")->text(), model.QuantityText());
 }
 
-void MainWindowTest::loadMovesFocusToMenueButton() {
+void MainWindowTest::loadMovesFocusToMenuButton() {
     MainWindow window(m_settings);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    Control<QLineEdit>(window, "txtAName")->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "txtAName"));
+    Control<QLineEdit>(window, "newOwnerNameEdit")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "newOwnerNameEdit"));
 
     window.LoadFields(FilledRecord(1));
-    QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(window, "btnMenue"));
+    QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(window, "menuButton"));
 }
 
 void MainWindowTest::roundTrip_data() {
@@ -369,7 +373,7 @@ void MainWindowTest::roundTrip() {
 
     MainWindow form(m_settings);
     form.LoadFields(FilledRecord(origin));
-    Control<QCheckBox>(form, "chbMarkingNotPossibleParents")->setChecked(!parentsMarkable);
+    Control<QCheckBox>(form, "parentsMarkingNotPossibleCheck")->setChecked(!parentsMarkable);
     const CertificateRecord record = form.RecordFromControls();
 
     MainWindow copy(m_settings);
@@ -380,11 +384,11 @@ void MainWindowTest::roundTrip() {
         // The record says "not possible" in both markings; the copy's fields
         // say it in the interface's words, as a placeholder, and hold nothing.
         QCOMPARE(record.ParentMaleMarking, QStringLiteral("- marking not possible -"));
-        QCOMPARE(Control<QLineEdit>(copy, "txtStockbookMaleMarking")->text(), QString());
-        QCOMPARE(Control<QLineEdit>(copy, "txtStockbookMaleMarking")->placeholderText(),
+        QCOMPARE(Control<QLineEdit>(copy, "parentMaleMarkingEdit")->text(), QString());
+        QCOMPARE(Control<QLineEdit>(copy, "parentMaleMarkingEdit")->placeholderText(),
                  QStringLiteral("\u2013 marking not possible \u2013"));
-        Control<QLineEdit>(form, "txtStockbookMaleMarking")->clear();
-        Control<QLineEdit>(form, "txtStockbookFemaleMarking")->clear();
+        Control<QLineEdit>(form, "parentMaleMarkingEdit")->clear();
+        Control<QLineEdit>(form, "parentFemaleMarkingEdit")->clear();
     }
     QCOMPARE(FormState(copy), FormState(form));
 }

@@ -27,35 +27,36 @@ void MainWindowTest::openingLeavesFieldsEmpty() {
     FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     MainWindow window(m_settings);
 
-    const auto fields = window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt")));
+    const auto fields =
+        window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("Edit$")));
     QCOMPARE(fields.size(), 25);
     for (const QLineEdit* field : fields) {
-        const QString expected = field == Control<QLineEdit>(window, "txtDate")
+        const QString expected = field == Control<QLineEdit>(window, "dateEdit")
                                      ? QStringLiteral("13.12.2026")
                                      : QString();
         QVERIFY2(field->text() == expected, qPrintable(field->objectName()));
     }
-    QVERIFY(Control<QPlainTextEdit>(window, "txtAAddress")->toPlainText().isEmpty());
-    QVERIFY(Control<QPlainTextEdit>(window, "txtBAddress")->toPlainText().isEmpty());
+    QVERIFY(Control<QPlainTextEdit>(window, "newOwnerAddressEdit")->toPlainText().isEmpty());
+    QVERIFY(Control<QPlainTextEdit>(window, "previousOwnerAddressEdit")->toPlainText().isEmpty());
 
     QCOMPARE(window.RecordFromControls().Males, 0);
     QCOMPARE(window.RecordFromControls().Females, 0);
     QCOMPARE(window.RecordFromControls().UnknownSex, 0);
-    QCOMPARE(Control<QLabel>(window, "lblMales")->text(), QStringLiteral("0"));
-    QCOMPARE(Control<QLabel>(window, "lblFemales")->text(), QStringLiteral("0"));
-    QCOMPARE(Control<QLabel>(window, "lblUnkownSex")->text(), QStringLiteral("0"));
-    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), QStringLiteral("0,0"));
+    QCOMPARE(Control<QLabel>(window, "malesCount")->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLabel>(window, "femalesCount")->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLabel>(window, "unknownSexCount")->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLabel>(window, "quantityCodeLabel")->text(), QStringLiteral("0,0"));
 
-    QCOMPARE(Control<QComboBox>(window, "cmbHerkunft")->currentIndex(), 0);
-    QCOMPARE(Control<QComboBox>(window, "pumMarking")->currentIndex(), 0);
-    QCOMPARE(Control<QComboBox>(window, "cmbImportHerkunft")->currentText(),
+    QCOMPARE(Control<QComboBox>(window, "originCombo")->currentIndex(), 0);
+    QCOMPARE(Control<QComboBox>(window, "markingMethodCombo")->currentIndex(), 0);
+    QCOMPARE(Control<QComboBox>(window, "importSourceCombo")->currentText(),
              QStringLiteral("unknown"));
-    QCOMPARE(Control<QComboBox>(window, "cmbAltbestandHerkunft")->currentText(),
+    QCOMPARE(Control<QComboBox>(window, "oldStockSourceCombo")->currentText(),
              QStringLiteral("unknown"));
-    QVERIFY(Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->isChecked());
-    QCOMPARE(Control<RadioGroup>(window, "rgbEigenerAltbesitz")->selectedIndex(), 0);
+    QVERIFY(Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck")->isChecked());
+    QCOMPARE(Control<RadioGroup>(window, "oldStockOwnerChoice")->selectedIndex(), 0);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(Control<Rectangle>(window, "recOwnBreed")->width(), 700);
+    QCOMPARE(Control<Rectangle>(window, "ownBreedingPanel")->width(), 700);
 }
 
 void MainWindowTest::openingState_data() {
@@ -63,24 +64,25 @@ void MainWindowTest::openingState_data() {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("shown");
 
-    QTest::newRow("individual number") << "txtIndividualNo" << false << true;
-    QTest::newRow("male parent marking") << "txtStockbookMaleMarking" << false << true;
-    QTest::newRow("female parent marking") << "txtStockbookFemaleMarking" << false << true;
-    QTest::newRow("male parent number") << "txtStockbookMaleNo" << true << true;
-    QTest::newRow("female parent number") << "txtStockbookFemaleNo" << true << true;
+    QTest::newRow("individual number") << "individualNoEdit" << false << true;
+    QTest::newRow("male parent marking") << "parentMaleMarkingEdit" << false << true;
+    QTest::newRow("female parent marking") << "parentFemaleMarkingEdit" << false << true;
+    QTest::newRow("male parent number") << "parentMaleStockbookNoEdit" << true << true;
+    QTest::newRow("female parent number") << "parentFemaleStockbookNoEdit" << true << true;
     // Disabled from the first opening on, as after any later change of the radio group.
-    QTest::newRow("previous owner's address") << "txtAltbestandFremdAdresse" << false << false;
-    QTest::newRow("date") << "txtDate" << false << true;
-    QTest::newRow("set today") << "btnSetDate" << false << true;
-    QTest::newRow("own breed") << "recOwnBreed" << true << true;
-    QTest::newRow("other breed") << "recOtherBreed" << true << false;
-    QTest::newRow("import") << "recImport" << true << false;
-    QTest::newRow("before protection") << "recBeforeProtected" << true << false;
-    QTest::newRow("menu panel") << "recMenue" << true << false;
-    QTest::newRow("test button") << "btnTest" << true << false;
-    QTest::newRow("bevel button") << "bvbMenue" << true << false;
-    QTest::newRow("setting") << "btnSetting" << true << false;
-    QTest::newRow("specific characteristics") << "txtSpecificCharacteristic" << true << true;
+    QTest::newRow("previous owner's address")
+        << "oldStockPreviousOwnerAddressEdit" << false << false;
+    QTest::newRow("date") << "dateEdit" << false << true;
+    QTest::newRow("set today") << "todayButton" << false << true;
+    QTest::newRow("own breed") << "ownBreedingPanel" << true << true;
+    QTest::newRow("other breed") << "otherBreederPanel" << true << false;
+    QTest::newRow("import") << "importPanel" << true << false;
+    QTest::newRow("before protection") << "oldStockPanel" << true << false;
+    QTest::newRow("menu panel") << "menuPanel" << true << false;
+    QTest::newRow("test button") << "developerTestButton" << true << false;
+    QTest::newRow("bevel button") << "developerMenuButton" << true << false;
+    QTest::newRow("setting") << "settingsButton" << true << false;
+    QTest::newRow("specific characteristics") << "specificCharacteristicEdit" << true << true;
 }
 
 void MainWindowTest::openingState() {
@@ -100,7 +102,7 @@ void MainWindowTest::pickLists_data() {
     QTest::addColumn<QStringList>("rows");
 
     const QStringList sources{"unknown", "Captive bred", "Farm bred", "Wild caught"};
-    QTest::newRow("origin") << "cmbHerkunft"
+    QTest::newRow("origin") << "originCombo"
                             << QStringList{
                                    "This/These animal(s) were bred and born in captivity by myself",
                                    "This/These animal(s) were bred and born in captivity by "
@@ -108,9 +110,9 @@ void MainWindowTest::pickLists_data() {
                                    "This/These animal(s) were legally imported",
                                    "This/These animal(s) were acquired before this species were "
                                    "protected"};
-    QTest::newRow("import source") << "cmbImportHerkunft" << sources;
-    QTest::newRow("old stock source") << "cmbAltbestandHerkunft" << sources;
-    QTest::newRow("marking") << "pumMarking"
+    QTest::newRow("import source") << "importSourceCombo" << sources;
+    QTest::newRow("old stock source") << "oldStockSourceCombo" << sources;
+    QTest::newRow("marking") << "markingMethodCombo"
                              << QStringList{"marking not possible", "Photo Documentation",
                                             "Transponder", "Ring"};
 }
@@ -134,25 +136,26 @@ void MainWindowTest::menuPanelAndTimer() {
     MainWindow window(m_settings);
 
     // Without developer mode the panel has no "Test Values" (tst_keeper.cpp).
-    QCOMPARE(Control<Rectangle>(window, "recMenue")->geometry(), QRect(-219, 457, 174, 151));
-    QVERIFY(Control<Rectangle>(window, "recMenue")->isHidden());
-    const QStringList buttons{"btnTestWerte", "btnClearFields", "btnSetting", "btnSaveAsDefault",
-                              "btnSaveTemplate"};
+    QCOMPARE(Control<Rectangle>(window, "menuPanel")->geometry(), QRect(-219, 457, 174, 151));
+    QVERIFY(Control<Rectangle>(window, "menuPanel")->isHidden());
+    const QStringList buttons{"testValuesButton", "clearFieldsButton", "settingsButton",
+                              "saveAsDefaultButton", "saveTemplateButton"};
     for (const QString& name : buttons) {
         QCOMPARE(Control<QPushButton>(window, name)->parentWidget(),
-                 Control<Rectangle>(window, "recMenue"));
+                 Control<Rectangle>(window, "menuPanel"));
     }
 
-    // Shown where the "Menue" button will put it, it covers the origin group below.
-    Control<Rectangle>(window, "recMenue")->move(109, 482);
-    Control<Rectangle>(window, "recMenue")->show();
+    // Shown where the "Menu" button will put it, it covers the origin group below.
+    Control<Rectangle>(window, "menuPanel")->move(109, 482);
+    Control<Rectangle>(window, "menuPanel")->show();
     QWidget* top = window.ContentArea()->childAt(114, 485);
-    QCOMPARE(top, Control<Rectangle>(window, "recMenue"));
+    QCOMPARE(top, Control<Rectangle>(window, "menuPanel"));
 
-    QCOMPARE(Control<QTimer>(window, "TimerMenue")->objectName(), QStringLiteral("TimerMenue"));
-    QVERIFY(Control<QTimer>(window, "TimerMenue")->isSingleShot());
-    QCOMPARE(Control<QTimer>(window, "TimerMenue")->interval(), 3000);
-    QVERIFY(!Control<QTimer>(window, "TimerMenue")->isActive());
+    QCOMPARE(Control<QTimer>(window, "menuPanelTimer")->objectName(),
+             QStringLiteral("menuPanelTimer"));
+    QVERIFY(Control<QTimer>(window, "menuPanelTimer")->isSingleShot());
+    QCOMPARE(Control<QTimer>(window, "menuPanelTimer")->interval(), 3000);
+    QVERIFY(!Control<QTimer>(window, "menuPanelTimer")->isActive());
 }
 
 void MainWindowTest::clearFieldsRestoresOpeningState_data() {
@@ -179,10 +182,10 @@ void MainWindowTest::nameLimit_data() {
     QTest::addColumn<int>("typed");
     QTest::addColumn<int>("kept");
 
-    QTest::newRow("new owner, 40") << "txtAName" << 40 << 40;
-    QTest::newRow("new owner, 41") << "txtAName" << 41 << 40;
-    QTest::newRow("previous owner, 40") << "txtBName" << 40 << 40;
-    QTest::newRow("previous owner, 45") << "txtBName" << 45 << 40;
+    QTest::newRow("new owner, 40") << "newOwnerNameEdit" << 40 << 40;
+    QTest::newRow("new owner, 41") << "newOwnerNameEdit" << 41 << 40;
+    QTest::newRow("previous owner, 40") << "previousOwnerNameEdit" << 40 << 40;
+    QTest::newRow("previous owner, 45") << "previousOwnerNameEdit" << 45 << 40;
 }
 
 void MainWindowTest::nameLimit() {
@@ -200,11 +203,12 @@ void MainWindowTest::nameLimit() {
 void MainWindowTest::fieldLimits() {
     const int none = QLineEdit().maxLength();
     const QHash<QString, int> limits{
-        {"txtAName", 40},        {"txtBName", 40},    {"txtSpecies", none},
-        {"txtCommonName", none}, {"txtRemark", none},
+        {"newOwnerNameEdit", 40}, {"previousOwnerNameEdit", 40}, {"speciesEdit", none},
+        {"commonNameEdit", none}, {"remarkEdit", none},
     };
     MainWindow window(m_settings);
-    const auto fields = window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt")));
+    const auto fields =
+        window.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("Edit$")));
     QCOMPARE(fields.size(), 25);
     for (const QLineEdit* field : fields) {
         // Every other field of the form takes at most 100 characters.
@@ -227,28 +231,28 @@ void MainWindowTest::openingWithDefaultTemplate() {
 
     MainWindow window(m_settings);
 
-    QCOMPARE(Control<QLineEdit>(window, "txtAName")->text(),
+    QCOMPARE(Control<QLineEdit>(window, "newOwnerNameEdit")->text(),
              QStringLiteral("Maximilian Mustermann"));
-    QCOMPARE(Control<QPlainTextEdit>(window, "txtAAddress")->toPlainText(),
+    QCOMPARE(Control<QPlainTextEdit>(window, "newOwnerAddressEdit")->toPlainText(),
              QStringLiteral("Kleiner Werg 14\n12345 Musterstadt\nGermany\nPostfach 12"));
-    QCOMPARE(Control<QPlainTextEdit>(window, "txtBAddress")->toPlainText(),
+    QCOMPARE(Control<QPlainTextEdit>(window, "previousOwnerAddressEdit")->toPlainText(),
              QStringLiteral("Lindenstrasse 1234\n\n\nHof 2"));
-    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), QStringLiteral("2,1,3"));
-    QCOMPARE(Control<QComboBox>(window, "cmbHerkunft")->currentIndex(), 2);
-    QVERIFY(Control<Rectangle>(window, "recImport")->isVisibleTo(window.ContentArea()));
-    QVERIFY(!Control<Rectangle>(window, "recOwnBreed")->isVisibleTo(window.ContentArea()));
-    QCOMPARE(Control<QLineEdit>(window, "txtImportCountry")->text(), QStringLiteral("Ελλάδα"));
-    QCOMPARE(Control<QComboBox>(window, "cmbImportHerkunft")->currentText(),
+    QCOMPARE(Control<QLabel>(window, "quantityCodeLabel")->text(), QStringLiteral("2,1,3"));
+    QCOMPARE(Control<QComboBox>(window, "originCombo")->currentIndex(), 2);
+    QVERIFY(Control<Rectangle>(window, "importPanel")->isVisibleTo(window.ContentArea()));
+    QVERIFY(!Control<Rectangle>(window, "ownBreedingPanel")->isVisibleTo(window.ContentArea()));
+    QCOMPARE(Control<QLineEdit>(window, "importCountryEdit")->text(), QStringLiteral("Ελλάδα"));
+    QCOMPARE(Control<QComboBox>(window, "importSourceCombo")->currentText(),
              QStringLiteral("Wild caught"));
-    QCOMPARE(Control<QComboBox>(window, "pumMarking")->currentText(),
+    QCOMPARE(Control<QComboBox>(window, "markingMethodCombo")->currentText(),
              QStringLiteral("Transponder"));
-    QVERIFY(Control<QLineEdit>(window, "txtIndividualNo")->isEnabled());
-    QCOMPARE(Control<QLineEdit>(window, "txtPlace")->text(),
+    QVERIFY(Control<QLineEdit>(window, "individualNoEdit")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(window, "placeEdit")->text(),
              QStringLiteral("Jerez de la Frontera, Spain"));
-    QVERIFY(Control<QLineEdit>(window, "txtDate")->isEnabled());
+    QVERIFY(Control<QLineEdit>(window, "dateEdit")->isEnabled());
     // Today's date, not the template's (16.6.2024): the certificate is issued today.
-    QCOMPARE(Control<QLineEdit>(window, "txtDate")->text(), QStringLiteral("13.12.2026"));
-    QCOMPARE(window.focusWidget(), Control<QPushButton>(window, "btnMenue"));
+    QCOMPARE(Control<QLineEdit>(window, "dateEdit")->text(), QStringLiteral("13.12.2026"));
+    QCOMPARE(window.focusWidget(), Control<QPushButton>(window, "menuButton"));
     QVERIFY(dialogs.warnings.empty());
 }
 

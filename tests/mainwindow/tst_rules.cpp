@@ -50,27 +50,27 @@ void Click(QAbstractButton* button, int times = 1) {
     }
 }
 
-const QStringList SemicolonRuleFields{"txtAAddress",
-                                      "txtBAddress",
-                                      "txtStockbookMaleNo",
-                                      "txtStockbookFemaleNo",
-                                      "txtStockbookMaleMarking",
-                                      "txtStockbookFemaleMarking",
-                                      "txtAdressOfBreeder",
-                                      "txtDateOfAquisition",
-                                      "txtImportCountry",
-                                      "txtImportPermitNo",
-                                      "txtImportDate",
-                                      "txtAltbestandSeit",
-                                      "txtAltbestandFremdAdresse",
-                                      "txtAge",
-                                      "txtSize",
-                                      "txtWeight",
-                                      "txtCertificateNo",
-                                      "txtStockbookNo",
-                                      "txtDate",
-                                      "txtIndividualNo",
-                                      "txtSpecificCharacteristic"};
+const QStringList SemicolonRuleFields{"newOwnerAddressEdit",
+                                      "previousOwnerAddressEdit",
+                                      "parentMaleStockbookNoEdit",
+                                      "parentFemaleStockbookNoEdit",
+                                      "parentMaleMarkingEdit",
+                                      "parentFemaleMarkingEdit",
+                                      "breederAddressEdit",
+                                      "dateOfAcquisitionEdit",
+                                      "importCountryEdit",
+                                      "importPermitNoEdit",
+                                      "importDateEdit",
+                                      "oldStockSinceEdit",
+                                      "oldStockPreviousOwnerAddressEdit",
+                                      "ageEdit",
+                                      "sizeEdit",
+                                      "weightEdit",
+                                      "certificateNoEdit",
+                                      "stockbookNoEdit",
+                                      "dateEdit",
+                                      "individualNoEdit",
+                                      "specificCharacteristicEdit"};
 
 } // namespace
 
@@ -82,8 +82,8 @@ void MainWindowTest::semicolonTyped_data() {
     for (const QString& field : SemicolonRuleFields) {
         QTest::newRow(qPrintable(field)) << field << "ab";
     }
-    for (const char* field :
-         {"txtAName", "txtBName", "txtSpecies", "txtCommonName", "txtRemark", "txtPlace"}) {
+    for (const char* field : {"newOwnerNameEdit", "previousOwnerNameEdit", "speciesEdit",
+                              "commonNameEdit", "remarkEdit", "placeEdit"}) {
         QTest::newRow(field) << field << "a;b";
     }
 }
@@ -105,9 +105,9 @@ void MainWindowTest::semicolonTyped() {
 
 void MainWindowTest::semicolonPasted_data() {
     QTest::addColumn<QString>("field");
-    QTest::newRow("age, with the rule") << "txtAge";
-    QTest::newRow("address, with the rule") << "txtAAddress";
-    QTest::newRow("remark, without") << "txtRemark";
+    QTest::newRow("age, with the rule") << "ageEdit";
+    QTest::newRow("address, with the rule") << "newOwnerAddressEdit";
+    QTest::newRow("remark, without") << "remarkEdit";
 }
 
 void MainWindowTest::semicolonPasted() {
@@ -131,21 +131,21 @@ void MainWindowTest::addressRule_data() {
     const QString forty = QStringLiteral("0123456789").repeated(4);
     // A typed character that breaks the rule is refused; the insertion point
     // stays where it went (tst_keeper.cpp: the note that says why).
-    QTest::newRow("41st character on the second line") << "txtAAddress"
+    QTest::newRow("41st character on the second line") << "newOwnerAddressEdit"
                                                        << "Line one\n" + forty << "x"
                                                        << "Line one\n" + forty << -1;
-    QTest::newRow("41st character on a single line") << "txtBAddress"
+    QTest::newRow("41st character on a single line") << "previousOwnerAddressEdit"
                                                      << "" << forty + "y" << forty << -1;
-    QTest::newRow("fifth line") << "txtAAddress"
+    QTest::newRow("fifth line") << "newOwnerAddressEdit"
                                 << "a\nb\nc\nd"
                                 << "\ne"
                                 << "a\nb\nc\nd\n"
                                 << -1;
-    QTest::newRow("four good lines typed") << "txtBAddress"
+    QTest::newRow("four good lines typed") << "previousOwnerAddressEdit"
                                            << ""
                                            << "  first \nsecond\n\n" + forty + "  "
                                            << "  first \nsecond\n\n" + forty + "  " << -1;
-    QTest::newRow("line end after four lines") << "txtAAddress"
+    QTest::newRow("line end after four lines") << "newOwnerAddressEdit"
                                                << "a\nb\nc\nd"
                                                << "\n"
                                                << "a\nb\nc\nd\n"
@@ -181,7 +181,7 @@ void MainWindowTest::addressRuleOnTextSetByCode() {
     MainWindow window(m_settings);
     form::FormModel model;
     model.setText(form::Field::NewOwnerAddress, typed);
-    for (const char* area : {"txtAAddress", "txtBAddress"}) {
+    for (const char* area : {"newOwnerAddressEdit", "previousOwnerAddressEdit"}) {
         Control<QPlainTextEdit>(window, area)->setPlainText(typed);
         QCOMPARE(Control<QPlainTextEdit>(window, area)->toPlainText(),
                  model.text(form::Field::NewOwnerAddress));
@@ -194,17 +194,17 @@ void MainWindowTest::counterLimits_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("codeAt99");
 
-    QTest::newRow("males") << "btnUpMale"
-                           << "btnDownMale"
-                           << "lblMales"
+    QTest::newRow("males") << "moreMalesButton"
+                           << "fewerMalesButton"
+                           << "malesCount"
                            << "99,0";
-    QTest::newRow("females") << "btnUpFemale"
-                             << "btnDownFemale"
-                             << "lblFemales"
+    QTest::newRow("females") << "moreFemalesButton"
+                             << "fewerFemalesButton"
+                             << "femalesCount"
                              << "0,99";
-    QTest::newRow("unknown") << "btnUpUnkown"
-                             << "btnDownUnkown"
-                             << "lblUnkownSex"
+    QTest::newRow("unknown") << "moreUnknownSexButton"
+                             << "fewerUnknownSexButton"
+                             << "unknownSexCount"
                              << "0,0,99";
 }
 
@@ -227,14 +227,14 @@ void MainWindowTest::counterLimits() {
     Click(downButton);
     QCOMPARE(count->text(), QStringLiteral("0"));
     QCOMPARE(counters(), (QList<qint64>{0, 0, 0}));
-    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), QStringLiteral("0,0"));
+    QCOMPARE(Control<QLabel>(window, "quantityCodeLabel")->text(), QStringLiteral("0,0"));
 
     Click(upButton, 99);
     QCOMPARE(count->text(), QStringLiteral("99"));
-    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), codeAt99);
+    QCOMPARE(Control<QLabel>(window, "quantityCodeLabel")->text(), codeAt99);
     Click(upButton);
     QCOMPARE(count->text(), QStringLiteral("99"));
-    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), codeAt99);
+    QCOMPARE(Control<QLabel>(window, "quantityCodeLabel")->text(), codeAt99);
     QVERIFY(counters().contains(99));
 
     Click(downButton);
@@ -253,24 +253,24 @@ void MainWindowTest::quantityCode() {
 
     MainWindow window(m_settings);
     Show(window);
-    Click(Control<QPushButton>(window, "btnUpMale"), int(males));
-    Click(Control<QPushButton>(window, "btnUpFemale"), int(females));
-    Click(Control<QPushButton>(window, "btnUpUnkown"), int(unknown));
+    Click(Control<QPushButton>(window, "moreMalesButton"), int(males));
+    Click(Control<QPushButton>(window, "moreFemalesButton"), int(females));
+    Click(Control<QPushButton>(window, "moreUnknownSexButton"), int(unknown));
     form::FormModel model;
     model.setCount(form::Counter::Males, males);
     model.setCount(form::Counter::Females, females);
     model.setCount(form::Counter::Unknown, unknown);
-    QCOMPARE(Control<QLabel>(window, "lblSexDisplayed")->text(), model.QuantityText());
+    QCOMPARE(Control<QLabel>(window, "quantityCodeLabel")->text(), model.QuantityText());
     QCOMPARE(window.RecordFromControls().QuantityText, model.QuantityText());
 }
 
 void MainWindowTest::originShowsOnlyItsGroup_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("group");
-    QTest::newRow("own breed") << 0 << "recOwnBreed";
-    QTest::newRow("other breed") << 1 << "recOtherBreed";
-    QTest::newRow("import") << 2 << "recImport";
-    QTest::newRow("before protection") << 3 << "recBeforeProtected";
+    QTest::newRow("own breed") << 0 << "ownBreedingPanel";
+    QTest::newRow("other breed") << 1 << "otherBreederPanel";
+    QTest::newRow("import") << 2 << "importPanel";
+    QTest::newRow("before protection") << 3 << "oldStockPanel";
 }
 
 void MainWindowTest::originShowsOnlyItsGroup() {
@@ -279,67 +279,68 @@ void MainWindowTest::originShowsOnlyItsGroup() {
 
     MainWindow window(m_settings);
     Show(window);
-    Control<QLineEdit>(window, "txtStockbookMaleNo")->setText(QStringLiteral("9044"));
-    Control<QLineEdit>(window, "txtAdressOfBreeder")->setText(QStringLiteral("Hans Zucht"));
-    Control<QLineEdit>(window, "txtImportCountry")->setText(QStringLiteral("Spain"));
-    Control<QLineEdit>(window, "txtAltbestandSeit")->setText(QStringLiteral("1985"));
+    Control<QLineEdit>(window, "parentMaleStockbookNoEdit")->setText(QStringLiteral("9044"));
+    Control<QLineEdit>(window, "breederAddressEdit")->setText(QStringLiteral("Hans Zucht"));
+    Control<QLineEdit>(window, "importCountryEdit")->setText(QStringLiteral("Spain"));
+    Control<QLineEdit>(window, "oldStockSinceEdit")->setText(QStringLiteral("1985"));
 
     // Away from the row and back, so that every row is reached by a change.
-    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(row == 0 ? 1 : 0);
-    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(row);
+    Control<QComboBox>(window, "originCombo")->setCurrentIndex(row == 0 ? 1 : 0);
+    Control<QComboBox>(window, "originCombo")->setCurrentIndex(row);
 
     for (Rectangle* origin :
-         {Control<Rectangle>(window, "recOwnBreed"), Control<Rectangle>(window, "recOtherBreed"),
-          Control<Rectangle>(window, "recImport"),
-          Control<Rectangle>(window, "recBeforeProtected")}) {
+         {Control<Rectangle>(window, "ownBreedingPanel"),
+          Control<Rectangle>(window, "otherBreederPanel"),
+          Control<Rectangle>(window, "importPanel"), Control<Rectangle>(window, "oldStockPanel")}) {
         QCOMPARE(origin->isVisible(), origin->objectName() == group);
     }
-    QCOMPARE(Control<QLineEdit>(window, "txtStockbookMaleNo")->text(), QStringLiteral("9044"));
-    QCOMPARE(Control<QLineEdit>(window, "txtAdressOfBreeder")->text(),
+    QCOMPARE(Control<QLineEdit>(window, "parentMaleStockbookNoEdit")->text(),
+             QStringLiteral("9044"));
+    QCOMPARE(Control<QLineEdit>(window, "breederAddressEdit")->text(),
              QStringLiteral("Hans Zucht"));
-    QCOMPARE(Control<QLineEdit>(window, "txtImportCountry")->text(), QStringLiteral("Spain"));
-    QCOMPARE(Control<QLineEdit>(window, "txtAltbestandSeit")->text(), QStringLiteral("1985"));
+    QCOMPARE(Control<QLineEdit>(window, "importCountryEdit")->text(), QStringLiteral("Spain"));
+    QCOMPARE(Control<QLineEdit>(window, "oldStockSinceEdit")->text(), QStringLiteral("1985"));
 }
 
 void MainWindowTest::parentsMarkingRule() {
     MainWindow window(m_settings);
     Show(window);
-    Control<QLineEdit>(window, "txtStockbookMaleMarking")->setText(QStringLiteral("photo 1"));
-    Control<QLineEdit>(window, "txtStockbookFemaleMarking")->setText(QStringLiteral("photo 2"));
+    Control<QLineEdit>(window, "parentMaleMarkingEdit")->setText(QStringLiteral("photo 1"));
+    Control<QLineEdit>(window, "parentFemaleMarkingEdit")->setText(QStringLiteral("photo 2"));
 
-    Click(Control<QCheckBox>(window, "chbMarkingNotPossibleParents"));
-    QVERIFY(!Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->isChecked());
-    QVERIFY(Control<QLineEdit>(window, "txtStockbookMaleMarking")->isEnabled());
-    QVERIFY(Control<QLineEdit>(window, "txtStockbookFemaleMarking")->isEnabled());
-    QCOMPARE(Control<QLineEdit>(window, "txtStockbookMaleMarking")->text(),
+    Click(Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck"));
+    QVERIFY(!Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck")->isChecked());
+    QVERIFY(Control<QLineEdit>(window, "parentMaleMarkingEdit")->isEnabled());
+    QVERIFY(Control<QLineEdit>(window, "parentFemaleMarkingEdit")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(window, "parentMaleMarkingEdit")->text(),
              QStringLiteral("photo 1"));
-    QCOMPARE(Control<QLineEdit>(window, "txtStockbookFemaleMarking")->text(),
+    QCOMPARE(Control<QLineEdit>(window, "parentFemaleMarkingEdit")->text(),
              QStringLiteral("photo 2"));
 
-    Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->setChecked(true);
-    QVERIFY(!Control<QLineEdit>(window, "txtStockbookMaleMarking")->isEnabled());
-    QVERIFY(!Control<QLineEdit>(window, "txtStockbookFemaleMarking")->isEnabled());
-    QCOMPARE(Control<QLineEdit>(window, "txtStockbookMaleMarking")->text(),
+    Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck")->setChecked(true);
+    QVERIFY(!Control<QLineEdit>(window, "parentMaleMarkingEdit")->isEnabled());
+    QVERIFY(!Control<QLineEdit>(window, "parentFemaleMarkingEdit")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(window, "parentMaleMarkingEdit")->text(),
              QStringLiteral("photo 1"));
-    QVERIFY(Control<QLineEdit>(window, "txtStockbookMaleNo")->isEnabled());
-    QVERIFY(Control<QLineEdit>(window, "txtStockbookFemaleNo")->isEnabled());
+    QVERIFY(Control<QLineEdit>(window, "parentMaleStockbookNoEdit")->isEnabled());
+    QVERIFY(Control<QLineEdit>(window, "parentFemaleStockbookNoEdit")->isEnabled());
 }
 
 void MainWindowTest::previousOwnerRule() {
     MainWindow window(m_settings);
     Show(window);
-    Control<QComboBox>(window, "cmbHerkunft")->setCurrentIndex(3);
-    Control<QLineEdit>(window, "txtAltbestandFremdAdresse")
+    Control<QComboBox>(window, "originCombo")->setCurrentIndex(3);
+    Control<QLineEdit>(window, "oldStockPreviousOwnerAddressEdit")
         ->setText(QStringLiteral("Otto Alt, Kiel"));
-    QVERIFY(!Control<QLineEdit>(window, "txtAltbestandFremdAdresse")->isEnabled());
+    QVERIFY(!Control<QLineEdit>(window, "oldStockPreviousOwnerAddressEdit")->isEnabled());
 
-    Click(Control<RadioGroup>(window, "rgbEigenerAltbesitz")->button(1));
-    QCOMPARE(Control<RadioGroup>(window, "rgbEigenerAltbesitz")->selectedIndex(), 1);
-    QVERIFY(Control<QLineEdit>(window, "txtAltbestandFremdAdresse")->isEnabled());
+    Click(Control<RadioGroup>(window, "oldStockOwnerChoice")->button(1));
+    QCOMPARE(Control<RadioGroup>(window, "oldStockOwnerChoice")->selectedIndex(), 1);
+    QVERIFY(Control<QLineEdit>(window, "oldStockPreviousOwnerAddressEdit")->isEnabled());
 
-    Control<RadioGroup>(window, "rgbEigenerAltbesitz")->setSelectedIndex(0);
-    QVERIFY(!Control<QLineEdit>(window, "txtAltbestandFremdAdresse")->isEnabled());
-    QCOMPARE(Control<QLineEdit>(window, "txtAltbestandFremdAdresse")->text(),
+    Control<RadioGroup>(window, "oldStockOwnerChoice")->setSelectedIndex(0);
+    QVERIFY(!Control<QLineEdit>(window, "oldStockPreviousOwnerAddressEdit")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(window, "oldStockPreviousOwnerAddressEdit")->text(),
              QStringLiteral("Otto Alt, Kiel"));
 }
 
@@ -357,39 +358,39 @@ void MainWindowTest::markingRule() {
     QFETCH(bool, enabled);
 
     MainWindow window(m_settings);
-    Control<QLineEdit>(window, "txtIndividualNo")->setText(QStringLiteral("4711"));
-    Control<QComboBox>(window, "pumMarking")->setCurrentIndex(row == 0 ? 2 : 0);
-    QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->isEnabled(), row == 0);
-    Control<QComboBox>(window, "pumMarking")->setCurrentIndex(row);
-    QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->isEnabled(), enabled);
-    QCOMPARE(Control<QLineEdit>(window, "txtIndividualNo")->text(), QStringLiteral("4711"));
-    QVERIFY(Control<QLineEdit>(window, "txtSpecificCharacteristic")->isEnabled());
+    Control<QLineEdit>(window, "individualNoEdit")->setText(QStringLiteral("4711"));
+    Control<QComboBox>(window, "markingMethodCombo")->setCurrentIndex(row == 0 ? 2 : 0);
+    QCOMPARE(Control<QLineEdit>(window, "individualNoEdit")->isEnabled(), row == 0);
+    Control<QComboBox>(window, "markingMethodCombo")->setCurrentIndex(row);
+    QCOMPARE(Control<QLineEdit>(window, "individualNoEdit")->isEnabled(), enabled);
+    QCOMPARE(Control<QLineEdit>(window, "individualNoEdit")->text(), QStringLiteral("4711"));
+    QVERIFY(Control<QLineEdit>(window, "specificCharacteristicEdit")->isEnabled());
 }
 
 void MainWindowTest::placeRule() {
     MainWindow window(m_settings);
     Show(window);
-    Control<QLineEdit>(window, "txtDate")->setText(QStringLiteral("16.06.2024"));
+    Control<QLineEdit>(window, "dateEdit")->setText(QStringLiteral("16.06.2024"));
 
-    Type(Control<QLineEdit>(window, "txtPlace"), QStringLiteral("   "));
-    QVERIFY(!Control<QLineEdit>(window, "txtDate")->isEnabled());
-    QVERIFY(!Control<QPushButton>(window, "btnSetDate")->isEnabled());
+    Type(Control<QLineEdit>(window, "placeEdit"), QStringLiteral("   "));
+    QVERIFY(!Control<QLineEdit>(window, "dateEdit")->isEnabled());
+    QVERIFY(!Control<QPushButton>(window, "todayButton")->isEnabled());
 
-    Type(Control<QLineEdit>(window, "txtPlace"), QStringLiteral("J"));
-    QVERIFY(Control<QLineEdit>(window, "txtDate")->isEnabled());
-    QVERIFY(Control<QPushButton>(window, "btnSetDate")->isEnabled());
+    Type(Control<QLineEdit>(window, "placeEdit"), QStringLiteral("J"));
+    QVERIFY(Control<QLineEdit>(window, "dateEdit")->isEnabled());
+    QVERIFY(Control<QPushButton>(window, "todayButton")->isEnabled());
 
-    Control<QLineEdit>(window, "txtPlace")->setText(QStringLiteral(" \t"));
-    QVERIFY(!Control<QLineEdit>(window, "txtDate")->isEnabled());
-    QVERIFY(!Control<QPushButton>(window, "btnSetDate")->isEnabled());
-    QCOMPARE(Control<QLineEdit>(window, "txtDate")->text(), QStringLiteral("16.06.2024"));
+    Control<QLineEdit>(window, "placeEdit")->setText(QStringLiteral(" \t"));
+    QVERIFY(!Control<QLineEdit>(window, "dateEdit")->isEnabled());
+    QVERIFY(!Control<QPushButton>(window, "todayButton")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(window, "dateEdit")->text(), QStringLiteral("16.06.2024"));
 }
 
 void MainWindowTest::setToday() {
     FixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(23, 59)));
     MainWindow window(m_settings);
     Show(window);
-    Control<QLineEdit>(window, "txtPlace")->setText(QStringLiteral("Bielefeld"));
-    Click(Control<QPushButton>(window, "btnSetDate"));
-    QCOMPARE(Control<QLineEdit>(window, "txtDate")->text(), QStringLiteral("07.03.2025"));
+    Control<QLineEdit>(window, "placeEdit")->setText(QStringLiteral("Bielefeld"));
+    Click(Control<QPushButton>(window, "todayButton"));
+    QCOMPARE(Control<QLineEdit>(window, "dateEdit")->text(), QStringLiteral("07.03.2025"));
 }

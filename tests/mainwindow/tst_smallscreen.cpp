@@ -62,25 +62,25 @@ private slots:
                                    control->size());
             return viewport.contains(inViewport.center());
         };
-        QVERIFY(shown(Control<QLineEdit>(window, "txtAName")));
-        QVERIFY(!shown(Control<QPushButton>(window, "btnClose")));
-        scroller->ensureWidgetVisible(Control<QPushButton>(window, "btnClose"));
-        QVERIFY(shown(Control<QPushButton>(window, "btnClose")));
+        QVERIFY(shown(Control<QLineEdit>(window, "newOwnerNameEdit")));
+        QVERIFY(!shown(Control<QPushButton>(window, "closeButton")));
+        scroller->ensureWidgetVisible(Control<QPushButton>(window, "closeButton"));
+        QVERIFY(shown(Control<QPushButton>(window, "closeButton")));
         // Each place the Tab key stops at scrolls into view.
         scroller->verticalScrollBar()->setValue(0);
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        Control<QLineEdit>(window, "txtAName")->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "txtAName"));
+        Control<QLineEdit>(window, "newOwnerNameEdit")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Control<QLineEdit>(window, "newOwnerNameEdit"));
         int stops = 0;
-        while (QApplication::focusWidget() != Control<QPushButton>(window, "btnClose") &&
+        while (QApplication::focusWidget() != Control<QPushButton>(window, "closeButton") &&
                stops < 60) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ++stops;
             QVERIFY2(inSight(QApplication::focusWidget()),
                      qPrintable(QApplication::focusWidget()->objectName()));
         }
-        QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(window, "btnClose"));
+        QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(window, "closeButton"));
     }
 
     void windowResizesDownToTheScreen() {

@@ -119,8 +119,8 @@ void MainWindowTest::startTemplateReplacesDefault() {
 
     // The form holds that template, not the default one (origin 2).
     QCOMPARE(FormState(window), FormHolding(m_settings, ReadTemplateFile(file).record));
-    QCOMPARE(Control<QComboBox>(window, "cmbHerkunft")->currentIndex(), 3);
-    QCOMPARE(Control<QLineEdit>(window, "txtAltbestandSeit")->text(), named.OldStockSince);
+    QCOMPARE(Control<QComboBox>(window, "originCombo")->currentIndex(), 3);
+    QCOMPARE(Control<QLineEdit>(window, "oldStockSinceEdit")->text(), named.OldStockSince);
     QVERIFY(dialogs.warnings.empty());
     // Saving starts where the template came from, as after "Load Template".
     QCOMPARE(m_settings.templatesFolder, folder);
@@ -161,7 +161,8 @@ void MainWindowTest::unreadableStartTemplate() {
     const MainWindow usual(m_settings);
     QCOMPARE(dialogs.warnings.size(), size_t(1));
     QCOMPARE(FormState(window), FormState(usual));
-    QCOMPARE(Control<QLineEdit>(window, "txtAName")->text(), FilledRecord(2).NewOwner.Name.text());
+    QCOMPARE(Control<QLineEdit>(window, "newOwnerNameEdit")->text(),
+             FilledRecord(2).NewOwner.Name.text());
     QCOMPARE(m_settings.templatesFolder, templates);
 
     const platform::WarningRequest& warning = dialogs.warnings.front();

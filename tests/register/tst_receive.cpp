@@ -71,27 +71,27 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     ReceiveWindow* window = receiveWindows().front();
     QCOMPARE(window->windowTitle(), QStringLiteral("Received Certificate"));
     QCOMPARE(ButtonsWithoutMnemonic(window), QStringList());
-    QCOMPARE(Control<QLabel>(*window, "lblSpecies")->text(),
+    QCOMPARE(Control<QLabel>(*window, "speciesLabel")->text(),
              QStringLiteral("Testudo hermanni (Hermann's tortoise)"));
-    QVERIFY2(Control<QLabel>(*window, "lblAnimals")
+    QVERIFY2(Control<QLabel>(*window, "animalsLabel")
                  ->text()
                  .startsWith("2 male(s), 1 female(s), 3 of unknown sex"),
-             qPrintable(Control<QLabel>(*window, "lblAnimals")->text()));
-    QCOMPARE(Control<QLabel>(*window, "lblSender")->text(),
+             qPrintable(Control<QLabel>(*window, "animalsLabel")->text()));
+    QCOMPARE(Control<QLabel>(*window, "senderLabel")->text(),
              QStringLiteral("Jiří Dvořák\n301 00 Plzeň"));
-    QVERIFY(Control<QLabel>(*window, "lblNewOwner")->text().startsWith("Anna Müller"));
-    QCOMPARE(Control<QLabel>(*window, "lblDate")->text(),
+    QVERIFY(Control<QLabel>(*window, "newOwnerLabel")->text().startsWith("Anna Müller"));
+    QCOMPARE(Control<QLabel>(*window, "dateLabel")->text(),
              QStringLiteral("Jerez de la Frontera, Spain, 16.6.2024"));
-    QVERIFY2(Control<QLabel>(*window, "lblOrigin")
+    QVERIFY2(Control<QLabel>(*window, "originLabel")
                  ->text()
                  .startsWith("Bred by myself\nfather: 9044, mother: 9445"),
-             qPrintable(Control<QLabel>(*window, "lblOrigin")->text()));
-    QVERIFY(Control<QLabel>(*window, "lblNumbers")
+             qPrintable(Control<QLabel>(*window, "originLabel")->text()));
+    QVERIFY(Control<QLabel>(*window, "numbersLabel")
                 ->text()
                 .contains("certificate no. HB2019/656778&213"));
-    QVERIFY(Control<QPushButton>(*window, "btnAddToStockBook")->isEnabled());
+    QVERIFY(Control<QPushButton>(*window, "addToStockBookButton")->isEnabled());
 
-    Control<QPushButton>(*window, "btnAddToStockBook")->click();
+    Control<QPushButton>(*window, "addToStockBookButton")->click();
     const RegisterEntries entries = CertificateRegister(s.registerFile()).Entries({});
     QCOMPARE(entries.entries.size(), size_t(1));
     const RegisterEntry& arrival = entries.entries.front();
@@ -99,9 +99,9 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     QCOMPARE(arrival.sender, QStringLiteral("Jiří Dvořák"));
     QCOMPARE(arrival.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
     QCOMPARE(arrival.certificateId, window->certificate().stamp.id.toString(QUuid::WithoutBraces));
-    QVERIFY(!Control<QPushButton>(*window, "btnAddToStockBook")->isEnabled());
-    QVERIFY2(Control<QLabel>(*window, "lblState")->text().contains("in the stock book"),
-             qPrintable(Control<QLabel>(*window, "lblState")->text()));
+    QVERIFY(!Control<QPushButton>(*window, "addToStockBookButton")->isEnabled());
+    QVERIFY2(Control<QLabel>(*window, "stateLabel")->text().contains("in the stock book"),
+             qPrintable(Control<QLabel>(*window, "stateLabel")->text()));
     // The open stock book shows the arrival at once.
     QCOMPARE(stockBook->model()->rowCount(), 1);
     QCOMPARE(stockBook->model()->index(0, RegisterTableModel::DirectionColumn).data().toString(),
@@ -119,17 +119,17 @@ void RegisterTest::receiveWindowShowsAndRecords() {
 
     // "Load into Form" fills the form to pass the animals on; typing not yet
     // saved is kept when the keeper cancels the question.
-    Control<QLineEdit>(w, "txtSpecies")->setText(QStringLiteral("typed, not saved"));
+    Control<QLineEdit>(w, "speciesEdit")->setText(QStringLiteral("typed, not saved"));
     s.dialogs.saveChangesAnswers = {platform::SaveChoice::Cancel, platform::SaveChoice::Discard};
-    Control<QPushButton>(*window, "btnLoadIntoForm")->click();
+    Control<QPushButton>(*window, "loadIntoFormButton")->click();
     QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(1));
-    QCOMPARE(Control<QLineEdit>(w, "txtSpecies")->text(), QStringLiteral("typed, not saved"));
-    Control<QPushButton>(*window, "btnLoadIntoForm")->click();
+    QCOMPARE(Control<QLineEdit>(w, "speciesEdit")->text(), QStringLiteral("typed, not saved"));
+    Control<QPushButton>(*window, "loadIntoFormButton")->click();
     QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(2));
     form::FormModel form;
     form.Load(window->certificate().record);
     QCOMPARE(w.RecordFromControls(), form.Record());
-    QCOMPARE(Control<QLineEdit>(w, "txtAName")->text(), QStringLiteral("Anna Müller"));
+    QCOMPARE(Control<QLineEdit>(w, "newOwnerNameEdit")->text(), QStringLiteral("Anna Müller"));
 }
 
 void RegisterTest::receiveWindowRefusesBadFiles() {
@@ -149,8 +149,8 @@ void RegisterTest::receiveWindowRefusesBadFiles() {
     w.ReceiveCertificate(draft);
     QCOMPARE(receiveWindows().size(), 1);
     ReceiveWindow* window = receiveWindows().front();
-    QVERIFY(!Control<QPushButton>(*window, "btnAddToStockBook")->isEnabled());
-    QVERIFY(Control<QLabel>(*window, "lblState")->text().contains("draft"));
+    QVERIFY(!Control<QPushButton>(*window, "addToStockBookButton")->isEnabled());
+    QVERIFY(Control<QLabel>(*window, "stateLabel")->text().contains("draft"));
     window->AddToStockBook();
     QVERIFY(CertificateRegister(s.registerFile()).Rows({}).rows.empty());
 }
@@ -159,7 +159,7 @@ void RegisterTest::receiveFromMenuAndDrop() {
     Session s;
     const QString pdf = certificateIn(s.home.path(), receivedRecord());
     MainWindow w(s.settings);
-    QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("mnbReceive"));
+    QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("receiveCertificateAction"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Receive Certificate…"));
     s.dialogs.openAnswers = {std::nullopt, pdf};
@@ -200,7 +200,7 @@ void RegisterTest::receiveWindowSaysWhatWasCut() {
     MainWindow w(s.settings);
     w.ReceiveCertificate(certificateIn(s.home.path(), whole));
     QCOMPARE(receiveWindows().size(), 1);
-    QVERIFY(Control<QLabel>(*receiveWindows().front(), "lblCut")->isHidden());
+    QVERIFY(Control<QLabel>(*receiveWindows().front(), "cutLabel")->isHidden());
     receiveWindows().front()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -211,15 +211,15 @@ void RegisterTest::receiveWindowSaysWhatWasCut() {
     w.ReceiveCertificate(pdf);
     QCOMPARE(receiveWindows().size(), 1);
     ReceiveWindow* window = receiveWindows().front();
-    const QLabel* cut = Control<QLabel>(*window, "lblCut");
+    const QLabel* cut = Control<QLabel>(*window, "cutLabel");
     QVERIFY(!cut->isHidden());
     QVERIFY2(cut->text().contains(QLatin1String("the previous owner's name, the place")),
              qPrintable(cut->text()));
     QCOMPARE(window->certificate().record.PreviousOwner.Name.text().size(), 40);
-    QVERIFY2(Control<QLabel>(*window, "lblSender")
+    QVERIFY2(Control<QLabel>(*window, "senderLabel")
                  ->text()
                  .startsWith(QStringLiteral("Jiří Dvořák ").repeated(4).left(40).trimmed() + "\n"),
-             qPrintable(Control<QLabel>(*window, "lblSender")->text()));
+             qPrintable(Control<QLabel>(*window, "senderLabel")->text()));
     window->AddToStockBook();
     const RegisterEntries entries = CertificateRegister(s.registerFile()).Entries({});
     QCOMPARE(entries.entries.size(), size_t(1));
@@ -243,9 +243,9 @@ void RegisterTest::receiveWindowRefusesOwnCertificate() {
     w.ReceiveCertificate(pdf);
     QCOMPARE(receiveWindows().size(), 1);
     ReceiveWindow* window = receiveWindows().front();
-    QVERIFY(!Control<QPushButton>(*window, "btnAddToStockBook")->isEnabled());
-    QVERIFY2(Control<QLabel>(*window, "lblState")->text().contains("issued this certificate"),
-             qPrintable(Control<QLabel>(*window, "lblState")->text()));
+    QVERIFY(!Control<QPushButton>(*window, "addToStockBookButton")->isEnabled());
+    QVERIFY2(Control<QLabel>(*window, "stateLabel")->text().contains("issued this certificate"),
+             qPrintable(Control<QLabel>(*window, "stateLabel")->text()));
     window->AddToStockBook();
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
     QVERIFY2(s.dialogs.warnings.front().explanation.contains("issued the certificate itself"),
@@ -277,23 +277,23 @@ void RegisterTest::stockBookShowsBothDirections() {
         return shown;
     };
     QCOMPARE(directions(), (QStringList{"received", "issued"}));
-    QCOMPARE(Control<QComboBox>(*window, "cmbDirection")->count(), 3);
-    Control<QComboBox>(*window, "cmbDirection")->setCurrentIndex(1);
+    QCOMPARE(Control<QComboBox>(*window, "directionCombo")->count(), 3);
+    Control<QComboBox>(*window, "directionCombo")->setCurrentIndex(1);
     QCOMPARE(directions(), QStringList{"received"});
-    QCOMPARE(Control<QLabel>(*window, "lblCount")->text(), QStringLiteral("1 certificate found"));
+    QCOMPARE(Control<QLabel>(*window, "countLabel")->text(), QStringLiteral("1 certificate found"));
     // The export carries what is shown, with its direction.
     const QString target = s.home.file("arrivals.csv");
     s.dialogs.saveAnswers = {target};
-    Control<QPushButton>(*window, "btnExportCsv")->click();
+    Control<QPushButton>(*window, "exportCsvButton")->click();
     const QList<QStringList> lines = ParseCsv(QString::fromUtf8(ReadBytes(target).mid(3)));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(1).at(0), QStringLiteral("received"));
     QCOMPARE(lines.at(1).at(3), QStringLiteral("Jiří Dvořák"));
 
-    Control<QComboBox>(*window, "cmbDirection")->setCurrentIndex(2);
+    Control<QComboBox>(*window, "directionCombo")->setCurrentIndex(2);
     QCOMPARE(directions(), QStringList{"issued"});
     // Search and direction together.
-    Control<QComboBox>(*window, "cmbDirection")->setCurrentIndex(0);
-    Control<QLineEdit>(*window, "txtSearch")->setText(QStringLiteral("dvořák"));
+    Control<QComboBox>(*window, "directionCombo")->setCurrentIndex(0);
+    Control<QLineEdit>(*window, "searchEdit")->setText(QStringLiteral("dvořák"));
     QCOMPARE(directions(), QStringList{"received"});
 }

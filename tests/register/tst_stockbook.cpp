@@ -357,18 +357,18 @@ void RegisterTest::stockBookWindowWritesEntries() {
     QCOMPARE(ButtonsWithoutMnemonic(window), QStringList()); // both pages
 
     // An arrival: the species in the book offered as typed.
-    panel->btnNewArrival->click();
+    panel->newArrivalButton->click();
     auto* in = openDialog<StockEntryDialog>(panel);
-    QCOMPARE(in->dtpDay->date(), QDate(2024, 3, 5));
-    QVERIFY(in->txtSpecies->completer()->model()->index(0, 0).data().toString() ==
+    QCOMPARE(in->dayEdit->date(), QDate(2024, 3, 5));
+    QVERIFY(in->speciesEdit->completer()->model()->index(0, 0).data().toString() ==
             QStringLiteral("Python regius"));
-    in->cboKind->setCurrentIndex(1); // bought or received with papers
-    in->txtSpecies->setText(QStringLiteral("Python regius"));
-    in->numMales->setValue(2);
-    in->numFemales->setValue(1);
-    in->txtPartyName->setText(QStringLiteral("Zoo Łódź"));
-    in->txtPartyAddress->setPlainText(QStringLiteral("ul. Zielona 1\n90-001 Łódź"));
-    in->dtpDay->setDate(QDate(2024, 3, 1));
+    in->kindCombo->setCurrentIndex(1); // bought or received with papers
+    in->speciesEdit->setText(QStringLiteral("Python regius"));
+    in->malesSpin->setValue(2);
+    in->femalesSpin->setValue(1);
+    in->partyNameEdit->setText(QStringLiteral("Zoo Łódź"));
+    in->partyAddressEdit->setPlainText(QStringLiteral("ul. Zielona 1\n90-001 Łódź"));
+    in->dayEdit->setDate(QDate(2024, 3, 1));
     const QPointer<QDialog> inDialog(in);
     in->accept();
     QVERIFY(closed(inDialog));
@@ -377,19 +377,19 @@ void RegisterTest::stockBookWindowWritesEntries() {
 
     // A departure: first in, first out offered; an empty one is refused and
     // the dialog stays open.
-    panel->btnNewDeparture->click();
+    panel->newDepartureButton->click();
     auto* out = openDialog<StockEntryDialog>(panel);
-    out->txtSpecies->setText(QStringLiteral("Python regius"));
+    out->speciesEdit->setText(QStringLiteral("Python regius"));
     out->accept();
     QVERIFY(out->isVisible());
-    QVERIFY(out->lblProblem->text().contains(QStringLiteral("no animals")));
-    out->numMales->setValue(1);
-    QCOMPARE(out->arrivals->tblTakes->rowCount(), 1);
-    QCOMPARE(out->arrivals->tblTakes->item(0, ArrivalChoice::EntryColumn)->text(),
+    QVERIFY(out->problemLabel->text().contains(QStringLiteral("no animals")));
+    out->malesSpin->setValue(1);
+    QCOMPARE(out->arrivals->takesTable->rowCount(), 1);
+    QCOMPARE(out->arrivals->takesTable->item(0, ArrivalChoice::EntryColumn)->text(),
              QStringLiteral("2"));
     QCOMPARE(out->arrivals->Takes(), (std::vector<Take>{{2, {1, 0, 0}}}));
-    out->cboKind->setCurrentIndex(2); // died
-    QVERIFY(!out->txtPartyName->isEnabled());
+    out->kindCombo->setCurrentIndex(2); // died
+    QVERIFY(!out->partyNameEdit->isEnabled());
     const QPointer<QDialog> outDialog(out);
     out->accept();
     QVERIFY(closed(outDialog));
@@ -403,17 +403,17 @@ void RegisterTest::stockBookWindowWritesEntries() {
     QCOMPARE(read.entries[2].recordedAt, QStringLiteral("2024-03-05T14:07:09"));
 
     // The stock: the arrival less the certificate's animals and the dead male.
-    panel->btnStock->click();
+    panel->stockButton->click();
     auto* stock = openDialog<StockDialog>(panel);
-    QCOMPARE(stock->tblStock->rowCount(), 1);
+    QCOMPARE(stock->stockTable->rowCount(), 1);
     const SexCount left = SexCount{2, 1, 0} - SexCount{1, 0, 0} - read.entries[0].count;
-    QCOMPARE(stock->tblStock->item(0, StockDialog::StockColumn)->text(), left.code());
-    QCOMPARE(stock->tblStock->item(0, StockDialog::LastChangeColumn)->text(),
+    QCOMPARE(stock->stockTable->item(0, StockDialog::StockColumn)->text(), left.code());
+    QCOMPARE(stock->stockTable->item(0, StockDialog::LastChangeColumn)->text(),
              QStringLiteral("2024-03-05"));
     stock->close();
 
     // Check: intact, said as a message.
-    panel->btnCheck->click();
+    panel->checkButton->click();
     QCOMPARE(s.dialogs.messages.size(), 1);
     QVERIFY(s.dialogs.messages.front().contains(QStringLiteral("Intact: entries 1 to 3")));
 }
@@ -430,17 +430,17 @@ void RegisterTest::stockBookWindowShowsStockBelowZero() {
     QVERIFY(book.AddStockEntry(in).done());
     MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
-    window->stockBook->btnStock->click();
+    window->stockBook->stockButton->click();
     auto* stock = openDialog<StockDialog>(window->stockBook);
-    QCOMPARE(stock->tblStock->rowCount(), 2);
+    QCOMPARE(stock->stockTable->rowCount(), 2);
     // By name: the boa is fine, the python below zero, in the error colour.
-    QCOMPARE(stock->tblStock->item(0, StockDialog::SpeciesColumn)->text(),
+    QCOMPARE(stock->stockTable->item(0, StockDialog::SpeciesColumn)->text(),
              QStringLiteral("Boa constrictor"));
-    QVERIFY(stock->tblStock->item(0, StockDialog::ProblemColumn)->text().isEmpty());
-    QTableWidgetItem* python = stock->tblStock->item(1, StockDialog::ProblemColumn);
+    QVERIFY(stock->stockTable->item(0, StockDialog::ProblemColumn)->text().isEmpty());
+    QTableWidgetItem* python = stock->stockTable->item(1, StockDialog::ProblemColumn);
     QCOMPARE(python->text(), QStringLiteral("Below zero after entry 1"));
     QCOMPARE(python->foreground().color(), QColor(0xA0, 0x00, 0x00));
-    QVERIFY(stock->tblStock->item(1, StockDialog::StockColumn)->text().startsWith('-'));
+    QVERIFY(stock->stockTable->item(1, StockDialog::StockColumn)->text().startsWith('-'));
 }
 
 void RegisterTest::stockBookWindowChoosesArrivals() {
@@ -462,28 +462,29 @@ void RegisterTest::stockBookWindowChoosesArrivals() {
 
     // Only a departure that counts can take from other arrivals.
     panel->SelectEntry(1);
-    QVERIFY(!panel->btnChooseArrivals->isEnabled());
+    QVERIFY(!panel->chooseArrivalsButton->isEnabled());
     panel->SelectEntry(3);
-    QVERIFY(panel->btnChooseArrivals->isEnabled());
+    QVERIFY(panel->chooseArrivalsButton->isEnabled());
     const SexCount leaving = panel->model()->ledger().Find(3)->count;
-    panel->btnChooseArrivals->click();
+    panel->chooseArrivalsButton->click();
     auto* dialog = openDialog<ChooseArrivalsDialog>(panel);
     // Both arrivals offered with all they would hold without the departure;
     // the certificate's first-in-first-out tie chosen.
     ArrivalChoice* choice = dialog->arrivals;
-    QCOMPARE(choice->tblTakes->rowCount(), 2);
-    QCOMPARE(choice->tblTakes->item(0, ArrivalChoice::HeldColumn)->text(), QStringLiteral("9,9,9"));
+    QCOMPARE(choice->takesTable->rowCount(), 2);
+    QCOMPARE(choice->takesTable->item(0, ArrivalChoice::HeldColumn)->text(),
+             QStringLiteral("9,9,9"));
     QCOMPARE(dialog->Takes(), (std::vector<Take>{{1, leaving}}));
     // Moving only the males to the younger arrival does not add up: said at
     // once, and refused.
     choice->CountBox(1, ArrivalChoice::MalesColumn)->setValue(static_cast<int>(leaving.males));
-    QVERIFY2(choice->lblTaken->text().startsWith(QStringLiteral("Males leaving: ")),
-             qPrintable(choice->lblTaken->text()));
+    QVERIFY2(choice->takenLabel->text().startsWith(QStringLiteral("Males leaving: ")),
+             qPrintable(choice->takenLabel->text()));
     dialog->accept();
     QVERIFY(dialog->isVisible());
-    QVERIFY(dialog->lblProblem->text().startsWith(QStringLiteral("Males leaving: ")));
+    QVERIFY(dialog->problemLabel->text().startsWith(QStringLiteral("Males leaving: ")));
     choice->CountBox(0, ArrivalChoice::MalesColumn)->setValue(0);
-    QCOMPARE(choice->lblTaken->text(),
+    QCOMPARE(choice->takenLabel->text(),
              QStringLiteral("Taken from arrivals: %1 of %1 leaving.").arg(leaving.code()));
     const QPointer<QDialog> open(dialog);
     dialog->accept();
@@ -495,11 +496,11 @@ void RegisterTest::stockBookWindowChoosesArrivals() {
     QCOMPARE(ledger.CancelledBy(3), qint64(4));
     QCOMPARE(ledger.Find(5)->takes, (std::vector<Take>{{1, {0, leaving.females, leaving.unknown}},
                                                        {2, {leaving.males, 0, 0}}}));
-    QCOMPARE(panel->lblStatus->text(), QStringLiteral("Entries: 5."));
+    QCOMPARE(panel->statusLabel->text(), QStringLiteral("Entries: 5."));
     // First in, first out offered again in a new choice.
-    panel->btnChooseArrivals->click();
+    panel->chooseArrivalsButton->click();
     auto* again = openDialog<ChooseArrivalsDialog>(panel);
-    again->arrivals->btnFirstInFirstOut->click();
+    again->arrivals->firstInFirstOutButton->click();
     QCOMPARE(again->Takes(), (std::vector<Take>{{1, leaving}}));
     again->reject();
 }
@@ -519,11 +520,11 @@ void RegisterTest::stockBookWindowPrintsAndExports() {
     StockBookPanel* panel = window->stockBook;
 
     // Print: the keeper and the year chosen, the file saved and shown.
-    panel->btnPrint->click();
+    panel->printButton->click();
     auto* print = openDialog<PrintStockBookDialog>(panel);
-    print->txtKeeperName->setText(QStringLiteral("Eva Nováková"));
-    print->optYear->setChecked(true);
-    print->numYear->setValue(2024);
+    print->keeperNameEdit->setText(QStringLiteral("Eva Nováková"));
+    print->yearRadio->setChecked(true);
+    print->yearSpin->setValue(2024);
     const QString pdf = s.home.file("book.pdf");
     s.dialogs.saveAnswers = {pdf};
     print->accept();
@@ -538,7 +539,7 @@ void RegisterTest::stockBookWindowPrintsAndExports() {
     const QString folder = s.home.file("papers");
     QVERIFY(QDir().mkpath(folder));
     s.dialogs.folderAnswers = {folder};
-    panel->btnExportPapers->click();
+    panel->exportPapersButton->click();
     QCOMPARE(ReadBytes(QDir(folder).filePath("0001.pdf")), QByteArray("%PDF-1.5\nA\n"));
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath("0002.pdf")));
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));

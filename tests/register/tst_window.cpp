@@ -98,9 +98,9 @@ void RegisterTest::windowEntries() {
     }
     s.opened.viewerAvailable = command != "no viewer";
     if (command == "preview") {
-        Control<QPushButton>(w, "btnCreatePDFpreview")->click();
+        Control<QPushButton>(w, "previewPdfButton")->click();
     } else {
-        Control<QPushButton>(w, "btnCreatePDF")->click();
+        Control<QPushButton>(w, "createPdfButton")->click();
     }
 
     const QStringList owners = OwnersListed(s.registerFile());
@@ -134,7 +134,7 @@ void RegisterTest::windowWarnsWhenTheRegisterIsDamaged() {
     w.LoadFields(TestValuesRecord());
     const QString chosen = QDir(s.home.documents()).filePath("chosen.pdf");
     s.dialogs.saveAnswers = {chosen};
-    Control<QPushButton>(w, "btnCreatePDF")->click();
+    Control<QPushButton>(w, "createPdfButton")->click();
 
     // Saved and opened all the same; the keeper is told why the register is not.
     QVERIFY(QFileInfo(chosen).size() > 0);
@@ -150,7 +150,7 @@ void RegisterTest::windowWarnsWhenTheRegisterIsDamaged() {
 void RegisterTest::registerWindowFromTheMenu() {
     Session s;
     MainWindow w(s.settings);
-    QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("mnbRegister"));
+    QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("stockBookAction"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Stock Book…"));
     QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
@@ -161,16 +161,17 @@ void RegisterTest::registerWindowFromTheMenu() {
     // Styled as every window.
     QCOMPARE(window->palette().color(QPalette::Window).rgb() & 0xFFFFFF,
              QRgb(WindowBackgroundColour));
-    QCOMPARE(Control<QPushButton>(*window, "btnOpenPdf")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Control<QPushButton>(*window, "openPdfButton")->cursor().shape(),
+             Qt::PointingHandCursor);
 
     item->trigger();
     QCOMPARE(registerWindows().size(), 1);
     QCOMPARE(registerWindows().front(), window);
     // Opening an empty register made it, and shows no problem.
     QVERIFY(QFileInfo::exists(s.registerFile()));
-    QVERIFY(Control<QLabel>(*window, "lblProblem")->isHidden());
+    QVERIFY(Control<QLabel>(*window, "problemLabel")->isHidden());
     QCOMPARE(window->model()->rowCount(), 0);
-    QVERIFY(!Control<QPushButton>(*window, "btnExport")->isEnabled());
+    QVERIFY(!Control<QPushButton>(*window, "exportSpreadsheetButton")->isEnabled());
 }
 
 void RegisterTest::registerWindowListsAndSearches() {
@@ -198,21 +199,21 @@ void RegisterTest::registerWindowListsAndSearches() {
     QCOMPARE(cell(window, 0, RegisterTableModel::OriginColumn), QStringLiteral("Bred by myself"));
     QCOMPARE(cell(window, 0, RegisterTableModel::FileColumn),
              QStringLiteral("Ελληνικά Ερπετά.pdf"));
-    QCOMPARE(Control<QLabel>(*window, "lblCount")->text(), QStringLiteral("3 certificates"));
+    QCOMPARE(Control<QLabel>(*window, "countLabel")->text(), QStringLiteral("3 certificates"));
 
-    QTest::keyClicks(Control<QLineEdit>(*window, "txtSearch"), QStringLiteral("MÜLL"));
+    QTest::keyClicks(Control<QLineEdit>(*window, "searchEdit"), QStringLiteral("MÜLL"));
     QCOMPARE(ownersShown(window), QStringList{"Anna Müller"});
-    QCOMPARE(Control<QLabel>(*window, "lblCount")->text(), QStringLiteral("1 certificate found"));
-    Control<QLineEdit>(*window, "txtSearch")->clear();
-    QTest::keyClicks(Control<QLineEdit>(*window, "txtSearch"), QStringLiteral("hb-7"));
+    QCOMPARE(Control<QLabel>(*window, "countLabel")->text(), QStringLiteral("1 certificate found"));
+    Control<QLineEdit>(*window, "searchEdit")->clear();
+    QTest::keyClicks(Control<QLineEdit>(*window, "searchEdit"), QStringLiteral("hb-7"));
     QCOMPARE(ownersShown(window), QStringList{"Dvořák Reptiles"});
-    Control<QLineEdit>(*window, "txtSearch")->clear();
+    Control<QLineEdit>(*window, "searchEdit")->clear();
     QCOMPARE(ownersShown(window).size(), 3);
 
     // A certificate created meanwhile shows at once, first.
     w.LoadFields(TestValuesRecord());
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("new.pdf")};
-    Control<QPushButton>(w, "btnCreatePDF")->click();
+    Control<QPushButton>(w, "createPdfButton")->click();
     QCOMPARE(ownersShown(window).size(), 4);
     QCOMPARE(ownersShown(window).front(), QStringLiteral("Maximilian Mustermann"));
 
@@ -252,21 +253,21 @@ void RegisterTest::registerWindowOpensPdf() {
     }
     MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
-    Control<QTableView>(*window, "tblCertificates")->selectRow(1);
+    Control<QTableView>(*window, "certificatesTable")->selectRow(1);
     if (how == "button") {
-        Control<QPushButton>(*window, "btnOpenPdf")->click();
+        Control<QPushButton>(*window, "openPdfButton")->click();
     } else if (how == "double-click") {
-        QTableView* table = Control<QTableView>(*window, "tblCertificates");
+        QTableView* table = Control<QTableView>(*window, "certificatesTable");
         const QRect cellRect = table->visualRect(window->model()->index(1, 1));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellRect.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cellRect.center());
     } else if (how == "Return") {
-        QTest::keyClick(Control<QTableView>(*window, "tblCertificates"), Qt::Key_Return);
+        QTest::keyClick(Control<QTableView>(*window, "certificatesTable"), Qt::Key_Return);
     } else {
         // The search found the entry; Return opens it without leaving the field.
-        QTest::keyClicks(Control<QLineEdit>(*window, "txtSearch"), QStringLiteral("dvorak"));
+        QTest::keyClicks(Control<QLineEdit>(*window, "searchEdit"), QStringLiteral("dvorak"));
         QCOMPARE(window->model()->rowCount(), 1);
-        QTest::keyClick(Control<QLineEdit>(*window, "txtSearch"), Qt::Key_Return);
+        QTest::keyClick(Control<QLineEdit>(*window, "searchEdit"), Qt::Key_Return);
     }
     if (present) {
         QCOMPARE(s.opened.files, QStringList{pdf});
@@ -298,26 +299,26 @@ void RegisterTest::registerWindowLoadsIntoForm() {
     w.LoadFields(record);
     const CertificateRecord issued = w.RecordFromControls();
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("c.pdf")};
-    Control<QPushButton>(w, "btnCreatePDF")->click();
+    Control<QPushButton>(w, "createPdfButton")->click();
     w.ClearFields();
     QVERIFY(!(w.RecordFromControls() == issued));
 
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     QCOMPARE(window->model()->rowCount(), 1);
-    Control<QTableView>(*window, "tblCertificates")->selectRow(0);
+    Control<QTableView>(*window, "certificatesTable")->selectRow(0);
     // The cleared form differs from the one issued: asked first, then discarded.
     s.dialogs.saveChangesAnswers = {platform::SaveChoice::Discard};
-    Control<QPushButton>(*window, "btnLoadIntoForm")->click();
+    Control<QPushButton>(*window, "loadIntoFormButton")->click();
     QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(1));
     QVERIFY(s.dialogs.warnings.empty());
-    QCOMPARE(Control<QComboBox>(w, "cmbHerkunft")->currentIndex(), origin);
+    QCOMPARE(Control<QComboBox>(w, "originCombo")->currentIndex(), origin);
     // Everything the form keeps for this origin, exactly as a template keeps it.
     QCOMPARE(TemplateText(w.RecordFromControls(), ProgramVersion()),
              TemplateText(issued, ProgramVersion()));
     QCOMPARE(w.RecordFromControls().QuantityText, issued.QuantityText);
     // Ready to issue again: the same certificate once more.
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("again.pdf")};
-    Control<QPushButton>(w, "btnCreatePDF")->click();
+    Control<QPushButton>(w, "createPdfButton")->click();
     CertificateRegister certificates(s.registerFile());
     const RegisterEntries entries = certificates.Entries({});
     QCOMPARE(entries.entries.size(), size_t(2));
@@ -329,14 +330,14 @@ void RegisterTest::registerWindowExports() {
     addThree(s);
     MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
-    QTest::keyClicks(Control<QLineEdit>(*window, "txtSearch"),
+    QTest::keyClicks(Control<QLineEdit>(*window, "searchEdit"),
                      QStringLiteral("a")); // all three hold an "a"
-    Control<QLineEdit>(*window, "txtSearch")->setText(QStringLiteral("salamandra"));
+    Control<QLineEdit>(*window, "searchEdit")->setText(QStringLiteral("salamandra"));
     QCOMPARE(window->model()->rowCount(), 1);
 
     const QString target = s.home.file("export.csv");
     s.dialogs.saveAnswers = {target};
-    Control<QPushButton>(*window, "btnExportCsv")->click();
+    Control<QPushButton>(*window, "exportCsvButton")->click();
     QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("csv"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
@@ -352,20 +353,20 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(lines.at(1).at(4), QStringLiteral("Dvořák Reptiles"));
 
     // Cancelled: nothing written. Failed: said, with the file.
-    Control<QLineEdit>(*window, "txtSearch")->clear();
-    Control<QPushButton>(*window, "btnExportCsv")->click();
+    Control<QLineEdit>(*window, "searchEdit")->clear();
+    Control<QPushButton>(*window, "exportCsvButton")->click();
     QCOMPARE(ReadBytes(target), RegisterCsv(shown.entries));
     s.dialogs.saveAnswers = {s.home.file("missing/folder/export.csv")};
-    Control<QPushButton>(*window, "btnExportCsv")->click();
+    Control<QPushButton>(*window, "exportCsvButton")->click();
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
     QVERIFY(s.dialogs.warnings.front().explanation.contains("missing/folder/export.csv"));
 
     // The spreadsheet: the same entries, every cell typed.
-    Control<QLineEdit>(*window, "txtSearch")->setText(QStringLiteral("salamandra"));
+    Control<QLineEdit>(*window, "searchEdit")->setText(QStringLiteral("salamandra"));
     const QString sheet = s.home.file("export.fods");
     s.dialogs.saveRequests.clear();
     s.dialogs.saveAnswers = {sheet};
-    Control<QPushButton>(*window, "btnExport")->click();
+    Control<QPushButton>(*window, "exportSpreadsheetButton")->click();
     QCOMPARE(s.dialogs.saveRequests.size(), size_t(1));
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("fods"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
@@ -379,13 +380,13 @@ void RegisterTest::windowRecordsAsSettingsSay() {
     MainWindow w(s.settings);
     w.LoadFields(TestValuesRecord());
     s.dialogs.saveAnswers = {s.home.file("unrecorded.pdf")};
-    w.findChild<QPushButton*>("btnCreatePDF")->click();
+    w.findChild<QPushButton*>("createPdfButton")->click();
     QVERIFY(QFileInfo::exists(s.home.file("unrecorded.pdf")));
     QCOMPARE(OwnersListed(s.registerFile()), QStringList());
 
     s.settings.recordInRegister = true;
     s.dialogs.saveAnswers = {s.home.file("recorded.pdf")};
-    w.findChild<QPushButton*>("btnCreatePDF")->click();
+    w.findChild<QPushButton*>("createPdfButton")->click();
     QCOMPARE(OwnersListed(s.registerFile()), QStringList{"Maximilian Mustermann"});
 }
 
@@ -406,12 +407,12 @@ void RegisterTest::registerWindowCancels() {
     const QStringList three{"Ελληνικά Ερπετά", "Dvořák Reptiles", "Anna Müller"};
     MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
-    Control<QTableView>(*window, "tblCertificates")->selectRow(1);
+    Control<QTableView>(*window, "certificatesTable")->selectRow(1);
     s.dialogs.confirmAnswers = {confirmed};
     if (how == "button") {
-        Control<QPushButton>(*window, "btnCancelCertificateEntry")->click();
+        Control<QPushButton>(*window, "cancelCertificateEntryButton")->click();
     } else {
-        QTest::keyClick(Control<QTableView>(*window, "tblCertificates"), Qt::Key_Delete);
+        QTest::keyClick(Control<QTableView>(*window, "certificatesTable"), Qt::Key_Delete);
     }
     QCOMPARE(s.dialogs.confirmRequests.size(), size_t(1));
     QVERIFY2(s.dialogs.confirmRequests.front().message.contains("Dvořák Reptiles"),
@@ -429,7 +430,7 @@ void RegisterTest::registerWindowCancels() {
     QCOMPARE(window->stockBook->model()->rowCount(), confirmed ? 4 : 3);
     // A cancelled entry is not cancelled twice.
     if (confirmed) {
-        Control<QPushButton>(*window, "btnCancelCertificateEntry")->click();
+        Control<QPushButton>(*window, "cancelCertificateEntryButton")->click();
         QCOMPARE(s.dialogs.confirmRequests.size(), size_t(1));
         QCOMPARE(s.dialogs.warnings.size(), size_t(1));
         QVERIFY(s.dialogs.warnings.front().explanation.contains("already cancelled"));
@@ -442,16 +443,16 @@ void RegisterTest::registerWindowSaysWhatIsWrong() {
     const QByteArray before = ReadBytes(s.registerFile());
     MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
-    QVERIFY(!Control<QLabel>(*window, "lblProblem")->isHidden());
-    QVERIFY2(Control<QLabel>(*window, "lblProblem")->text().contains("another program"),
-             qPrintable(Control<QLabel>(*window, "lblProblem")->text()));
-    QVERIFY(Control<QLabel>(*window, "lblProblem")->text().contains(s.registerFile()));
+    QVERIFY(!Control<QLabel>(*window, "problemLabel")->isHidden());
+    QVERIFY2(Control<QLabel>(*window, "problemLabel")->text().contains("another program"),
+             qPrintable(Control<QLabel>(*window, "problemLabel")->text()));
+    QVERIFY(Control<QLabel>(*window, "problemLabel")->text().contains(s.registerFile()));
     QCOMPARE(window->model()->rowCount(), 0);
-    for (QPushButton* b : {Control<QPushButton>(*window, "btnOpenPdf"),
-                           Control<QPushButton>(*window, "btnLoadIntoForm"),
-                           Control<QPushButton>(*window, "btnExport"),
-                           Control<QPushButton>(*window, "btnCancelCertificateEntry"),
-                           window->stockBook->btnNewArrival, window->stockBook->btnPrint}) {
+    for (QPushButton* b : {Control<QPushButton>(*window, "openPdfButton"),
+                           Control<QPushButton>(*window, "loadIntoFormButton"),
+                           Control<QPushButton>(*window, "exportSpreadsheetButton"),
+                           Control<QPushButton>(*window, "cancelCertificateEntryButton"),
+                           window->stockBook->newArrivalButton, window->stockBook->printButton}) {
         QVERIFY(!b->isEnabled());
     }
     QCOMPARE(ReadBytes(s.registerFile()), before);
@@ -459,6 +460,6 @@ void RegisterTest::registerWindowSaysWhatIsWrong() {
     // Once the keeper has moved the file away, the window starts a new register.
     QVERIFY(QFile::rename(s.registerFile(), s.home.file("old-register.sqlite")));
     window->Reload();
-    QVERIFY(Control<QLabel>(*window, "lblProblem")->isHidden());
-    QVERIFY(Control<QLineEdit>(*window, "txtSearch")->isEnabled());
+    QVERIFY(Control<QLabel>(*window, "problemLabel")->isHidden());
+    QVERIFY(Control<QLineEdit>(*window, "searchEdit")->isEnabled());
 }

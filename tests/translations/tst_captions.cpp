@@ -22,8 +22,8 @@
 namespace {
 
 // The caption of the control of that name: a label's or a button's text, a
-// menu's title, a row of a pop-up list ("pumMarking#1"), or the name a screen
-// reader says ("txtDate@name").
+// menu's title, a row of a pop-up list ("markingMethodCombo#1"), or the name a screen
+// reader says ("dateEdit@name").
 QString captionOf(const QWidget& window, const QString& name) {
     if (name.endsWith(QLatin1String("@name"))) {
         const auto* control = window.findChild<QWidget*>(name.chopped(5));
@@ -60,44 +60,44 @@ void closeSecondaryWindow(QWidget* window) {
 
 void TranslationsTest::englishCaptionsUnchanged_data() {
     addCaptionRows();
-    QTest::newRow("new owner") << "Label1"
+    QTest::newRow("new owner") << "newOwnerHeadingLabel"
                                << "Address of New Owner";
-    QTest::newRow("previous owner") << "Label2"
+    QTest::newRow("previous owner") << "previousOwnerHeadingLabel"
                                     << "Address of Previous Owner";
-    QTest::newRow("quantity") << "Label11"
+    QTest::newRow("quantity") << "quantityLabel"
                               << "Quantity/Sex:";
-    QTest::newRow("unknown sex") << "Label12"
+    QTest::newRow("unknown sex") << "unknownSexLabel"
                                  << "unknown:";
-    QTest::newRow("breeder") << "Label32"
+    QTest::newRow("breeder") << "breederAddressLabel"
                              << "Address of Breeder";
-    QTest::newRow("acquisition") << "Label47"
+    QTest::newRow("acquisition") << "dateOfAcquisitionLabel"
                                  << "Date of acquisition";
-    QTest::newRow("before protection") << "Label34"
+    QTest::newRow("before protection") << "oldStockPreviousOwnerAddressLabel"
                                        << "Address of Previous Owner";
-    QTest::newRow("remarks") << "Label28"
+    QTest::newRow("remarks") << "remarkLabel"
                              << "Remarks";
-    QTest::newRow("set today") << "btnSetDate"
+    QTest::newRow("set today") << "todayButton"
                                << "&Today";
-    QTest::newRow("menu button") << "btnMenue"
+    QTest::newRow("menu button") << "menuButton"
                                  << "&Menu";
-    QTest::newRow("quit button") << "btnClose"
+    QTest::newRow("quit button") << "closeButton"
                                  << "Cl&ose";
-    QTest::newRow("save as default") << "btnSaveAsDefault"
+    QTest::newRow("save as default") << "saveAsDefaultButton"
                                      << "Save as &Default";
-    QTest::newRow("load template item") << "LoadTemplate"
+    QTest::newRow("load template item") << "loadTemplateAction"
                                         << "Load Template…";
-    QTest::newRow("origin 0") << "cmbHerkunft#0"
+    QTest::newRow("origin 0") << "originCombo#0"
                               << "This/These animal(s) were bred and born in captivity by myself";
     QTest::newRow("origin 3")
-        << "cmbHerkunft#3"
+        << "originCombo#3"
         << "This/These animal(s) were acquired before this species were protected";
-    QTest::newRow("source 0") << "cmbImportHerkunft#0"
+    QTest::newRow("source 0") << "importSourceCombo#0"
                               << "unknown";
-    QTest::newRow("source 3") << "cmbAltbestandHerkunft#3"
+    QTest::newRow("source 3") << "oldStockSourceCombo#3"
                               << "Wild caught";
-    QTest::newRow("marking 0") << "pumMarking#0"
+    QTest::newRow("marking 0") << "markingMethodCombo#0"
                                << "marking not possible";
-    QTest::newRow("screen reader") << "txtDate@name"
+    QTest::newRow("screen reader") << "dateEdit@name"
                                    << "Date";
 }
 
@@ -113,40 +113,40 @@ void TranslationsTest::englishCaptionsUnchanged() {
 
 void TranslationsTest::germanCaptions_data() {
     addCaptionRows();
-    QTest::newRow("new owner") << "Label1"
+    QTest::newRow("new owner") << "newOwnerHeadingLabel"
                                << "Anschrift des Erwerbers";
-    QTest::newRow("stock book") << "Label38"
+    QTest::newRow("stock book") << "stockbookNoLabel"
                                 << "Bestandsbuch-Nr.";
-    QTest::newRow("source") << "Label48"
+    QTest::newRow("source") << "importSourceLabel"
                             << "Herkunft";
-    QTest::newRow("load template") << "btnLoadTemplate"
+    QTest::newRow("load template") << "loadTemplateButton"
                                    << "&Vorlage laden";
-    QTest::newRow("quit button") << "btnClose"
+    QTest::newRow("quit button") << "closeButton"
                                  << "Beende&n";
-    QTest::newRow("common name") << "Label8"
+    QTest::newRow("common name") << "commonNameLabel"
                                  << "Deutscher Name";
-    QTest::newRow("remarks") << "Label28"
+    QTest::newRow("remarks") << "remarkLabel"
                              << "Bemerkungen";
-    QTest::newRow("today") << "btnSetDate"
+    QTest::newRow("today") << "todayButton"
                            << "He&ute";
-    QTest::newRow("in captivity since") << "Label51"
+    QTest::newRow("in captivity since") << "oldStockSinceLabel"
                                         << "Gehalten seit";
-    QTest::newRow("save as default item") << "SaveAsDefault"
+    QTest::newRow("save as default item") << "saveAsDefaultAction"
                                           << "Als Standard speichern";
-    QTest::newRow("origin row") << "cmbHerkunft#2"
+    QTest::newRow("origin row") << "originCombo#2"
                                 << "Rechtmäßig eingeführt";
-    QTest::newRow("load template item") << "LoadTemplate"
+    QTest::newRow("load template item") << "loadTemplateAction"
                                         << "Vorlage laden…";
-    QTest::newRow("source row") << "cmbImportHerkunft#3"
+    QTest::newRow("source row") << "importSourceCombo#3"
                                 << "Wildfang";
-    QTest::newRow("marking row") << "pumMarking#1"
+    QTest::newRow("marking row") << "markingMethodCombo#1"
                                  << "Fotodokumentation";
     // A screen reader's name need not fit a label: it says more than the caption.
-    QTest::newRow("screen reader, date") << "txtDate@name"
+    QTest::newRow("screen reader, date") << "dateEdit@name"
                                          << "Datum";
-    QTest::newRow("date caption") << "Label30"
+    QTest::newRow("date caption") << "dateLabel"
                                   << "Datum";
-    QTest::newRow("screen reader, counter") << "btnUpMale@name"
+    QTest::newRow("screen reader, counter") << "moreMalesButton@name"
                                             << "ein Männchen mehr";
 }
 
@@ -163,10 +163,10 @@ void TranslationsTest::germanPickListsKeepEnglishRecord() {
     // keep the English text and the letters.
     app::InstallTranslations(QStringLiteral("de"));
     MainWindow window(m_settings);
-    Control<QComboBox>(window, "pumMarking")->setCurrentIndex(1);
-    Control<QComboBox>(window, "cmbImportHerkunft")->setCurrentIndex(3);
-    Control<QComboBox>(window, "cmbAltbestandHerkunft")->setCurrentIndex(1);
-    Control<QCheckBox>(window, "chbMarkingNotPossibleParents")->setChecked(true);
+    Control<QComboBox>(window, "markingMethodCombo")->setCurrentIndex(1);
+    Control<QComboBox>(window, "importSourceCombo")->setCurrentIndex(3);
+    Control<QComboBox>(window, "oldStockSourceCombo")->setCurrentIndex(1);
+    Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck")->setChecked(true);
     const CertificateRecord record = window.RecordFromControls();
     QCOMPARE(record.MarkingMethodText, QStringLiteral("Photo Documentation"));
     QCOMPARE(record.MarkingMethodIndex, 1);
@@ -176,9 +176,9 @@ void TranslationsTest::germanPickListsKeepEnglishRecord() {
 
     MainWindow loaded(m_settings);
     loaded.LoadFields(record);
-    QCOMPARE(Control<QComboBox>(loaded, "pumMarking")->currentText(),
+    QCOMPARE(Control<QComboBox>(loaded, "markingMethodCombo")->currentText(),
              QStringLiteral("Fotodokumentation"));
-    QCOMPARE(Control<QComboBox>(loaded, "cmbImportHerkunft")->currentText(),
+    QCOMPARE(Control<QComboBox>(loaded, "importSourceCombo")->currentText(),
              QStringLiteral("Wildfang"));
 }
 
@@ -187,7 +187,7 @@ void TranslationsTest::germanDialogs() {
     ScriptedDialogs dialogs;
     dialogs.confirmAnswers = {false};
     MainWindow window(m_settings);
-    Control<QPushButton>(window, "btnClearFields")->click();
+    Control<QPushButton>(window, "clearFieldsButton")->click();
     QCOMPARE(dialogs.confirmRequests.size(), size_t(1));
     QCOMPARE(dialogs.confirmRequests.front().actionCaption, QStringLiteral("Alle Felder leeren"));
     QCOMPARE(dialogs.confirmRequests.front().message,
@@ -195,7 +195,7 @@ void TranslationsTest::germanDialogs() {
     QCOMPARE(dialogs.confirmRequests.front().explanation,
              QStringLiteral("Ihre aktuellen Eingaben gehen verloren."));
 
-    Control<QPushButton>(window, "btnLoadTemplate")->click(); // cancelled: no answer given
+    Control<QPushButton>(window, "loadTemplateButton")->click(); // cancelled: no answer given
     QCOMPARE(dialogs.openRequests.size(), size_t(1));
     QCOMPARE(dialogs.openRequests.front().title, QStringLiteral("Vorlage auswählen"));
     QCOMPARE(dialogs.openRequests.front().promptText, QStringLiteral("Dateiname:"));
@@ -205,12 +205,11 @@ void TranslationsTest::germanSecondaryWindows() {
     app::InstallTranslations(QStringLiteral("de"));
     QWidget* about = AboutWindow::ShowAbout(nullptr, {});
     QCOMPARE(about->windowTitle(), QStringLiteral("Über Tesselo"));
-    QVERIFY(captionOf(*about, QStringLiteral("lblDonation"))
+    QVERIFY(captionOf(*about, QStringLiteral("donationLabel"))
                 .startsWith(QStringLiteral("Tesselo ist freie Software:")));
-    QCOMPARE(captionOf(*about, QStringLiteral("lblProgrammVersion")).left(8),
-             QStringLiteral("Version "));
-    QCOMPARE(captionOf(*about, QStringLiteral("btnClose")), QStringLiteral("&Schließen"));
-    QVERIFY(captionOf(*about, QStringLiteral("lblCopyright"))
+    QCOMPARE(captionOf(*about, QStringLiteral("versionLabel")).left(8), QStringLiteral("Version "));
+    QCOMPARE(captionOf(*about, QStringLiteral("closeButton")), QStringLiteral("&Schließen"));
+    QVERIFY(captionOf(*about, QStringLiteral("copyrightLabel"))
                 .contains(QStringLiteral("Die Tesselo-Entwickler")));
     closeSecondaryWindow(about);
 
@@ -225,6 +224,6 @@ void TranslationsTest::germanSecondaryWindows() {
 
     QWidget* settings = SettingsWindow::ShowSetting(nullptr, m_settings);
     QCOMPARE(settings->windowTitle(), QStringLiteral("Einstellungen"));
-    QCOMPARE(captionOf(*settings, QStringLiteral("Label1")), QStringLiteral("Einstellungen"));
+    QCOMPARE(captionOf(*settings, QStringLiteral("titleLabel")), QStringLiteral("Einstellungen"));
     closeSecondaryWindow(settings);
 }

@@ -73,7 +73,7 @@ void TranslationsTest::captionsFit() {
         RegisterWindow* shown =
             RegisterWindow::ShowRegister(qobject_cast<MainWindow*>(owner.get()));
         // Each page as it shows: a page not shown has no size yet.
-        auto* pages = Control<QTabWidget>(*shown, "tabPages");
+        auto* pages = Control<QTabWidget>(*shown, "pageTabs");
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
             shown->layout()->activate();

@@ -171,13 +171,13 @@ void WindowsTest::versionLine() {
     QWidget* about = AboutWindow::ShowAbout(m_main.get(), {developer});
     // The build flags' marks themselves: app's table (BuildFlagsSuffix).
     const QString beta = BetaBuild ? QStringLiteral(" BETA") : QString();
-    QCOMPARE(control<QLabel>(about, "lblProgrammVersion")->text(),
+    QCOMPARE(control<QLabel>(about, "versionLabel")->text(),
              QStringLiteral("Version ") + ProgramVersion() + beta + mark);
 }
 
 void WindowsTest::donationText() {
     QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
-    QCOMPARE(control<QLabel>(about, "lblDonation")->text(),
+    QCOMPARE(control<QLabel>(about, "donationLabel")->text(),
              QStringLiteral("Tesselo is free software: anyone may use, share and change it (GNU "
                             "GPL, version 3 or later)."
                             "\n\n"
@@ -185,7 +185,7 @@ void WindowsTest::donationText() {
                             "regularly, we would be glad of a small donation."));
     QCOMPARE(about->windowTitle(), QStringLiteral("About Tesselo"));
     // The notes name the certificate's font and its licence.
-    QVERIFY(control<QLabel>(about, "lblCopyright")
+    QVERIFY(control<QLabel>(about, "copyrightLabel")
                 ->text()
                 .endsWith(QStringLiteral("\nPage font: Arimo, SIL Open Font License 1.1")));
 }
@@ -195,8 +195,8 @@ void WindowsTest::noDonationPageNoPicture() {
     Maker::DonationPage().clear();
     OpenRecorder opened;
     QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
-    QVERIFY(!control<QWidget>(about, "imgV_PayPal")->isVisible());
-    auto* text = control<QLabel>(about, "lblDonation");
+    QVERIFY(!control<QWidget>(about, "donationPicture")->isVisible());
+    auto* text = control<QLabel>(about, "donationLabel");
     QCOMPARE(text->geometry(), QRect(20, 103, 483, 171));
     QVERIFY(!text->text().contains(QStringLiteral("donation")));
     QVERIFY(text->text().startsWith(QStringLiteral("Tesselo is free software")));
@@ -233,20 +233,20 @@ void WindowsTest::settingsWindowKeepsTheChoices() {
     ScriptedDialogs dialogs;
     m_settings = app::Opening();
     QWidget* settings = SettingsWindow::ShowSetting(m_main.get(), m_settings);
-    QCOMPARE(control<QLineEdit>(settings, "txtDocumentsFolder")->text(),
+    QCOMPARE(control<QLineEdit>(settings, "documentsFolderEdit")->text(),
              QDir::toNativeSeparators(m_settings.documentsFolder));
-    QVERIFY(control<QCheckBox>(settings, "chbRecordInRegister")->isChecked());
-    QCOMPARE(control<QComboBox>(settings, "cmbLanguage")->currentIndex(), 0);
+    QVERIFY(control<QCheckBox>(settings, "recordInRegisterCheck")->isChecked());
+    QCOMPARE(control<QComboBox>(settings, "languageCombo")->currentIndex(), 0);
 
     const QString folder = home.file(QStringLiteral("Zertifikate"));
     QVERIFY(QDir().mkpath(folder));
     dialogs.folderAnswers = {folder};
-    control<QPushButton>(settings, "btnChooseFolder")->click();
+    control<QPushButton>(settings, "chooseFolderButton")->click();
     QCOMPARE(dialogs.folderRequests.size(), size_t(1));
     QCOMPARE(m_settings.documentsFolder, folder);
-    control<QCheckBox>(settings, "chbRecordInRegister")->setChecked(false);
+    control<QCheckBox>(settings, "recordInRegisterCheck")->setChecked(false);
     QVERIFY(!m_settings.recordInRegister);
-    control<QComboBox>(settings, "cmbLanguage")->setCurrentIndex(2);
+    control<QComboBox>(settings, "languageCombo")->setCurrentIndex(2);
     QCOMPARE(m_settings.interfaceLanguage, QStringLiteral("de"));
     settings->close();
 
@@ -292,26 +292,27 @@ void WindowsTest::noticeLineEndsWithTheCurrentYear() {
     FixedClock clock(inYear(year));
 
     QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
-    QCOMPARE(control<QLabel>(about, "lblCopyright")->text().section(QLatin1Char('\n'), 0, 0),
+    QCOMPARE(control<QLabel>(about, "copyrightLabel")->text().section(QLatin1Char('\n'), 0, 0),
              expected);
 }
 
 void WindowsTest::reopeningBuildsTheTextsAnew() {
     FixedClock clock(inYear(2030));
     QPointer<QWidget> first = AboutWindow::ShowAbout(m_main.get(), {});
-    QVERIFY(
-        control<QLabel>(first, "lblCopyright")->text().contains(QStringLiteral("2026\u20132030")));
+    QVERIFY(control<QLabel>(first, "copyrightLabel")
+                ->text()
+                .contains(QStringLiteral("2026\u20132030")));
     first->close();
     discardClosedWindows();
     QVERIFY(first.isNull());
 
     clock.set(inYear(2031));
     QWidget* second = AboutWindow::ShowAbout(m_main.get(), {.developerMode = true});
-    QVERIFY(
-        control<QLabel>(second, "lblCopyright")->text().contains(QStringLiteral("2026\u20132031")));
-    QVERIFY(control<QLabel>(second, "lblProgrammVersion")
+    QVERIFY(control<QLabel>(second, "copyrightLabel")
                 ->text()
-                .endsWith(QStringLiteral(" \u2013 Admin")));
+                .contains(QStringLiteral("2026\u20132031")));
+    QVERIFY(
+        control<QLabel>(second, "versionLabel")->text().endsWith(QStringLiteral(" \u2013 Admin")));
 }
 
 void WindowsTest::aboutCentredOnMainWindow_data() {
@@ -349,20 +350,20 @@ void WindowsTest::aboutWindowFrameAndFonts() {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowFullscreenButtonHint));
 
-    const QFont title = control<QLabel>(about, "Label1")->font();
-    QCOMPARE(control<QLabel>(about, "Label1")->text(), QStringLiteral("Tesselo"));
+    const QFont title = control<QLabel>(about, "titleLabel")->font();
+    QCOMPARE(control<QLabel>(about, "titleLabel")->text(), QStringLiteral("Tesselo"));
     QCOMPARE(title.family(), QStringLiteral("Arial"));
     QCOMPARE(title.pixelSize(), 30);
     QVERIFY(title.bold());
-    const QFont version = control<QLabel>(about, "lblProgrammVersion")->font();
+    const QFont version = control<QLabel>(about, "versionLabel")->font();
     QCOMPARE(version.family(), QStringLiteral("Arial"));
     QCOMPARE(version.pixelSize(), 18);
     QVERIFY(version.bold());
-    QCOMPARE(control<QLabel>(about, "lblDonation")->font().pixelSize(), 14);
-    QVERIFY(control<QLabel>(about, "lblDonation")->wordWrap());
-    QCOMPARE(control<QLabel>(about, "lblCopyright")->font().pixelSize(), 14);
-    QCOMPARE(control<QPushButton>(about, "btnClose")->text(), QStringLiteral("&Close"));
-    for (const char* name : {"Label1", "lblProgrammVersion", "lblDonation", "lblCopyright"}) {
+    QCOMPARE(control<QLabel>(about, "donationLabel")->font().pixelSize(), 14);
+    QVERIFY(control<QLabel>(about, "donationLabel")->wordWrap());
+    QCOMPARE(control<QLabel>(about, "copyrightLabel")->font().pixelSize(), 14);
+    QCOMPARE(control<QPushButton>(about, "closeButton")->text(), QStringLiteral("&Close"));
+    for (const char* name : {"titleLabel", "versionLabel", "donationLabel", "copyrightLabel"}) {
         const Qt::TextInteractionFlags interaction =
             control<QLabel>(about, name)->textInteractionFlags();
         QVERIFY(!interaction.testFlag(Qt::TextSelectableByMouse));
@@ -379,14 +380,14 @@ void WindowsTest::donationPictureFromResources() {
     QCOMPARE(&DonationImage(), &image);
 
     QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
-    auto* picture = control<DonationPicture>(about, "imgV_PayPal");
+    auto* picture = control<DonationPicture>(about, "donationPicture");
     QCOMPARE(picture->pixmap().size(), QSize(171, 91));
     QVERIFY(!picture->autoFillBackground());
 }
 
 void WindowsTest::pointerOverPicture() {
     QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
-    QWidget* picture = control<QWidget>(about, "imgV_PayPal");
+    QWidget* picture = control<QWidget>(about, "donationPicture");
     const QPointF inside(10, 10);
 
     for (int round = 0; round < 2; ++round) {
@@ -419,7 +420,7 @@ protected:
 void WindowsTest::picturePressOpensDonationPage() {
     OpenRecorder opened;
     QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
-    QWidget* picture = control<QWidget>(about, "imgV_PayPal");
+    QWidget* picture = control<QWidget>(about, "donationPicture");
     PressCounter window;
     about->installEventFilter(&window);
 
@@ -473,7 +474,7 @@ void WindowsTest::closeButtonDiscardsTheWindow_data() {
 void WindowsTest::closeButtonDiscardsTheWindow() {
     QFETCH(QString, kind);
     QPointer<QWidget> first = openWindow(kind, m_main.get(), m_settings);
-    QTest::mouseClick(control<QPushButton>(first, "btnClose"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(first, "closeButton"), Qt::LeftButton);
     QVERIFY(!first->isVisible());
 
     // Opened again before the closed one is gone: a new window, not the closing one.
@@ -491,32 +492,33 @@ void WindowsTest::controlGeometry_data() {
     QTest::addColumn<QRect>("geometry");
 
     const QString about = QStringLiteral("About");
-    QTest::newRow("About Label1") << about << "Label1" << QRect(20, 14, 386, 29);
-    QTest::newRow("About lblProgrammVersion")
-        << about << "lblProgrammVersion" << QRect(20, 55, 390, 20);
-    QTest::newRow("About Separator1") << about << "Separator1" << QRect(20, 79, 483, 20);
-    QTest::newRow("About lblDonation") << about << "lblDonation" << QRect(20, 103, 295, 171);
-    QTest::newRow("About imgV_PayPal") << about << "imgV_PayPal" << QRect(332, 99, 171, 91);
-    QTest::newRow("About Separator2") << about << "Separator2" << QRect(20, 276, 483, 20);
-    QTest::newRow("About lblCopyright") << about << "lblCopyright" << QRect(20, 289, 375, 38);
-    QTest::newRow("About btnClose") << about << "btnClose" << QRect(401, 296, 102, 25);
+    QTest::newRow("About title") << about << "titleLabel" << QRect(20, 14, 386, 29);
+    QTest::newRow("About versionLabel") << about << "versionLabel" << QRect(20, 55, 390, 20);
+    QTest::newRow("About upperSeparator") << about << "upperSeparator" << QRect(20, 79, 483, 20);
+    QTest::newRow("About donationLabel") << about << "donationLabel" << QRect(20, 103, 295, 171);
+    QTest::newRow("About donationPicture") << about << "donationPicture" << QRect(332, 99, 171, 91);
+    QTest::newRow("About lowerSeparator") << about << "lowerSeparator" << QRect(20, 276, 483, 20);
+    QTest::newRow("About copyrightLabel") << about << "copyrightLabel" << QRect(20, 289, 375, 38);
+    QTest::newRow("About closeButton") << about << "closeButton" << QRect(401, 296, 102, 25);
 
     const QString settings = QStringLiteral("Settings");
-    QTest::newRow("Settings Label1") << settings << "Label1" << QRect(20, 20, 560, 29);
-    QTest::newRow("Settings Separator1") << settings << "Separator1" << QRect(20, 61, 560, 20);
-    QTest::newRow("Settings Separator2") << settings << "Separator2" << QRect(20, 93, 560, 20);
-    QTest::newRow("Settings btnClose") << settings << "btnClose" << QRect(500, 350, 80, 30);
+    QTest::newRow("Settings title") << settings << "titleLabel" << QRect(20, 20, 560, 29);
+    QTest::newRow("Settings upperSeparator")
+        << settings << "upperSeparator" << QRect(20, 61, 560, 20);
+    QTest::newRow("Settings lowerSeparator")
+        << settings << "lowerSeparator" << QRect(20, 93, 560, 20);
+    QTest::newRow("Settings closeButton") << settings << "closeButton" << QRect(500, 350, 80, 30);
 
     const QString worker = QStringLiteral("Worker");
-    QTest::newRow("Worker btnClose") << worker << "btnClose" << QRect(512, 366, 80, 22);
-    QTest::newRow("Worker Button1") << worker << "Button1" << QRect(28, 366, 80, 20);
-    QTest::newRow("Worker Button2") << worker << "Button2" << QRect(130, 366, 80, 20);
-    QTest::newRow("Worker txtPictureString")
-        << worker << "txtPictureString" << QRect(20, 150, 560, 191);
-    QTest::newRow("Worker ImageViewer1") << worker << "ImageViewer1" << QRect(28, 19, 268, 119);
-    QTest::newRow("Worker UpDownArrows1") << worker << "UpDownArrows1" << QRect(462, 50, 13, 23);
-    QTest::newRow("Worker PopupMenu1") << worker << "PopupMenu1" << QRect(344, 20, 80, 20);
-    QTest::newRow("Worker ComboBox1") << worker << "ComboBox1" << QRect(487, 20, 80, 20);
+    QTest::newRow("Worker closeButton") << worker << "closeButton" << QRect(512, 366, 80, 22);
+    QTest::newRow("Worker okButton") << worker << "okButton" << QRect(28, 366, 80, 20);
+    QTest::newRow("Worker cancelButton") << worker << "cancelButton" << QRect(130, 366, 80, 20);
+    QTest::newRow("Worker pictureTextEdit")
+        << worker << "pictureTextEdit" << QRect(20, 150, 560, 191);
+    QTest::newRow("Worker imageViewer") << worker << "imageViewer" << QRect(28, 19, 268, 119);
+    QTest::newRow("Worker upDownArrows") << worker << "upDownArrows" << QRect(462, 50, 13, 23);
+    QTest::newRow("Worker choiceCombo") << worker << "choiceCombo" << QRect(344, 20, 80, 20);
+    QTest::newRow("Worker editableCombo") << worker << "editableCombo" << QRect(487, 20, 80, 20);
 }
 
 void WindowsTest::controlGeometry() {
@@ -534,11 +536,11 @@ void WindowsTest::controlGeometry() {
 void WindowsTest::styledWhenOpened_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("About") << QStringLiteral("About") << QStringList{"btnClose"};
+    QTest::newRow("About") << QStringLiteral("About") << QStringList{"closeButton"};
     QTest::newRow("Settings") << QStringLiteral("Settings")
-                              << QStringList{"btnChooseFolder", "btnClose"};
+                              << QStringList{"chooseFolderButton", "closeButton"};
     QTest::newRow("Worker") << QStringLiteral("Worker")
-                            << QStringList{"btnClose", "Button1", "Button2"};
+                            << QStringList{"closeButton", "okButton", "cancelButton"};
 }
 
 void WindowsTest::styledWhenOpened() {
@@ -586,20 +588,20 @@ void WindowsTest::settingsWindowFrame() {
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    auto* heading = control<QLabel>(settings, "Label1");
+    auto* heading = control<QLabel>(settings, "titleLabel");
     QCOMPARE(heading->text(), QStringLiteral("Settings"));
     QCOMPARE(heading->font().family(), QStringLiteral("Arial"));
     QCOMPARE(heading->font().pixelSize(), 30);
     QVERIFY(heading->font().bold());
     QVERIFY(heading->alignment().testFlag(Qt::AlignLeft));
-    QCOMPARE(control<QPushButton>(settings, "btnClose")->text(), QStringLiteral("&Close"));
-    QCOMPARE(control<QFrame>(settings, "Separator1")->frameShape(), QFrame::HLine);
-    QCOMPARE(control<QFrame>(settings, "Separator2")->frameShape(), QFrame::HLine);
+    QCOMPARE(control<QPushButton>(settings, "closeButton")->text(), QStringLiteral("&Close"));
+    QCOMPARE(control<QFrame>(settings, "upperSeparator")->frameShape(), QFrame::HLine);
+    QCOMPARE(control<QFrame>(settings, "lowerSeparator")->frameShape(), QFrame::HLine);
 }
 
 void WindowsTest::workerWindowFrameAndLists() {
     QWidget* worker = DeveloperTestWindow::ShowWorker(m_main.get());
-    QCOMPARE(worker->windowTitle(), QStringLiteral("Untitled"));
+    QCOMPARE(worker->windowTitle(), QStringLiteral("Developer Tests"));
     QCOMPARE(worker->size(), QSize(600, 400));
     QVERIFY(worker->minimumSize() != worker->maximumSize());
     const Qt::WindowFlags flags = worker->windowFlags();
@@ -609,7 +611,7 @@ void WindowsTest::workerWindowFrameAndLists() {
     worker->resize(700, 500);
     QCOMPARE(worker->size(), QSize(700, 500));
 
-    auto* popup = control<QComboBox>(worker, "PopupMenu1");
+    auto* popup = control<QComboBox>(worker, "choiceCombo");
     QVERIFY(!popup->isEditable());
     QCOMPARE(popup->count(), 7);
     for (int item = 0; item < popup->count(); ++item) {
@@ -617,24 +619,24 @@ void WindowsTest::workerWindowFrameAndLists() {
     }
     QCOMPARE(popup->currentIndex(), 0);
 
-    auto* combo = control<QComboBox>(worker, "ComboBox1");
+    auto* combo = control<QComboBox>(worker, "editableCombo");
     QVERIFY(combo->isEditable());
     QCOMPARE(combo->completer(), nullptr);
     QCOMPARE(combo->count(), 0);
     QVERIFY(combo->currentText().isEmpty());
 
-    QVERIFY(control<QPlainTextEdit>(worker, "txtPictureString")->toPlainText().isEmpty());
-    QVERIFY(control<QLabel>(worker, "ImageViewer1")->pixmap().isNull());
-    QCOMPARE(control<QPushButton>(worker, "Button1")->text(), QStringLiteral("OK"));
-    QCOMPARE(control<QPushButton>(worker, "Button2")->text(), QStringLiteral("Cancel"));
-    QCOMPARE(control<QPushButton>(worker, "btnClose")->text(), QStringLiteral("Close"));
+    QVERIFY(control<QPlainTextEdit>(worker, "pictureTextEdit")->toPlainText().isEmpty());
+    QVERIFY(control<QLabel>(worker, "imageViewer")->pixmap().isNull());
+    QCOMPARE(control<QPushButton>(worker, "okButton")->text(), QStringLiteral("OK"));
+    QCOMPARE(control<QPushButton>(worker, "cancelButton")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(control<QPushButton>(worker, "closeButton")->text(), QStringLiteral("Close"));
 }
 
 void WindowsTest::workerDefaultAndCancelButtons() {
     QWidget* worker = DeveloperTestWindow::ShowWorker(m_main.get());
-    auto* ok = control<QPushButton>(worker, "Button1");
-    auto* cancel = control<QPushButton>(worker, "Button2");
-    auto* close = control<QPushButton>(worker, "btnClose");
+    auto* ok = control<QPushButton>(worker, "okButton");
+    auto* cancel = control<QPushButton>(worker, "cancelButton");
+    auto* close = control<QPushButton>(worker, "closeButton");
     QVERIFY(ok->isDefault());
     QVERIFY(!cancel->isDefault());
     QSignalSpy okPressed(ok, &QPushButton::clicked);
@@ -656,7 +658,7 @@ void WindowsTest::workerDefaultAndCancelButtons() {
     QVERIFY(worker->isVisible());
 
     // Return in the text area is a line break, not the default button.
-    auto* text = control<QPlainTextEdit>(worker, "txtPictureString");
+    auto* text = control<QPlainTextEdit>(worker, "pictureTextEdit");
     QTest::keyClicks(text, QStringLiteral("a"));
     QTest::keyClick(text, Qt::Key_Return);
     QCOMPARE(text->toPlainText(), QStringLiteral("a\n"));
@@ -674,7 +676,7 @@ void WindowsTest::openingAndClosingWritesNothing() {
     for (const QString kind : {"About", "Settings", "Worker"}) {
         QWidget* window = openWindow(kind, m_main.get(), m_settings);
         QTest::qWait(20);
-        QTest::mouseClick(control<QPushButton>(window, "btnClose"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, "closeButton"), Qt::LeftButton);
         discardClosedWindows();
     }
 
@@ -685,7 +687,7 @@ void WindowsTest::openingAndClosingWritesNothing() {
 
 void WindowsTest::workerPopupTakesTheWheelOnlyWithFocus() {
     QWidget* worker = DeveloperTestWindow::ShowWorker(m_main.get());
-    auto* popup = control<QComboBox>(worker, "PopupMenu1");
+    auto* popup = control<QComboBox>(worker, "choiceCombo");
     worker->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(worker));
     auto turn = [popup] {
@@ -694,7 +696,7 @@ void WindowsTest::workerPopupTakesTheWheelOnlyWithFocus() {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(popup, &wheel);
     };
-    control<QPushButton>(worker, "Button1")->setFocus();
+    control<QPushButton>(worker, "okButton")->setFocus();
     turn();
     QCOMPARE(popup->currentIndex(), 0);
     popup->setFocus();

@@ -174,7 +174,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QVERIFY(!main.findChildren<QMenu*>().isEmpty());
-        QVERIFY(Control<QComboBox>(main, "cmbHerkunft")->view()->window() != &main);
+        QVERIFY(Control<QComboBox>(main, "originCombo")->view()->window() != &main);
 
         QStringList differences = ColoursOffTheFixedOnesIn(&main);
         for (QWidget* window :
@@ -190,15 +190,15 @@ private slots:
         QVERIFY2(DarkestLightness(main.menuBar()) < 0x50,
                  qPrintable(QString::number(DarkestLightness(main.menuBar()))));
         // A button's face is light.
-        const QImage button = Control<QPushButton>(main, "btnClose")->grab().toImage();
+        const QImage button = Control<QPushButton>(main, "closeButton")->grab().toImage();
         QVERIFY(button.pixelColor(button.width() / 4, button.height() / 2).lightness() > 0xC0);
         // An opened pop-up list is black on white.
-        Control<QComboBox>(main, "cmbHerkunft")->showPopup();
-        QAbstractItemView* list = Control<QComboBox>(main, "cmbHerkunft")->view();
+        Control<QComboBox>(main, "originCombo")->showPopup();
+        QAbstractItemView* list = Control<QComboBox>(main, "originCombo")->view();
         QTRY_VERIFY(list->isVisible());
         QStringList listDifferences = ColoursOffTheFixedOnes(list);
         listDifferences += ColoursOffTheFixedOnes(list->window());
-        Control<QComboBox>(main, "cmbHerkunft")->hidePopup();
+        Control<QComboBox>(main, "originCombo")->hidePopup();
         QVERIFY2(listDifferences.isEmpty(), qPrintable(listDifferences.join(QLatin1Char('\n'))));
     }
 
