@@ -79,13 +79,13 @@ QSqlDatabase& database() {
         db.open();
         QSqlQuery(db).exec(QStringLiteral("BEGIN"));
         for (const QString& statement :
-             StockBookStore::CreateStatements() + StockBookStore::SpeciesKeyStatements()) {
+             stock_book_store::CreateStatements() + stock_book_store::SpeciesKeyStatements()) {
             QSqlQuery(db).exec(statement);
         }
-        StockBookStore::Read book;
-        book.headHash = StockChain::StartHash();
+        stock_book_store::Read book;
+        book.headHash = stock_chain::StartHash();
         for (StockEntry& entry : bookEntries()) {
-            if (const QString error = StockBookStore::Append(db, book, entry); !error.isEmpty()) {
+            if (const QString error = stock_book_store::Append(db, book, entry); !error.isEmpty()) {
                 qFatal("%s", qPrintable(error));
             }
             book.headCount = entry.number;
@@ -99,7 +99,7 @@ QSqlDatabase& database() {
 void BM_StockView(benchmark::State& state) {
     QSqlDatabase& db = database();
     for (auto _ : state) {
-        const StockBookStore::Read book = StockBookStore::ReadAll(db);
+        const stock_book_store::Read book = stock_book_store::ReadAll(db);
         const std::vector<SpeciesStock> stock = StockLedger(book.entries).Stock();
         benchmark::DoNotOptimize(stock.data());
         if (stock.size() != SpeciesCount) {
@@ -112,9 +112,9 @@ BENCHMARK(BM_StockView)->Unit(benchmark::kMillisecond);
 void BM_ChainCheck(benchmark::State& state) {
     QSqlDatabase& db = database();
     for (auto _ : state) {
-        const StockBookStore::Read book = StockBookStore::ReadAll(db);
-        const StockChain::Check check =
-            StockChain::Verify(book.entries, book.headCount, book.headHash);
+        const stock_book_store::Read book = stock_book_store::ReadAll(db);
+        const stock_chain::Check check =
+            stock_chain::Verify(book.entries, book.headCount, book.headHash);
         if (!check.intact()) {
             state.SkipWithError("chain broken");
         }
@@ -126,13 +126,13 @@ void BM_YearBookPrinted(benchmark::State& state) {
     QSqlDatabase& db = database();
     int pages = 0;
     for (auto _ : state) {
-        const StockBookStore::Read book = StockBookStore::ReadAll(db);
+        const stock_book_store::Read book = stock_book_store::ReadAll(db);
         StockBookPrint print;
         print.keeperName = QStringLiteral("Eva Nováková");
         print.keeperAddress = QStringLiteral("Hauptstraße 1\n12345 Musterstadt");
         print.period = BookPeriod::Year(2025);
         print.printedOn = QDate(2026, 12, 13);
-        print.check = StockChain::Verify(book.entries, book.headCount, book.headHash);
+        print.check = stock_chain::Verify(book.entries, book.headCount, book.headHash);
         const platform::PagedPdfDocument document = DrawStockBook(StockLedger(book.entries), print);
         const platform::PdfDocument::Rendered rendered = document.render();
         benchmark::DoNotOptimize(rendered.bytes.data());

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace JsonDepth {
+namespace json_depth {
 
 QString TooDeep(const char* begin, const char* end, int limit) {
     int depth = 0;
@@ -53,4 +53,4 @@ QString TooDeep(const char* begin, const char* end, int limit) {
     return {};
 }
 
-} // namespace JsonDepth
+} // namespace json_depth

@@ -9,7 +9,7 @@
 // copies and destroys a value by recursion, so a text nested a few thousand
 // levels deep would run the stack out: its depth is checked first, without
 // recursion, and a deeper text is refused before it is parsed.
-namespace JsonDepth {
+namespace json_depth {
 
 // The deepest nesting of arrays and objects any JSON Tesselo reads may have.
 inline constexpr int Limit = 16;
@@ -20,4 +20,4 @@ inline constexpr int Limit = 16;
 // that is no JSON at all is left for the parser to refuse.
 QString TooDeep(const char* begin, const char* end, int limit = Limit);
 
-} // namespace JsonDepth
+} // namespace json_depth

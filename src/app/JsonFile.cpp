@@ -7,7 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
 
-namespace JsonFile {
+namespace json_file {
 
 namespace {
 
@@ -64,7 +64,7 @@ ReadResult read(const QString& path) {
                     .arg(encoding),
                 {}};
     }
-    if (const QString deep = JsonDepth::TooDeep(file.value().constBegin(), file.value().constEnd());
+    if (const QString deep = json_depth::TooDeep(file.value().constBegin(), file.value().constEnd());
         !deep.isEmpty()) {
         return {std::nullopt, false, deep, QStringLiteral("nesting beyond the limit")};
     }
@@ -92,4 +92,4 @@ Outcome write(const QString& path, const nlohmann::ordered_json& value) {
     }
 }
 
-} // namespace JsonFile
+} // namespace json_file

@@ -9,7 +9,7 @@
 #include <optional>
 
 // Reading and writing the program's small JSON files (settings, templates).
-namespace JsonFile {
+namespace json_file {
 
 struct [[nodiscard]] ReadResult {
     std::optional<nlohmann::ordered_json> value; // set when the file held valid JSON
@@ -19,7 +19,7 @@ struct [[nodiscard]] ReadResult {
 };
 
 // Reads a whole UTF-8 file and parses it. Only a regular file of at most
-// platform::MaxReadBytes is read; a text nested deeper than JsonDepth::Limit
+// platform::MaxReadBytes is read; a text nested deeper than json_depth::Limit
 // is refused before it is parsed; anything the JSON library throws ends as an
 // error, never as a crash.
 ReadResult read(const QString& path);
@@ -29,4 +29,4 @@ ReadResult read(const QString& path);
 // A link at path is followed to the regular file it names.
 Outcome write(const QString& path, const nlohmann::ordered_json& value);
 
-} // namespace JsonFile
+} // namespace json_file

@@ -6,7 +6,7 @@
 
 // Who makes Tesselo: shown in the About window, the certificate's Author
 // property and the certificate's footer.
-namespace Maker {
+namespace maker {
 inline const QString Name = QStringLiteral("The Tesselo Developers");
 inline const QString WebAddress = QStringLiteral("https://tesselo.org");
 inline constexpr int FirstYear = 2026;
@@ -18,4 +18,4 @@ inline QString& DonationPage() {
     static QString page = QStringLiteral(TESSELO_DONATION_ADDRESS);
     return page;
 }
-} // namespace Maker
+} // namespace maker

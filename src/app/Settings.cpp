@@ -46,7 +46,7 @@ void LoadSettings(Settings& settings) {
         return;
     }
 
-    const JsonFile::ReadResult read = JsonFile::read(file);
+    const json_file::ReadResult read = json_file::read(file);
     if (read.readFailed) {
         // An unreadable file leaves the folders as they are; start-up makes an
         // unset documents folder the Desktop.
@@ -92,7 +92,7 @@ bool WriteSettings(Settings& settings) {
         platform::debugLog(QStringLiteral("Settings: no data folder; settings not written"));
         return false;
     }
-    const Outcome written = JsonFile::write(file, object);
+    const Outcome written = json_file::write(file, object);
     if (!written.done()) {
         platform::debugLog(
             QStringLiteral("Settings: cannot write %1: %2").arg(file, written.reason()));

@@ -7,11 +7,11 @@
 namespace form {
 
 std::optional<QString> ProvedAddress(const QString& text) {
-    QStringList lines = AddressText::SplitLines(text.trimmed());
+    QStringList lines = address_text::SplitLines(text.trimmed());
     bool cut = false;
     for (QString& line : lines) {
-        if (AddressText::LineLength(line) > AddressLineLength) {
-            line = AddressText::LeftCharacters(line, AddressLineLength);
+        if (address_text::LineLength(line) > AddressLineLength) {
+            line = address_text::LeftCharacters(line, AddressLineLength);
             cut = true;
         }
     }
@@ -21,7 +21,7 @@ std::optional<QString> ProvedAddress(const QString& text) {
     lines.resize(AddressLines);
     QString proved;
     for (const QString& line : std::as_const(lines)) {
-        proved += line + AddressText::LineEnd;
+        proved += line + address_text::LineEnd;
     }
     return proved;
 }
@@ -39,7 +39,7 @@ void SetAddressLines(NameAndAddress& address, const QString& areaText) {
     if (text.isEmpty()) {
         return;
     }
-    const QStringList lines = AddressText::SplitLines(text);
+    const QStringList lines = address_text::SplitLines(text);
     CappedText<100>* targets[] = {&address.Line1, &address.Line2, &address.Line3, &address.Line4};
     for (qsizetype line = 0; line < std::min<qsizetype>(lines.size(), AddressLines); ++line) {
         *targets[line] = lines.at(line).trimmed();
@@ -50,7 +50,7 @@ QString AddressAreaOf(const NameAndAddress& address) {
     QString text;
     for (const QString& line :
          {address.Line1.text(), address.Line2.text(), address.Line3.text(), address.Line4.text()}) {
-        text += line.trimmed() + AddressText::LineEnd;
+        text += line.trimmed() + address_text::LineEnd;
     }
     return text.trimmed();
 }

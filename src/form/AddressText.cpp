@@ -1,6 +1,6 @@
 #include "form/AddressText.h"
 
-namespace AddressText {
+namespace address_text {
 
 QStringList SplitLines(const QString& text) {
     if (text.isEmpty()) {
@@ -34,4 +34,4 @@ QString LeftCharacters(const QString& line, qsizetype count) {
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()), count);
 }
 
-} // namespace AddressText
+} // namespace address_text

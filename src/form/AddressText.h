@@ -5,7 +5,7 @@
 
 // The address areas hold up to four lines; these helpers split and measure
 // their text.
-namespace AddressText {
+namespace address_text {
 
 // The platform's line end.
 inline const QString LineEnd = QStringLiteral("\n");
@@ -24,4 +24,4 @@ QString AreaText(const QString& text);
 qsizetype LineLength(const QString& line);
 QString LeftCharacters(const QString& line, qsizetype count);
 
-} // namespace AddressText
+} // namespace address_text

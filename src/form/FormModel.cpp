@@ -35,7 +35,7 @@ void FormModel::setText(Field field, const QString& text) {
     QString& held = m_texts[static_cast<std::size_t>(field)];
     bool cut = false;
     if (RuleOf(field).entry == Entry::Address) {
-        const QString area = AddressText::AreaText(text);
+        const QString area = address_text::AreaText(text);
         const std::optional<QString> proved = ProvedAddress(area);
         cut = proved.has_value();
         held = proved.value_or(area);

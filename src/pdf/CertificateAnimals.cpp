@@ -1,9 +1,9 @@
 #include "pdf/CertificateGrid.h"
 #include "pdf/CertificateParts.h"
 
-using namespace CertificateGrid;
+using namespace certificate_grid;
 
-namespace CertificateParts {
+namespace certificate_parts {
 
 namespace {
 
@@ -53,4 +53,4 @@ void drawAnimals(platform::Graphics& g, const CertificateRecord& record) {
     closingRule(g, r + RowHeight);
 }
 
-} // namespace CertificateParts
+} // namespace certificate_parts

@@ -4,9 +4,9 @@
 
 #include "app/Maker.h"
 
-using namespace CertificateGrid;
+using namespace certificate_grid;
 
-namespace CertificateParts {
+namespace certificate_parts {
 
 void drawFooter(platform::Graphics& g, const QString& version) {
     g.DrawingColor = Black;
@@ -22,11 +22,11 @@ void drawFooter(platform::Graphics& g, const QString& version) {
     g.FontName = QStringLiteral("Arial");
     g.Rotate = -1.57;
     text(g, 7,
-         CertificateTexts::FooterNotice.arg(CertificateTexts::ProductName, version)
-             .arg(Maker::FirstYear)
-             .arg(Maker::Name, Maker::WebAddress),
+         certificate_texts::FooterNotice.arg(certificate_texts::ProductName, version)
+             .arg(maker::FirstYear)
+             .arg(maker::Name, maker::WebAddress),
          55, 786);
     g.Rotate = 0;
 }
 
-} // namespace CertificateParts
+} // namespace certificate_parts

@@ -42,8 +42,8 @@ platform::PdfDocument newDocument(const CertificateRecord& record, const Certifi
     document.Title = owner.isEmpty() ? title : title + QStringLiteral(" – ") + owner;
     document.Subject = species.isEmpty() ? title : species;
     document.Keywords = keywordsOf(record);
-    document.Creator = CertificateTexts::ProductName;
-    document.Author = Maker::Name;
+    document.Creator = certificate_texts::ProductName;
+    document.Author = maker::Name;
     document.CreationDate = stamp.issuedAt;
     document.Attachment =
         platform::PdfAttachment{CertificateRecordFileName, CertificateRecordMimeType,
@@ -67,12 +67,12 @@ platform::PdfDocument CertificateDocument(const CertificateRecord& record,
     g.FontName = QStringLiteral("Arial");
 
     pdf::DrawFoldingMarks(g, false);
-    CertificateParts::drawFrame(g);
-    CertificateParts::drawHeading(g, record);
-    CertificateParts::drawAnimals(g, record);
-    CertificateParts::drawOrigin(g, record);
-    CertificateParts::drawSignature(g, record);
-    CertificateParts::drawFooter(g, version);
+    certificate_parts::drawFrame(g);
+    certificate_parts::drawHeading(g, record);
+    certificate_parts::drawAnimals(g, record);
+    certificate_parts::drawOrigin(g, record);
+    certificate_parts::drawSignature(g, record);
+    certificate_parts::drawFooter(g, version);
     if (draft) {
         // Last, so that it lies over everything.
         pdf::DrawDraftWatermark(g);

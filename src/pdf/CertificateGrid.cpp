@@ -2,7 +2,7 @@
 
 #include "pdf/DrawingHelpers.h"
 
-namespace CertificateGrid {
+namespace certificate_grid {
 
 void insetRule(platform::Graphics& g, double r) {
     g.DrawLine(L() + 1, T() + r, L() + W() - 2, T() + r);
@@ -50,4 +50,4 @@ void text(platform::Graphics& g, double size, const QString& text, double x, dou
     g.DrawText(text, x, y);
 }
 
-} // namespace CertificateGrid
+} // namespace certificate_grid

@@ -8,7 +8,7 @@
 // The grid all sections of the certificate share: rows of 12 mm whose tops
 // are offsets r from the top margin, columns c as offsets from the left
 // margin.
-namespace CertificateGrid {
+namespace certificate_grid {
 
 inline constexpr double RowHeight = 34.02; // 12 mm
 
@@ -64,4 +64,4 @@ void cell(platform::Graphics& g, double c, double r, const QString& caption, con
 // Plain text at a size, on one line without limit.
 void text(platform::Graphics& g, double size, const QString& text, double x, double y);
 
-} // namespace CertificateGrid
+} // namespace certificate_grid

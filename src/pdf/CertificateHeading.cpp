@@ -4,9 +4,9 @@
 
 #include <array>
 
-using namespace CertificateGrid;
+using namespace certificate_grid;
 
-namespace CertificateParts {
+namespace certificate_parts {
 
 namespace {
 
@@ -88,4 +88,4 @@ void drawHeading(platform::Graphics& g, const CertificateRecord& record) {
     drawDeclaration(g);
 }
 
-} // namespace CertificateParts
+} // namespace certificate_parts

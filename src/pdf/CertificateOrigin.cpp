@@ -3,9 +3,9 @@
 #include "pdf/CertificateParts.h"
 #include "pdf/DrawingHelpers.h"
 
-using namespace CertificateGrid;
+using namespace certificate_grid;
 
-namespace CertificateParts {
+namespace certificate_parts {
 
 namespace {
 
@@ -160,4 +160,4 @@ void drawOrigin(platform::Graphics& g, const CertificateRecord& record) {
     heldBeforeProtection(g, record);
 }
 
-} // namespace CertificateParts
+} // namespace certificate_parts

@@ -5,7 +5,7 @@
 
 // The sections of the certificate page, top to bottom, each drawn on the
 // state the one before left.
-namespace CertificateParts {
+namespace certificate_parts {
 
 void drawFrame(platform::Graphics& g);
 // Parties' boxes, title and the present holder's declaration.
@@ -20,4 +20,4 @@ void drawSignature(platform::Graphics& g, const CertificateRecord& record);
 // which names the program's version.
 void drawFooter(platform::Graphics& g, const QString& version);
 
-} // namespace CertificateParts
+} // namespace certificate_parts

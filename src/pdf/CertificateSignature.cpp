@@ -1,9 +1,9 @@
 #include "pdf/CertificateGrid.h"
 #include "pdf/CertificateParts.h"
 
-using namespace CertificateGrid;
+using namespace certificate_grid;
 
-namespace CertificateParts {
+namespace certificate_parts {
 
 void drawSignature(platform::Graphics& g, const CertificateRecord& record) {
     closingRule(g, 646.38); // 228 mm
@@ -27,4 +27,4 @@ void drawSignature(platform::Graphics& g, const CertificateRecord& record) {
     }
 }
 
-} // namespace CertificateParts
+} // namespace certificate_parts

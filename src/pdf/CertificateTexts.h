@@ -3,7 +3,7 @@
 #include <QString>
 
 // Wording of the footer that runs up the left edge of every certificate.
-namespace CertificateTexts {
+namespace certificate_texts {
 
 inline const QString ProductName = QStringLiteral("Tesselo");
 
@@ -11,4 +11,4 @@ inline const QString ProductName = QStringLiteral("Tesselo");
 inline const QString FooterNotice =
     QStringLiteral("Form made with %1 %2 · © %3 %4 · free of charge: %5");
 
-} // namespace CertificateTexts
+} // namespace certificate_texts

@@ -4,7 +4,7 @@
 namespace pdf {
 
 void DrawDiagonalLine(platform::Graphics& g, double top, double height, double lineWidth) {
-    using namespace CertificateGrid;
+    using namespace certificate_grid;
     g.DrawingColor = Black;
     g.PenSize = lineWidth;
     g.DrawLine(L() + Col55mm, top, L() + W(), top + height - 1);

@@ -52,7 +52,7 @@ QByteArray CertificateEnvelope(const CertificateRecord& record, const Certificat
 }
 
 Result<Envelope> ReadCertificateEnvelope(const QByteArray& json) {
-    if (const QString deep = JsonDepth::TooDeep(json.constBegin(), json.constEnd());
+    if (const QString deep = json_depth::TooDeep(json.constBegin(), json.constEnd());
         !deep.isEmpty()) {
         return refused(deep);
     }

@@ -50,7 +50,7 @@ struct Envelope {
 };
 
 // Reads an envelope. The record must pass the template reader; a text nested
-// deeper than JsonDepth::Limit, a format of another name, a newer format
+// deeper than json_depth::Limit, a format of another name, a newer format
 // version, an id that is no UUID, a date that is none or a draft flag that is
 // not JSON true or false are refused with a reason.
 Result<Envelope> ReadCertificateEnvelope(const QByteArray& json);

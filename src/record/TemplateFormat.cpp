@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace TemplateFormat {
+namespace template_format {
 
 const std::vector<Key>& TemplateKeys() {
     using P = Presence;
@@ -94,4 +94,4 @@ void SetAddressLine(NameAndAddress& address, int line, const QString& text) {
     }
 }
 
-} // namespace TemplateFormat
+} // namespace template_format

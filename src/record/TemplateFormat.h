@@ -7,7 +7,7 @@
 
 // The template file: one JSON object whose keys the writer adds in the order
 // of TemplateKeys() and the reader finds by name.
-namespace TemplateFormat {
+namespace template_format {
 
 // When a key is written.
 enum class Presence {
@@ -45,4 +45,4 @@ const std::vector<Key>& TemplateKeys();
 QString AddressLine(const NameAndAddress& address, int line);
 void SetAddressLine(NameAndAddress& address, int line, const QString& text);
 
-} // namespace TemplateFormat
+} // namespace template_format

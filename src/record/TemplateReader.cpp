@@ -18,7 +18,7 @@
 #include <limits>
 #include <optional>
 
-using namespace TemplateFormat;
+using namespace template_format;
 
 namespace {
 
@@ -172,7 +172,7 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
     if (file.isEmpty() || !QFileInfo::exists(file)) {
         return {CertificateRecord{}, {TemplateStatus::NoFile, file, {}}};
     }
-    const JsonFile::ReadResult read = JsonFile::read(file);
+    const json_file::ReadResult read = json_file::read(file);
     if (!read.value) {
         return read.readFailed ? failed(file, read.error)
                                : failed(file, notATemplate(read.error), read.detail);
@@ -195,7 +195,7 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
 
 TemplateLoadResult ReadTemplateText(const QString& text, const QString& source) {
     const std::string bytes = text.toStdString();
-    if (const QString deep = JsonDepth::TooDeep(bytes.data(), bytes.data() + bytes.size());
+    if (const QString deep = json_depth::TooDeep(bytes.data(), bytes.data() + bytes.size());
         !deep.isEmpty()) {
         return failed(source, notATemplate(deep));
     }

@@ -4,7 +4,7 @@
 #include "platform/DebugLog.h"
 #include "record/TemplateFormat.h"
 
-using namespace TemplateFormat;
+using namespace template_format;
 
 namespace {
 
@@ -64,7 +64,7 @@ nlohmann::ordered_json templateObject(const CertificateRecord& record, const QSt
 }
 
 TemplateOutcome writeFile(const QString& file, const nlohmann::ordered_json& object) {
-    const Outcome written = JsonFile::write(file, object);
+    const Outcome written = json_file::write(file, object);
     if (!written.done()) {
         platform::debugLog(
             QStringLiteral("Template: cannot write %1: %2").arg(file, written.reason()));

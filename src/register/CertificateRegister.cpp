@@ -71,7 +71,7 @@ QString whereClause(const QStringList& words, DirectionFilter filter, bool pendi
         conditions << QStringLiteral("instr(search_text, ?) > 0");
     }
     if (pendingTable) {
-        conditions << PendingEntries::NotPendingCondition();
+        conditions << pending_entries::NotPendingCondition();
     }
     if (conditions.isEmpty()) {
         return {};
@@ -180,31 +180,31 @@ void CertificateRegister::Open() {
         return;
     }
 
-    using RegisterSchema::Kind;
-    auto identify = [this]() -> std::optional<RegisterSchema::Identity> {
-        const RegisterSchema::Identified found = RegisterSchema::Identify(m_db);
+    using register_schema::Kind;
+    auto identify = [this]() -> std::optional<register_schema::Identity> {
+        const register_schema::Identified found = register_schema::Identify(m_db);
         if (found.ok) {
             return found.identity;
         }
         const bool damaged =
-            found.code == SqliteCode::NotADatabase || found.code == SqliteCode::Corrupt;
+            found.code == sqlite_code::NotADatabase || found.code == sqlite_code::Corrupt;
         m_state = damaged ? RegisterState::Damaged : RegisterState::Unavailable;
         m_problem = damaged ? problemFor(m_state) : found.reason;
         return std::nullopt;
     };
 
-    std::optional<RegisterSchema::Identity> identity = identify();
+    std::optional<register_schema::Identity> identity = identify();
     if (!identity) {
         return;
     }
     if (m_readOnly && identity->kind == Kind::Older &&
-        identity->version >= RegisterSchema::ReadableVersion) {
+        identity->version >= register_schema::ReadableVersion) {
         // Read as it is: it cannot be upgraded, and reading needs nothing
         // the upgrade adds (a search may miss a text left unfolded).
         identity->kind = Kind::Current;
     }
     if (identity->kind == Kind::Empty || identity->kind == Kind::Older) {
-        const QString failed = RegisterSchema::Prepare(m_db);
+        const QString failed = register_schema::Prepare(m_db);
         identity = identify();
         if (!identity) {
             return;
@@ -241,7 +241,7 @@ void CertificateRegister::Open() {
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
 
     if (m_readOnly) {
-        m_pendingTable = PendingEntries::Exists(m_db);
+        m_pendingTable = pending_entries::Exists(m_db);
         return;
     }
 
@@ -256,10 +256,10 @@ void CertificateRegister::Open() {
     } // the statement ends here: a transaction cannot commit while one runs
     KeepSpeciesKeys();
 
-    m_pendingTable = PendingEntries::Exists(m_db);
+    m_pendingTable = pending_entries::Exists(m_db);
     if (!m_pendingTable) {
-        const QString failed = PendingEntries::Create(m_db);
-        m_pendingTable = failed.isEmpty() || PendingEntries::Exists(m_db);
+        const QString failed = pending_entries::Create(m_db);
+        m_pendingTable = failed.isEmpty() || pending_entries::Exists(m_db);
     }
     SettlePending();
 }
@@ -344,7 +344,7 @@ void CertificateRegister::SettlePending() {
         StockBookRecorder book(m_db);
         return book.Record(*kept.entry);
     };
-    const QString failed = PendingEntries::Settle(m_db, FileCarriesCertificate, recordKept);
+    const QString failed = pending_entries::Settle(m_db, FileCarriesCertificate, recordKept);
     if (!failed.isEmpty()) {
         platform::debugLog(QStringLiteral("Register: pending entries stay: %1").arg(failed));
     }
@@ -352,13 +352,13 @@ void CertificateRegister::SettlePending() {
 
 void CertificateRegister::KeepSpeciesKeys() {
     // A departure finds the arrivals it takes from by their species key.
-    if (!StockBookStore::SpeciesKeysMissing(m_db)) {
+    if (!stock_book_store::SpeciesKeysMissing(m_db)) {
         return;
     }
     WriteTransaction transaction(m_db, QStringLiteral("give species keys"));
     QString failed = transaction.notBegun();
     if (failed.isEmpty()) {
-        failed = StockBookStore::FillSpeciesKeys(m_db);
+        failed = stock_book_store::FillSpeciesKeys(m_db);
     }
     if (failed.isEmpty()) {
         failed = transaction.Commit();
@@ -506,7 +506,7 @@ Outcome CertificateRegister::AddPending(RegisterEntry& entry) {
     // What fails rolls the transaction back as it goes out of scope.
     auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
     if (!m_pendingTable) {
-        if (const QString failed = PendingEntries::Create(m_db); !failed.isEmpty()) {
+        if (const QString failed = pending_entries::Create(m_db); !failed.isEmpty()) {
             return fail(failed);
         }
     }
@@ -515,7 +515,7 @@ Outcome CertificateRegister::AddPending(RegisterEntry& entry) {
     if (Outcome added = Insert(entry, nullptr); !added.done()) {
         return fail(added.reason());
     }
-    if (const QString failed = PendingEntries::Mark(m_db, entry.id); !failed.isEmpty()) {
+    if (const QString failed = pending_entries::Mark(m_db, entry.id); !failed.isEmpty()) {
         return fail(failed);
     }
     if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
@@ -535,7 +535,7 @@ Outcome CertificateRegister::Complete(qint64 id) {
     }
     // What fails rolls the transaction back as it goes out of scope.
     auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
-    if (const QString failed = PendingEntries::Unmark(m_db, id); !failed.isEmpty()) {
+    if (const QString failed = pending_entries::Unmark(m_db, id); !failed.isEmpty()) {
         return fail(failed);
     }
     // Unmarked, the entry reads like any other; now it joins the stock book.
@@ -564,7 +564,7 @@ Outcome CertificateRegister::Abandon(qint64 id) {
     if (Outcome removed = Remove(id); !removed.done()) {
         return removed;
     }
-    const QString failed = PendingEntries::Unmark(m_db, id);
+    const QString failed = pending_entries::Unmark(m_db, id);
     return failed.isEmpty() ? Outcome::Done() : Outcome::Failed(m_file, failed);
 }
 
@@ -639,7 +639,7 @@ RegisterEntryRead CertificateRegister::Entry(qint64 id) const {
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT ") + EntryColumns +
                   QStringLiteral(" FROM certificates WHERE id = ?") +
-                  (m_pendingTable ? QStringLiteral(" AND ") + PendingEntries::NotPendingCondition()
+                  (m_pendingTable ? QStringLiteral(" AND ") + pending_entries::NotPendingCondition()
                                   : QString()));
     query.addBindValue(id);
     if (!query.exec()) {

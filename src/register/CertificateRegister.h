@@ -55,7 +55,7 @@ struct [[nodiscard]] RegisterEntryRead {
 // The stock book as the register holds it.
 struct [[nodiscard]] StockBookRead {
     std::vector<StockEntry> entries; // in running-number order
-    StockChain::Check check;         // of the entries read
+    stock_chain::Check check;        // of the entries read
     Outcome outcome;
 };
 

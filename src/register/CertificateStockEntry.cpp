@@ -52,7 +52,7 @@ StockEntry StockEntryFor(const RegisterEntry& certificate) {
 }
 
 StockBookRecorder::StockBookRecorder(const QSqlDatabase& db) : m_db(db) {
-    StockBookStore::EndRead end = StockBookStore::ReadEnd(m_db);
+    stock_book_store::EndRead end = stock_book_store::ReadEnd(m_db);
     m_end = end.end;
     m_error = std::move(end.error);
 }
@@ -66,7 +66,7 @@ QString StockBookRecorder::Record(const RegisterEntry& certificate) {
     auto species = m_species.find(key);
     if (entry.isDeparture()) {
         if (species == m_species.end()) {
-            StockBookStore::Read read = StockBookStore::ReadForTakes(m_db, key);
+            stock_book_store::Read read = stock_book_store::ReadForTakes(m_db, key);
             if (!read.error.isEmpty()) {
                 return read.error;
             }
@@ -77,7 +77,7 @@ QString StockBookRecorder::Record(const RegisterEntry& certificate) {
     }
     // No check against the book: the certificate was issued, and the book
     // says so. A stock it takes below zero shows in the stock view.
-    if (QString failed = StockBookStore::Append(m_db, m_end, entry, certificate.id);
+    if (QString failed = stock_book_store::Append(m_db, m_end, entry, certificate.id);
         !failed.isEmpty()) {
         return failed;
     }

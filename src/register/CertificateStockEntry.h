@@ -16,7 +16,7 @@ StockEntry StockEntryFor(const RegisterEntry& certificate);
 // Writes the entries of certificates (already in the register, with their
 // ids) as the next entries of the stock book, inside the caller's write
 // transaction; a departure takes its animals first in, first out. A
-// departure reads only what that needs of its species (StockBookStore::
+// departure reads only what that needs of its species (stock_book_store::
 // ReadForTakes; each species once, what is written meanwhile is added), so
 // the cost does not grow with the rest of the book.
 class StockBookRecorder {
@@ -30,7 +30,7 @@ public:
 
 private:
     QSqlDatabase m_db;
-    StockBookStore::End m_end;
+    stock_book_store::End m_end;
     QString m_error;
     // The entries of each species read so far, by species key.
     std::map<QString, std::vector<StockEntry>> m_species;

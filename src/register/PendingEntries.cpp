@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace PendingEntries {
+namespace pending_entries {
 
 namespace {
 
@@ -156,4 +156,4 @@ QString Settle(QSqlDatabase& db, const CarriesCertificate& carries,
     return reason;
 }
 
-} // namespace PendingEntries
+} // namespace pending_entries

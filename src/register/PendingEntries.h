@@ -9,7 +9,7 @@
 // certificate's file was not yet in place when the entry was written, with
 // the process that writes the file. It sits beside the table "certificates"
 // and is made when missing, so that a register of any version may hold it.
-namespace PendingEntries {
+namespace pending_entries {
 
 // Whether db holds the table.
 bool Exists(QSqlDatabase& db);
@@ -37,4 +37,4 @@ using CarriesCertificate = std::function<bool(const QString& file, const QString
 QString Settle(QSqlDatabase& db, const CarriesCertificate& carries,
                const std::function<QString(qint64 id)>& keep);
 
-} // namespace PendingEntries
+} // namespace pending_entries

@@ -15,21 +15,21 @@ QString RegisterFailureReason(const QSqlError& error, const QString& doing) {
         QStringLiteral("Register: %1 failed: %2 (%3; code %4)")
             .arg(doing, error.databaseText(), error.driverText(), error.nativeErrorCode()));
     switch (SqliteResultCode(error)) {
-    case SqliteCode::Busy:
-    case SqliteCode::Locked:
+    case sqlite_code::Busy:
+    case sqlite_code::Locked:
         return Register::tr("another program kept the register busy for too long; try again");
-    case SqliteCode::Perm:
-    case SqliteCode::ReadOnly:
+    case sqlite_code::Perm:
+    case sqlite_code::ReadOnly:
         return Register::tr(
             "the register file may not be written (no permission, or a read-only disk)");
-    case SqliteCode::IoError:
+    case sqlite_code::IoError:
         return Register::tr("the disk could not be read or written");
-    case SqliteCode::Corrupt:
-    case SqliteCode::NotADatabase:
+    case sqlite_code::Corrupt:
+    case sqlite_code::NotADatabase:
         return Register::tr("the register file is damaged or is no database");
-    case SqliteCode::Full:
+    case sqlite_code::Full:
         return Register::tr("the disk is full");
-    case SqliteCode::CantOpen:
+    case sqlite_code::CantOpen:
         return Register::tr("the register file cannot be opened");
     default:
         break;

@@ -18,7 +18,7 @@ QString RegisterFailureReason(const QSqlError& error, const QString& doing);
 int SqliteResultCode(const QSqlError& error);
 
 // SQLite result codes the register tells apart.
-namespace SqliteCode {
+namespace sqlite_code {
 inline constexpr int Perm = 3;
 inline constexpr int Busy = 5;
 inline constexpr int Locked = 6;
@@ -28,4 +28,4 @@ inline constexpr int Corrupt = 11;
 inline constexpr int Full = 13;
 inline constexpr int CantOpen = 14;
 inline constexpr int NotADatabase = 26;
-} // namespace SqliteCode
+} // namespace sqlite_code

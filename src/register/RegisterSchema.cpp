@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace RegisterSchema {
+namespace register_schema {
 
 namespace {
 
@@ -108,10 +108,10 @@ const std::vector<QStringList>& Steps() {
         },
         StockBookStep(),
         // Version 3: the stock book's own entries; importCertificates() fills it.
-        StockBookStore::CreateStatements(),
+        stock_book_store::CreateStatements(),
         // Version 4: the entries' species keys; FillSpeciesKeys() gives the
         // entries of version 3 theirs. The search texts are refolded.
-        StockBookStore::SpeciesKeyStatements(),
+        stock_book_store::SpeciesKeyStatements(),
     };
     return steps;
 }
@@ -324,7 +324,7 @@ QString Prepare(QSqlDatabase& db) {
         return rollBack(reason);
     }
     if (from >= StockBookVersion && from < SpeciesKeyVersion) {
-        if (const QString failed = StockBookStore::FillSpeciesKeys(db); !failed.isEmpty()) {
+        if (const QString failed = stock_book_store::FillSpeciesKeys(db); !failed.isEmpty()) {
             return rollBack(failed);
         }
     }
@@ -342,4 +342,4 @@ QString Prepare(QSqlDatabase& db) {
     return {};
 }
 
-} // namespace RegisterSchema
+} // namespace register_schema

@@ -6,7 +6,7 @@
 // The register's table and its versions. The file says whose it is through
 // PRAGMA application_id and which version of the table it holds through
 // PRAGMA user_version.
-namespace RegisterSchema {
+namespace register_schema {
 
 inline constexpr qint64 ApplicationId = 0x54534C4F; // "TSLO"
 // 1: issued certificates; 2: the stock book of received and issued ones;
@@ -50,4 +50,4 @@ Identified Identify(QSqlDatabase& db);
 // text when db holds the current table afterwards, otherwise the reason.
 QString Prepare(QSqlDatabase& db);
 
-} // namespace RegisterSchema
+} // namespace register_schema

@@ -17,7 +17,7 @@ QString Folded(const QString& text);
 // to the folding above, inside the caller's write transaction. Only texts
 // holding a letter beyond ASCII can differ, so only those are read. The
 // register's upgrade to the version whose texts are all folded runs it once
-// (RegisterSchema::FoldedVersion): a change to Folded() needs a new version
+// (register_schema::FoldedVersion): a change to Folded() needs a new version
 // of the register, whose upgrade refolds. Returns an empty text when done,
 // else the reason.
 QString RefoldSearchTexts(QSqlDatabase& db);

@@ -17,11 +17,11 @@ StockBookRead CertificateRegister::StockBook() const {
         return {{}, {}, notReady()};
     }
     QSqlDatabase db = m_db;
-    StockBookStore::Read book = StockBookStore::ReadAll(db);
+    stock_book_store::Read book = stock_book_store::ReadAll(db);
     if (!book.error.isEmpty()) {
         return {{}, {}, Outcome::Failed(m_file, book.error)};
     }
-    StockChain::Check check = StockChain::Verify(book.entries, book.headCount, book.headHash);
+    stock_chain::Check check = stock_chain::Verify(book.entries, book.headCount, book.headHash);
     return {std::move(book.entries), std::move(check), {}};
 }
 
@@ -35,7 +35,7 @@ Outcome CertificateRegister::AddStockEntry(StockEntry& entry) {
     }
     // What fails rolls the transaction back as it goes out of scope.
     auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
-    const StockBookStore::Read book = StockBookStore::ReadAll(m_db);
+    const stock_book_store::Read book = stock_book_store::ReadAll(m_db);
     if (!book.error.isEmpty()) {
         return fail(book.error);
     }
@@ -45,7 +45,7 @@ Outcome CertificateRegister::AddStockEntry(StockEntry& entry) {
     if (entry.recordedAt.isEmpty()) {
         entry.recordedAt = platform::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     }
-    if (const QString failed = StockBookStore::Append(m_db, book, entry); !failed.isEmpty()) {
+    if (const QString failed = stock_book_store::Append(m_db, book, entry); !failed.isEmpty()) {
         return fail(failed);
     }
     if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
@@ -88,7 +88,7 @@ Outcome CertificateRegister::ChooseArrivals(qint64 number, const std::vector<Tak
     }
     // What fails rolls the transaction back as it goes out of scope.
     auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
-    StockBookStore::Read book = StockBookStore::ReadAll(m_db);
+    stock_book_store::Read book = stock_book_store::ReadAll(m_db);
     if (!book.error.isEmpty()) {
         return fail(book.error);
     }
@@ -104,7 +104,7 @@ Outcome CertificateRegister::ChooseArrivals(qint64 number, const std::vector<Tak
                         .arg(number));
     }
     const QString now = platform::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    // Numbers go on from the head (see StockBookStore::Append).
+    // Numbers go on from the head (see stock_book_store::Append).
     const qint64 last = book.entries.empty() ? 0 : book.entries.back().number;
     const qint64 againNumber = std::max(last, book.headCount) + 2;
     StockEntry cancel;
@@ -137,13 +137,13 @@ Outcome CertificateRegister::ChooseArrivals(qint64 number, const std::vector<Tak
                                           QStringLiteral("read a stock entry's certificate")));
     }
     const qint64 certificateId = certificate.next() ? certificate.value(0).toLongLong() : 0;
-    if (QString failed = StockBookStore::Append(m_db, book, cancel); !failed.isEmpty()) {
+    if (QString failed = stock_book_store::Append(m_db, book, cancel); !failed.isEmpty()) {
         return fail(failed);
     }
     book.headCount = cancel.number;
     book.headHash = cancel.hash;
     book.entries.push_back(cancel);
-    if (QString failed = StockBookStore::Append(m_db, book, again, certificateId);
+    if (QString failed = stock_book_store::Append(m_db, book, again, certificateId);
         !failed.isEmpty()) {
         return fail(failed);
     }

@@ -8,7 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace StockBookStore {
+namespace stock_book_store {
 
 namespace {
 
@@ -116,7 +116,7 @@ QStringList CreateStatements() {
                        " entries INTEGER NOT NULL,"
                        " last_hash TEXT NOT NULL)"),
         QStringLiteral("INSERT INTO stock_head (id, entries, last_hash) VALUES (1, 0, '%1')")
-            .arg(QString::fromLatin1(StockChain::StartHash())),
+            .arg(QString::fromLatin1(stock_chain::StartHash())),
         NeverChangedTrigger,
         QStringLiteral("CREATE TRIGGER stock_entries_never_removed BEFORE DELETE ON stock_entries "
                        "BEGIN SELECT RAISE(ABORT, 'stock book entries are never removed'); END"),
@@ -221,7 +221,7 @@ Read ReadAll(QSqlDatabase& db) {
     } else {
         // The head row itself was removed: every entry counts as written elsewhere.
         book.headCount = 0;
-        book.headHash = StockChain::StartHash();
+        book.headHash = stock_chain::StartHash();
     }
     return book;
 }
@@ -263,7 +263,7 @@ End EndOf(const Read& book) {
     End end;
     end.headCount = book.headCount;
     if (book.entries.empty()) {
-        end.lastHash = StockChain::StartHash();
+        end.lastHash = stock_chain::StartHash();
     } else {
         end.lastNumber = book.entries.back().number;
         end.lastHash = book.entries.back().hash;
@@ -273,7 +273,7 @@ End EndOf(const Read& book) {
 
 EndRead ReadEnd(QSqlDatabase& db) {
     EndRead read;
-    read.end.lastHash = StockChain::StartHash();
+    read.end.lastHash = stock_chain::StartHash();
     QSqlQuery last(db);
     if (!last.exec(QStringLiteral(
             "SELECT number, hash FROM stock_entries ORDER BY number DESC LIMIT 1"))) {
@@ -303,7 +303,7 @@ QString Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate
     // Numbers go on from the head, so that a number removed at the end is
     // never given again.
     entry.number = std::max(end.lastNumber, end.headCount) + 1;
-    entry.hash = StockChain::Hash(entry, end.lastHash);
+    entry.hash = stock_chain::Hash(entry, end.lastHash);
     QString cancelledKey;
     if (entry.isCancellation() && entry.cancels != 0) {
         QString reason;
@@ -378,4 +378,4 @@ std::vector<Take> TakesOf(const QString& text) {
     return takes;
 }
 
-} // namespace StockBookStore
+} // namespace stock_book_store

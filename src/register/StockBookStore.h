@@ -14,7 +14,7 @@
 // the book has written and the last hash. Triggers refuse every change and
 // removal of an entry through SQL; a tool can still drop them, which the
 // hash chain then shows.
-namespace StockBookStore {
+namespace stock_book_store {
 
 // The statements that make the tables, for the register's schema (version 3).
 QStringList CreateStatements();
@@ -75,4 +75,4 @@ QString Append(QSqlDatabase& db, const Read& book, StockEntry& entry, qint64 cer
 QString TakesText(const std::vector<Take>& takes);
 std::vector<Take> TakesOf(const QString& text);
 
-} // namespace StockBookStore
+} // namespace stock_book_store

@@ -14,7 +14,7 @@ struct StockBookPrint {
     QString keeperAddress; // lines, one a line
     BookPeriod period;
     QDate printedOn;
-    StockChain::Check check; // the chain check of the book printed
+    stock_chain::Check check; // the chain check of the book printed
 };
 
 // The printed stock book: A4 landscape, the official model's columns with

@@ -6,7 +6,7 @@
 #include <array>
 #include <charconv>
 
-namespace StockChain {
+namespace stock_chain {
 
 namespace {
 
@@ -195,4 +195,4 @@ QString Check::text() const {
     return {};
 }
 
-} // namespace StockChain
+} // namespace stock_chain

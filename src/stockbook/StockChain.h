@@ -11,7 +11,7 @@
 // together with the previous entry's hash, so that an entry changed or
 // removed afterwards (say, with an SQLite tool) breaks the chain from there
 // on. This shows a change; it cannot stop one.
-namespace StockChain {
+namespace stock_chain {
 
 // The hash before the first entry.
 QByteArray StartHash();
@@ -46,4 +46,4 @@ struct Check {
 // the end, which the chain alone cannot.
 Check Verify(const std::vector<StockEntry>& entries, qint64 headCount, const QByteArray& headHash);
 
-} // namespace StockChain
+} // namespace stock_chain

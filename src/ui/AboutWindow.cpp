@@ -44,9 +44,9 @@ QString versionLine(const StartupOptions& options) {
 // year to `year`, and the certificate's font with its licence.
 QString copyrightLine(int year) {
     // A clock set before the first year still names the first year alone.
-    const QString years = year > Maker::FirstYear
-                              ? QStringLiteral("%1\u2013%2").arg(Maker::FirstYear).arg(year)
-                              : QString::number(Maker::FirstYear);
+    const QString years = year > maker::FirstYear
+                              ? QStringLiteral("%1\u2013%2").arg(maker::FirstYear).arg(year)
+                              : QString::number(maker::FirstYear);
     return AboutWindow::tr("\u00A9 %1 The Tesselo Developers").arg(years) + QLatin1Char('\n') +
            AboutWindow::tr("Page font: Arimo, SIL Open Font License 1.1");
 }
@@ -100,7 +100,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow, const StartupOptions& options)
 
     // Without a donation page of the build there is nothing to ask for: no
     // picture, and the text takes the whole width.
-    if (Maker::DonationPage().isEmpty()) {
+    if (maker::DonationPage().isEmpty()) {
         m_donationPicture->hide();
         m_donationLabel->setGeometry(20, 103, 483, 171);
     }
@@ -121,5 +121,5 @@ void AboutWindow::Opening(const QWidget* mainWindow) {
     ApplyWindowStyle(this);
     m_versionLabel->setText(versionLine(m_options));
     m_copyrightLabel->setText(copyrightLine(platform::now().date().year()));
-    m_donationLabel->setText(donationText(!Maker::DonationPage().isEmpty()));
+    m_donationLabel->setText(donationText(!maker::DonationPage().isEmpty()));
 }

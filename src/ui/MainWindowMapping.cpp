@@ -31,7 +31,7 @@ void SetText(QPlainTextEdit* area, const form::FormModel& model, Field entry) {
     area->setPlainText(text);
     // Only a text the address rule rewrote ends in a line end (a loaded one
     // is trimmed); the insertion point then goes where the rule puts it.
-    if (text.endsWith(AddressText::LineEnd)) {
+    if (text.endsWith(address_text::LineEnd)) {
         QTextCursor cursor = area->textCursor();
         cursor.setPosition(form::ProvedCursorPosition(text));
         area->setTextCursor(cursor);

@@ -111,7 +111,7 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
     QCOMPARE(pdf->info(QStringLiteral("Keywords")),
              QStringLiteral("Salamandra salamandra longirostris, Certificate of Origin"));
     QCOMPARE(pdf->info(QStringLiteral("Creator")), QStringLiteral("Tesselo"));
-    QCOMPARE(pdf->info(QStringLiteral("Author")), Maker::Name);
+    QCOMPARE(pdf->info(QStringLiteral("Author")), maker::Name);
     QVERIFY(!pdf->isEncrypted());
     QCOMPARE(pdf->numPages(), 1);
     QCOMPARE(pdf->page(0)->pageSizeF(), QSizeF(595, 842));

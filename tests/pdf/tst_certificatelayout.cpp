@@ -860,7 +860,7 @@ void TestCertificateLayout::footerRunsUpTheLeftEdge() {
     QCOMPARE(footer.state.FontSize, 7.0);
     QCOMPARE(footer.state.DrawingColor, Black);
     for (const QString& part :
-         {QStringLiteral("Tesselo"), ProgramVersion(), Maker::Name, Maker::WebAddress}) {
+         {QStringLiteral("Tesselo"), ProgramVersion(), maker::Name, maker::WebAddress}) {
         QVERIFY2(footer.text.contains(part), qPrintable(part));
     }
     // It stays on the page and clear of the frame: read upward from 786, it

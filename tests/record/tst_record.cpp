@@ -182,7 +182,7 @@ void TestRecord::jsonDepth_data() {
 void TestRecord::jsonDepth() {
     QFETCH(QByteArray, json);
     QFETCH(QString, reason);
-    QCOMPARE(JsonDepth::TooDeep(json.constBegin(), json.constEnd()), reason);
+    QCOMPARE(json_depth::TooDeep(json.constBegin(), json.constEnd()), reason);
     const TemplateLoadResult read =
         ReadTemplateText(QString::fromUtf8(json), QStringLiteral("record"));
     if (!reason.isEmpty()) {

@@ -103,7 +103,7 @@ void RegisterTest::olderSearchTextsAreRefolded() {
     QCOMPARE(searchText(QStringLiteral("Jiří Šťastný")), text);
     QCOMPARE(searchText(QStringLiteral("Anna Groß")), QStringLiteral("plain text"));
     QCOMPARE(RawValue(file, QStringLiteral("PRAGMA user_version")).toLongLong(),
-             RegisterSchema::CurrentVersion);
+             register_schema::CurrentVersion);
     // Opened again, an upgraded register is not refolded: a text changed by
     // hand now stays.
     RawExec(file, {QStringLiteral("UPDATE certificates SET search_text = 'šťastný' "

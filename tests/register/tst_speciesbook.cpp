@@ -111,7 +111,7 @@ void mixedBook(const QString& file) {
 
 // The takes as "arrival:males,females,unknown", separated by ";".
 QString takesText(const std::vector<Take>& takes) {
-    return StockBookStore::TakesText(takes);
+    return stock_book_store::TakesText(takes);
 }
 
 QString countText(const SexCount& count) {
@@ -179,7 +179,7 @@ void RegisterTest::speciesEntriesCountAsTheWholeBook() {
     QStringList allRead;
     for (const QString& species : whole.Species()) {
         const QString key = StockLedger::SpeciesKey(species);
-        const StockBookStore::Read own = StockBookStore::ReadForTakes(db, key);
+        const stock_book_store::Read own = stock_book_store::ReadForTakes(db, key);
         QVERIFY2(own.error.isEmpty(), qPrintable(own.error));
         // The entries of the species and the cancellations of them, but for
         // the departures that took from no arrival.
@@ -321,7 +321,7 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
     CertificateRegister certificates(file);
     QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
     QCOMPARE(RawValue(file, QStringLiteral("PRAGMA user_version")).toLongLong(),
-             RegisterSchema::CurrentVersion);
+             register_schema::CurrentVersion);
     QCOMPARE(RawValue(file, QStringLiteral("SELECT count(*) FROM certificates")).toLongLong(),
              certificatesBefore);
     const std::vector<QVariantMap> after = stockRows(file);

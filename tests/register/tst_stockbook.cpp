@@ -216,7 +216,7 @@ void RegisterTest::stockBookFromAnOlderRegister() {
              "PRAGMA application_id = 1414745167", "PRAGMA user_version = 1"});
     CertificateRegister book(file);
     QVERIFY2(book.ready(), qPrintable(book.problem()));
-    QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), RegisterSchema::CurrentVersion);
+    QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), register_schema::CurrentVersion);
     const StockBookRead read = book.StockBook();
     QCOMPARE(read.entries.size(), size_t(2));
     QCOMPARE(read.entries[0].partyName, QStringLiteral("Šárka"));

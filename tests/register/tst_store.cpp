@@ -47,8 +47,8 @@ void RegisterTest::newRegisterHasTheTable() {
         QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
         QVERIFY(certificates.problem().isEmpty());
     }
-    QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), RegisterSchema::CurrentVersion);
-    QCOMPARE(RawValue(file, "PRAGMA application_id").toLongLong(), RegisterSchema::ApplicationId);
+    QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), register_schema::CurrentVersion);
+    QCOMPARE(RawValue(file, "PRAGMA application_id").toLongLong(), register_schema::ApplicationId);
     QCOMPARE(RawValue(file, "PRAGMA journal_mode").toString(), QStringLiteral("wal"));
     const QStringList columns = CertificateColumns(file);
     for (const char* column :
@@ -216,16 +216,16 @@ void RegisterTest::unusableFileIsNeverWritten() {
     } else if (kind == "newer") {
         RawExec(file,
                 {"CREATE TABLE certificates (id INTEGER PRIMARY KEY, everything TEXT)",
-                 QStringLiteral("PRAGMA application_id = %1").arg(RegisterSchema::ApplicationId),
+                 QStringLiteral("PRAGMA application_id = %1").arg(register_schema::ApplicationId),
                  "PRAGMA user_version = 9"});
     } else if (kind == "no-version") {
         RawExec(file,
                 {"CREATE TABLE certificates (id INTEGER PRIMARY KEY, everything TEXT)",
-                 QStringLiteral("PRAGMA application_id = %1").arg(RegisterSchema::ApplicationId)});
+                 QStringLiteral("PRAGMA application_id = %1").arg(register_schema::ApplicationId)});
     } else if (kind == "negative-version") {
         RawExec(file,
                 {"CREATE TABLE certificates (id INTEGER PRIMARY KEY, everything TEXT)",
-                 QStringLiteral("PRAGMA application_id = %1").arg(RegisterSchema::ApplicationId),
+                 QStringLiteral("PRAGMA application_id = %1").arg(register_schema::ApplicationId),
                  "PRAGMA user_version = -1"});
     } else if (kind == "folder") {
         QDir().mkpath(file);

@@ -60,7 +60,7 @@ void RegisterTest::versionOneUpgrades() {
         CertificateRegister certificates(file);
         QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
     }
-    QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), RegisterSchema::CurrentVersion);
+    QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), register_schema::CurrentVersion);
     QCOMPARE(RawValue(file, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     const QMap<qint64, QVariantMap> after = rowsOf(file);
     QCOMPARE(after.keys(), before.keys());

@@ -51,19 +51,19 @@ BookScript BookScript::Run(const QString& script) {
         if (!book.refused.isEmpty()) {
             break;
         }
-        entry.hash = StockChain::Hash(entry, book.entries.empty() ? StockChain::StartHash()
-                                                                  : book.entries.back().hash);
+        entry.hash = stock_chain::Hash(entry, book.entries.empty() ? stock_chain::StartHash()
+                                                                   : book.entries.back().hash);
         book.entries.push_back(entry);
     }
     return book;
 }
 
 std::vector<StockEntry> Chained(std::vector<StockEntry> entries) {
-    QByteArray previous = StockChain::StartHash();
+    QByteArray previous = stock_chain::StartHash();
     qint64 number = 0;
     for (StockEntry& entry : entries) {
         entry.number = ++number;
-        entry.hash = StockChain::Hash(entry, previous);
+        entry.hash = stock_chain::Hash(entry, previous);
         previous = entry.hash;
     }
     return entries;

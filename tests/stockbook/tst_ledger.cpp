@@ -253,7 +253,7 @@ void LedgerTest::chainShowsChanges_data() {
     QTest::addColumn<int>("result");
     QTest::addColumn<qint64>("entry");
 
-    using Result = StockChain::Check::Result;
+    using Result = stock_chain::Check::Result;
     QTest::newRow("untouched") << "none" << int(Result::Intact) << qint64(0);
     QTest::newRow("a name changed") << "name" << int(Result::Changed) << qint64(2);
     QTest::newRow("a count changed") << "count" << int(Result::Changed) << qint64(3);
@@ -295,7 +295,7 @@ void LedgerTest::chainShowsChanges() {
         entries.push_back(added);
         entries = Chained(entries);
     }
-    const StockChain::Check check = StockChain::Verify(entries, headCount, headHash);
+    const stock_chain::Check check = stock_chain::Verify(entries, headCount, headHash);
     QCOMPARE(int(check.result), result);
     QCOMPARE(check.entry, entry);
     QCOMPARE(check.lastHash, entries.back().hash);

@@ -62,7 +62,7 @@ StockBookPrint printOf(const std::vector<StockEntry>& entries, const BookPeriod&
     print.period = period;
     print.printedOn = QDate(2026, 12, 13);
     print.check =
-        StockChain::Verify(entries, static_cast<qint64>(entries.size()), entries.back().hash);
+        stock_chain::Verify(entries, static_cast<qint64>(entries.size()), entries.back().hash);
     return print;
 }
 
@@ -186,7 +186,7 @@ void PrintedBookTest::periodAndChainOnTheFirstPage() {
 
     // A changed book says where.
     entries[9].count.unknown = 3;
-    print.check = StockChain::Verify(entries, 46, print.check.lastHash);
+    print.check = stock_chain::Verify(entries, 46, print.check.lastHash);
     QVERIFY(text(StockLedger(entries), print, "-layout")
                 .contains(QStringLiteral("Chain check: Entry 10 was changed outside Tesselo.")));
 }

@@ -143,7 +143,7 @@ const QString TestDonationPage = QStringLiteral("https://donate.example.org/tess
 
 void WindowsTest::init() {
     m_settings = {};
-    Maker::DonationPage() = TestDonationPage;
+    maker::DonationPage() = TestDonationPage;
     m_main = std::make_unique<QWidget>();
     m_main->setGeometry(40, 30, 710, 500);
     m_main->show();
@@ -153,7 +153,7 @@ void WindowsTest::init() {
 void WindowsTest::cleanup() {
     m_main.reset(); // takes its secondary windows with it
     discardClosedWindows();
-    Maker::DonationPage() = QStringLiteral(TESSELO_DONATION_ADDRESS);
+    maker::DonationPage() = QStringLiteral(TESSELO_DONATION_ADDRESS);
 }
 
 void WindowsTest::versionLine_data() {
@@ -192,7 +192,7 @@ void WindowsTest::donationText() {
 
 void WindowsTest::noDonationPageNoPicture() {
     // The build's default: no donation page, so no picture and no request.
-    Maker::DonationPage().clear();
+    maker::DonationPage().clear();
     OpenRecorder opened;
     QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
     QVERIFY(!control<QWidget>(about, "donationPicture")->isVisible());
