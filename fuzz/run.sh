@@ -4,7 +4,7 @@
 #   fuzz/run.sh [-b BUILD_DIR] [-p] SECONDS [HARNESS...]
 #
 # BUILD_DIR (default build-fuzz) must be configured with -DTESSELO_FUZZ=ON and
-# clang (see README, "Fuzzing"); the harnesses are built first. With -p the
+# clang (see docs/fuzzing.md); the harnesses are built first. With -p the
 # harnesses run side by side instead of one after the other. Each harness
 # starts from the files under tests/data and the hostile seeds of
 # fuzz/make-seeds.sh, uses its dictionary under fuzz/dictionaries when it has

@@ -6,7 +6,7 @@
 #   install-deps.sh package   that, plus what scripts/make-package.sh needs
 #   install-deps.sh test      everything ./test.sh needs (the default)
 #   install-deps.sh fuzz      that, plus clang 19 for the sanitizer and fuzzing
-#                             build (README, "Fuzzing")
+#                             build (docs/fuzzing.md)
 set -euo pipefail
 
 set_name=${1:-test}

@@ -2,7 +2,7 @@
 // register file. The stock view, the chain check and a year's printed book,
 // each from the file as the window reads it.
 //
-// CPU medians on a shared 2-core machine under a load of about 5 (the README
+// CPU medians on a shared 2-core machine under a load of about 5 (docs/performance.md
 // has the whole table): the year's book 1.41-1.60 s before each text was laid
 // out once and the grid drawn once a table, 0.98-1.08 s after (0.87 s and
 // 0.62 s when the machine was quieter); the chain check 167-212 ms before the
