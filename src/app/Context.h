@@ -15,7 +15,7 @@ struct Context {
     QString dataFolder;                 // settings, default template, register
     QString tempFolder;                 // previews; removed when the program ends
     QString defaultTemplateFile;        // filled in when the window opens
-    QString registerFile;               // the register of issued certificates; empty: none is kept
+    QString registerFile;               // the register and stock book; empty: none is kept
 };
 
 // The register in a data folder; empty for no folder.

@@ -65,8 +65,6 @@ struct BookPaper {
     QString file;
 };
 
-// The register of issued certificates: an SQLite database holding the table
-// "certificates". Opening creates the file and its table when there is none,
 // Which entries a list or an export shows.
 enum class DirectionFilter {
     All,

@@ -67,7 +67,7 @@ private slots:
     void toolWritesTheStockBook_data();
     void toolWritesTheStockBook();
 
-    // tst_window.cpp: the window's entries and "Issued Certificates"
+    // tst_window.cpp: the window's entries and the "Stock Book" window
     void windowEntries_data();
     void windowEntries();
     void windowWarnsWhenTheRegisterIsDamaged();
