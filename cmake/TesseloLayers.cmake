@@ -23,15 +23,33 @@ function(tesselo_layer name)
 endfunction()
 
 # tesselo_headers(TARGET FOLDER): the target's headers are included as
-# "FOLDER/Name.h" (FOLDER relative to src, e.g. "pdf" or "platform/pdf").
+# "FOLDER/Name.h", or "FOLDER/sub/Name.h" for a header listed as sub/Name.h.
 # Each library gets an include folder of its own in the build tree that holds
-# only a link to its source folder, so a target reaches the headers of the
-# libraries it links and of no others.
+# a link to each header in its source list and to nothing else, so a target
+# reaches the headers of the libraries it links and of no others, even where
+# two libraries share a source folder (platform and platform/pdf).
 function(tesselo_headers target folder)
     set(root ${PROJECT_BINARY_DIR}/include/${target})
-    get_filename_component(parent ${root}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    # Links of headers since removed from the list must not outlive them.
+    file(REMOVE_RECURSE ${root})
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+        if(NOT source MATCHES "\\.h$")
+            continue()
+        endif()
+        if(IS_ABSOLUTE ${source})
+            file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+        else()
+            set(relative ${source})
+        endif()
+        if(relative MATCHES "^\\.\\./")
+            message(FATAL_ERROR "${target}: header ${source} lies outside ${CMAKE_CURRENT_SOURCE_DIR}")
+        endif()
+        set(link ${root}/${folder}/${relative})
+        get_filename_component(parent ${link} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${relative} ${link} SYMBOLIC)
+    endforeach()
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
