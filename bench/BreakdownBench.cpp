@@ -58,7 +58,7 @@ void Rendering(benchmark::State& state) {
     const platform::PdfDocument& document = importCase();
     for (auto _ : state) {
         const auto rendered = document.render();
-        benchmark::DoNotOptimize(rendered.bytes.constData());
+        benchmark::DoNotOptimize(rendered.value().constData());
     }
 }
 
@@ -68,7 +68,7 @@ void CairoWriting(benchmark::State& state) {
     const platform::PdfDocument& document = importCase();
     for (auto _ : state) {
         const auto drawn = document.drawn();
-        benchmark::DoNotOptimize(drawn.bytes.constData());
+        benchmark::DoNotOptimize(drawn.value().constData());
     }
 }
 
@@ -76,18 +76,18 @@ void CairoWriting(benchmark::State& state) {
 // the record added, everything written again with object streams.
 void Finishing(benchmark::State& state) {
     const platform::PdfDocument& document = importCase();
-    const QByteArray drawn = document.drawn().bytes;
+    const QByteArray drawn = document.drawn().value();
     const platform::PdfProperties properties{document.Title,    document.Subject,
                                              document.Keywords, document.Creator,
                                              document.Author,   document.CreationDate};
     for (auto _ : state) {
-        const platform::FinishedPdf finished =
+        const Result<QByteArray> finished =
             platform::FinishPdf(drawn, properties, document.Attachment);
-        if (!finished.error.isEmpty()) {
-            state.SkipWithError(finished.error.toUtf8().constData());
+        if (!finished.done()) {
+            state.SkipWithError(finished.reason().toUtf8().constData());
             return;
         }
-        benchmark::DoNotOptimize(finished.bytes.constData());
+        benchmark::DoNotOptimize(finished.value().constData());
     }
 }
 
@@ -105,13 +105,13 @@ void RenderingWithoutTexts(benchmark::State& state) {
     }
     for (auto _ : state) {
         const auto rendered = document.render();
-        benchmark::DoNotOptimize(rendered.bytes.constData());
+        benchmark::DoNotOptimize(rendered.value().constData());
     }
 }
 
 // The streams of the rendered certificate, uncompressed.
 std::vector<QByteArray> uncompressedStreams() {
-    const QByteArray pdf = importCase().render().bytes;
+    const QByteArray pdf = importCase().render().value();
     std::vector<QByteArray> streams;
     for (qsizetype at = pdf.indexOf(">>\nstream\n"); at >= 0;
          at = pdf.indexOf(">>\nstream\n", at + 1)) {
@@ -169,7 +169,7 @@ void Compressing(benchmark::State& state) {
 
 // The finished bytes written atomically (flushed) to tmpfs.
 void Saving(benchmark::State& state) {
-    const QByteArray bytes = importCase().render().bytes;
+    const QByteArray bytes = importCase().render().value();
     const QTemporaryDir dir(QStringLiteral("/dev/shm/tesselo-bench-XXXXXX"));
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
     for (auto _ : state) {

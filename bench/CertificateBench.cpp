@@ -34,8 +34,8 @@ void CertificateInMemory(benchmark::State& state) {
     qint64 size = 0;
     for (auto _ : state) {
         const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).render();
-        size = rendered.bytes.size();
-        benchmark::DoNotOptimize(rendered.bytes.constData());
+        size = rendered.value().size();
+        benchmark::DoNotOptimize(rendered.value().constData());
     }
     state.counters["bytes"] = static_cast<double>(size);
 }
@@ -54,7 +54,7 @@ void CertificateInMemoryDistinct(benchmark::State& state) {
         record.CommonName += suffix;
         record.Remark += suffix;
         const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).render();
-        benchmark::DoNotOptimize(rendered.bytes.constData());
+        benchmark::DoNotOptimize(rendered.value().constData());
     }
 }
 
@@ -72,7 +72,7 @@ void CertificateDraftInMemory(benchmark::State& state) {
     const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
         const auto rendered = pdf::CertificateDocument(record, true, ProgramVersion()).render();
-        benchmark::DoNotOptimize(rendered.bytes.constData());
+        benchmark::DoNotOptimize(rendered.value().constData());
     }
 }
 
@@ -81,7 +81,7 @@ void CertificateThreeLongestFields(benchmark::State& state) {
     const CertificateRecord record = LongFieldsRecord();
     for (auto _ : state) {
         const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).render();
-        benchmark::DoNotOptimize(rendered.bytes.constData());
+        benchmark::DoNotOptimize(rendered.value().constData());
     }
 }
 

@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const platform::PdfDocument document =
         pdf::CertificateDocument(record, draft, ProgramVersion());
-    const platform::PdfDocument::Rendered rendered = document.render();
-    if (!rendered.error.isEmpty()) {
+    const Result<QByteArray> rendered = document.render();
+    if (!rendered.done()) {
         FuzzFailure("a certificate could not be rendered");
     }
     const QString name =

@@ -55,8 +55,8 @@ StockBookRead readBook(const CertificateRegister& certificates) {
     print.period = BookPeriod::All();
     print.printedOn = QDate(2026, 12, 13);
     print.check = book.check;
-    const platform::PdfDocument::Rendered rendered = DrawStockBook(ledger, print).render();
-    if (!rendered.error.isEmpty() || rendered.bytes.isEmpty()) {
+    const Result<QByteArray> rendered = DrawStockBook(ledger, print).render();
+    if (!rendered.done() || rendered.value().isEmpty()) {
         FuzzFailure("the stock book cannot be printed");
     }
     return book;

@@ -1300,8 +1300,8 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
 <context>
     <name>PdfDocument</name>
     <message>
-        <source>The PDF could not be made: %1</source>
-        <translation>Das PDF konnte nicht erstellt werden: %1</translation>
+        <source>The PDF could not be made.</source>
+        <translation>Das PDF konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +1986,10 @@ Datei: %2</translation>
     <message>
         <source>The system&apos;s language</source>
         <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>there is no data folder</source>
+        <translation>es gibt keinen Datenordner</translation>
     </message>
 </context>
 <context>

@@ -134,8 +134,8 @@ void BM_YearBookPrinted(benchmark::State& state) {
         print.printedOn = QDate(2026, 12, 13);
         print.check = stock_chain::Verify(book.entries, book.headCount, book.headHash);
         const platform::PagedPdfDocument document = DrawStockBook(StockLedger(book.entries), print);
-        const platform::PdfDocument::Rendered rendered = document.render();
-        benchmark::DoNotOptimize(rendered.bytes.data());
+        const Result<QByteArray> rendered = document.render();
+        benchmark::DoNotOptimize(rendered.value().data());
         pages = document.pageCount();
     }
     state.counters["pages"] = pages;

@@ -47,8 +47,8 @@ Issued Finish(const Prepared& certificate, Destination& destination, const app::
     case Choice::Kind::Path:
         break;
     }
-    if (!certificate.pdf.error.isEmpty()) {
-        return failed({choice.path, certificate.pdf.error});
+    if (!certificate.pdf.done()) {
+        return failed({choice.path, certificate.pdf.reason()});
     }
 
     std::optional<PendingCertificate> entry;
@@ -56,7 +56,7 @@ Issued Finish(const Prepared& certificate, Destination& destination, const app::
         entry.emplace(context.registerFile, record, choice.path, time, context.version,
                       certificate.stamp.id.toString(QUuid::WithoutBraces));
     }
-    const Outcome written = destination.Write(choice.path, certificate.pdf.bytes);
+    const Outcome written = destination.Write(choice.path, certificate.pdf.value());
     if (!written.done()) {
         return failed({choice.path, written.reason()}); // the pending entry goes with entry
     }

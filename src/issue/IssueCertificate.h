@@ -26,7 +26,7 @@ enum class Kind {
 struct Prepared {
     CertificateRecord record;
     CertificateStamp stamp; // its id and time of issue: in the file, its name, its entry
-    platform::PdfDocument::Rendered pdf; // the file, or why it could not be made
+    Result<QByteArray> pdf = QByteArray(); // the file, or why it could not be made
 };
 
 // Draws and renders the certificate of record, stamped now. Touches nothing

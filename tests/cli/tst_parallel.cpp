@@ -219,12 +219,12 @@ void CliTest::preparationThreads() {
                 preparing.insert(QThread::currentThread());
             }
             PreparedCertificate prepared;
-            prepared.certificate.pdf.error = file;
+            prepared.certificate.pdf = file.toUtf8();
             return prepared;
         },
         [&](const QString& file, const PreparedCertificate& prepared) {
             finishedHere = finishedHere && QThread::currentThread() == thread();
-            QCOMPARE(prepared.certificate.pdf.error, file);
+            QCOMPARE(prepared.certificate.pdf.value(), file.toUtf8());
             finished << file;
         });
     QCOMPARE(finished, files);

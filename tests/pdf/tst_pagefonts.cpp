@@ -26,12 +26,12 @@ struct PageFonts {
 };
 
 PageFonts readBack(const PdfDocument& document) {
-    const PdfDocument::Rendered rendered = document.render();
-    if (!rendered.error.isEmpty()) {
-        qWarning() << rendered.error;
+    const Result<QByteArray> rendered = document.render();
+    if (!rendered.done()) {
+        qWarning() << rendered.reason();
     }
     PageFonts read;
-    const auto pdf = loadPdf(rendered.bytes);
+    const auto pdf = loadPdf(rendered.value());
     if (!pdf) {
         return read;
     }

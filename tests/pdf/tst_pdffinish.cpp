@@ -5,6 +5,7 @@
 #include "ProgramRun.h"
 #include "TestFiles.h"
 #include "TestRecords.h"
+#include "TestSupport.h"
 #include "pdf/Certificate.h"
 #include "platform/pdf/PagedPdfDocument.h"
 #include "platform/pdf/PdfDocument.h"
@@ -193,9 +194,9 @@ void TestPdfFinish::otherProgramsReadTheFinishedFile() {
             book.graphics().DrawText(QStringLiteral("Stock book page %1").arg(page + 1), 60, 60);
             book.graphics().DrawLine(60, 80, 780, 80);
         }
-        const PdfDocument::Rendered rendered = book.render();
-        QCOMPARE(rendered.error, QString());
-        bytes = rendered.bytes;
+        const Result<QByteArray> rendered = book.render();
+        QCOMPARE(rendered.reason(), QString());
+        bytes = rendered.value();
     } else {
         PdfDocument certificate = pdf::CertificateDocument(
             TestValuesRecord(), kind == QLatin1String("draft"), QStringLiteral("9.9"));
@@ -204,9 +205,9 @@ void TestPdfFinish::otherProgramsReadTheFinishedFile() {
         certificate.CreationDate = Made;
         attachment = certificate.Attachment;
         QVERIFY(attachment && !attachment->Data.isEmpty());
-        const PdfDocument::Rendered rendered = certificate.render();
-        QCOMPARE(rendered.error, QString());
-        bytes = rendered.bytes;
+        const Result<QByteArray> rendered = certificate.render();
+        QCOMPARE(rendered.reason(), QString());
+        bytes = rendered.value();
     }
     QTemporaryDir dir;
     const QString file = WriteTo(dir, QStringLiteral("finished.pdf"), bytes);
@@ -260,16 +261,17 @@ void TestPdfFinish::sameDocumentSameBytes() {
     PdfDocument document =
         pdf::CertificateDocument(TestValuesRecord(), false, QStringLiteral("9.9"));
     document.CreationDate = Made;
-    const QByteArray first = document.render().bytes;
+    const QByteArray first = document.render().value();
     QVERIFY(!first.isEmpty());
-    QCOMPARE(document.render().bytes, first);
+    QCOMPARE(document.render().value(), first);
 
     // The /ID follows from the content: two equal halves, another for another title.
     const QRegularExpression id(QStringLiteral("/ID \\[<([0-9A-Fa-f]{32})> ?<\\1>\\]"));
     const QRegularExpressionMatch firstId = id.match(QString::fromLatin1(first));
     QVERIFY(firstId.hasMatch());
     document.Title += QStringLiteral(" (copy)");
-    const QRegularExpressionMatch otherId = id.match(QString::fromLatin1(document.render().bytes));
+    const QRegularExpressionMatch otherId =
+        id.match(QString::fromLatin1(document.render().value()));
     QVERIFY(otherId.hasMatch());
     QVERIFY(otherId.captured(1) != firstId.captured(1));
 }
@@ -278,12 +280,12 @@ void TestPdfFinish::theFinishedPageLooksAsDrawn() {
     PdfDocument document =
         pdf::CertificateDocument(TestValuesRecord(), true, QStringLiteral("9.9"));
     document.graphics().DrawText(QStringLiteral("Dvořák Łódź Ελληνικά"), 70, 500);
-    const PdfDocument::Rendered drawn = document.drawn();
-    const PdfDocument::Rendered finished = document.render();
-    QCOMPARE(finished.error, QString());
+    const Result<QByteArray> drawn = document.drawn();
+    const Result<QByteArray> finished = document.render();
+    QCOMPARE(finished.reason(), QString());
     QTemporaryDir dir;
-    const QString before = WriteTo(dir, QStringLiteral("drawn.pdf"), drawn.bytes);
-    const QString after = WriteTo(dir, QStringLiteral("finished.pdf"), finished.bytes);
+    const QString before = WriteTo(dir, QStringLiteral("drawn.pdf"), drawn.value());
+    const QString after = WriteTo(dir, QStringLiteral("finished.pdf"), finished.value());
     QVERIFY(!before.isEmpty() && !after.isEmpty());
 
     for (const QString& file : {before, after}) {
@@ -313,7 +315,7 @@ void TestPdfFinish::finishedWhateverTheLayout_data() {
 
     PdfDocument certificate =
         pdf::CertificateDocument(TestValuesRecord(), false, QStringLiteral("9.9"));
-    const QByteArray drawn = certificate.drawn().bytes;
+    const QByteArray drawn = certificate.drawn().value();
     QVERIFY(!drawn.isEmpty());
     const QByteArray classic = WithClassicTable(drawn);
     QVERIFY(classic.startsWith("%PDF-1.4") && HasClassicTable(classic));
@@ -333,17 +335,17 @@ void TestPdfFinish::finishedWhateverTheLayout() {
     QFETCH(bool, producer);
 
     const QByteArray record("{\"Format\": \"laid out\"}");
-    const platform::FinishedPdf result =
+    const Result<QByteArray> result =
         FinishPdf(drawn, Properties(QStringLiteral("Hand (made)")),
                   PdfAttachment{QStringLiteral("record.json"), QStringLiteral("application/json"),
                                 QStringLiteral("the record"), record, Made});
-    QCOMPARE(result.error, QString());
+    QCOMPARE(result.reason(), QString());
     // Always the compact layout, whatever came in.
-    QVERIFY(HasObjectStreams(result.bytes));
+    QVERIFY(HasObjectStreams(result.value()));
 
     QTemporaryDir dir;
     const QString before = WriteTo(dir, QStringLiteral("drawn.pdf"), drawn);
-    const QString path = WriteTo(dir, QStringLiteral("finished.pdf"), result.bytes);
+    const QString path = WriteTo(dir, QStringLiteral("finished.pdf"), result.value());
     QVERIFY(!before.isEmpty() && !path.isEmpty());
     const ProgramRun check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
     QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
@@ -362,7 +364,7 @@ void TestPdfFinish::finishedWhateverTheLayout() {
 
     QCOMPARE(DetachedFile(path, dir.path()), record);
     const platform::EmbeddedFileRead read =
-        platform::ReadEmbeddedFile(result.bytes, QStringLiteral("record.json"), 1 << 20);
+        platform::ReadEmbeddedFile(result.value(), QStringLiteral("record.json"), 1 << 20);
     QCOMPARE(read.problem, platform::EmbeddedFileProblem::None);
     QCOMPARE(read.data, record);
     const QByteArray objects = PlainObjects(path);
@@ -380,10 +382,10 @@ void TestPdfFinish::damagedDrawingsAreRefused_data() {
     PdfDocument document;
     document.graphics().DrawText(QStringLiteral("Drawn"), 100, 100);
     // The classic table, whose entries are easy to point elsewhere.
-    const QByteArray drawn = WithClassicTable(document.drawn().bytes);
+    const QByteArray drawn = WithClassicTable(document.drawn().value());
     const qsizetype table = drawn.lastIndexOf("\nxref\n") + 1;
     QVERIFY(table > 0);
-    QVERIFY(FinishPdf(drawn, Properties(QStringLiteral("Drawn")), std::nullopt).error.isEmpty());
+    QVERIFY(FinishPdf(drawn, Properties(QStringLiteral("Drawn")), std::nullopt).done());
 
     QTest::newRow("no PDF") << QByteArray("Certificate of Origin");
     QTest::newRow("empty") << QByteArray();
@@ -406,13 +408,19 @@ void TestPdfFinish::damagedDrawingsAreRefused_data() {
 
 void TestPdfFinish::damagedDrawingsAreRefused() {
     QFETCH(QByteArray, file);
+    LogCapture log;
 
-    const platform::FinishedPdf result = FinishPdf(
+    const Result<QByteArray> result = FinishPdf(
         file, Properties(QStringLiteral("Drawn")),
         PdfAttachment{
             QStringLiteral("record.json"), QStringLiteral("application/json"), {}, "{}", Made});
-    QVERIFY(!result.error.isEmpty());
-    QVERIFY(result.bytes.isEmpty());
+    QVERIFY(!result.done());
+    // The keeper reads one plain sentence; what libqpdf said is for the log.
+    QVERIFY(result.failure().file.isEmpty());
+    QCOMPARE(result.reason(), QStringLiteral("The PDF could not be made."));
+    QCOMPARE(log.lines().size(), 1);
+    QVERIFY(log.lines().front().startsWith(QStringLiteral("PDF: the finishing step failed: ")));
+    QVERIFY(log.lines().front().size() > 40);
 }
 
 QTEST_MAIN(TestPdfFinish)

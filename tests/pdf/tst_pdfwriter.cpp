@@ -20,11 +20,11 @@ namespace {
 const QChar Ellipsis(0x2026);
 
 QByteArray rendered(const PdfDocument& document) {
-    const PdfDocument::Rendered result = document.render();
-    if (!result.error.isEmpty()) {
-        qWarning() << result.error;
+    const Result<QByteArray> result = document.render();
+    if (!result.done()) {
+        qWarning() << result.reason();
     }
-    return result.bytes;
+    return result.value();
 }
 
 // The page rendered at 72 dpi: one pixel per point.
@@ -231,9 +231,9 @@ void TestPdfWriter::charactersAPdfCannotHold() {
     }
     QVERIFY(g.TextWidth(text) > 0);
 
-    const PdfDocument::Rendered result = document.render();
-    QCOMPARE(result.error, QString());
-    const auto pdf = loadPdf(result.bytes);
+    const Result<QByteArray> result = document.render();
+    QCOMPARE(result.reason(), QString());
+    const auto pdf = loadPdf(result.value());
     QVERIFY(pdf);
     if (drawn.startsWith(QStringLiteral("Frog"))) {
         const QString read = pdf->page(0)->text(QRectF());
@@ -320,7 +320,7 @@ void TestPdfWriter::linesOfOnePenOnSeveralPages() {
     g.DrawLine(20, 150, 180, 150);
     document.NewPage();
     g.DrawLine(20, 100, 180, 100);
-    const auto pdf = loadPdf(document.render().bytes);
+    const auto pdf = loadPdf(document.render().value());
     QVERIFY(pdf);
     QCOMPARE(pdf->numPages(), 2);
     const QImage first = pdf->page(0)->renderToImage(72, 72).convertToFormat(QImage::Format_RGB32);

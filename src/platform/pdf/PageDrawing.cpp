@@ -1,5 +1,6 @@
 #include "platform/pdf/PageDrawing.h"
 
+#include "platform/DebugLog.h"
 #include "platform/pdf/PangoText.h"
 
 #include <QCoreApplication>
@@ -38,26 +39,26 @@ void drawText(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op
 
 } // namespace
 
-PdfDocument::Rendered writePdf(double width, double height,
-                               const std::function<void(cairo_t* cr)>& drawPages) {
+Result<QByteArray> writePdf(double width, double height,
+                            const std::function<void(cairo_t* cr)>& drawPages) {
     QByteArray bytes;
     const SurfacePtr surface(
         cairo_pdf_surface_create_for_stream(appendBytes, &bytes, width, height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return {{}, cairoError(cairo_surface_status(surface.get()))};
+        return cairoError(cairo_surface_status(surface.get()));
     }
     {
         const CairoPtr cr(cairo_create(surface.get()));
         drawPages(cr.get());
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-            return {{}, cairoError(cairo_status(cr.get()))};
+            return cairoError(cairo_status(cr.get()));
         }
     }
     cairo_surface_finish(surface.get());
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        return {{}, cairoError(cairo_surface_status(surface.get()))};
+        return cairoError(cairo_surface_status(surface.get()));
     }
-    return {bytes, {}};
+    return bytes;
 }
 
 void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op) {
@@ -102,9 +103,10 @@ void drawAll(cairo_t* cr, const Graphics& graphics, const GraphicsOperation* fir
     }
 }
 
-QString cairoError(cairo_status_t status) {
-    return QCoreApplication::translate("PdfDocument", "The PDF could not be made: %1")
-        .arg(QString::fromUtf8(cairo_status_to_string(status)));
+Failure cairoError(cairo_status_t status) {
+    debugLog(QStringLiteral("PDF: cairo failed: %1")
+                 .arg(QString::fromUtf8(cairo_status_to_string(status))));
+    return {{}, QCoreApplication::translate("PdfDocument", "The PDF could not be made.")};
 }
 
 } // namespace platform::pdfdraw

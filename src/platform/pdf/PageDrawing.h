@@ -26,9 +26,10 @@ using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
 
 // The PDF file cairo writes for pages of the given size; drawPages draws
-// every page and shows it. A cairo failure comes back in the keeper's words.
-PdfDocument::Rendered writePdf(double width, double height,
-                               const std::function<void(cairo_t* cr)>& drawPages);
+// every page and shows it. A cairo failure comes back in the keeper's words;
+// cairo's own goes to the debug log.
+Result<QByteArray> writePdf(double width, double height,
+                            const std::function<void(cairo_t* cr)>& drawPages);
 
 // Draws op, one of graphics' operations.
 void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op);
@@ -39,7 +40,7 @@ void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op);
 void drawAll(cairo_t* cr, const Graphics& graphics, const GraphicsOperation* first,
              const GraphicsOperation* last);
 
-// The keeper's words for a cairo failure.
-QString cairoError(cairo_status_t status);
+// The keeper's words for a cairo failure, which goes to the debug log.
+Failure cairoError(cairo_status_t status);
 
 } // namespace platform::pdfdraw

@@ -18,8 +18,8 @@ int PagedPdfDocument::pageOf(std::size_t index) const {
     return static_cast<int>(after - m_pageStarts.begin()) - 1;
 }
 
-PdfDocument::Rendered PagedPdfDocument::render() const {
-    const PdfDocument::Rendered drawn = pdfdraw::writePdf(m_width, m_height, [this](cairo_t* cr) {
+Result<QByteArray> PagedPdfDocument::render() const {
+    const Result<QByteArray> drawn = pdfdraw::writePdf(m_width, m_height, [this](cairo_t* cr) {
         const std::vector<GraphicsOperation>& operations = m_graphics.operations();
         for (std::size_t page = 0; page < m_pageStarts.size(); ++page) {
             const std::size_t end =
@@ -29,13 +29,12 @@ PdfDocument::Rendered PagedPdfDocument::render() const {
             cairo_show_page(cr);
         }
     });
-    if (!drawn.error.isEmpty()) {
+    if (!drawn.done()) {
         return drawn;
     }
     // The properties (also as XMP) and the compact layout, as for a certificate.
-    const FinishedPdf finished = FinishPdf(
-        drawn.bytes, {Title, Subject, Keywords, Creator, Author, QDateTime()}, std::nullopt);
-    return {finished.bytes, finished.error};
+    return FinishPdf(drawn.value(), {Title, Subject, Keywords, Creator, Author, QDateTime()},
+                     std::nullopt);
 }
 
 Outcome PagedPdfDocument::save(const QString& path) const {

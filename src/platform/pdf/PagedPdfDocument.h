@@ -39,7 +39,7 @@ public:
     // The page (from 0) that operation number index of graphics() is on.
     int pageOf(std::size_t index) const;
 
-    PdfDocument::Rendered render() const;
+    Result<QByteArray> render() const;
     // Writes the file atomically (see PdfDocument::save).
     Outcome save(const QString& path) const;
 

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-PdfDocument::Rendered PdfDocument::drawn() const {
+Result<QByteArray> PdfDocument::drawn() const {
     return pdfdraw::writePdf(PageWidth, PageHeight, [this](cairo_t* cr) {
         for (const GraphicsOperation& op : m_graphics.operations()) {
             pdfdraw::draw(cr, m_graphics, op);
@@ -15,27 +15,26 @@ PdfDocument::Rendered PdfDocument::drawn() const {
     });
 }
 
-PdfDocument::Rendered PdfDocument::render() const {
-    const Rendered page = drawn();
-    if (!page.error.isEmpty()) {
+Result<QByteArray> PdfDocument::render() const {
+    const Result<QByteArray> page = drawn();
+    if (!page.done()) {
         return page;
     }
     // cairo draws the page; the properties, the attachment and the compact
     // layout of the file are added by the finishing step.
-    const FinishedPdf finished = FinishPdf(
-        page.bytes, {Title, Subject, Keywords, Creator, Author, CreationDate}, Attachment);
-    return {finished.bytes, finished.error};
+    return FinishPdf(page.value(), {Title, Subject, Keywords, Creator, Author, CreationDate},
+                     Attachment);
 }
 
 Outcome PdfDocument::save(const QString& path) const {
     return SaveRendered(render(), path);
 }
 
-Outcome SaveRendered(const PdfDocument::Rendered& rendered, const QString& path) {
-    if (!rendered.error.isEmpty()) {
-        return Outcome::Failed(path, rendered.error);
+Outcome SaveRendered(const Result<QByteArray>& rendered, const QString& path) {
+    if (!rendered.done()) {
+        return Outcome::Failed(path, rendered.reason());
     }
-    return WriteFileAtomically(path, rendered.bytes);
+    return WriteFileAtomically(path, rendered.value());
 }
 
 } // namespace platform

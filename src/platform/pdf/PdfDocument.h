@@ -32,16 +32,12 @@ public:
     Graphics& graphics() { return m_graphics; }
     const Graphics& graphics() const { return m_graphics; }
 
-    struct Rendered {
-        QByteArray bytes; // the whole file; empty when error is set
-        QString error;
-    };
     // The PDF file in memory.
-    Rendered render() const;
+    Result<QByteArray> render() const;
     // The page as cairo writes it, before the finishing step adds the
     // properties, the attachment and the compact layout (render() is
     // FinishPdf() of this; the benchmarks time the two apart).
-    Rendered drawn() const;
+    Result<QByteArray> drawn() const;
 
     // Writes the file atomically, replacing a file of that name; a failed
     // save leaves no file behind and an older file of that name untouched.
@@ -51,7 +47,8 @@ private:
     Graphics m_graphics;
 };
 
-// Writes a rendered file atomically, or gives back why it could not be made.
-Outcome SaveRendered(const PdfDocument::Rendered& rendered, const QString& path);
+// Writes a rendered file atomically, or gives back why it could not be made,
+// naming path.
+Outcome SaveRendered(const Result<QByteArray>& rendered, const QString& path);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/pdf/PdfFinish.h"
 
+#include "platform/DebugLog.h"
 #include "platform/pdf/XmpMetadata.h"
 
 #include <QCoreApplication>
@@ -27,8 +28,10 @@ namespace platform {
 
 namespace {
 
-QString failed(const QString& why) {
-    return QCoreApplication::translate("PdfDocument", "The PDF could not be made: %1").arg(why);
+// why is libqpdf's own text: for the debug log, not for the keeper.
+Failure failed(const QString& why) {
+    debugLog(QStringLiteral("PDF: the finishing step failed: %1").arg(why));
+    return {{}, QCoreApplication::translate("PdfDocument", "The PDF could not be made.")};
 }
 
 QPDFObjectHandle text(const QString& value) {
@@ -107,8 +110,8 @@ void attach(QPDF& pdf, const PdfAttachment& attachment) {
 
 } // namespace
 
-FinishedPdf FinishPdf(const QByteArray& drawn, const PdfProperties& properties,
-                      const std::optional<PdfAttachment>& attachment) {
+Result<QByteArray> FinishPdf(const QByteArray& drawn, const PdfProperties& properties,
+                             const std::optional<PdfAttachment>& attachment) {
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -138,14 +141,13 @@ FinishedPdf FinishPdf(const QByteArray& drawn, const PdfProperties& properties,
         writer.setDeterministicID(true);
         writer.write();
         if (pdf.anyWarnings()) {
-            return {{}, failed(QString::fromStdString(pdf.getWarnings().front().what()))};
+            return failed(QString::fromStdString(pdf.getWarnings().front().what()));
         }
         const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-        return {QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()),
-                           static_cast<qsizetype>(buffer->getSize())),
-                {}};
+        return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()),
+                          static_cast<qsizetype>(buffer->getSize()));
     } catch (const std::exception& e) {
-        return {{}, failed(QString::fromUtf8(e.what()))};
+        return failed(QString::fromUtf8(e.what()));
     }
 }
 

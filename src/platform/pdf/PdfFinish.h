@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -28,15 +30,11 @@ struct PdfAttachment {
     QDateTime Modified;
 };
 
-struct [[nodiscard]] FinishedPdf {
-    QByteArray bytes; // the whole file; empty when error is set
-    QString error;
-};
-
 // Turns the file cairo drew into the finished one: the properties in the
 // document information and an XMP metadata stream, the attachment, and
 // everything rewritten with object streams. The page itself is left as drawn.
-FinishedPdf FinishPdf(const QByteArray& drawn, const PdfProperties& properties,
-                      const std::optional<PdfAttachment>& attachment);
+// A failure names no file; libqpdf's own words go to the debug log.
+Result<QByteArray> FinishPdf(const QByteArray& drawn, const PdfProperties& properties,
+                             const std::optional<PdfAttachment>& attachment);
 
 } // namespace platform
