@@ -17,7 +17,7 @@ void TemplateRead(benchmark::State& state) {
     for (auto _ : state) {
         const TemplateLoadResult result = ReadTemplateFile(file);
         if (result.outcome.status != TemplateStatus::Done) {
-            state.SkipWithError(result.outcome.reason.toUtf8().constData());
+            state.SkipWithError(result.outcome.failure.reason.toUtf8().constData());
             return;
         }
         benchmark::DoNotOptimize(result.record.Species.constData());

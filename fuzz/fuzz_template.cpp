@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzFailure("an existing file read as missing");
     }
     if (first.outcome.status == TemplateStatus::Failed) {
-        if (first.outcome.reason.isEmpty() ||
-            first.outcome.reason.contains(QLatin1String("json.exception"))) {
+        if (first.outcome.failure.reason.isEmpty() ||
+            first.outcome.failure.reason.contains(QLatin1String("json.exception"))) {
             FuzzFailure("a failure without plain words");
         }
         if (!(first.record == CertificateRecord{})) {

@@ -60,7 +60,7 @@ void Closing(Settings& settings) {
 
 void SaveState(Settings& settings) {
     // Failures are in the debug log; at the end of a session nobody could be told.
-    [[maybe_unused]] const bool written = WriteSettings(settings);
+    (void)WriteSettings(settings);
 }
 
 } // namespace app

@@ -4,7 +4,7 @@
 
 namespace json_depth {
 
-QString TooDeep(const char* begin, const char* end, int limit) {
+Outcome Check(const char* begin, const char* end, int limit) {
     int depth = 0;
     bool inString = false;
     bool escaped = false;
@@ -33,12 +33,13 @@ QString TooDeep(const char* begin, const char* end, int limit) {
         case '[':
         case '{':
             if (++depth > limit) {
-                return QCoreApplication::translate("JsonDepth",
-                                                   "the text nests deeper than %1 levels")
-                           .arg(limit) +
-                       QCoreApplication::translate("JsonErrorText", " (line %1, column %2)")
-                           .arg(line)
-                           .arg(at - lineStart + 1);
+                return Outcome::Failed(
+                    {},
+                    QCoreApplication::translate("JsonDepth", "the text nests deeper than %1 levels")
+                            .arg(limit) +
+                        QCoreApplication::translate("JsonErrorText", " (line %1, column %2)")
+                            .arg(line)
+                            .arg(at - lineStart + 1));
             }
             break;
         case ']':

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -14,10 +16,10 @@ namespace json_depth {
 // The deepest nesting of arrays and objects any JSON Tesselo reads may have.
 inline constexpr int Limit = 16;
 
-// Why the JSON text in [begin, end) cannot be read for its nesting (deeper
-// than limit, with the line and column where it goes past it), or empty.
+// Whether the JSON text in [begin, end) is nested no deeper than limit; the
+// failure (naming no file) gives the line and column where it goes past it.
 // Looks at each byte once; text inside strings does not count, and text
 // that is no JSON at all is left for the parser to refuse.
-QString TooDeep(const char* begin, const char* end, int limit = Limit);
+Outcome Check(const char* begin, const char* end, int limit = Limit);
 
 } // namespace json_depth

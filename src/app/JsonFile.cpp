@@ -5,7 +5,7 @@
 #include "app/JsonDepth.h"
 #include "app/JsonErrorText.h"
 #include "platform/AtomicFile.h"
-#include "platform/RegularFile.h"
+#include "platform/DebugLog.h"
 
 namespace json_file {
 
@@ -48,36 +48,38 @@ QString trailingNul(const QByteArray& bytes) {
 
 } // namespace
 
-ReadResult read(const QString& path) {
-    const Result<QByteArray> file = platform::ReadRegularFile(path);
-    if (!file.done()) {
-        return {std::nullopt, true, file.reason(), {}};
+Result<nlohmann::ordered_json> parse(const QByteArray& text, const QString& file,
+                                     const QString& reader) {
+    // detail is the JSON library's own text: for the debug log, never for the keeper.
+    const auto refused = [&file, &reader](const QString& reason, const QString& detail = {}) {
+        platform::debugLog(
+            QStringLiteral("%1: cannot read %2: %3%4")
+                .arg(reader, file, reason,
+                     detail.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(detail)));
+        return Failure{file, reason};
+    };
+    if (text.trimmed().isEmpty()) {
+        return refused(QCoreApplication::translate("JsonFile", "the file is empty"));
     }
-    if (file.value().trimmed().isEmpty()) {
-        return {
-            std::nullopt, false, QCoreApplication::translate("JsonFile", "the file is empty"), {}};
+    if (const QString encoding = otherEncoding(text); !encoding.isEmpty()) {
+        return refused(
+            QCoreApplication::translate("JsonFile", "the file is written in %1, not in UTF-8")
+                .arg(encoding));
     }
-    if (const QString encoding = otherEncoding(file.value()); !encoding.isEmpty()) {
-        return {std::nullopt,
-                false,
-                QCoreApplication::translate("JsonFile", "the file is written in %1, not in UTF-8")
-                    .arg(encoding),
-                {}};
-    }
-    if (const QString deep = json_depth::TooDeep(file.value().constBegin(), file.value().constEnd());
-        !deep.isEmpty()) {
-        return {std::nullopt, false, deep, QStringLiteral("nesting beyond the limit")};
+    if (const Outcome depth = json_depth::Check(text.constBegin(), text.constEnd());
+        !depth.done()) {
+        return refused(depth.reason(), QStringLiteral("nesting beyond the limit"));
     }
     try {
         nlohmann::ordered_json value =
-            nlohmann::ordered_json::parse(file.value().constBegin(), file.value().constEnd());
-        if (const QString trailing = trailingNul(file.value()); !trailing.isEmpty()) {
-            return {std::nullopt, false, trailing, QStringLiteral("NUL byte after the JSON")};
+            nlohmann::ordered_json::parse(text.constBegin(), text.constEnd());
+        if (const QString trailing = trailingNul(text); !trailing.isEmpty()) {
+            return refused(trailing, QStringLiteral("NUL byte after the JSON"));
         }
-        return {std::move(value), false, {}, {}};
+        return value;
     } catch (const nlohmann::json::exception& e) {
         // Not only parse errors: a number beyond a double throws out_of_range.
-        return {std::nullopt, false, JsonErrorText(e), QString::fromUtf8(e.what())};
+        return refused(JsonErrorText(e), QString::fromUtf8(e.what()));
     }
 }
 

@@ -3,8 +3,10 @@
 #include "app/JsonFile.h"
 #include "app/KeeperSettings.h"
 #include "platform/DebugLog.h"
+#include "platform/RegularFile.h"
 #include "platform/SpecialFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -46,32 +48,35 @@ void LoadSettings(Settings& settings) {
         return;
     }
 
-    const json_file::ReadResult read = json_file::read(file);
-    if (read.readFailed) {
+    const Result<QByteArray> text = platform::ReadRegularFile(file);
+    if (!text.done()) {
         // An unreadable file leaves the folders as they are; start-up makes an
         // unset documents folder the Desktop.
-        platform::debugLog(QStringLiteral("Settings: cannot read %1: %2").arg(file, read.error));
+        platform::debugLog(QStringLiteral("Settings: cannot read %1: %2").arg(file, text.reason()));
         return;
     }
-    if (!read.value || !read.value->is_object()) {
-        // The JSON library's own text, when there is one, is for this log only.
-        const QString why = read.value ? QStringLiteral("it holds no JSON object")
-                            : read.detail.isEmpty()
-                                ? read.error
-                                : QStringLiteral("%1 [%2]").arg(read.error, read.detail);
-        platform::debugLog(
-            QStringLiteral("Settings: cannot use %1: %2; using the defaults").arg(file, why));
+    // A text that is no JSON is in the debug log already, with the JSON
+    // library's own words.
+    const Result<nlohmann::ordered_json> read =
+        json_file::parse(text.value(), file, QStringLiteral("Settings"));
+    if (!read.done() || !read.value().is_object()) {
+        if (read.done()) {
+            platform::debugLog(
+                QStringLiteral(
+                    "Settings: cannot use %1: it holds no JSON object; using the defaults")
+                    .arg(file));
+        }
         settings.documentsFolder = platform::desktopFolder();
         settings.templatesFolder = platform::documentsFolder();
         ResetKeeperSettings(settings);
         return;
     }
-    settings.documentsFolder = folderFrom(*read.value, DocumentsKey, platform::desktopFolder());
-    settings.templatesFolder = folderFrom(*read.value, TemplatesKey, platform::documentsFolder());
-    ReadKeeperSettings(*read.value, settings);
+    settings.documentsFolder = folderFrom(read.value(), DocumentsKey, platform::desktopFolder());
+    settings.templatesFolder = folderFrom(read.value(), TemplatesKey, platform::documentsFolder());
+    ReadKeeperSettings(read.value(), settings);
 }
 
-bool WriteSettings(Settings& settings) {
+Outcome WriteSettings(Settings& settings) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     object["ProgrammVersion"] = settings.context.version.toStdString();
     object["FormVersion"] = "1.0.0";
@@ -90,15 +95,15 @@ bool WriteSettings(Settings& settings) {
     const QString file = configFile(settings.context.dataFolder);
     if (file.isEmpty()) {
         platform::debugLog(QStringLiteral("Settings: no data folder; settings not written"));
-        return false;
+        return Outcome::Failed({},
+                               QCoreApplication::translate("Settings", "there is no data folder"));
     }
     const Outcome written = json_file::write(file, object);
     if (!written.done()) {
         platform::debugLog(
             QStringLiteral("Settings: cannot write %1: %2").arg(file, written.reason()));
-        return false;
     }
-    return true;
+    return written;
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Context.h"
+#include "platform/Outcome.h"
 
 #include <QString>
 
@@ -29,8 +30,8 @@ struct Settings {
 void LoadSettings(Settings& settings);
 
 // Writes the settings file, replacing it atomically. Folders that no longer
-// exist are replaced by their defaults first. Returns false (and logs) when
-// the file could not be written.
-bool WriteSettings(Settings& settings);
+// exist are replaced by their defaults first. A failure is also in the debug
+// log: at the end of a session nobody may be there to be told.
+Outcome WriteSettings(Settings& settings);
 
 } // namespace app

@@ -27,7 +27,7 @@ QString readFailure(const TemplateOutcome& outcome) {
     // A missing file comes back without a reason of its own.
     return outcome.status == TemplateStatus::NoFile
                ? CertificateBatch::tr("the file does not exist")
-               : outcome.reason;
+               : outcome.failure.reason;
 }
 
 // The output folder is made when missing; a file in its place is an error.

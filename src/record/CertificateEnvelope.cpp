@@ -52,9 +52,9 @@ QByteArray CertificateEnvelope(const CertificateRecord& record, const Certificat
 }
 
 Result<Envelope> ReadCertificateEnvelope(const QByteArray& json) {
-    if (const QString deep = json_depth::TooDeep(json.constBegin(), json.constEnd());
-        !deep.isEmpty()) {
-        return refused(deep);
+    if (const Outcome depth = json_depth::Check(json.constBegin(), json.constEnd());
+        !depth.done()) {
+        return refused(depth.reason());
     }
     const nlohmann::ordered_json envelope =
         nlohmann::ordered_json::parse(json.constBegin(), json.constEnd(), nullptr, false);
@@ -106,7 +106,7 @@ Result<Envelope> ReadCertificateEnvelope(const QByteArray& json) {
     const TemplateLoadResult loaded =
         ReadTemplateObject(*record, QStringLiteral("embedded record"));
     if (loaded.outcome.status != TemplateStatus::Done) {
-        return refused(loaded.outcome.reason);
+        return refused(loaded.outcome.failure.reason);
     }
     read.record = loaded.record;
     read.recordText = QString::fromStdString(dumped(*record));

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/Outcome.h"
 #include "record/CertificateRecord.h"
 
 #include <QString>
 
-// What became of a template write or read. On Failed, file names the file and
-// reason says why, so that the window can warn the user.
+// What became of a template write or read.
 enum class TemplateStatus {
     Done,   // written, or read completely
     NoFile, // dialog cancelled, or the file to read does not exist
@@ -14,8 +14,8 @@ enum class TemplateStatus {
 
 struct [[nodiscard]] TemplateOutcome {
     TemplateStatus status = TemplateStatus::NoFile;
-    QString file;
-    QString reason;
+    QString file;    // the template written, read or looked for
+    Failure failure; // on Failed: the file and why, so that the window can warn the user
 };
 
 struct [[nodiscard]] TemplateLoadResult {

@@ -4,6 +4,7 @@
 #include "app/JsonErrorText.h"
 #include "app/JsonFile.h"
 #include "platform/DebugLog.h"
+#include "platform/RegularFile.h"
 #include "record/TemplateFormat.h"
 #include "record/TemplateObject.h"
 
@@ -154,12 +155,18 @@ void fillRecord(CertificateRecord& record, const nlohmann::ordered_json& object)
     }
 }
 
+// A failure that reaches the debug log here, and the user through the outcome.
 // detail is the JSON library's own text: it goes to the debug log, never to the user.
 TemplateLoadResult failed(const QString& file, const QString& reason, const QString& detail = {}) {
     platform::debugLog(
         QStringLiteral("Template: cannot read %1: %2%3")
             .arg(file, reason, detail.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(detail)));
-    return {CertificateRecord{}, {TemplateStatus::Failed, file, reason}};
+    return {CertificateRecord{}, {TemplateStatus::Failed, file, {file, reason}}};
+}
+
+// A failure the debug log has heard of where it arose.
+TemplateLoadResult failedUnlogged(const Failure& failure) {
+    return {CertificateRecord{}, {TemplateStatus::Failed, failure.file, failure}};
 }
 
 QString notATemplate(const QString& why) {
@@ -172,18 +179,22 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
     if (file.isEmpty() || !QFileInfo::exists(file)) {
         return {CertificateRecord{}, {TemplateStatus::NoFile, file, {}}};
     }
-    const json_file::ReadResult read = json_file::read(file);
-    if (!read.value) {
-        return read.readFailed ? failed(file, read.error)
-                               : failed(file, notATemplate(read.error), read.detail);
+    const Result<QByteArray> text = platform::ReadRegularFile(file);
+    if (!text.done()) {
+        return failed(file, text.reason());
     }
-    if (!read.value->is_object()) {
+    const Result<nlohmann::ordered_json> read =
+        json_file::parse(text.value(), file, QStringLiteral("Template"));
+    if (!read.done()) {
+        return failedUnlogged({file, notATemplate(read.reason())});
+    }
+    if (!read.value().is_object()) {
         return failed(
             file, QCoreApplication::translate("TemplateFiles", "the file holds no JSON object"));
     }
     CertificateRecord record;
     try {
-        fillRecord(record, *read.value);
+        fillRecord(record, read.value());
     } catch (const Unreadable& e) {
         return failed(file, e.reason);
     } catch (const nlohmann::json::exception& e) {
@@ -195,9 +206,9 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
 
 TemplateLoadResult ReadTemplateText(const QString& text, const QString& source) {
     const std::string bytes = text.toStdString();
-    if (const QString deep = json_depth::TooDeep(bytes.data(), bytes.data() + bytes.size());
-        !deep.isEmpty()) {
-        return failed(source, notATemplate(deep));
+    if (const Outcome depth = json_depth::Check(bytes.data(), bytes.data() + bytes.size());
+        !depth.done()) {
+        return failed(source, notATemplate(depth.reason()));
     }
     const nlohmann::ordered_json value = nlohmann::ordered_json::parse(bytes, nullptr, false);
     if (value.is_discarded()) {

@@ -68,7 +68,7 @@ TemplateOutcome writeFile(const QString& file, const nlohmann::ordered_json& obj
     if (!written.done()) {
         platform::debugLog(
             QStringLiteral("Template: cannot write %1: %2").arg(file, written.reason()));
-        return {TemplateStatus::Failed, file, written.reason()};
+        return {TemplateStatus::Failed, file, {file, written.reason()}};
     }
     return {TemplateStatus::Done, file, {}};
 }

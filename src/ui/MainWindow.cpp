@@ -104,9 +104,8 @@ bool MainWindow::LoadStartTemplate(const QString& file) {
         m_settings.templatesFolder = QFileInfo(file).absolutePath();
         return true;
     }
-    if (loaded.outcome.reason.isEmpty()) {
-        loaded.outcome.file = file;
-        loaded.outcome.reason = tr("The file does not exist.");
+    if (loaded.outcome.status == TemplateStatus::NoFile) {
+        loaded.outcome.failure = {file, tr("The file does not exist.")};
     }
     ShowTemplateWarning(tr("The template cannot be read. The form opens as usual."),
                         loaded.outcome);

@@ -184,9 +184,8 @@ bool MainWindow::OpenTemplateFromOutside(const QString& file) {
     const TemplateLoadResult loaded = ReadTemplateFile(file);
     if (loaded.outcome.status != TemplateStatus::Done) {
         TemplateOutcome outcome = loaded.outcome;
-        if (outcome.reason.isEmpty()) {
-            outcome.file = file;
-            outcome.reason = tr("The file does not exist.");
+        if (outcome.status == TemplateStatus::NoFile) {
+            outcome.failure = {file, tr("The file does not exist.")};
         }
         ShowTemplateWarning(tr("The template cannot be read. The form is unchanged."), outcome);
         return false;

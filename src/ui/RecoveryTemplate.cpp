@@ -4,6 +4,7 @@
 #include "platform/DebugLog.h"
 #include "record/TemplateFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +16,11 @@ QString RecoveryFile(const QString& dataFolder) {
                                 : QDir(dataFolder).filePath(QStringLiteral("recovery.tslx"));
 }
 
-bool Keep(const CertificateRecord& record, const app::Context& context) {
+Outcome Keep(const CertificateRecord& record, const app::Context& context) {
     const QString file = RecoveryFile(context.dataFolder);
     if (file.isEmpty()) {
-        return false;
+        return Outcome::Failed({},
+                               QCoreApplication::translate("Settings", "there is no data folder"));
     }
     const Outcome written =
         platform::WriteFileAtomically(file, TemplateText(record, context.version).toUtf8());
@@ -26,7 +28,7 @@ bool Keep(const CertificateRecord& record, const app::Context& context) {
         platform::debugLog(
             QStringLiteral("The form could not be kept in %1: %2").arg(file, written.reason()));
     }
-    return written.done();
+    return written;
 }
 
 std::optional<CertificateRecord> Take(const QString& dataFolder) {
@@ -37,8 +39,8 @@ std::optional<CertificateRecord> Take(const QString& dataFolder) {
     TemplateLoadResult read = ReadTemplateFile(file);
     QFile::remove(file);
     if (read.outcome.status != TemplateStatus::Done) {
-        platform::debugLog(
-            QStringLiteral("The kept form %1 cannot be read: %2").arg(file, read.outcome.reason));
+        platform::debugLog(QStringLiteral("The kept form %1 cannot be read: %2")
+                               .arg(file, read.outcome.failure.reason));
         return std::nullopt;
     }
     return std::move(read.record);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Context.h"
+#include "platform/Outcome.h"
 #include "record/CertificateRecord.h"
 
 #include <QString>
@@ -15,8 +16,8 @@ namespace recovery {
 QString RecoveryFile(const QString& dataFolder);
 
 // Writes record as the recovery template into context's data folder, in
-// context's version; false (and a debug-log line) when it fails.
-bool Keep(const CertificateRecord& record, const app::Context& context);
+// context's version; a failed write also goes to the debug log.
+Outcome Keep(const CertificateRecord& record, const app::Context& context);
 
 // The kept form, if there is one that can be read. The file is removed
 // either way: it is offered once.

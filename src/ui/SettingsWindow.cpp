@@ -122,7 +122,7 @@ void SettingsWindow::ChooseFolder() {
 void SettingsWindow::closeEvent(QCloseEvent* event) {
     // A change is kept at once, not only at the next quit.
     if (m_changed) {
-        [[maybe_unused]] const bool written = app::WriteSettings(m_settings);
+        (void)app::WriteSettings(m_settings); // a failure is in the debug log
     }
     QWidget::closeEvent(event);
 }

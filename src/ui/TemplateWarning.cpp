@@ -12,5 +12,5 @@ void ShowFileWarning(const QString& message, const QString& file, const QString&
 }
 
 void ShowTemplateWarning(const QString& message, const TemplateOutcome& outcome) {
-    ShowFileWarning(message, outcome.file, outcome.reason);
+    ShowFileWarning(message, outcome.failure.file, outcome.failure.reason);
 }

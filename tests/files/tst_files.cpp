@@ -91,13 +91,13 @@ private slots:
             QString folder;
             const TemplateOutcome outcome = TemplateWriteFormA(TestValuesRecord(), folder, target);
             written = outcome.status == TemplateStatus::Done;
-            reason = outcome.reason;
+            reason = outcome.failure.reason;
         } else if (writer == QLatin1String("settings")) {
             TempHome home;
             LogCapture log;
             app::Settings settings;
             settings.context.dataFolder = QFileInfo(target).absolutePath();
-            written = app::WriteSettings(settings);
+            written = app::WriteSettings(settings).done();
             reason = log.lines().join(QLatin1Char('\n'));
         } else {
             const Outcome outcome =
@@ -284,15 +284,14 @@ private slots:
         } else if (writer == QLatin1String("template")) {
             QString templates;
             const TemplateOutcome saved = TemplateWriteFormA(TestValuesRecord(), templates, name);
-            outcome = saved.status == TemplateStatus::Done
-                          ? Outcome::Done()
-                          : Outcome::Failed(saved.file, saved.reason);
+            outcome =
+                saved.status == TemplateStatus::Done ? Outcome::Done() : Outcome(saved.failure);
         } else if (writer == QLatin1String("settings")) {
             TempHome home;
             LogCapture log;
             app::Settings settings;
             settings.context.dataFolder = folder.path();
-            outcome = app::WriteSettings(settings)
+            outcome = app::WriteSettings(settings).done()
                           ? Outcome::Done()
                           : Outcome::Failed(name, log.lines().join(QLatin1Char('\n')));
         } else {

@@ -287,7 +287,7 @@ void MainWindowTest::openingWithUnreadableTemplate() {
     QCOMPARE(FormState(window), FormState(cleared));
 
     QCOMPARE(dialogs.warnings.size(), size_t(1));
-    const QString reason = ReadTemplateFile(file).outcome.reason;
+    const QString reason = ReadTemplateFile(file).outcome.failure.reason;
     QVERIFY(!reason.isEmpty());
     const platform::WarningRequest& warning = dialogs.warnings.front();
     QVERIFY2(warning.explanation.contains(QDir::toNativeSeparators(file)),

@@ -182,14 +182,15 @@ void TestRecord::jsonDepth_data() {
 void TestRecord::jsonDepth() {
     QFETCH(QByteArray, json);
     QFETCH(QString, reason);
-    QCOMPARE(json_depth::TooDeep(json.constBegin(), json.constEnd()), reason);
+    QCOMPARE(json_depth::Check(json.constBegin(), json.constEnd()).reason(), reason);
     const TemplateLoadResult read =
         ReadTemplateText(QString::fromUtf8(json), QStringLiteral("record"));
     if (!reason.isEmpty()) {
         QCOMPARE(read.outcome.status, TemplateStatus::Failed);
-        QVERIFY2(read.outcome.reason.endsWith(reason), qPrintable(read.outcome.reason));
+        QVERIFY2(read.outcome.failure.reason.endsWith(reason),
+                 qPrintable(read.outcome.failure.reason));
     } else {
-        QVERIFY(!read.outcome.reason.contains(QLatin1String("deeper")));
+        QVERIFY(!read.outcome.failure.reason.contains(QLatin1String("deeper")));
     }
 }
 

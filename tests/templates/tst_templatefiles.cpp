@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(log.lines().size(), 1);
         QVERIFY(log.lines().constFirst().contains(file));
         QCOMPARE(read.outcome.file, file);
-        QVERIFY(!read.outcome.reason.isEmpty());
+        QVERIFY(!read.outcome.failure.reason.isEmpty());
         QCOMPARE(read.record, CertificateRecord{});
     }
 };

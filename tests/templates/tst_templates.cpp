@@ -307,7 +307,7 @@ private slots:
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Failed);
         QCOMPARE(read.outcome.file, path);
-        QVERIFY(!read.outcome.reason.isEmpty());
+        QVERIFY(!read.outcome.failure.reason.isEmpty());
         QVERIFY(read.record == CertificateRecord{});
         QCOMPARE(log.lines().size(), 1);
     }
@@ -388,11 +388,13 @@ private slots:
             ReadTemplateFile(writeText(m_home->file(QStringLiteral("rule.tslx")), content));
         if (member.isEmpty()) {
             QCOMPARE(read.outcome.status, TemplateStatus::Failed);
-            QVERIFY2(read.outcome.reason.contains(reason), qPrintable(read.outcome.reason));
+            QVERIFY2(read.outcome.failure.reason.contains(reason),
+                     qPrintable(read.outcome.failure.reason));
             QVERIFY(read.record == CertificateRecord{});
             return;
         }
-        QVERIFY2(read.outcome.status == TemplateStatus::Done, qPrintable(read.outcome.reason));
+        QVERIFY2(read.outcome.status == TemplateStatus::Done,
+                 qPrintable(read.outcome.failure.reason));
         const qint64 got = member == QLatin1String("males")    ? read.record.Males
                            : member == QLatin1String("origin") ? read.record.OriginIndex
                                                                : read.record.MarkingMethodIndex;
@@ -408,14 +410,14 @@ private slots:
         const TemplateLoadResult encoding = ReadTemplateFile(
             writeText(m_home->file(QStringLiteral("e.tslx")), QByteArray("\xFF\xFE{\0}\0", 6)));
         app::InstallTranslations(QStringLiteral("en"));
-        QCOMPARE(count.outcome.reason,
+        QCOMPARE(count.outcome.failure.reason,
                  QStringLiteral("\"QuantityMales\" enthält \"two\", das ist keine ganze Zahl"));
-        QCOMPARE(origin.outcome.reason,
+        QCOMPARE(origin.outcome.failure.reason,
                  QStringLiteral("\"AnimalOrigin\" enthält \"7\", das ist keiner der Werte 0, 1, "
                                 "2 und 3"));
-        QVERIFY2(encoding.outcome.reason.contains(
+        QVERIFY2(encoding.outcome.failure.reason.contains(
                      QStringLiteral("die Datei ist in UTF-16 (little-endian) geschrieben")),
-                 qPrintable(encoding.outcome.reason));
+                 qPrintable(encoding.outcome.failure.reason));
     }
 
     void halfGoodTemplateGivesNoHalfRecord() {
@@ -423,7 +425,7 @@ private slots:
                                        R"({"Species": "Anolis", "QuantityMales": "many"})");
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Failed);
-        QVERIFY(read.outcome.reason.contains("QuantityMales"));
+        QVERIFY(read.outcome.failure.reason.contains("QuantityMales"));
         QVERIFY(read.record.Species.isEmpty());
     }
 
@@ -433,7 +435,7 @@ private slots:
         QDir().mkpath(path);
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Failed);
-        QVERIFY(!read.outcome.reason.isEmpty());
+        QVERIFY(!read.outcome.failure.reason.isEmpty());
     }
 
     void suggestedNameAndDialogTexts_data() {
@@ -542,7 +544,7 @@ private slots:
         }
         if (outcome.status == TemplateStatus::Failed) {
             QVERIFY(outcome.file.endsWith("Missing/x.tslx"));
-            QVERIFY(!outcome.reason.isEmpty());
+            QVERIFY(!outcome.failure.reason.isEmpty());
         }
     }
 
@@ -577,7 +579,7 @@ private slots:
         const TemplateOutcome outcome = writeDirect(FilledRecord(0), file);
         QCOMPARE(outcome.status, TemplateStatus::Failed);
         QCOMPARE(outcome.file, file);
-        QVERIFY(!outcome.reason.isEmpty());
+        QVERIFY(!outcome.failure.reason.isEmpty());
     }
 
     void loadThroughDialog() {
@@ -643,18 +645,19 @@ private slots:
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Failed);
         QCOMPARE(read.outcome.file, path);
-        QVERIFY2(read.outcome.reason.endsWith(reason), qPrintable(read.outcome.reason));
+        QVERIFY2(read.outcome.failure.reason.endsWith(reason),
+                 qPrintable(read.outcome.failure.reason));
         // JSON faults say what the file is not; the library's own text stays
         // in the log, or why the library was never asked.
         if (kind == QLatin1String("file")) {
-            QCOMPARE(read.outcome.reason, QStringLiteral("not a template file: ") + reason);
+            QCOMPARE(read.outcome.failure.reason, QStringLiteral("not a template file: ") + reason);
             QCOMPARE(log.lines().size(), 1);
             QVERIFY2(
                 log.lines().constFirst().contains(QStringLiteral("[json.exception.")) ||
                     log.lines().constFirst().endsWith(QStringLiteral("[nesting beyond the limit]")),
                 qPrintable(log.lines().constFirst()));
         }
-        QVERIFY(!read.outcome.reason.contains(QStringLiteral("json")));
+        QVERIFY(!read.outcome.failure.reason.contains(QStringLiteral("json")));
         QVERIFY(read.record == CertificateRecord{});
     }
 
@@ -680,7 +683,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
         const QString path = writeText(m_home->file("bad.tslx"), content);
-        QCOMPARE(ReadTemplateFile(path).outcome.reason, reason);
+        QCOMPARE(ReadTemplateFile(path).outcome.failure.reason, reason);
     }
 
     void largestFileIsRead() {
