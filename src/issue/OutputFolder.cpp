@@ -6,14 +6,18 @@
 namespace issue {
 
 Choice OutputFolder::Choose(const QString& fileName) {
-    if (!m_handle.isOpen()) {
-        return Choice::Failed({m_folder, m_handle.error()});
+    if (!m_handle.done()) {
+        return Choice::Failed(m_handle.failure());
     }
     return Choice::At(QDir::cleanPath(m_names.FreePath(m_folder, fileName)));
 }
 
 Outcome OutputFolder::Write(const QString& path, const QByteArray& bytes) {
-    return platform::WriteFileAtomicallyIn(m_handle, QFileInfo(path).fileName(), bytes, path);
+    if (!m_handle.done()) {
+        return Outcome::Failed(path, m_handle.reason());
+    }
+    return platform::WriteFileAtomicallyIn(m_handle.value(), QFileInfo(path).fileName(), bytes,
+                                           path);
 }
 
 void OutputFolder::Written(const QString& path) {

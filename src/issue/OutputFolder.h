@@ -12,14 +12,15 @@ namespace issue {
 // for it during the run leads nothing elsewhere.
 class OutputFolder : public Destination {
 public:
-    explicit OutputFolder(const QString& folder) : m_folder(folder), m_handle(folder) {}
+    explicit OutputFolder(const QString& folder)
+        : m_folder(folder), m_handle(platform::FolderHandle::Open(folder)) {}
     Choice Choose(const QString& fileName) override;
     Outcome Write(const QString& path, const QByteArray& bytes) override;
     void Written(const QString& path) override;
 
 private:
     QString m_folder;
-    platform::FolderHandle m_handle;
+    Result<platform::FolderHandle> m_handle;
     RunFileNames m_names;
 };
 

@@ -253,19 +253,22 @@ Outcome WriteFileAtomically(const QString& path, const QByteArray& bytes, LinkAt
     return written;
 }
 
-FolderHandle::FolderHandle(const QString& path) : m_path(path) {
+Result<FolderHandle> FolderHandle::Open(const QString& path) {
     // The path as it resolves now; from here on only the descriptor counts.
-    m_resolved = QFileInfo(path).canonicalFilePath();
-    if (m_resolved.isEmpty()) {
-        m_error = SystemErrorText(ENOENT);
-        return;
+    QString resolved = QFileInfo(path).canonicalFilePath();
+    if (resolved.isEmpty()) {
+        return Failure{path, SystemErrorText(ENOENT)};
     }
-    m_fd = ::open(QFile::encodeName(m_resolved).constData(),
-                  O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (m_fd < 0) {
-        m_error = SystemErrorText(errno);
+    const int fd = ::open(QFile::encodeName(resolved).constData(),
+                          O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return Failure{path, SystemErrorText(errno)};
     }
+    return FolderHandle(path, std::move(resolved), fd);
 }
+
+FolderHandle::FolderHandle(QString path, QString resolved, int fd)
+    : m_path(std::move(path)), m_resolved(std::move(resolved)), m_fd(fd) {}
 
 FolderHandle::~FolderHandle() {
     if (m_fd >= 0) {
@@ -275,7 +278,7 @@ FolderHandle::~FolderHandle() {
 
 FolderHandle::FolderHandle(FolderHandle&& other) noexcept
     : m_path(std::move(other.m_path)), m_resolved(std::move(other.m_resolved)),
-      m_error(std::move(other.m_error)), m_fd(std::exchange(other.m_fd, -1)) {}
+      m_fd(std::exchange(other.m_fd, -1)) {}
 
 FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
     if (this != &other) {
@@ -284,7 +287,6 @@ FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
         }
         m_path = std::move(other.m_path);
         m_resolved = std::move(other.m_resolved);
-        m_error = std::move(other.m_error);
         m_fd = std::exchange(other.m_fd, -1);
     }
     return *this;
@@ -292,9 +294,6 @@ FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
 
 Outcome WriteFileAtomicallyIn(const FolderHandle& folder, const QString& fileName,
                               const QByteArray& bytes, const QString& shownPath) {
-    if (!folder.isOpen()) {
-        return Outcome::Failed(shownPath, folder.error());
-    }
     // A name only: a path would leave the folder the handle holds.
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) ||
         fileName == QLatin1String(".") || fileName == QLatin1String("..")) {

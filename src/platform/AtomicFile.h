@@ -40,25 +40,24 @@ Outcome WriteFileAtomically(const QString& path, const QByteArray& bytes,
 // is opened, and never again.
 class FolderHandle {
 public:
-    explicit FolderHandle(const QString& path);
+    // The folder at path, opened; a failure names path and says why.
+    static Result<FolderHandle> Open(const QString& path);
     ~FolderHandle();
     FolderHandle(FolderHandle&& other) noexcept;
     FolderHandle& operator=(FolderHandle&& other) noexcept;
     FolderHandle(const FolderHandle&) = delete;
     FolderHandle& operator=(const FolderHandle&) = delete;
 
-    bool isOpen() const { return m_fd >= 0; }
-    // Why the folder could not be opened, in words for the user.
-    const QString& error() const { return m_error; }
     const QString& path() const { return m_path; }
     // The folder's path as it resolved when it was opened.
     const QString& resolvedPath() const { return m_resolved; }
     int descriptor() const { return m_fd; }
 
 private:
+    FolderHandle(QString path, QString resolved, int fd);
+
     QString m_path;
     QString m_resolved;
-    QString m_error;
     int m_fd = -1;
 };
 
