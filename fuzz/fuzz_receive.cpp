@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ArrivalOutcome arrival =
         RecordArrival(book, certificate, ReceivedAt, ProgramVersion());
     if (certificate.stamp.draft) {
-        if (arrival.status != ArrivalStatus::Refused || arrival.reason.isEmpty()) {
+        if (arrival.status != ArrivalStatus::Refused || arrival.failure.reason.isEmpty()) {
             FuzzFailure("a draft was recorded as an arrival");
         }
         return 0;

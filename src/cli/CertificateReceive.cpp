@@ -57,7 +57,7 @@ int RunReceiveCertificates(const QStringList& pdfFiles, const QString& registerF
             RecordArrival(registerFile, certificate, platform::now(), ToolVersion());
         if (arrival.status == ArrivalStatus::Failed || arrival.status == ArrivalStatus::Refused) {
             tell(err, CertificateReceive::tr("cannot record the certificate \"%1\": %2")
-                          .arg(file, arrival.reason));
+                          .arg(file, arrival.failure.reason));
             ++failed;
             continue;
         }

@@ -81,9 +81,10 @@ ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertific
                              const QDateTime& receivedAt, const QString& version) {
     if (certificate.stamp.draft) {
         return {ArrivalStatus::Refused,
-                ReceiveTexts::tr(
-                    "it is a draft preview, not an issued certificate; ask the previous owner "
-                    "for the final certificate"),
+                {certificate.file,
+                 ReceiveTexts::tr(
+                     "it is a draft preview, not an issued certificate; ask the previous owner "
+                     "for the final certificate")},
                 0};
     }
     // The data folder may not exist yet when the window never ran.
@@ -92,12 +93,13 @@ ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertific
         RecordReceivedCertificate(registerFile, certificate.record, certificate.file, receivedAt,
                                   certificate.stamp.id.toString(QUuid::WithoutBraces), version);
     if (!added.outcome.done()) {
-        return {ArrivalStatus::Failed, added.outcome.reason(), 0};
+        return {ArrivalStatus::Failed, added.outcome.failure(), 0};
     }
     if (added.issuedHere) {
         return {ArrivalStatus::Refused,
-                ReceiveTexts::tr("this stock book issued the certificate itself (it is one of "
-                                 "your departures), so it is no arrival"),
+                {certificate.file,
+                 ReceiveTexts::tr("this stock book issued the certificate itself (it is one of "
+                                  "your departures), so it is no arrival")},
                 added.id};
     }
     return {added.alreadyRecorded ? ArrivalStatus::AlreadyRecorded : ArrivalStatus::Recorded,

@@ -45,8 +45,8 @@ enum class ArrivalStatus {
 
 struct [[nodiscard]] ArrivalOutcome {
     ArrivalStatus status = ArrivalStatus::Failed;
-    QString reason; // when Refused or Failed
-    qint64 id = 0;  // the stock book entry, added or found
+    Failure failure; // when Refused or Failed: the certificate refused, or the register, and why
+    qint64 id = 0;   // the stock book entry, added or found
 };
 
 // Records certificate as an arrival in the stock book registerFile at

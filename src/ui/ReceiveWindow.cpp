@@ -290,7 +290,7 @@ void ReceiveWindow::AddToStockBook() {
     case ArrivalStatus::Refused:
     case ArrivalStatus::Failed:
         ShowFileWarning(tr("The certificate could not be added to the stock book."),
-                        QDir::toNativeSeparators(m_registerFile), added.reason);
+                        QDir::toNativeSeparators(m_registerFile), added.failure.reason);
         break;
     }
     ShowState();

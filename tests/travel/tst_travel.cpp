@@ -494,7 +494,8 @@ void TravelTest::draftIsNoArrival() {
     const QString book = folder.filePath(QStringLiteral("register.sqlite"));
     const ArrivalOutcome refused = RecordArrival(book, read.value(), IssuedAt, ProgramVersion());
     QCOMPARE(refused.status, ArrivalStatus::Refused);
-    QVERIFY(refused.reason.contains(QLatin1String("draft")));
+    QVERIFY(refused.failure.reason.contains(QLatin1String("draft")));
+    QCOMPARE(refused.failure.file, file); // the certificate refused, not the register
     QVERIFY(!QFileInfo::exists(book) || CertificateRegister(book).Rows({}).rows.empty());
 }
 
@@ -644,8 +645,8 @@ void TravelTest::ownCertificateComesBack() {
     const ArrivalOutcome back =
         RecordArrival(book, read.value(), IssuedAt, ProgramVersion());
     QCOMPARE(back.status, ArrivalStatus::Refused);
-    QVERIFY2(back.reason.contains(QLatin1String("issued the certificate itself")),
-             qPrintable(back.reason));
+    QVERIFY2(back.failure.reason.contains(QLatin1String("issued the certificate itself")),
+             qPrintable(back.failure.reason));
 
     const ProgramRun received = RunProgram(tool, {QStringLiteral("--receive"), pdf});
     QCOMPARE(received.status, 1);
