@@ -3,8 +3,8 @@
 #include "app/Version.h"
 #include "register/CertificateRegister.h"
 #include "register/PendingCertificate.h"
-#include "register/RegisterTableModel.h"
 #include "ui/MainWindow.h"
+#include "ui/RegisterTableModel.h"
 #include "ui/RegisterWindow.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "register/RegisterTableModel.h"
+#include "ui/RegisterTableModel.h"
 
 #include "register/FileLabels.h"
 #include "register/IssueDates.h"
@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 RegisterTableModel::RegisterTableModel(const QString& registerFile, QObject* parent)
-    : QAbstractTableModel(parent), m_file(registerFile),
+    : FlatTableModel(ColumnCount, parent), m_file(registerFile),
       m_register(std::make_unique<CertificateRegister>(registerFile)) {
     (void)Reload(); // an unusable register shows as empty; certificates() says why
 }
@@ -49,35 +49,23 @@ bool RegisterTableModel::ReloadIfChanged() {
     return true;
 }
 
-int RegisterTableModel::RowOf(qint64 id) const {
-    for (size_t row = 0; row < m_rows.size(); ++row) {
-        if (m_rows[row].id == id) {
-            return static_cast<int>(row);
-        }
-    }
-    return -1;
+int RegisterTableModel::rows() const {
+    return static_cast<int>(m_rows.size());
 }
 
-int RegisterTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+qint64 RegisterTableModel::rowKey(int row) const {
+    return Row(row).id;
 }
 
-int RegisterTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant RegisterTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) {
-        return {};
-    }
-    const RegisterRow& row = Row(index.row());
+QVariant RegisterTableModel::cell(int rowNumber, int column, int role) const {
+    const RegisterRow& row = Row(rowNumber);
     switch (role) {
     case IdRole:
         return row.id;
     case FileRole:
         return row.file;
     case Qt::DisplayRole:
-        switch (index.column()) {
+        switch (column) {
         case DirectionColumn:
             return DirectionName(row.direction);
         case DateColumn:
@@ -93,12 +81,12 @@ QVariant RegisterTableModel::data(const QModelIndex& index, int role) const {
         case OriginColumn:
             return OriginName(row.origin);
         case FileColumn:
-            return m_fileLabels.value(index.row());
+            return m_fileLabels.value(rowNumber);
         default:
             return {};
         }
     case Qt::ToolTipRole:
-        switch (index.column()) {
+        switch (column) {
         case SpeciesColumn:
             return row.commonName.isEmpty() ? QVariant() : QVariant(row.commonName);
         case FileColumn:
@@ -111,11 +99,8 @@ QVariant RegisterTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant RegisterTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-    switch (section) {
+QString RegisterTableModel::columnTitle(int column) const {
+    switch (column) {
     case DirectionColumn:
         return tr("Direction");
     case DateColumn:

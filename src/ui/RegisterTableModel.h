@@ -1,15 +1,15 @@
 #pragma once
 
 #include "register/CertificateRegister.h"
-
-#include <QAbstractTableModel>
+#include "ui/FlatTableModel.h"
 
 #include <memory>
 #include <vector>
 
 // The stock book's entries as a table for a view, newest first, narrowed by
-// a search and a direction. Holds its own connection to the register file.
-class RegisterTableModel : public QAbstractTableModel {
+// a search and a direction, keyed by the entries' ids. Holds its own
+// connection to the register file.
+class RegisterTableModel : public FlatTableModel {
     Q_OBJECT
 public:
     enum Column {
@@ -48,14 +48,12 @@ public:
     bool ReloadIfChanged();
 
     const RegisterRow& Row(int row) const { return m_rows.at(static_cast<size_t>(row)); }
-    // The row showing the entry id, or -1.
-    int RowOf(qint64 id) const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+protected:
+    int rows() const override;
+    qint64 rowKey(int row) const override;
+    QVariant cell(int row, int column, int role) const override;
+    QString columnTitle(int column) const override;
 
 private:
     QString m_file;

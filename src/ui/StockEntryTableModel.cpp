@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-StockEntryTableModel::StockEntryTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+StockEntryTableModel::StockEntryTableModel(QObject* parent) : FlatTableModel(ColumnCount, parent) {}
 
 void StockEntryTableModel::SetLedger(StockLedger ledger) {
     beginResetModel();
@@ -17,28 +17,16 @@ const StockEntry& StockEntryTableModel::Entry(int row) const {
     return entries[entries.size() - 1 - static_cast<size_t>(row)];
 }
 
-int StockEntryTableModel::RowOf(qint64 number) const {
-    for (int row = 0; row < rowCount(); ++row) {
-        if (Entry(row).number == number) {
-            return row;
-        }
-    }
-    return -1;
+int StockEntryTableModel::rows() const {
+    return static_cast<int>(m_ledger.entries().size());
 }
 
-int StockEntryTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_ledger.entries().size());
+qint64 StockEntryTableModel::rowKey(int row) const {
+    return Entry(row).number;
 }
 
-int StockEntryTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant StockEntryTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) {
-        return {};
-    }
-    const StockEntry& entry = Entry(index.row());
+QVariant StockEntryTableModel::cell(int row, int column, int role) const {
+    const StockEntry& entry = Entry(row);
     const qint64 cancelledBy = m_ledger.CancelledBy(entry.number);
     if (role == NumberRole) {
         return entry.number;
@@ -49,7 +37,7 @@ QVariant StockEntryTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) {
         return {};
     }
-    switch (index.column()) {
+    switch (column) {
     case NumberColumn:
         return entry.number;
     case DayColumn:
@@ -75,12 +63,8 @@ QVariant StockEntryTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant StockEntryTableModel::headerData(int section, Qt::Orientation orientation,
-                                          int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
-        return {};
-    }
-    switch (section) {
+QString StockEntryTableModel::columnTitle(int column) const {
+    switch (column) {
     case NumberColumn:
         return tr("No.");
     case DayColumn:

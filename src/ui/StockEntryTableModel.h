@@ -1,11 +1,10 @@
 #pragma once
 
 #include "stockbook/StockLedger.h"
+#include "ui/FlatTableModel.h"
 
-#include <QAbstractTableModel>
-
-// The stock book's entries as a table, newest first.
-class StockEntryTableModel : public QAbstractTableModel {
+// The stock book's entries as a table, newest first, keyed by their numbers.
+class StockEntryTableModel : public FlatTableModel {
     Q_OBJECT
 public:
     enum Column {
@@ -26,13 +25,12 @@ public:
     void SetLedger(StockLedger ledger);
     const StockLedger& ledger() const { return m_ledger; }
     const StockEntry& Entry(int row) const;
-    int RowOf(qint64 number) const;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+protected:
+    int rows() const override;
+    qint64 rowKey(int row) const override;
+    QVariant cell(int row, int column, int role) const override;
+    QString columnTitle(int column) const override;
 
 private:
     StockLedger m_ledger;

@@ -96,6 +96,8 @@ private slots:
     void stockBookWindowShowsStockBelowZero();
     void stockBookWindowChoosesArrivals();
     void stockBookWindowPrintsAndExports();
+    void tableModelsShareOneShape_data();
+    void tableModelsShareOneShape();
     // tst_receive.cpp: certificates received, and both directions in the stock book
     void receiveWindowShowsAndRecords();
     void receiveWindowRefusesBadFiles();

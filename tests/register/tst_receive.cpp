@@ -9,9 +9,9 @@
 #include "pdf/Certificate.h"
 #include "receive/ReceivedCertificate.h"
 #include "register/RegisterCsv.h"
-#include "register/RegisterTableModel.h"
 #include "ui/MainWindow.h"
 #include "ui/ReceiveWindow.h"
+#include "ui/RegisterTableModel.h"
 #include "ui/RegisterWindow.h"
 
 #include <QAction>

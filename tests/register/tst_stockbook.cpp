@@ -11,6 +11,7 @@
 #include "ui/ArrivalChoice.h"
 #include "ui/ChooseArrivalsDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/RegisterTableModel.h"
 #include "ui/RegisterWindow.h"
 #include "ui/StockBookPanel.h"
 #include "ui/StockDialogs.h"
@@ -28,11 +29,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -545,4 +550,59 @@ void RegisterTest::stockBookWindowPrintsAndExports() {
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
     QVERIFY(s.dialogs.warnings.front().message.contains(QStringLiteral("exported")));
     QVERIFY(s.dialogs.warnings.front().explanation.contains(QStringLiteral("Dvořák Reptiles.pdf")));
+}
+
+void RegisterTest::tableModelsShareOneShape_data() {
+    QTest::addColumn<QString>("table");
+    QTest::newRow("register") << QStringLiteral("register");
+    QTest::newRow("stock book") << QStringLiteral("stock book");
+}
+
+// Both windows' tables: flat, every column titled, each row found again by
+// the key it shows under Qt::UserRole.
+void RegisterTest::tableModelsShareOneShape() {
+    QFETCH(QString, table);
+    TempHome home;
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    fiveEntries(file);
+    std::unique_ptr<FlatTableModel> model;
+    int columns = 0;
+    if (table == QLatin1String("register")) {
+        model = std::make_unique<RegisterTableModel>(file);
+        columns = RegisterTableModel::ColumnCount;
+    } else {
+        auto stock = std::make_unique<StockEntryTableModel>();
+        stock->SetLedger(StockLedger(CertificateRegister(file).StockBook().entries));
+        columns = StockEntryTableModel::ColumnCount;
+        model = std::move(stock);
+    }
+
+    const int rows = model->rowCount();
+    QVERIFY(rows >= 3);
+    QCOMPARE(model->columnCount(), columns);
+    const QModelIndex first = model->index(0, 0);
+    QVERIFY(first.isValid());
+    QCOMPARE(model->rowCount(first), 0);
+    QCOMPARE(model->columnCount(first), 0);
+    QVERIFY(!model->index(rows, 0).isValid());
+    QVERIFY(!model->data(QModelIndex(), Qt::DisplayRole).isValid());
+
+    QSet<QString> titles;
+    for (int column = 0; column < columns; ++column) {
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(!title.isEmpty(), qPrintable(QString::number(column)));
+        titles.insert(title);
+    }
+    QCOMPARE(titles.size(), columns);
+    QVERIFY(!model->headerData(columns, Qt::Horizontal).isValid());
+
+    QSet<qint64> keys;
+    for (int row = 0; row < rows; ++row) {
+        const qint64 key = model->data(model->index(row, 0), Qt::UserRole).toLongLong();
+        QVERIFY(key > 0);
+        QCOMPARE(model->RowOf(key), row);
+        keys.insert(key);
+    }
+    QCOMPARE(keys.size(), rows);
+    QCOMPARE(model->RowOf(*std::max_element(keys.begin(), keys.end()) + 1), -1);
 }
