@@ -20,7 +20,7 @@ tesselo_layer(tesselo_form
     USES tesselo_record
     NEVER Qt6::Gui Qt6::Widgets Qt6::DBus tesselo_platform_pdf tesselo_platform_widgets
           tesselo_pdf tesselo_ui PkgConfig::CAIRO PkgConfig::PANGO PkgConfig::QPDF)
-tesselo_layer(tesselo_stockbook USES Qt6::Core)
+tesselo_layer(tesselo_stockbook USES tesselo_platform Qt6::Core)
 tesselo_layer(tesselo_stockbook_pdf USES tesselo_stockbook tesselo_platform_pdf)
 tesselo_layer(tesselo_register
     USES tesselo_record tesselo_stockbook Qt6::Sql tesselo_platform_pdf)

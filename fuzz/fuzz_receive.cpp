@@ -77,8 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const QString book = stockBook();
-    const ArrivalOutcome arrival =
-        RecordArrival(book, certificate, ReceivedAt, ProgramVersion());
+    const ArrivalOutcome arrival = RecordArrival(book, certificate, ReceivedAt, ProgramVersion());
     if (certificate.stamp.draft) {
         if (arrival.status != ArrivalStatus::Refused || arrival.failure.reason.isEmpty()) {
             FuzzFailure("a draft was recorded as an arrival");
@@ -89,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         arrival.status != ArrivalStatus::AlreadyRecorded) {
         FuzzFailure("a final certificate was not recorded");
     }
-    const RegisterEntryRead entry = CertificateRegister(book).EntryOf(
+    const Result<std::optional<RegisterEntry>> entry = CertificateRegister(book).EntryOf(
         certificate.stamp.id.toString(QUuid::WithoutBraces), Direction::Received);
-    if (!entry.entry || entry.entry->id != arrival.id) {
+    if (!entry.done() || !entry.value() || entry.value()->id != arrival.id) {
         FuzzFailure("the arrival is not in the stock book");
     }
-    const TemplateLoadResult stored = ReadTemplateText(entry.entry->record, book);
+    const TemplateLoadResult stored = ReadTemplateText(entry.value()->record, book);
     if (stored.outcome.status != TemplateStatus::Done) {
         FuzzFailure("the stock book's record does not read back");
     }

@@ -23,17 +23,17 @@ QByteArray bytesOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void readEntries(const CertificateRegister& certificates, const RegisterRows& rows) {
-    for (const RegisterRow& row : rows.rows) {
-        const RegisterEntryRead read = certificates.Entry(row.id);
-        if (read.outcome.done() && !read.entry) {
+void readEntries(const CertificateRegister& certificates, const std::vector<RegisterRow>& rows) {
+    for (const RegisterRow& row : rows) {
+        const Result<std::optional<RegisterEntry>> read = certificates.Entry(row.id);
+        if (read.done() && !read.value()) {
             FuzzFailure("a listed entry cannot be found");
         }
-        if (!read.entry) {
+        if (!read.done() || !read.value()) {
             continue;
         }
         const TemplateLoadResult record =
-            ReadTemplateText(read.entry->record, QStringLiteral("register"));
+            ReadTemplateText(read.value()->record, QStringLiteral("register"));
         if (record.outcome.status == TemplateStatus::Done) {
             form::FormModel form;
             form.Load(record.record);
@@ -43,11 +43,12 @@ void readEntries(const CertificateRegister& certificates, const RegisterRows& ro
 }
 
 // The book read, its stock counted and printed; the entries read.
-StockBookRead readBook(const CertificateRegister& certificates) {
-    StockBookRead book = certificates.StockBook();
-    if (!book.outcome.done()) {
-        return book;
+Result<CheckedStockBook> readBook(const CertificateRegister& certificates) {
+    Result<CheckedStockBook> read = certificates.StockBook();
+    if (!read.done()) {
+        return read;
     }
+    const CheckedStockBook& book = read.value();
     const StockLedger ledger(book.entries);
     [[maybe_unused]] const std::vector<SpeciesStock> stock = ledger.Stock();
     StockBookPrint print;
@@ -59,11 +60,11 @@ StockBookRead readBook(const CertificateRegister& certificates) {
     if (!rendered.done() || rendered.value().isEmpty()) {
         FuzzFailure("the stock book cannot be printed");
     }
-    return book;
+    return read;
 }
 
 // An arrival by hand, as "New Arrival..." writes it.
-void writeArrival(CertificateRegister& certificates, const StockBookRead& before) {
+void writeArrival(CertificateRegister& certificates, const CheckedStockBook& before) {
     StockEntry arrival;
     arrival.kind = EntryKind::Acquired;
     arrival.day = QDate(2026, 12, 13);
@@ -76,9 +77,9 @@ void writeArrival(CertificateRegister& certificates, const StockBookRead& before
         }
         return;
     }
-    const StockBookRead after = certificates.StockBook();
-    if (before.check.intact() && (!after.outcome.done() || !after.check.intact() ||
-                                  after.entries.size() != before.entries.size() + 1)) {
+    const Result<CheckedStockBook> after = certificates.StockBook();
+    if (before.check.intact() && (!after.done() || !after.value().check.intact() ||
+                                  after.value().entries.size() != before.entries.size() + 1)) {
         FuzzFailure("an intact book is not intact after a write");
     }
 }
@@ -105,20 +106,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!ready && certificates.problem().isEmpty()) {
             FuzzFailure("a register that cannot be used says no reason");
         }
-        const RegisterRows rows = certificates.Rows({});
-        if (ready && rows.outcome.done()) {
+        const Result<std::vector<RegisterRow>> listed = certificates.Rows({});
+        const std::vector<RegisterRow> rows =
+            listed.done() ? listed.value() : std::vector<RegisterRow>();
+        if (ready && listed.done()) {
             readEntries(certificates, rows);
         }
         // A search of words taken from the entries themselves, and of odd text.
-        const QString words = rows.rows.empty() ? QStringLiteral("Müller % _ \" ' ; --")
-                                                : rows.rows.front().newOwner + QLatin1Char(' ') +
-                                                      rows.rows.back().species.left(3);
-        [[maybe_unused]] const RegisterRows found = certificates.Rows(words);
-        [[maybe_unused]] const RegisterEntries entries = certificates.Entries(words);
+        const QString words =
+            rows.empty() ? QStringLiteral("Müller % _ \" ' ; --")
+                         : rows.front().newOwner + QLatin1Char(' ') + rows.back().species.left(3);
+        [[maybe_unused]] const Result<std::vector<RegisterRow>> found = certificates.Rows(words);
+        [[maybe_unused]] const Result<std::vector<RegisterEntry>> entries =
+            certificates.Entries(words);
         if (ready) {
-            const StockBookRead book = readBook(certificates);
-            if (book.outcome.done() && !certificates.readOnly()) {
-                writeArrival(certificates, book);
+            const Result<CheckedStockBook> book = readBook(certificates);
+            if (book.done() && !certificates.readOnly()) {
+                writeArrival(certificates, book.value());
             }
         }
     }

@@ -82,11 +82,12 @@ QSqlDatabase& database() {
              stock_book_store::CreateStatements() + stock_book_store::SpeciesKeyStatements()) {
             QSqlQuery(db).exec(statement);
         }
-        stock_book_store::Read book;
+        stock_book_store::Book book;
         book.headHash = stock_chain::StartHash();
         for (StockEntry& entry : bookEntries()) {
-            if (const QString error = stock_book_store::Append(db, book, entry); !error.isEmpty()) {
-                qFatal("%s", qPrintable(error));
+            if (const Outcome appended = stock_book_store::Append(db, book, entry);
+                !appended.done()) {
+                qFatal("%s", qPrintable(appended.reason()));
             }
             book.headCount = entry.number;
             book.entries.push_back(std::move(entry));
@@ -99,7 +100,8 @@ QSqlDatabase& database() {
 void BM_StockView(benchmark::State& state) {
     QSqlDatabase& db = database();
     for (auto _ : state) {
-        const stock_book_store::Read book = stock_book_store::ReadAll(db);
+        const Result<stock_book_store::Book> read = stock_book_store::ReadAll(db);
+        const stock_book_store::Book& book = read.value();
         const std::vector<SpeciesStock> stock = StockLedger(book.entries).Stock();
         benchmark::DoNotOptimize(stock.data());
         if (stock.size() != SpeciesCount) {
@@ -112,7 +114,8 @@ BENCHMARK(BM_StockView)->Unit(benchmark::kMillisecond);
 void BM_ChainCheck(benchmark::State& state) {
     QSqlDatabase& db = database();
     for (auto _ : state) {
-        const stock_book_store::Read book = stock_book_store::ReadAll(db);
+        const Result<stock_book_store::Book> read = stock_book_store::ReadAll(db);
+        const stock_book_store::Book& book = read.value();
         const stock_chain::Check check =
             stock_chain::Verify(book.entries, book.headCount, book.headHash);
         if (!check.intact()) {
@@ -126,7 +129,8 @@ void BM_YearBookPrinted(benchmark::State& state) {
     QSqlDatabase& db = database();
     int pages = 0;
     for (auto _ : state) {
-        const stock_book_store::Read book = stock_book_store::ReadAll(db);
+        const Result<stock_book_store::Book> read = stock_book_store::ReadAll(db);
+        const stock_book_store::Book& book = read.value();
         StockBookPrint print;
         print.keeperName = QStringLiteral("Eva Nováková");
         print.keeperAddress = QStringLiteral("Hauptstraße 1\n12345 Musterstadt");

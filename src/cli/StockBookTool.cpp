@@ -25,8 +25,12 @@ void tell(QTextStream& err, const QString& message) {
 // The keeper as the newest certificate issued names them: its previous owner.
 void keeperOf(const CertificateRegister& book, StockBookPrint& print) {
     // Received certificates name their senders as the previous owner.
-    const RegisterEntries issued = book.Entries(QString(), DirectionFilter::Issued);
-    for (const RegisterEntry& entry : issued.entries) {
+    const Result<std::vector<RegisterEntry>> issued =
+        book.Entries(QString(), DirectionFilter::Issued);
+    if (!issued.done()) {
+        return; // the book is printed without its keeper
+    }
+    for (const RegisterEntry& entry : issued.value()) {
         const TemplateLoadResult loaded = ReadTemplateText(entry.record, entry.file);
         if (loaded.outcome.status != TemplateStatus::Done) {
             continue;
@@ -55,27 +59,27 @@ int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to
         return ExitFailed;
     }
     const CertificateRegister book(registerFile);
-    const StockBookRead read = book.StockBook();
-    if (!book.ready() || !read.outcome.done()) {
+    const Result<CheckedStockBook> read = book.StockBook();
+    if (!book.ready() || !read.done()) {
         tell(err, StockBookTexts::tr("the stock book cannot be read: %1")
-                      .arg(book.ready() ? read.outcome.reason() : book.problem()));
+                      .arg(book.ready() ? read.reason() : book.problem()));
         return ExitFailed;
     }
     StockBookPrint print;
     keeperOf(book, print);
     print.period = {from, to};
     print.printedOn = platform::now().date();
-    print.check = read.check;
+    print.check = read.value().check;
     const QString file = QFileInfo(outputFile).absoluteFilePath();
-    const Outcome written = DrawStockBook(StockLedger(read.entries), print).save(file);
+    const Outcome written = DrawStockBook(StockLedger(read.value().entries), print).save(file);
     if (!written.done()) {
         tell(err, QDir::toNativeSeparators(file) + QStringLiteral(": ") + written.reason());
         return ExitFailed;
     }
     out << TerminalText(QDir::toNativeSeparators(file)) << Qt::endl;
-    if (!read.check.intact()) {
+    if (!read.value().check.intact()) {
         // The book is written all the same; the keeper must know.
-        tell(err, read.check.text());
+        tell(err, read.value().check.text());
         return ExitFailed;
     }
     return ExitDone;

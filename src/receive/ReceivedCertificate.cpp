@@ -89,20 +89,24 @@ ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertific
     }
     // The data folder may not exist yet when the window never ran.
     QDir().mkpath(QFileInfo(registerFile).absolutePath());
-    const AddedOnce added =
+    const Result<AddedOnce> recorded =
         RecordReceivedCertificate(registerFile, certificate.record, certificate.file, receivedAt,
                                   certificate.stamp.id.toString(QUuid::WithoutBraces), version);
-    if (!added.outcome.done()) {
-        return {ArrivalStatus::Failed, added.outcome.failure(), 0};
+    if (!recorded.done()) {
+        return {ArrivalStatus::Failed, recorded.failure(), 0};
     }
-    if (added.issuedHere) {
+    const AddedOnce& added = recorded.value();
+    switch (added.how) {
+    case AddedOnce::How::IssuedHere:
         return {ArrivalStatus::Refused,
                 {certificate.file,
                  ReceiveTexts::tr("this stock book issued the certificate itself (it is one of "
                                   "your departures), so it is no arrival")},
                 added.id};
+    case AddedOnce::How::AlreadyRecorded:
+        return {ArrivalStatus::AlreadyRecorded, {}, added.id};
+    case AddedOnce::How::Added:
+        break;
     }
-    return {added.alreadyRecorded ? ArrivalStatus::AlreadyRecorded : ArrivalStatus::Recorded,
-            {},
-            added.id};
+    return {ArrivalStatus::Recorded, {}, added.id};
 }

@@ -182,14 +182,12 @@ void CertificateRegister::Open() {
 
     using register_schema::Kind;
     auto identify = [this]() -> std::optional<register_schema::Identity> {
-        const register_schema::Identified found = register_schema::Identify(m_db);
-        if (found.ok) {
-            return found.identity;
+        const Result<register_schema::Identity> found = register_schema::Identify(m_db);
+        if (found.done()) {
+            return found.value();
         }
-        const bool damaged =
-            found.code == sqlite_code::NotADatabase || found.code == sqlite_code::Corrupt;
-        m_state = damaged ? RegisterState::Damaged : RegisterState::Unavailable;
-        m_problem = damaged ? problemFor(m_state) : found.reason;
+        m_state = RegisterState::Unavailable;
+        m_problem = found.reason();
         return std::nullopt;
     };
 
@@ -204,14 +202,15 @@ void CertificateRegister::Open() {
         identity->kind = Kind::Current;
     }
     if (identity->kind == Kind::Empty || identity->kind == Kind::Older) {
-        const QString failed = register_schema::Prepare(m_db);
+        const Outcome prepared = register_schema::Prepare(m_db);
         identity = identify();
         if (!identity) {
             return;
         }
-        if (!failed.isEmpty() && identity->kind != Kind::Current) {
+        // Made newer, damaged or foreign meanwhile, it is told as such below.
+        if (!prepared.done() && (identity->kind == Kind::Empty || identity->kind == Kind::Older)) {
             m_state = RegisterState::Unavailable;
-            m_problem = failed;
+            m_problem = prepared.reason();
             return;
         }
     }
@@ -258,8 +257,7 @@ void CertificateRegister::Open() {
 
     m_pendingTable = pending_entries::Exists(m_db);
     if (!m_pendingTable) {
-        const QString failed = pending_entries::Create(m_db);
-        m_pendingTable = failed.isEmpty() || pending_entries::Exists(m_db);
+        m_pendingTable = pending_entries::Create(m_db).done() || pending_entries::Exists(m_db);
     }
     SettlePending();
 }
@@ -333,20 +331,17 @@ void CertificateRegister::SettlePending() {
         return;
     }
     // A certificate whose file made it into place joins the stock book now.
-    auto recordKept = [this](qint64 id) -> QString {
-        const RegisterEntryRead kept = Entry(id);
-        if (!kept.outcome.done()) {
-            return kept.outcome.reason();
+    auto recordKept = [this](qint64 id) -> Outcome {
+        const Result<std::optional<RegisterEntry>> kept = Entry(id);
+        if (!kept.done() || !kept.value()) {
+            return kept.outcome();
         }
-        if (!kept.entry) {
-            return {};
-        }
-        StockBookRecorder book(m_db);
-        return book.Record(*kept.entry);
+        return recordInStockBook(*kept.value());
     };
-    const QString failed = pending_entries::Settle(m_db, FileCarriesCertificate, recordKept);
-    if (!failed.isEmpty()) {
-        platform::debugLog(QStringLiteral("Register: pending entries stay: %1").arg(failed));
+    const Outcome settled = pending_entries::Settle(m_db, FileCarriesCertificate, recordKept);
+    if (!settled.done()) {
+        platform::debugLog(
+            QStringLiteral("Register: pending entries stay: %1").arg(settled.reason()));
     }
 }
 
@@ -355,22 +350,29 @@ void CertificateRegister::KeepSpeciesKeys() {
     if (!stock_book_store::SpeciesKeysMissing(m_db)) {
         return;
     }
-    WriteTransaction transaction(m_db, QStringLiteral("give species keys"));
-    QString failed = transaction.notBegun();
-    if (failed.isEmpty()) {
-        failed = stock_book_store::FillSpeciesKeys(m_db);
-    }
-    if (failed.isEmpty()) {
-        failed = transaction.Commit();
-    }
-    if (!failed.isEmpty()) {
-        platform::debugLog(
-            QStringLiteral("Register: species keys of %1 not given: %2").arg(m_file, failed));
+    const Outcome given = InWriteTransaction(m_db, QStringLiteral("give species keys"), [this] {
+        return stock_book_store::FillSpeciesKeys(m_db);
+    });
+    if (!given.done()) {
+        platform::debugLog(QStringLiteral("Register: species keys of %1 not given: %2")
+                               .arg(m_file, given.reason()));
     }
 }
 
 Outcome CertificateRegister::notReady() const {
     return Outcome::Failed(m_file, m_problem);
+}
+
+Failure CertificateRegister::failed(const QSqlError& error, const QString& doing) const {
+    return {m_file, RegisterFailureReason(error, doing)};
+}
+
+Outcome CertificateRegister::recordInStockBook(const RegisterEntry& entry) {
+    Result<StockBookRecorder> book = StockBookRecorder::Open(m_db);
+    if (!book.done()) {
+        return book.failure();
+    }
+    return book.value().Record(entry);
 }
 
 Outcome CertificateRegister::Insert(RegisterEntry& entry, StockBookRecorder* book) {
@@ -409,17 +411,13 @@ Outcome CertificateRegister::Insert(RegisterEntry& entry, StockBookRecorder* boo
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        return Outcome::Failed(
-            m_file, RegisterFailureReason(query.lastError(), QStringLiteral("add an entry")));
+        return failed(query.lastError(), QStringLiteral("add an entry"));
     }
     entry.id = query.lastInsertId().toLongLong();
     if (book == nullptr) {
         return {};
     }
-    if (const QString failed = book->Record(entry); !failed.isEmpty()) {
-        return Outcome::Failed(m_file, failed);
-    }
-    return {};
+    return book->Record(entry);
 }
 
 Outcome CertificateRegister::Add(RegisterEntry& entry) {
@@ -429,56 +427,57 @@ Outcome CertificateRegister::Add(RegisterEntry& entry) {
     return added;
 }
 
-AddedOnce CertificateRegister::AddOnce(RegisterEntry& entry) {
+Result<AddedOnce> CertificateRegister::AddOnce(RegisterEntry& entry) {
     if (!ready()) {
-        return {notReady(), false, 0};
+        return notReady().failure();
     }
-    auto existing = [&]() -> std::optional<AddedOnce> {
-        const RegisterEntryRead found = EntryOf(entry.certificateId, entry.direction);
-        if (!found.outcome.done()) {
-            return AddedOnce{found.outcome, false, 0};
+    using How = AddedOnce::How;
+    auto existing = [&]() -> Result<std::optional<AddedOnce>> {
+        const Result<std::optional<RegisterEntry>> found =
+            EntryOf(entry.certificateId, entry.direction);
+        if (!found.done()) {
+            return found.failure();
         }
-        if (found.entry) {
-            return AddedOnce{{}, true, found.entry->id};
+        if (found.value()) {
+            return std::optional<AddedOnce>(AddedOnce{How::AlreadyRecorded, found.value()->id});
         }
-        return std::nullopt;
+        return std::optional<AddedOnce>();
     };
-    if (std::optional<AddedOnce> there = existing()) {
-        return *there;
+    const Result<std::optional<AddedOnce>> there = existing();
+    if (!there.done()) {
+        return there.failure();
+    }
+    if (there.value()) {
+        return *there.value();
     }
     const Outcome added = Add(entry);
     if (!added.done()) {
         // Another program may have added the same certificate meanwhile.
-        if (std::optional<AddedOnce> there = existing(); there && there->alreadyRecorded) {
-            return *there;
+        if (const Result<std::optional<AddedOnce>> now = existing(); now.done() && now.value()) {
+            return *now.value();
         }
-        return {added, false, 0};
+        return added.failure();
     }
-    return {{}, false, entry.id};
+    return AddedOnce{How::Added, entry.id};
 }
 
 Outcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries) {
     if (!ready()) {
         return notReady();
     }
-    WriteTransaction transaction(m_db, QStringLiteral("add entries"));
-    if (!transaction.notBegun().isEmpty()) {
-        return Outcome::Failed(m_file, transaction.notBegun());
-    }
-    // Each certificate's entry follows the one before.
-    StockBookRecorder book(m_db);
-    if (!book.notReady().isEmpty()) {
-        return Outcome::Failed(m_file, book.notReady());
-    }
-    for (RegisterEntry& entry : entries) {
-        if (Outcome added = Insert(entry, &book); !added.done()) {
-            return added;
+    return InWriteTransaction(m_db, QStringLiteral("add entries"), [&]() -> Outcome {
+        // Each certificate's entry follows the one before.
+        Result<StockBookRecorder> book = StockBookRecorder::Open(m_db);
+        if (!book.done()) {
+            return book.failure();
         }
-    }
-    if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
-        return Outcome::Failed(m_file, failed);
-    }
-    return {};
+        for (RegisterEntry& entry : entries) {
+            if (Outcome added = Insert(entry, &book.value()); !added.done()) {
+                return added;
+            }
+        }
+        return {};
+    });
 }
 
 Outcome CertificateRegister::Remove(qint64 id) {
@@ -489,8 +488,7 @@ Outcome CertificateRegister::Remove(qint64 id) {
     query.prepare(QStringLiteral("DELETE FROM certificates WHERE id = ?"));
     query.addBindValue(id);
     if (!query.exec()) {
-        return Outcome::Failed(
-            m_file, RegisterFailureReason(query.lastError(), QStringLiteral("remove an entry")));
+        return failed(query.lastError(), QStringLiteral("remove an entry"));
     }
     return {};
 }
@@ -499,60 +497,42 @@ Outcome CertificateRegister::AddPending(RegisterEntry& entry) {
     if (!ready()) {
         return notReady();
     }
-    WriteTransaction transaction(m_db, QStringLiteral("add a pending entry"));
-    if (!transaction.notBegun().isEmpty()) {
-        return Outcome::Failed(m_file, transaction.notBegun());
+    const Outcome added =
+        InWriteTransaction(m_db, QStringLiteral("add a pending entry"), [&]() -> Outcome {
+            if (!m_pendingTable) {
+                if (Outcome created = pending_entries::Create(m_db); !created.done()) {
+                    return created;
+                }
+            }
+            // The stock book is append-only, so its entry waits until the file
+            // is in place (Complete); a pending entry that is abandoned leaves
+            // no trace there.
+            if (Outcome inserted = Insert(entry, nullptr); !inserted.done()) {
+                return inserted;
+            }
+            return pending_entries::Mark(m_db, entry.id);
+        });
+    if (added.done()) {
+        m_pendingTable = true;
     }
-    // What fails rolls the transaction back as it goes out of scope.
-    auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
-    if (!m_pendingTable) {
-        if (const QString failed = pending_entries::Create(m_db); !failed.isEmpty()) {
-            return fail(failed);
-        }
-    }
-    // The stock book is append-only, so its entry waits until the file is in
-    // place (Complete); a pending entry that is abandoned leaves no trace there.
-    if (Outcome added = Insert(entry, nullptr); !added.done()) {
-        return fail(added.reason());
-    }
-    if (const QString failed = pending_entries::Mark(m_db, entry.id); !failed.isEmpty()) {
-        return fail(failed);
-    }
-    if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
-        return fail(failed);
-    }
-    m_pendingTable = true;
-    return {};
+    return added;
 }
 
 Outcome CertificateRegister::Complete(qint64 id) {
     if (!ready()) {
         return notReady();
     }
-    WriteTransaction transaction(m_db, QStringLiteral("complete an entry"));
-    if (!transaction.notBegun().isEmpty()) {
-        return Outcome::Failed(m_file, transaction.notBegun());
-    }
-    // What fails rolls the transaction back as it goes out of scope.
-    auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
-    if (const QString failed = pending_entries::Unmark(m_db, id); !failed.isEmpty()) {
-        return fail(failed);
-    }
-    // Unmarked, the entry reads like any other; now it joins the stock book.
-    const RegisterEntryRead completed = Entry(id);
-    if (!completed.outcome.done()) {
-        return fail(completed.outcome.reason());
-    }
-    if (completed.entry) {
-        StockBookRecorder book(m_db);
-        if (const QString failed = book.Record(*completed.entry); !failed.isEmpty()) {
-            return fail(failed);
+    return InWriteTransaction(m_db, QStringLiteral("complete an entry"), [&]() -> Outcome {
+        if (Outcome unmarked = pending_entries::Unmark(m_db, id); !unmarked.done()) {
+            return unmarked;
         }
-    }
-    if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
-        return fail(failed);
-    }
-    return {};
+        // Unmarked, the entry reads like any other; now it joins the stock book.
+        const Result<std::optional<RegisterEntry>> completed = Entry(id);
+        if (!completed.done() || !completed.value()) {
+            return completed.outcome();
+        }
+        return recordInStockBook(*completed.value());
+    });
 }
 
 Outcome CertificateRegister::Abandon(qint64 id) {
@@ -564,8 +544,7 @@ Outcome CertificateRegister::Abandon(qint64 id) {
     if (Outcome removed = Remove(id); !removed.done()) {
         return removed;
     }
-    const QString failed = pending_entries::Unmark(m_db, id);
-    return failed.isEmpty() ? Outcome::Done() : Outcome::Failed(m_file, failed);
+    return pending_entries::Unmark(m_db, id);
 }
 
 namespace {
@@ -582,9 +561,10 @@ bool CertificateRegister::ChangedElsewhere() const {
     return ready() && dataVersion(m_db) != m_rowsVersion;
 }
 
-RegisterRows CertificateRegister::Rows(const QString& search, DirectionFilter filter) const {
+Result<std::vector<RegisterRow>> CertificateRegister::Rows(const QString& search,
+                                                           DirectionFilter filter) const {
     if (!ready()) {
-        return {{}, notReady()};
+        return notReady().failure();
     }
     m_rowsVersion = dataVersion(m_db);
     QSqlQuery query(m_db);
@@ -592,11 +572,9 @@ RegisterRows CertificateRegister::Rows(const QString& search, DirectionFilter fi
                    QStringLiteral("id, issued_at, new_owner, species, common_name, quantity, "
                                   "origin, file, direction, sender"),
                    search, filter, m_pendingTable)) {
-        return {{},
-                Outcome::Failed(m_file, RegisterFailureReason(query.lastError(),
-                                                              QStringLiteral("list entries")))};
+        return failed(query.lastError(), QStringLiteral("list entries"));
     }
-    RegisterRows result;
+    std::vector<RegisterRow> rows;
     while (query.next()) {
         RegisterRow row;
         row.id = query.value(0).toLongLong();
@@ -609,31 +587,30 @@ RegisterRows CertificateRegister::Rows(const QString& search, DirectionFilter fi
         row.file = query.value(7).toString();
         row.direction = DirectionOfKey(query.value(8).toString());
         row.sender = query.value(9).toString();
-        result.rows.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
-    return result;
+    return rows;
 }
 
-RegisterEntries CertificateRegister::Entries(const QString& search, DirectionFilter filter) const {
+Result<std::vector<RegisterEntry>> CertificateRegister::Entries(const QString& search,
+                                                                DirectionFilter filter) const {
     if (!ready()) {
-        return {{}, notReady()};
+        return notReady().failure();
     }
     QSqlQuery query(m_db);
     if (!runSearch(query, EntryColumns, search, filter, m_pendingTable)) {
-        return {{},
-                Outcome::Failed(m_file, RegisterFailureReason(query.lastError(),
-                                                              QStringLiteral("read entries")))};
+        return failed(query.lastError(), QStringLiteral("read entries"));
     }
-    RegisterEntries result;
+    std::vector<RegisterEntry> entries;
     while (query.next()) {
-        result.entries.push_back(entryFrom(query));
+        entries.push_back(entryFrom(query));
     }
-    return result;
+    return entries;
 }
 
-RegisterEntryRead CertificateRegister::Entry(qint64 id) const {
+Result<std::optional<RegisterEntry>> CertificateRegister::Entry(qint64 id) const {
     if (!ready()) {
-        return {std::nullopt, notReady()};
+        return notReady().failure();
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -643,20 +620,18 @@ RegisterEntryRead CertificateRegister::Entry(qint64 id) const {
                                   : QString()));
     query.addBindValue(id);
     if (!query.exec()) {
-        return {std::nullopt,
-                Outcome::Failed(m_file, RegisterFailureReason(query.lastError(),
-                                                              QStringLiteral("read an entry")))};
+        return failed(query.lastError(), QStringLiteral("read an entry"));
     }
     if (!query.next()) {
-        return {std::nullopt, {}};
+        return std::optional<RegisterEntry>();
     }
-    return {entryFrom(query), {}};
+    return std::optional<RegisterEntry>(entryFrom(query));
 }
 
-RegisterEntryRead CertificateRegister::EntryOf(const QString& certificateId,
-                                               Direction direction) const {
+Result<std::optional<RegisterEntry>> CertificateRegister::EntryOf(const QString& certificateId,
+                                                                  Direction direction) const {
     if (!ready()) {
-        return {std::nullopt, notReady()};
+        return notReady().failure();
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -665,14 +640,12 @@ RegisterEntryRead CertificateRegister::EntryOf(const QString& certificateId,
     query.addBindValue(text(certificateId));
     query.addBindValue(DirectionKey(direction));
     if (!query.exec()) {
-        return {std::nullopt, Outcome::Failed(m_file, RegisterFailureReason(
-                                                          query.lastError(),
-                                                          QStringLiteral("find a certificate")))};
+        return failed(query.lastError(), QStringLiteral("find a certificate"));
     }
     if (!query.next()) {
-        return {std::nullopt, {}};
+        return std::optional<RegisterEntry>();
     }
-    return {entryFrom(query), {}};
+    return std::optional<RegisterEntry>(entryFrom(query));
 }
 
 Outcome RecordIssuedCertificate(const QString& registerFile, const CertificateRecord& record,
@@ -683,20 +656,22 @@ Outcome RecordIssuedCertificate(const QString& registerFile, const CertificateRe
     return certificates.Add(entry);
 }
 
-AddedOnce RecordReceivedCertificate(const QString& registerFile, const CertificateRecord& record,
-                                    const QString& pdfFile, const QDateTime& receivedAt,
-                                    const QString& certificateId, const QString& version) {
+Result<AddedOnce> RecordReceivedCertificate(const QString& registerFile,
+                                            const CertificateRecord& record, const QString& pdfFile,
+                                            const QDateTime& receivedAt,
+                                            const QString& certificateId, const QString& version) {
     CertificateRegister certificates(registerFile);
     if (!certificates.ready()) {
-        return {Outcome::Failed(registerFile, certificates.problem()), false, 0};
+        return Failure{registerFile, certificates.problem()};
     }
     // One's own certificate come back is a departure already, never an arrival too.
-    const RegisterEntryRead issued = certificates.EntryOf(certificateId, Direction::Issued);
-    if (!issued.outcome.done()) {
-        return {issued.outcome, false, 0};
+    const Result<std::optional<RegisterEntry>> issued =
+        certificates.EntryOf(certificateId, Direction::Issued);
+    if (!issued.done()) {
+        return issued.failure();
     }
-    if (issued.entry) {
-        return {{}, false, issued.entry->id, true};
+    if (issued.value()) {
+        return AddedOnce{AddedOnce::How::IssuedHere, issued.value()->id};
     }
     RegisterEntry entry = ArrivalEntryFor(record, pdfFile, receivedAt, certificateId, version);
     return certificates.AddOnce(entry);

@@ -7,6 +7,7 @@
 #include "stockbook/StockChain.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <optional>
@@ -37,26 +38,10 @@ struct RegisterRow {
     QString file;
 };
 
-struct [[nodiscard]] RegisterRows {
-    std::vector<RegisterRow> rows;
-    Outcome outcome;
-};
-
-struct [[nodiscard]] RegisterEntries {
-    std::vector<RegisterEntry> entries;
-    Outcome outcome;
-};
-
-struct [[nodiscard]] RegisterEntryRead {
-    std::optional<RegisterEntry> entry; // empty when failed or when there is no such entry
-    Outcome outcome;
-};
-
 // The stock book as the register holds it.
-struct [[nodiscard]] StockBookRead {
+struct CheckedStockBook {
     std::vector<StockEntry> entries; // in running-number order
     stock_chain::Check check;        // of the entries read
-    Outcome outcome;
 };
 
 // A certificate's PDF as a paper of the stock book.
@@ -73,11 +58,20 @@ enum class DirectionFilter {
 };
 
 // What became of adding a certificate that may be there already.
-struct [[nodiscard]] AddedOnce {
-    Outcome outcome;
-    bool alreadyRecorded = false; // nothing added: the entry below was there
-    qint64 id = 0;                // the entry added, or the one that was there
-    bool issuedHere = false;      // nothing added: the entry below issued the certificate
+struct AddedOnce {
+    enum class How {
+        Added,           // a new entry
+        AlreadyRecorded, // nothing added: the entry below was there
+        IssuedHere,      // nothing added: the entry below issued the certificate
+    };
+    How how = How::Added;
+    qint64 id = 0; // the entry added, or the one that was there
+};
+
+// A departure written again with the arrivals chosen anew.
+struct Rewritten {
+    qint64 cancellation = 0; // the running number of the departure's cancellation
+    qint64 departure = 0;    // the running number of the departure written again
 };
 
 // The stock book: an SQLite database holding the table "certificates" of
@@ -108,7 +102,7 @@ public:
     Outcome AddAll(std::vector<RegisterEntry>& entries);
     // Adds entry unless an entry of the same direction with its certificate
     // id is there: a certificate is received once, however often it is read.
-    AddedOnce AddOnce(RegisterEntry& entry);
+    Result<AddedOnce> AddOnce(RegisterEntry& entry);
     // Removes the entry with id (never its PDF). Done also when there is none.
     Outcome Remove(qint64 id);
 
@@ -130,40 +124,42 @@ public:
     // Entries of the filter's direction whose owner, address, sender,
     // species, numbers or place hold every word of search (any letter case,
     // with or without accents), newest first; all of them for an empty search.
-    RegisterRows Rows(const QString& search, DirectionFilter filter = DirectionFilter::All) const;
-    RegisterEntries Entries(const QString& search,
-                            DirectionFilter filter = DirectionFilter::All) const;
-    RegisterEntryRead Entry(qint64 id) const;
+    Result<std::vector<RegisterRow>> Rows(const QString& search,
+                                          DirectionFilter filter = DirectionFilter::All) const;
+    Result<std::vector<RegisterEntry>> Entries(const QString& search,
+                                               DirectionFilter filter = DirectionFilter::All) const;
+    // The entry with id; none when there is none (or it is pending).
+    Result<std::optional<RegisterEntry>> Entry(qint64 id) const;
     // The entry of direction carrying certificateId; none when there is none.
-    RegisterEntryRead EntryOf(const QString& certificateId, Direction direction) const;
+    Result<std::optional<RegisterEntry>> EntryOf(const QString& certificateId,
+                                                 Direction direction) const;
 
     // Whether another program has changed the register since the last Rows().
     bool ChangedElsewhere() const;
 
     // The stock book (StockBookRegister.cpp). Every certificate added above
     // is written in it too, in the same transaction.
-    StockBookRead StockBook() const;
+    Result<CheckedStockBook> StockBook() const;
     // Writes entry, an arrival, a departure or a cancellation the keeper
     // typed, as the book's next entry when the book allows it (see
     // StockLedger::CheckNew), and gives it its running number and hash.
     Outcome AddStockEntry(StockEntry& entry);
     // Takes back the book's entry number with a cancellation of day; gives
-    // the cancellation's running number in cancellation.
-    Outcome CancelStockEntry(qint64 number, const QDate& day, const QString& remark,
-                             qint64* cancellation = nullptr);
+    // the cancellation's running number.
+    Result<qint64> CancelStockEntry(qint64 number, const QDate& day, const QString& remark);
     // Chooses again which arrivals the departure number takes its animals
     // from, without changing an entry: a cancellation of the departure (of
     // day) and the departure written again with takes, both in one
     // transaction. Refused when the choice does not add up (see
     // StockLedger::CheckTakes) or is the one the departure has. Gives the
-    // new entries' running numbers in cancellation and departure.
-    Outcome ChooseArrivals(qint64 number, const std::vector<Take>& takes, const QDate& day,
-                           qint64* cancellation = nullptr, qint64* departure = nullptr);
+    // new entries' running numbers.
+    Result<Rewritten> ChooseArrivals(qint64 number, const std::vector<Take>& takes,
+                                     const QDate& day);
     // The running number of the entry that records the certificate id now
-    // (the newest, when its departure was written again), or 0.
-    qint64 StockEntryOf(qint64 id) const;
+    // (the newest, when its departure was written again), or 0 when none does.
+    Result<qint64> StockEntryOf(qint64 id) const;
     // The PDF of every certificate in the book, by running number.
-    std::vector<BookPaper> BookPapers() const;
+    Result<std::vector<BookPaper>> BookPapers() const;
 
 private:
     void Open();
@@ -175,7 +171,11 @@ private:
     // caller's write transaction. Without a book the entry stays out of the
     // stock book (a pending entry).
     Outcome Insert(RegisterEntry& entry, StockBookRecorder* book);
+    // Writes entry, now in the register, in the stock book.
+    Outcome recordInStockBook(const RegisterEntry& entry);
     Outcome notReady() const;
+    // A failure of the database as the keeper is told it.
+    Failure failed(const QSqlError& error, const QString& doing) const;
 
     QString m_file;
     QString m_connection;
@@ -198,7 +198,8 @@ Outcome RecordIssuedCertificate(const QString& registerFile, const CertificateRe
                                 const QString& version, const QString& certificateId = {});
 
 // Records a certificate received as pdfFile at receivedAt as an arrival,
-// unless it was received before or this register issued it (issuedHere).
-AddedOnce RecordReceivedCertificate(const QString& registerFile, const CertificateRecord& record,
-                                    const QString& pdfFile, const QDateTime& receivedAt,
-                                    const QString& certificateId, const QString& version);
+// unless it was received before or this register issued it.
+Result<AddedOnce> RecordReceivedCertificate(const QString& registerFile,
+                                            const CertificateRecord& record, const QString& pdfFile,
+                                            const QDateTime& receivedAt,
+                                            const QString& certificateId, const QString& version);

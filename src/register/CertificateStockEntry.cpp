@@ -51,35 +51,38 @@ StockEntry StockEntryFor(const RegisterEntry& certificate) {
     return entry;
 }
 
-StockBookRecorder::StockBookRecorder(const QSqlDatabase& db) : m_db(db) {
-    stock_book_store::EndRead end = stock_book_store::ReadEnd(m_db);
-    m_end = end.end;
-    m_error = std::move(end.error);
+StockBookRecorder::StockBookRecorder(const QSqlDatabase& db, const stock_book_store::End& end)
+    : m_db(db), m_end(end) {}
+
+Result<StockBookRecorder> StockBookRecorder::Open(const QSqlDatabase& db) {
+    QSqlDatabase connection = db;
+    const Result<stock_book_store::End> end = stock_book_store::ReadEnd(connection);
+    if (!end.done()) {
+        return end.failure();
+    }
+    return StockBookRecorder(db, end.value());
 }
 
-QString StockBookRecorder::Record(const RegisterEntry& certificate) {
-    if (!m_error.isEmpty()) {
-        return m_error;
-    }
+Outcome StockBookRecorder::Record(const RegisterEntry& certificate) {
     StockEntry entry = StockEntryFor(certificate);
     const QString key = StockLedger::SpeciesKey(entry.species);
     auto species = m_species.find(key);
     if (entry.isDeparture()) {
         if (species == m_species.end()) {
-            stock_book_store::Read read = stock_book_store::ReadForTakes(m_db, key);
-            if (!read.error.isEmpty()) {
-                return read.error;
+            Result<stock_book_store::Book> read = stock_book_store::ReadForTakes(m_db, key);
+            if (!read.done()) {
+                return read.failure();
             }
-            species = m_species.emplace(key, std::move(read.entries)).first;
+            species = m_species.emplace(key, std::move(read.value().entries)).first;
         }
         entry.takes =
             StockLedger(species->second).FirstInFirstOut(entry.species, entry.count, entry.day);
     }
     // No check against the book: the certificate was issued, and the book
     // says so. A stock it takes below zero shows in the stock view.
-    if (QString failed = stock_book_store::Append(m_db, m_end, entry, certificate.id);
-        !failed.isEmpty()) {
-        return failed;
+    if (Outcome appended = stock_book_store::Append(m_db, m_end, entry, certificate.id);
+        !appended.done()) {
+        return appended;
     }
     if (species != m_species.end()) {
         species->second.push_back(std::move(entry));

@@ -21,17 +21,17 @@ StockEntry StockEntryFor(const RegisterEntry& certificate);
 // the cost does not grow with the rest of the book.
 class StockBookRecorder {
 public:
-    // Reads where the book ends; notReady() says why that failed.
-    explicit StockBookRecorder(const QSqlDatabase& db);
+    // A recorder for the book in db, once it has read where the book ends.
+    static Result<StockBookRecorder> Open(const QSqlDatabase& db);
 
-    const QString& notReady() const { return m_error; }
-    // Writes the entry of certificate. Returns why it failed, or empty.
-    QString Record(const RegisterEntry& certificate);
+    // Writes the entry of certificate.
+    Outcome Record(const RegisterEntry& certificate);
 
 private:
+    StockBookRecorder(const QSqlDatabase& db, const stock_book_store::End& end);
+
     QSqlDatabase m_db;
     stock_book_store::End m_end;
-    QString m_error;
     // The entries of each species read so far, by species key.
     std::map<QString, std::vector<StockEntry>> m_species;
 };

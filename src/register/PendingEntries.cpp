@@ -3,6 +3,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Processes.h"
 #include "register/RegisterErrors.h"
+#include "register/WriteTransaction.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,18 +16,11 @@ namespace pending_entries {
 
 namespace {
 
-bool run(QSqlQuery& query, const QString& doing, QString& reason) {
+Outcome run(QSqlQuery& query, QSqlDatabase& db, const QString& doing) {
     if (!query.exec()) {
-        reason = RegisterFailureReason(query.lastError(), doing);
-        return false;
+        return RegisterFailure(db, query.lastError(), doing);
     }
-    return true;
-}
-
-bool exec(QSqlDatabase& db, const QString& sql, const QString& doing, QString& reason) {
-    QSqlQuery query(db);
-    query.prepare(sql);
-    return run(query, doing, reason);
+    return {};
 }
 
 struct Pending {
@@ -45,50 +39,43 @@ bool Exists(QSqlDatabase& db) {
            query.next() && query.value(0).toLongLong() > 0;
 }
 
-QString Create(QSqlDatabase& db) {
-    QString reason;
-    exec(db,
-         QStringLiteral("CREATE TABLE IF NOT EXISTS pending_certificates ("
-                        " certificate_id INTEGER PRIMARY KEY,"
-                        " process INTEGER NOT NULL)"),
-         QStringLiteral("make the table of pending entries"), reason);
-    return reason;
+Outcome Create(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("CREATE TABLE IF NOT EXISTS pending_certificates ("
+                                 " certificate_id INTEGER PRIMARY KEY,"
+                                 " process INTEGER NOT NULL)"));
+    return run(query, db, QStringLiteral("make the table of pending entries"));
 }
 
 QString NotPendingCondition() {
     return QStringLiteral("id NOT IN (SELECT certificate_id FROM pending_certificates)");
 }
 
-QString Mark(QSqlDatabase& db, qint64 id) {
+Outcome Mark(QSqlDatabase& db, qint64 id) {
     QSqlQuery query(db);
     query.prepare(QStringLiteral(
         "INSERT OR REPLACE INTO pending_certificates (certificate_id, process) VALUES (?, ?)"));
     query.addBindValue(id);
     query.addBindValue(QCoreApplication::applicationPid());
-    QString reason;
-    run(query, QStringLiteral("mark an entry as pending"), reason);
-    return reason;
+    return run(query, db, QStringLiteral("mark an entry as pending"));
 }
 
-QString Unmark(QSqlDatabase& db, qint64 id) {
+Outcome Unmark(QSqlDatabase& db, qint64 id) {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("DELETE FROM pending_certificates WHERE certificate_id = ?"));
     query.addBindValue(id);
-    QString reason;
-    run(query, QStringLiteral("complete a pending entry"), reason);
-    return reason;
+    return run(query, db, QStringLiteral("complete a pending entry"));
 }
 
-QString Settle(QSqlDatabase& db, const CarriesCertificate& carries,
-               const std::function<QString(qint64 id)>& keep) {
-    QString reason;
+Outcome Settle(QSqlDatabase& db, const CarriesCertificate& carries,
+               const std::function<Outcome(qint64 id)>& keep) {
     QSqlQuery list(db);
     list.setForwardOnly(true);
     list.prepare(QStringLiteral("SELECT p.certificate_id, p.process, c.file, c.certificate_id "
                                 "FROM pending_certificates p "
                                 "LEFT JOIN certificates c ON c.id = p.certificate_id"));
-    if (!run(list, QStringLiteral("list pending entries"), reason)) {
-        return reason;
+    if (Outcome listed = run(list, db, QStringLiteral("list pending entries")); !listed.done()) {
+        return listed;
     }
     std::vector<Pending> settled;
     while (list.next()) {
@@ -110,50 +97,44 @@ QString Settle(QSqlDatabase& db, const CarriesCertificate& carries,
                       (!carries || carries(entry.file, entry.certificateId));
     }
 
-    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("settle pending entries"),
-              reason)) {
-        return reason;
-    }
-    for (const Pending& entry : settled) {
-        // Another program may have settled the entry meanwhile: once is enough.
-        QSqlQuery unmark(db);
-        unmark.prepare(QStringLiteral("DELETE FROM pending_certificates WHERE certificate_id = ?"));
-        unmark.addBindValue(entry.id);
-        if (!run(unmark, QStringLiteral("complete a pending entry"), reason)) {
-            break;
-        }
-        if (unmark.numRowsAffected() == 0) {
-            continue;
-        }
-        if (!entry.saved) {
-            // Its stock book entry waits for the file, so the entry goes alone.
-            QSqlQuery remove(db);
-            remove.prepare(QStringLiteral("DELETE FROM certificates WHERE id = ?"));
-            remove.addBindValue(entry.id);
-            if (!run(remove, QStringLiteral("remove an entry without its file"), reason)) {
-                break;
+    return InWriteTransaction(db, QStringLiteral("settle pending entries"), [&]() -> Outcome {
+        for (const Pending& entry : settled) {
+            // Another program may have settled the entry meanwhile: once is enough.
+            QSqlQuery unmark(db);
+            unmark.prepare(
+                QStringLiteral("DELETE FROM pending_certificates WHERE certificate_id = ?"));
+            unmark.addBindValue(entry.id);
+            if (Outcome done = run(unmark, db, QStringLiteral("complete a pending entry"));
+                !done.done()) {
+                return done;
             }
-        } else if (keep) {
-            reason = keep(entry.id);
-            if (!reason.isEmpty()) {
-                break;
+            if (unmark.numRowsAffected() == 0) {
+                continue;
             }
-        }
-        platform::debugLog(
-            QStringLiteral("Register: entry %1 for %2 was pending: %3")
-                .arg(entry.id)
-                .arg(entry.file, entry.saved
-                                     ? QStringLiteral("kept, the file carries its certificate")
+            if (!entry.saved) {
+                // Its stock book entry waits for the file, so the entry goes alone.
+                QSqlQuery remove(db);
+                remove.prepare(QStringLiteral("DELETE FROM certificates WHERE id = ?"));
+                remove.addBindValue(entry.id);
+                if (Outcome removed =
+                        run(remove, db, QStringLiteral("remove an entry without its file"));
+                    !removed.done()) {
+                    return removed;
+                }
+            } else if (keep) {
+                if (Outcome kept = keep(entry.id); !kept.done()) {
+                    return kept;
+                }
+            }
+            platform::debugLog(
+                QStringLiteral("Register: entry %1 for %2 was pending: %3")
+                    .arg(entry.id)
+                    .arg(entry.file,
+                         entry.saved ? QStringLiteral("kept, the file carries its certificate")
                                      : QStringLiteral("removed, no file carries its certificate")));
-    }
-    if (!reason.isEmpty()) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return reason;
-    }
-    if (!exec(db, QStringLiteral("COMMIT"), QStringLiteral("settle pending entries"), reason)) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    }
-    return reason;
+        }
+        return {};
+    });
 }
 
 } // namespace pending_entries

@@ -3,6 +3,7 @@
 #include "platform/DebugLog.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 int SqliteResultCode(const QSqlError& error) {
     bool ok = false;
@@ -36,4 +37,16 @@ QString RegisterFailureReason(const QSqlError& error, const QString& doing) {
     }
     return Register::tr("the database reported an unexpected error (code %1)")
         .arg(error.nativeErrorCode().isEmpty() ? QStringLiteral("?") : error.nativeErrorCode());
+}
+
+QString RegisterFileOf(const QSqlDatabase& db) {
+    const QString name = db.databaseName();
+    if (name.startsWith(QStringLiteral("file:"))) {
+        return QUrl(name).toLocalFile();
+    }
+    return name;
+}
+
+Failure RegisterFailure(const QSqlDatabase& db, const QSqlError& error, const QString& doing) {
+    return {RegisterFileOf(db), RegisterFailureReason(error, doing)};
 }

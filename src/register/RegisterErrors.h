@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QCoreApplication>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 
@@ -13,6 +16,10 @@ class Register {
 // Turns a database error into words a keeper understands. The database's own
 // message goes to the debug log together with what was being done.
 QString RegisterFailureReason(const QSqlError& error, const QString& doing);
+// The same as a failure of the register file db is open on.
+Failure RegisterFailure(const QSqlDatabase& db, const QSqlError& error, const QString& doing);
+// The register file db is open on (a read-only register is opened through a URI).
+QString RegisterFileOf(const QSqlDatabase& db);
 
 // The SQLite result code of error (its primary code), or 0 when it has none.
 int SqliteResultCode(const QSqlError& error);

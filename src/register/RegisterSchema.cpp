@@ -5,7 +5,9 @@
 #include "register/RegisterErrors.h"
 #include "register/SearchFolding.h"
 #include "register/StockBookStore.h"
+#include "register/WriteTransaction.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -23,49 +25,71 @@ const QString NewUuidSql = QStringLiteral(
     "substr(lower(hex(randomblob(2))), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) "
     "|| substr(lower(hex(randomblob(2))), 2) || '-' || lower(hex(randomblob(6)))");
 
+// A column of the table "certificates" and the version that brought it.
+struct Column {
+    const char* name;
+    const char* definition;
+    qint64 since;
+};
+
+// The table's columns in their order. Every version's table is made of those
+// it had, so that the stored table of each version keeps its text.
+constexpr Column CertificateColumns[] = {
+    {"id", "INTEGER PRIMARY KEY AUTOINCREMENT", 1},
+    {"issued_at", "TEXT NOT NULL", 1},
+    {"direction", "TEXT NOT NULL CHECK (direction IN ('issued', 'received'))", 2},
+    {"certificate_id", "TEXT NOT NULL", 2},
+    {"file", "TEXT NOT NULL", 1},
+    {"new_owner", "TEXT NOT NULL", 1},
+    {"new_owner_address", "TEXT NOT NULL", 1},
+    {"sender", "TEXT NOT NULL", 2},
+    {"species", "TEXT NOT NULL", 1},
+    {"common_name", "TEXT NOT NULL", 1},
+    {"quantity", "TEXT NOT NULL", 1},
+    {"males", "INTEGER NOT NULL", 1},
+    {"females", "INTEGER NOT NULL", 1},
+    {"unknown", "INTEGER NOT NULL", 1},
+    {"origin", "INTEGER NOT NULL", 1},
+    {"document_no", "TEXT NOT NULL", 1},
+    {"stockbook_no", "TEXT NOT NULL", 1},
+    {"individual_no", "TEXT NOT NULL", 1},
+    {"place", "TEXT NOT NULL", 1},
+    {"date", "TEXT NOT NULL", 1},
+    // Before the long record, so that a search and the list never read the
+    // record's pages.
+    {"search_text", "TEXT NOT NULL", 1},
+    {"record", "TEXT NOT NULL", 1},
+};
+
 // Version 2: the stock book of arrivals and departures. The table is made
 // anew so that the record stays the last column (a list never reads its
 // pages); every earlier entry becomes an issued one with an id of its own and
 // its previous owner as sender, and keeps its id number.
 QStringList StockBookStep() {
+    // What the columns version 2 brought hold for an entry of version 1.
+    const QHash<QString, QString> firstValues{
+        {QStringLiteral("direction"), QStringLiteral("'issued'")},
+        {QStringLiteral("certificate_id"), NewUuidSql},
+        {QStringLiteral("sender"),
+         QStringLiteral("CASE WHEN json_valid(record) THEN "
+                        "coalesce(trim(json_extract(record, '$.OwnerPreviousName')), '') "
+                        "ELSE '' END")},
+    };
+    QStringList columns;
+    QStringList values;
+    for (const Column& column : CertificateColumns) {
+        if (column.since <= 2) {
+            const QString name = QLatin1String(column.name);
+            columns << name;
+            values << (column.since == 2 ? firstValues.value(name) : name);
+        }
+    }
     return {
         QStringLiteral("ALTER TABLE certificates RENAME TO certificates_v1"),
-        QStringLiteral("CREATE TABLE certificates ("
-                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                       " issued_at TEXT NOT NULL,"
-                       " direction TEXT NOT NULL CHECK (direction IN ('issued', 'received')),"
-                       " certificate_id TEXT NOT NULL,"
-                       " file TEXT NOT NULL,"
-                       " new_owner TEXT NOT NULL,"
-                       " new_owner_address TEXT NOT NULL,"
-                       " sender TEXT NOT NULL,"
-                       " species TEXT NOT NULL,"
-                       " common_name TEXT NOT NULL,"
-                       " quantity TEXT NOT NULL,"
-                       " males INTEGER NOT NULL,"
-                       " females INTEGER NOT NULL,"
-                       " unknown INTEGER NOT NULL,"
-                       " origin INTEGER NOT NULL,"
-                       " document_no TEXT NOT NULL,"
-                       " stockbook_no TEXT NOT NULL,"
-                       " individual_no TEXT NOT NULL,"
-                       " place TEXT NOT NULL,"
-                       " date TEXT NOT NULL,"
-                       " search_text TEXT NOT NULL,"
-                       " record TEXT NOT NULL)"),
-        QStringLiteral("INSERT INTO certificates (id, issued_at, direction, certificate_id, file, "
-                       "new_owner, new_owner_address, sender, species, common_name, quantity, "
-                       "males, females, unknown, origin, document_no, stockbook_no, "
-                       "individual_no, place, date, search_text, record) "
-                       "SELECT id, issued_at, 'issued', ") +
-            NewUuidSql +
-            QStringLiteral(", file, new_owner, new_owner_address, "
-                           "CASE WHEN json_valid(record) THEN "
-                           "coalesce(trim(json_extract(record, '$.OwnerPreviousName')), '') "
-                           "ELSE '' END, "
-                           "species, common_name, quantity, males, females, unknown, origin, "
-                           "document_no, stockbook_no, individual_no, place, date, search_text, "
-                           "record FROM certificates_v1 ORDER BY id"),
+        CertificatesTable(2),
+        QStringLiteral("INSERT INTO certificates (") + columns.join(QStringLiteral(", ")) +
+            QStringLiteral(") SELECT ") + values.join(QStringLiteral(", ")) +
+            QStringLiteral(" FROM certificates_v1 ORDER BY id"),
         // Ids of entries removed at the end are not given again.
         QStringLiteral("UPDATE sqlite_sequence SET seq = (SELECT seq FROM sqlite_sequence WHERE "
                        "name = 'certificates_v1') WHERE name = 'certificates' AND seq < (SELECT "
@@ -82,28 +106,7 @@ QStringList StockBookStep() {
 const std::vector<QStringList>& Steps() {
     static const std::vector<QStringList> steps{
         {
-            QStringLiteral("CREATE TABLE certificates ("
-                           " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-                           " issued_at TEXT NOT NULL,"
-                           " file TEXT NOT NULL,"
-                           " new_owner TEXT NOT NULL,"
-                           " new_owner_address TEXT NOT NULL,"
-                           " species TEXT NOT NULL,"
-                           " common_name TEXT NOT NULL,"
-                           " quantity TEXT NOT NULL,"
-                           " males INTEGER NOT NULL,"
-                           " females INTEGER NOT NULL,"
-                           " unknown INTEGER NOT NULL,"
-                           " origin INTEGER NOT NULL,"
-                           " document_no TEXT NOT NULL,"
-                           " stockbook_no TEXT NOT NULL,"
-                           " individual_no TEXT NOT NULL,"
-                           " place TEXT NOT NULL,"
-                           " date TEXT NOT NULL,"
-                           // Before the long record, so that a search and
-                           // the list never read the record's pages.
-                           " search_text TEXT NOT NULL,"
-                           " record TEXT NOT NULL)"),
+            CertificatesTable(1),
             QStringLiteral("CREATE INDEX certificates_by_issue ON certificates (issued_at, id)"),
         },
         StockBookStep(),
@@ -122,15 +125,14 @@ constexpr qint64 SpeciesKeyVersion = 4;
 
 // Writes every certificate of the register in the new stock book, in the
 // order they were issued.
-bool importCertificates(QSqlDatabase& db, QString& reason) {
+Outcome importCertificates(QSqlDatabase& db) {
     QSqlQuery rows(db);
     rows.setForwardOnly(true);
     if (!rows.exec(QStringLiteral(
             "SELECT id, issued_at, new_owner, new_owner_address, species, common_name, males, "
             "females, unknown, document_no, individual_no, date, direction, certificate_id, "
             "sender, record FROM certificates ORDER BY issued_at, id"))) {
-        reason = RegisterFailureReason(rows.lastError(), QStringLiteral("read certificates"));
-        return false;
+        return RegisterFailure(db, rows.lastError(), QStringLiteral("read certificates"));
     }
     std::vector<RegisterEntry> certificates;
     while (rows.next()) {
@@ -153,14 +155,16 @@ bool importCertificates(QSqlDatabase& db, QString& reason) {
         entry.record = rows.value(15).toString();
         certificates.push_back(std::move(entry));
     }
-    StockBookRecorder book(db);
+    Result<StockBookRecorder> book = StockBookRecorder::Open(db);
+    if (!book.done()) {
+        return book.failure();
+    }
     for (const RegisterEntry& certificate : certificates) {
-        if (const QString failed = book.Record(certificate); !failed.isEmpty()) {
-            reason = failed;
-            return false;
+        if (Outcome recorded = book.value().Record(certificate); !recorded.done()) {
+            return recorded;
         }
     }
-    return true;
+    return {};
 }
 
 struct Scalar {
@@ -177,25 +181,23 @@ Scalar scalar(QSqlDatabase& db, const QString& sql) {
     return {true, query.value(0).toLongLong(), {}};
 }
 
-bool exec(QSqlDatabase& db, const QString& sql, QString& reason) {
+Outcome exec(QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
     if (!query.exec(sql)) {
-        reason = RegisterFailureReason(query.lastError(), sql.left(60));
-        return false;
+        return RegisterFailure(db, query.lastError(), sql.left(60));
     }
-    return true;
+    return {};
 }
 
 // The search text of every entry made again from its columns: an upgrade
 // adds columns the search looks through.
-bool refreshSearchTexts(QSqlDatabase& db, QString& reason) {
+Outcome refreshSearchTexts(QSqlDatabase& db) {
     QSqlQuery rows(db);
     rows.setForwardOnly(true);
     if (!rows.exec(QStringLiteral("SELECT id, new_owner, new_owner_address, sender, species, "
                                   "common_name, document_no, stockbook_no, individual_no, place "
                                   "FROM certificates"))) {
-        reason = RegisterFailureReason(rows.lastError(), QStringLiteral("read search texts"));
-        return false;
+        return RegisterFailure(db, rows.lastError(), QStringLiteral("read search texts"));
     }
     std::vector<std::pair<qint64, QString>> texts;
     while (rows.next()) {
@@ -217,48 +219,33 @@ bool refreshSearchTexts(QSqlDatabase& db, QString& reason) {
         update.addBindValue(text);
         update.addBindValue(id);
         if (!update.exec()) {
-            reason = RegisterFailureReason(update.lastError(), QStringLiteral("search texts"));
-            return false;
+            return RegisterFailure(db, update.lastError(), QStringLiteral("search texts"));
         }
     }
-    return true;
+    return {};
 }
 
-} // namespace
-
-Identified IdentifyInside(QSqlDatabase& db);
-
-Identified Identify(QSqlDatabase& db) {
-    // One read transaction, so that the three answers come from one state of
-    // the file: another program creating the register meanwhile must not
-    // make it look like another program's database. Inside Prepare's own
-    // transaction this BEGIN fails harmlessly.
-    const bool ownTransaction = QSqlQuery(db).exec(QStringLiteral("BEGIN"));
-    const Identified found = IdentifyInside(db);
-    if (ownTransaction) {
-        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
-    }
-    return found;
-}
-
-Identified IdentifyInside(QSqlDatabase& db) {
+Result<Identity> identifyInside(QSqlDatabase& db) {
+    // A file SQLite cannot read as a database is no register of ours, nor
+    // anybody's: damaged. Any other error keeps us from knowing.
+    auto failed = [&db](const QSqlError& error) -> Result<Identity> {
+        const Failure failure = RegisterFailure(db, error, QStringLiteral("identify"));
+        const int code = SqliteResultCode(error);
+        if (code == sqlite_code::NotADatabase || code == sqlite_code::Corrupt) {
+            return Identity{Kind::Damaged, 0};
+        }
+        return failure;
+    };
     const Scalar applicationId = scalar(db, QStringLiteral("PRAGMA application_id"));
     if (!applicationId.ok) {
-        return {false,
-                {},
-                RegisterFailureReason(applicationId.error, QStringLiteral("identify")),
-                SqliteResultCode(applicationId.error)};
+        return failed(applicationId.error);
     }
     const Scalar version = scalar(db, QStringLiteral("PRAGMA user_version"));
     const Scalar objects = scalar(
         db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' "
                            "ESCAPE '\\'"));
     if (!version.ok || !objects.ok) {
-        const QSqlError& error = version.ok ? objects.error : version.error;
-        return {false,
-                {},
-                RegisterFailureReason(error, QStringLiteral("identify")),
-                SqliteResultCode(error)};
+        return failed(version.ok ? objects.error : version.error);
     }
     Identity identity{Kind::Foreign, version.value};
     if (applicationId.value == ApplicationId) {
@@ -277,69 +264,96 @@ Identified IdentifyInside(QSqlDatabase& db) {
     } else if (applicationId.value == 0 && version.value == 0 && objects.value == 0) {
         identity.kind = Kind::Empty;
     }
-    return {true, identity, {}, 0};
+    return identity;
 }
 
-QString Prepare(QSqlDatabase& db) {
-    QString reason;
-    // IMMEDIATE takes the write lock at once: a second program creating the
-    // same new register waits here and then finds the table made.
-    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), reason)) {
-        return reason;
-    }
-    auto rollBack = [&db](const QString& why) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return why;
-    };
-    const Identified now = Identify(db);
-    if (!now.ok) {
-        return rollBack(now.reason);
-    }
-    qint64 from = 0;
-    switch (now.identity.kind) {
-    case Kind::Current:
-        return exec(db, QStringLiteral("COMMIT"), reason) ? QString() : reason;
-    case Kind::Older:
-        from = now.identity.version;
-        break;
-    case Kind::Empty:
-        from = 0;
-        break;
-    case Kind::Newer:
-    case Kind::Foreign:
-    case Kind::Damaged:
-        return rollBack(QStringLiteral("changed while opening"));
-    }
+// Brings the table from version from to the current one, inside the
+// caller's write transaction.
+Outcome upgrade(QSqlDatabase& db, qint64 from) {
     for (qint64 version = from; version < CurrentVersion; ++version) {
         for (const QString& statement : Steps().at(static_cast<size_t>(version))) {
-            if (!exec(db, statement, reason)) {
-                return rollBack(reason);
+            if (Outcome done = exec(db, statement); !done.done()) {
+                return done;
             }
         }
     }
-    if (from >= 1 && from < 2 && !refreshSearchTexts(db, reason)) {
-        return rollBack(reason);
+    if (from >= 1 && from < 2) {
+        if (Outcome refreshed = refreshSearchTexts(db); !refreshed.done()) {
+            return refreshed;
+        }
     }
-    if (from < StockBookVersion && !importCertificates(db, reason)) {
-        return rollBack(reason);
+    if (from < StockBookVersion) {
+        if (Outcome imported = importCertificates(db); !imported.done()) {
+            return imported;
+        }
     }
     if (from >= StockBookVersion && from < SpeciesKeyVersion) {
-        if (const QString failed = stock_book_store::FillSpeciesKeys(db); !failed.isEmpty()) {
-            return rollBack(failed);
+        if (Outcome filled = stock_book_store::FillSpeciesKeys(db); !filled.done()) {
+            return filled;
         }
     }
     // Version 1 made its texts anew above, folded; a new register has none.
     if (from >= 2 && from < FoldedVersion) {
-        if (const QString failed = register_search::RefoldSearchTexts(db); !failed.isEmpty()) {
-            return rollBack(failed);
+        if (Outcome refolded = register_search::RefoldSearchTexts(db); !refolded.done()) {
+            return refolded;
         }
     }
-    if (!exec(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId), reason) ||
-        !exec(db, QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion), reason) ||
-        !exec(db, QStringLiteral("COMMIT"), reason)) {
-        return rollBack(reason);
+    if (Outcome marked = exec(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
+        !marked.done()) {
+        return marked;
     }
-    return {};
+    return exec(db, QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion));
+}
+
+} // namespace
+
+QString CertificatesTable(qint64 version) {
+    QStringList columns;
+    for (const Column& column : CertificateColumns) {
+        if (column.since <= version) {
+            columns << QLatin1Char(' ') + QLatin1String(column.name) + QLatin1Char(' ') +
+                           QLatin1String(column.definition);
+        }
+    }
+    return QStringLiteral("CREATE TABLE certificates (") + columns.join(QLatin1Char(',')) +
+           QLatin1Char(')');
+}
+
+Result<Identity> Identify(QSqlDatabase& db) {
+    // One read transaction, so that the three answers come from one state of
+    // the file: another program creating the register meanwhile must not
+    // make it look like another program's database. Inside Prepare's own
+    // transaction this BEGIN fails harmlessly.
+    const bool ownTransaction = QSqlQuery(db).exec(QStringLiteral("BEGIN"));
+    Result<Identity> found = identifyInside(db);
+    if (ownTransaction) {
+        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+    }
+    return found;
+}
+
+Outcome Prepare(QSqlDatabase& db) {
+    // The write lock is taken at once: a second program creating the same
+    // new register waits here and then finds the table made.
+    return InWriteTransaction(db, QStringLiteral("prepare the register"), [&db]() -> Outcome {
+        const Result<Identity> now = Identify(db);
+        if (!now.done()) {
+            return now.failure();
+        }
+        switch (now.value().kind) {
+        case Kind::Current:
+            return {};
+        case Kind::Older:
+            return upgrade(db, now.value().version);
+        case Kind::Empty:
+            return upgrade(db, 0);
+        case Kind::Newer:
+        case Kind::Foreign:
+        case Kind::Damaged:
+            break;
+        }
+        return Outcome::Failed(RegisterFileOf(db), QStringLiteral("changed while opening"));
+    });
 }
 
 } // namespace register_schema

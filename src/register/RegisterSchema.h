@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -26,7 +28,8 @@ enum class Kind {
     Older,   // our table at an older version: to be upgraded
     Empty,   // a new, empty database: to be created
     Newer,   // our table at a version this program does not know
-    Damaged, // ours by its id, but with no version and yet tables in it
+    Damaged, // ours by its id, but with no version and yet tables in it; or no
+             // database at all (garbage, a cut file)
     Foreign, // anything else that is a database
 };
 
@@ -35,19 +38,16 @@ struct Identity {
     qint64 version = 0;
 };
 
-struct [[nodiscard]] Identified {
-    bool ok = false;
-    Identity identity;
-    QString reason; // when not ok
-    int code = 0;   // the SQLite result code when not ok
-};
-
 // Looks at db without changing it.
-Identified Identify(QSqlDatabase& db);
+Result<Identity> Identify(QSqlDatabase& db);
 
 // Creates the table, or upgrades it, inside one write transaction (so that two
-// programs opening a new register at once create it once). Returns an empty
-// text when db holds the current table afterwards, otherwise the reason.
-QString Prepare(QSqlDatabase& db);
+// programs opening a new register at once create it once). Done when db
+// holds the current table afterwards.
+Outcome Prepare(QSqlDatabase& db);
+
+// The statement that makes the table "certificates" as version made it; the
+// register keeps its text as it was made.
+QString CertificatesTable(qint64 version);
 
 } // namespace register_schema

@@ -70,14 +70,14 @@ QString Folded(const QString& text) {
     return folded.toCaseFolded();
 }
 
-QString RefoldSearchTexts(QSqlDatabase& db) {
+Outcome RefoldSearchTexts(QSqlDatabase& db) {
     // GLOB compares whole characters: this finds the texts with a character
     // outside printable ASCII; the line breaks between the fields are below it.
     QSqlQuery select(db);
     select.setForwardOnly(true);
     if (!select.exec(QStringLiteral(
             "SELECT id, search_text FROM certificates WHERE search_text GLOB '*[^\n -~]*'"))) {
-        return RegisterFailureReason(select.lastError(), QStringLiteral("read the search texts"));
+        return RegisterFailure(db, select.lastError(), QStringLiteral("read the search texts"));
     }
     std::vector<std::pair<qint64, QString>> changed;
     while (select.next()) {
@@ -94,8 +94,7 @@ QString RefoldSearchTexts(QSqlDatabase& db) {
         update.addBindValue(folded);
         update.addBindValue(id);
         if (!update.exec()) {
-            return RegisterFailureReason(update.lastError(),
-                                         QStringLiteral("refold a search text"));
+            return RegisterFailure(db, update.lastError(), QStringLiteral("refold a search text"));
         }
     }
     return {};

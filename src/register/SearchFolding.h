@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -18,8 +20,7 @@ QString Folded(const QString& text);
 // holding a letter beyond ASCII can differ, so only those are read. The
 // register's upgrade to the version whose texts are all folded runs it once
 // (register_schema::FoldedVersion): a change to Folded() needs a new version
-// of the register, whose upgrade refolds. Returns an empty text when done,
-// else the reason.
-QString RefoldSearchTexts(QSqlDatabase& db);
+// of the register, whose upgrade refolds.
+Outcome RefoldSearchTexts(QSqlDatabase& db);
 
 } // namespace register_search

@@ -3,7 +3,6 @@
 #include "register/CertificateRegister.h"
 
 #include "platform/Clock.h"
-#include "register/RegisterErrors.h"
 #include "register/WriteTransaction.h"
 #include "stockbook/StockLedger.h"
 
@@ -12,175 +11,166 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-StockBookRead CertificateRegister::StockBook() const {
+Result<CheckedStockBook> CertificateRegister::StockBook() const {
     if (!ready()) {
-        return {{}, {}, notReady()};
+        return notReady().failure();
     }
     QSqlDatabase db = m_db;
-    stock_book_store::Read book = stock_book_store::ReadAll(db);
-    if (!book.error.isEmpty()) {
-        return {{}, {}, Outcome::Failed(m_file, book.error)};
+    Result<stock_book_store::Book> read = stock_book_store::ReadAll(db);
+    if (!read.done()) {
+        return read.failure();
     }
+    stock_book_store::Book& book = read.value();
     stock_chain::Check check = stock_chain::Verify(book.entries, book.headCount, book.headHash);
-    return {std::move(book.entries), std::move(check), {}};
+    return CheckedStockBook{std::move(book.entries), std::move(check)};
 }
 
 Outcome CertificateRegister::AddStockEntry(StockEntry& entry) {
     if (!ready()) {
         return notReady();
     }
-    WriteTransaction transaction(m_db, QStringLiteral("add a stock entry"));
-    if (!transaction.notBegun().isEmpty()) {
-        return Outcome::Failed(m_file, transaction.notBegun());
-    }
-    // What fails rolls the transaction back as it goes out of scope.
-    auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
-    const stock_book_store::Read book = stock_book_store::ReadAll(m_db);
-    if (!book.error.isEmpty()) {
-        return fail(book.error);
-    }
-    if (const QString refused = StockLedger(book.entries).CheckNew(entry); !refused.isEmpty()) {
-        return fail(refused);
-    }
-    if (entry.recordedAt.isEmpty()) {
-        entry.recordedAt = platform::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    }
-    if (const QString failed = stock_book_store::Append(m_db, book, entry); !failed.isEmpty()) {
-        return fail(failed);
-    }
-    if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
-        return fail(failed);
-    }
-    return {};
+    return InWriteTransaction(m_db, QStringLiteral("add a stock entry"), [&]() -> Outcome {
+        const Result<stock_book_store::Book> book = stock_book_store::ReadAll(m_db);
+        if (!book.done()) {
+            return book.failure();
+        }
+        if (const Outcome refused = StockLedger(book.value().entries).CheckNew(entry);
+            !refused.done()) {
+            return Outcome::Failed(m_file, refused.reason());
+        }
+        if (entry.recordedAt.isEmpty()) {
+            entry.recordedAt = platform::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        }
+        return stock_book_store::Append(m_db, book.value(), entry);
+    });
 }
 
-Outcome CertificateRegister::CancelStockEntry(qint64 number, const QDate& day,
-                                              const QString& remark, qint64* cancellation) {
-    const StockBookRead book = StockBook();
-    if (!book.outcome.done()) {
-        return book.outcome;
+Result<qint64> CertificateRegister::CancelStockEntry(qint64 number, const QDate& day,
+                                                     const QString& remark) {
+    const Result<CheckedStockBook> book = StockBook();
+    if (!book.done()) {
+        return book.failure();
     }
     StockEntry entry;
     entry.kind = EntryKind::Cancellation;
     entry.cancels = number;
     entry.day = day;
     entry.remark = remark;
-    if (const StockEntry* cancelled = StockLedger(book.entries).Find(number)) {
+    if (const StockEntry* cancelled = StockLedger(book.value().entries).Find(number)) {
         entry.species = cancelled->species;
         entry.commonName = cancelled->commonName;
     }
-    const Outcome added = AddStockEntry(entry);
-    if (added.done() && cancellation != nullptr) {
-        *cancellation = entry.number;
+    if (const Outcome added = AddStockEntry(entry); !added.done()) {
+        return added.failure();
     }
-    return added;
+    return entry.number;
 }
 
-Outcome CertificateRegister::ChooseArrivals(qint64 number, const std::vector<Take>& takes,
-                                            const QDate& day, qint64* cancellation,
-                                            qint64* departure) {
+Result<Rewritten> CertificateRegister::ChooseArrivals(qint64 number, const std::vector<Take>& takes,
+                                                      const QDate& day) {
     if (!ready()) {
-        return notReady();
+        return notReady().failure();
     }
-    WriteTransaction transaction(m_db, QStringLiteral("add a stock entry"));
-    if (!transaction.notBegun().isEmpty()) {
-        return Outcome::Failed(m_file, transaction.notBegun());
-    }
-    // What fails rolls the transaction back as it goes out of scope.
-    auto fail = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
-    stock_book_store::Read book = stock_book_store::ReadAll(m_db);
-    if (!book.error.isEmpty()) {
-        return fail(book.error);
-    }
-    const StockLedger ledger(book.entries);
-    const StockEntry* original = ledger.Find(number);
-    if (original == nullptr || !original->isDeparture()) {
-        return fail(
-            QCoreApplication::translate("StockBook", "Entry %1 is no departure.").arg(number));
-    }
-    if (original->takes == takes) {
-        return fail(QCoreApplication::translate(
+    Rewritten rewritten;
+    const Outcome written =
+        InWriteTransaction(m_db, QStringLiteral("add a stock entry"), [&]() -> Outcome {
+            Result<stock_book_store::Book> read = stock_book_store::ReadAll(m_db);
+            if (!read.done()) {
+                return read.failure();
+            }
+            stock_book_store::Book& book = read.value();
+            const StockLedger ledger(book.entries);
+            const StockEntry* original = ledger.Find(number);
+            auto refuse = [this](const QString& reason) { return Outcome::Failed(m_file, reason); };
+            if (original == nullptr || !original->isDeparture()) {
+                return refuse(QCoreApplication::translate("StockBook", "Entry %1 is no departure.")
+                                  .arg(number));
+            }
+            if (original->takes == takes) {
+                return refuse(
+                    QCoreApplication::translate(
                         "StockBook", "Entry %1 already takes its animals from these arrivals.")
                         .arg(number));
+            }
+            const QString now = platform::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+            // Numbers go on from the head (see stock_book_store::Append).
+            const qint64 last = book.entries.empty() ? 0 : book.entries.back().number;
+            const qint64 againNumber = std::max(last, book.headCount) + 2;
+            StockEntry cancel;
+            cancel.kind = EntryKind::Cancellation;
+            cancel.cancels = number;
+            cancel.day = day;
+            cancel.recordedAt = now;
+            cancel.species = original->species;
+            cancel.commonName = original->commonName;
+            cancel.remark =
+                QCoreApplication::translate(
+                    "StockBook", "Written again as entry %1 with the arrivals chosen anew.")
+                    .arg(againNumber);
+            // The departure again, as it was, with the arrivals chosen.
+            StockEntry again = *original;
+            again.takes = takes;
+            again.recordedAt = now;
+            again.hash.clear();
+            if (const Outcome refused = ledger.CheckNew(cancel); !refused.done()) {
+                return refuse(refused.reason());
+            }
+            if (const Outcome refused = ledger.With(cancel).CheckNew(again); !refused.done()) {
+                return refuse(refused.reason());
+            }
+            // The departure of a certificate stays the certificate's entry.
+            QSqlQuery certificate(m_db);
+            certificate.prepare(
+                QStringLiteral("SELECT certificate FROM stock_entries WHERE number = ?"));
+            certificate.addBindValue(number);
+            if (!certificate.exec()) {
+                return failed(certificate.lastError(),
+                              QStringLiteral("read a stock entry's certificate"));
+            }
+            const qint64 certificateId = certificate.next() ? certificate.value(0).toLongLong() : 0;
+            if (Outcome appended = stock_book_store::Append(m_db, book, cancel); !appended.done()) {
+                return appended;
+            }
+            book.headCount = cancel.number;
+            book.headHash = cancel.hash;
+            book.entries.push_back(cancel);
+            if (Outcome appended = stock_book_store::Append(m_db, book, again, certificateId);
+                !appended.done()) {
+                return appended;
+            }
+            rewritten = {cancel.number, again.number};
+            return {};
+        });
+    if (!written.done()) {
+        return written.failure();
     }
-    const QString now = platform::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    // Numbers go on from the head (see stock_book_store::Append).
-    const qint64 last = book.entries.empty() ? 0 : book.entries.back().number;
-    const qint64 againNumber = std::max(last, book.headCount) + 2;
-    StockEntry cancel;
-    cancel.kind = EntryKind::Cancellation;
-    cancel.cancels = number;
-    cancel.day = day;
-    cancel.recordedAt = now;
-    cancel.species = original->species;
-    cancel.commonName = original->commonName;
-    cancel.remark = QCoreApplication::translate(
-                        "StockBook", "Written again as entry %1 with the arrivals chosen anew.")
-                        .arg(againNumber);
-    // The departure again, as it was, with the arrivals chosen.
-    StockEntry again = *original;
-    again.takes = takes;
-    again.recordedAt = now;
-    again.hash.clear();
-    if (QString refused = ledger.CheckNew(cancel); !refused.isEmpty()) {
-        return fail(refused);
-    }
-    if (QString refused = ledger.With(cancel).CheckNew(again); !refused.isEmpty()) {
-        return fail(refused);
-    }
-    // The departure of a certificate stays the certificate's entry.
-    QSqlQuery certificate(m_db);
-    certificate.prepare(QStringLiteral("SELECT certificate FROM stock_entries WHERE number = ?"));
-    certificate.addBindValue(number);
-    if (!certificate.exec()) {
-        return fail(RegisterFailureReason(certificate.lastError(),
-                                          QStringLiteral("read a stock entry's certificate")));
-    }
-    const qint64 certificateId = certificate.next() ? certificate.value(0).toLongLong() : 0;
-    if (QString failed = stock_book_store::Append(m_db, book, cancel); !failed.isEmpty()) {
-        return fail(failed);
-    }
-    book.headCount = cancel.number;
-    book.headHash = cancel.hash;
-    book.entries.push_back(cancel);
-    if (QString failed = stock_book_store::Append(m_db, book, again, certificateId);
-        !failed.isEmpty()) {
-        return fail(failed);
-    }
-    if (const QString failed = transaction.Commit(); !failed.isEmpty()) {
-        return fail(failed);
-    }
-    if (cancellation != nullptr) {
-        *cancellation = cancel.number;
-    }
-    if (departure != nullptr) {
-        *departure = again.number;
-    }
-    return {};
+    return rewritten;
 }
 
-qint64 CertificateRegister::StockEntryOf(qint64 id) const {
+Result<qint64> CertificateRegister::StockEntryOf(qint64 id) const {
     if (!ready()) {
-        return 0;
+        return notReady().failure();
     }
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT MAX(number) FROM stock_entries WHERE certificate = ?"));
     query.addBindValue(id);
-    return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
+    if (!query.exec()) {
+        return failed(query.lastError(), QStringLiteral("find a certificate's stock entry"));
+    }
+    return query.next() ? query.value(0).toLongLong() : qint64(0);
 }
 
-std::vector<BookPaper> CertificateRegister::BookPapers() const {
-    std::vector<BookPaper> papers;
+Result<std::vector<BookPaper>> CertificateRegister::BookPapers() const {
     if (!ready()) {
-        return papers;
+        return notReady().failure();
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT s.number, c.file FROM stock_entries s JOIN "
                                    "certificates c ON c.id = s.certificate ORDER BY s.number"))) {
-        (void)RegisterFailureReason(query.lastError(), QStringLiteral("read book papers"));
-        return papers;
+        return failed(query.lastError(), QStringLiteral("read book papers"));
     }
+    std::vector<BookPaper> papers;
     while (query.next()) {
         papers.push_back({query.value(0).toLongLong(), query.value(1).toString()});
     }

@@ -64,13 +64,12 @@ StockEntry entryFrom(const QSqlQuery& query) {
 
 // The species key of the entry numbered number, or a null text when there
 // is none (or it has none yet).
-QString storedKey(QSqlDatabase& db, qint64 number, QString& reason) {
+Result<QString> storedKey(QSqlDatabase& db, qint64 number) {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT species_key FROM stock_entries WHERE number = ?"));
     query.addBindValue(number);
     if (!query.exec()) {
-        reason = RegisterFailureReason(query.lastError(), QStringLiteral("read a species key"));
-        return {};
+        return RegisterFailure(db, query.lastError(), QStringLiteral("read a species key"));
     }
     return query.next() ? query.value(0).toString() : QString();
 }
@@ -132,12 +131,12 @@ QStringList SpeciesKeyStatements() {
     };
 }
 
-QString FillSpeciesKeys(QSqlDatabase& db) {
+Outcome FillSpeciesKeys(QSqlDatabase& db) {
     QSqlQuery rows(db);
     rows.setForwardOnly(true);
     if (!rows.exec(QStringLiteral("SELECT number, kind, species, cancels FROM stock_entries "
                                   "WHERE species_key IS NULL ORDER BY number"))) {
-        return RegisterFailureReason(rows.lastError(), QStringLiteral("read species"));
+        return RegisterFailure(db, rows.lastError(), QStringLiteral("read species"));
     }
     // A cancellation comes after the entry it cancels, so in running-number
     // order that entry's key is known first.
@@ -155,11 +154,11 @@ QString FillSpeciesKeys(QSqlDatabase& db) {
         if (entry.isCancellation()) {
             cancelledKey = keys.value(entry.cancels);
             if (cancelledKey.isNull()) {
-                QString reason;
-                cancelledKey = storedKey(db, entry.cancels, reason);
-                if (!reason.isEmpty()) {
-                    return reason;
+                const Result<QString> stored = storedKey(db, entry.cancels);
+                if (!stored.done()) {
+                    return stored.failure();
                 }
+                cancelledKey = stored.value();
             }
         }
         const QString key = keyOf(entry, cancelledKey);
@@ -174,7 +173,7 @@ QString FillSpeciesKeys(QSqlDatabase& db) {
     // content (nor of its hash), and the trigger is back before the commit.
     QSqlQuery statement(db);
     if (!statement.exec(QStringLiteral("DROP TRIGGER IF EXISTS stock_entries_never_change"))) {
-        return RegisterFailureReason(statement.lastError(), QStringLiteral("give species keys"));
+        return RegisterFailure(db, statement.lastError(), QStringLiteral("give species keys"));
     }
     QSqlQuery update(db);
     update.prepare(QStringLiteral("UPDATE stock_entries SET species_key = ? WHERE number = ?"));
@@ -182,11 +181,11 @@ QString FillSpeciesKeys(QSqlDatabase& db) {
         update.addBindValue(key);
         update.addBindValue(number);
         if (!update.exec()) {
-            return RegisterFailureReason(update.lastError(), QStringLiteral("give species keys"));
+            return RegisterFailure(db, update.lastError(), QStringLiteral("give species keys"));
         }
     }
     if (!statement.exec(NeverChangedTrigger)) {
-        return RegisterFailureReason(statement.lastError(), QStringLiteral("give species keys"));
+        return RegisterFailure(db, statement.lastError(), QStringLiteral("give species keys"));
     }
     return {};
 }
@@ -198,22 +197,20 @@ bool SpeciesKeysMissing(QSqlDatabase& db) {
            query.next();
 }
 
-Read ReadAll(QSqlDatabase& db) {
-    Read book;
+Result<Book> ReadAll(QSqlDatabase& db) {
+    Book book;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT ") + Columns +
                     QStringLiteral(" FROM stock_entries ORDER BY number"))) {
-        book.error = RegisterFailureReason(query.lastError(), QStringLiteral("read stock book"));
-        return book;
+        return RegisterFailure(db, query.lastError(), QStringLiteral("read stock book"));
     }
     while (query.next()) {
         book.entries.push_back(entryFrom(query));
     }
     QSqlQuery head(db);
     if (!head.exec(QStringLiteral("SELECT entries, last_hash FROM stock_head WHERE id = 1"))) {
-        book.error = RegisterFailureReason(head.lastError(), QStringLiteral("read stock head"));
-        return book;
+        return RegisterFailure(db, head.lastError(), QStringLiteral("read stock head"));
     }
     if (head.next()) {
         book.headCount = head.value(0).toLongLong();
@@ -226,8 +223,8 @@ Read ReadAll(QSqlDatabase& db) {
     return book;
 }
 
-Read ReadForTakes(QSqlDatabase& db, const QString& speciesKey) {
-    Read book;
+Result<Book> ReadForTakes(QSqlDatabase& db, const QString& speciesKey) {
+    Book book;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT number, kind, day, species, common_name, males, "
@@ -236,8 +233,7 @@ Read ReadForTakes(QSqlDatabase& db, const QString& speciesKey) {
                   CountsForTakes + QStringLiteral(" ORDER BY number"));
     query.addBindValue(speciesKey);
     if (!query.exec()) {
-        book.error = RegisterFailureReason(query.lastError(), QStringLiteral("read stock book"));
-        return book;
+        return RegisterFailure(db, query.lastError(), QStringLiteral("read stock book"));
     }
     while (query.next()) {
         StockEntry entry;
@@ -259,7 +255,7 @@ Read ReadForTakes(QSqlDatabase& db, const QString& speciesKey) {
     return book;
 }
 
-End EndOf(const Read& book) {
+End EndOf(const Book& book) {
     End end;
     end.headCount = book.headCount;
     if (book.entries.empty()) {
@@ -271,46 +267,44 @@ End EndOf(const Read& book) {
     return end;
 }
 
-EndRead ReadEnd(QSqlDatabase& db) {
-    EndRead read;
-    read.end.lastHash = stock_chain::StartHash();
+Result<End> ReadEnd(QSqlDatabase& db) {
+    End end;
+    end.lastHash = stock_chain::StartHash();
     QSqlQuery last(db);
     if (!last.exec(QStringLiteral(
             "SELECT number, hash FROM stock_entries ORDER BY number DESC LIMIT 1"))) {
-        read.error = RegisterFailureReason(last.lastError(), QStringLiteral("read stock book"));
-        return read;
+        return RegisterFailure(db, last.lastError(), QStringLiteral("read stock book"));
     }
     if (last.next()) {
-        read.end.lastNumber = last.value(0).toLongLong();
-        read.end.lastHash = last.value(1).toString().toLatin1();
+        end.lastNumber = last.value(0).toLongLong();
+        end.lastHash = last.value(1).toString().toLatin1();
     }
     QSqlQuery head(db);
     if (!head.exec(QStringLiteral("SELECT entries FROM stock_head WHERE id = 1"))) {
-        read.error = RegisterFailureReason(head.lastError(), QStringLiteral("read stock head"));
-        return read;
+        return RegisterFailure(db, head.lastError(), QStringLiteral("read stock head"));
     }
     // Without the head row every entry counts as written elsewhere (as ReadAll reads it).
-    read.end.headCount = head.next() ? head.value(0).toLongLong() : 0;
-    return read;
+    end.headCount = head.next() ? head.value(0).toLongLong() : 0;
+    return end;
 }
 
-QString Append(QSqlDatabase& db, const Read& book, StockEntry& entry, qint64 certificate) {
+Outcome Append(QSqlDatabase& db, const Book& book, StockEntry& entry, qint64 certificate) {
     End end = EndOf(book);
     return Append(db, end, entry, certificate);
 }
 
-QString Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate) {
+Outcome Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate) {
     // Numbers go on from the head, so that a number removed at the end is
     // never given again.
     entry.number = std::max(end.lastNumber, end.headCount) + 1;
     entry.hash = stock_chain::Hash(entry, end.lastHash);
     QString cancelledKey;
     if (entry.isCancellation() && entry.cancels != 0) {
-        QString reason;
-        cancelledKey = storedKey(db, entry.cancels, reason);
-        if (!reason.isEmpty()) {
-            return reason;
+        const Result<QString> stored = storedKey(db, entry.cancels);
+        if (!stored.done()) {
+            return stored.failure();
         }
+        cancelledKey = stored.value();
     }
     QSqlQuery insert(db);
     insert.prepare(
@@ -339,7 +333,7 @@ QString Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate
     insert.addBindValue(certificate == 0 ? QVariant() : QVariant(certificate));
     insert.addBindValue(keyOf(entry, cancelledKey));
     if (!insert.exec()) {
-        return RegisterFailureReason(insert.lastError(), QStringLiteral("add stock entry"));
+        return RegisterFailure(db, insert.lastError(), QStringLiteral("add stock entry"));
     }
     QSqlQuery head(db);
     head.prepare(QStringLiteral("INSERT OR REPLACE INTO stock_head (id, entries, last_hash) "
@@ -347,7 +341,7 @@ QString Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate
     head.addBindValue(entry.number);
     head.addBindValue(QString::fromLatin1(entry.hash));
     if (!head.exec()) {
-        return RegisterFailureReason(head.lastError(), QStringLiteral("update stock head"));
+        return RegisterFailure(db, head.lastError(), QStringLiteral("update stock head"));
     }
     end.lastNumber = entry.number;
     end.lastHash = entry.hash;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Outcome.h"
 #include "stockbook/StockChain.h"
 #include "stockbook/StockEntry.h"
 
@@ -25,20 +26,20 @@ QStringList CreateStatements();
 // entries there their key.
 QStringList SpeciesKeyStatements();
 // Gives every entry without a species key its key, inside the caller's write
-// transaction. Returns why it failed, or empty.
-QString FillSpeciesKeys(QSqlDatabase& db);
+// transaction.
+Outcome FillSpeciesKeys(QSqlDatabase& db);
 // Whether an entry a departure's first in, first out looks at has no species
 // key: one written by a Tesselo of version 3 that had the register open while
 // this one brought it up to date. One look into the index.
 bool SpeciesKeysMissing(QSqlDatabase& db);
 
-struct [[nodiscard]] Read {
+// The book's entries and its head.
+struct Book {
     std::vector<StockEntry> entries; // in running-number order
     qint64 headCount = 0;
     QByteArray headHash;
-    QString error; // why it could not be read, in the keeper's words; empty when read
 };
-Read ReadAll(QSqlDatabase& db);
+Result<Book> ReadAll(QSqlDatabase& db);
 // What a departure of one species (by StockLedger::SpeciesKey) needs to take
 // its animals first in, first out: the species' arrivals, its departures
 // that take from arrivals, and the cancellations of them, in running-number
@@ -47,7 +48,7 @@ Read ReadAll(QSqlDatabase& db);
 // headHash too. A ledger of them gives every arrival's remainder and ties
 // as the whole book does (not the species' stock: departures that took
 // from no arrival are left out).
-Read ReadForTakes(QSqlDatabase& db, const QString& speciesKey);
+Result<Book> ReadForTakes(QSqlDatabase& db, const QString& speciesKey);
 
 // What the next entry follows: the last entry and the head.
 struct End {
@@ -55,21 +56,17 @@ struct End {
     QByteArray lastHash;   // its hash; the start hash in an empty book
     qint64 headCount = 0;  // how many entries the head says were written
 };
-End EndOf(const Read& book);
-struct [[nodiscard]] EndRead {
-    End end;
-    QString error; // empty when read
-};
+End EndOf(const Book& book);
 // The end of the book in the file, without reading its entries.
-EndRead ReadEnd(QSqlDatabase& db);
+Result<End> ReadEnd(QSqlDatabase& db);
 
 // Appends entry as the next entry after end: gives it its running number
 // and hash, updates the head and moves end past it. Runs inside the
 // caller's write transaction. certificate is the register entry
-// (certificates.id) the entry records, or 0. Returns why it failed, or empty.
-QString Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate = 0);
+// (certificates.id) the entry records, or 0.
+Outcome Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate = 0);
 // The same after the whole book read as book (which stays as it is).
-QString Append(QSqlDatabase& db, const Read& book, StockEntry& entry, qint64 certificate = 0);
+Outcome Append(QSqlDatabase& db, const Book& book, StockEntry& entry, qint64 certificate = 0);
 
 // The takes as stored: "arrival:males,females,unknown" separated by ";".
 QString TakesText(const std::vector<Take>& takes);

@@ -4,27 +4,22 @@
 
 #include <QSqlQuery>
 
-WriteTransaction::WriteTransaction(const QSqlDatabase& db, const QString& doing)
-    : m_db(db), m_doing(doing) {
-    QSqlQuery begin(m_db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        m_notBegun = RegisterFailureReason(begin.lastError(), QStringLiteral("begin to ") + doing);
-        return;
+Outcome InWriteTransaction(QSqlDatabase& db, const QString& doing,
+                           const std::function<Outcome()>& change) {
+    {
+        QSqlQuery begin(db);
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            return RegisterFailure(db, begin.lastError(), QStringLiteral("begin to ") + doing);
+        }
     }
-    m_open = true;
-}
-
-WriteTransaction::~WriteTransaction() {
-    if (m_open) {
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+    Outcome changed = change();
+    if (changed.done()) {
+        QSqlQuery commit(db);
+        if (commit.exec(QStringLiteral("COMMIT"))) {
+            return changed;
+        }
+        changed = RegisterFailure(db, commit.lastError(), QStringLiteral("commit: ") + doing);
     }
-}
-
-QString WriteTransaction::Commit() {
-    QSqlQuery commit(m_db);
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
-        return RegisterFailureReason(commit.lastError(), QStringLiteral("commit: ") + m_doing);
-    }
-    m_open = false;
-    return {};
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return changed;
 }

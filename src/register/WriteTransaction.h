@@ -1,28 +1,17 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
-// One immediate write transaction on the register: begun when made, rolled
-// back when it goes out of scope uncommitted, so that a change that fails
-// midway leaves the register as it was.
-class WriteTransaction {
-public:
-    // doing names the change for the debug log ("add entries").
-    WriteTransaction(const QSqlDatabase& db, const QString& doing);
-    ~WriteTransaction();
-    WriteTransaction(const WriteTransaction&) = delete;
-    WriteTransaction& operator=(const WriteTransaction&) = delete;
+#include <functional>
 
-    // Why the transaction could not begin, in words a keeper understands;
-    // empty when it began.
-    const QString& notBegun() const { return m_notBegun; }
-    // Commits; empty when done, otherwise why not (it is rolled back then).
-    QString Commit();
-
-private:
-    QSqlDatabase m_db;
-    QString m_doing;
-    QString m_notBegun;
-    bool m_open = false;
-};
+// Runs change inside one immediate write transaction on db: committed when
+// change is done, rolled back when it fails (or the commit does), so that a
+// change that fails midway leaves the register as it was. IMMEDIATE takes
+// the write lock at once, so two programs never both read and then write.
+// A transaction cannot begin inside another; that fails and leaves the other
+// as it is. doing names the change for the debug log ("add entries").
+Outcome InWriteTransaction(QSqlDatabase& db, const QString& doing,
+                           const std::function<Outcome()>& change);

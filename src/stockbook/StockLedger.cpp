@@ -7,6 +7,11 @@
 
 namespace {
 
+// Why an entry cannot go in the book, in the keeper's words; no file of its own.
+Outcome refused(const QString& why) {
+    return Outcome::Failed({}, why);
+}
+
 bool earlier(const StockEntry& a, const StockEntry& b) {
     return a.day != b.day ? a.day < b.day : a.number < b.number;
 }
@@ -106,7 +111,7 @@ std::vector<Take> StockLedger::FirstInFirstOut(const QString& species, const Sex
     return takes;
 }
 
-QString StockLedger::CheckTakes(const StockEntry& departure) const {
+Outcome StockLedger::CheckTakes(const StockEntry& departure) const {
     SexCount held;
     for (const StockEntry* arrival : OpenArrivals(departure.species, departure.day)) {
         held += positivePart(Remaining(arrival->number));
@@ -134,19 +139,19 @@ QString StockLedger::CheckTakes(const StockEntry& departure) const {
             continue;
         }
         if (sex.held >= sex.leaving || sex.taken > sex.leaving) {
-            return QCoreApplication::translate("StockBook",
-                                               "%1 leaving: %2, but the arrivals chosen give %3.")
-                .arg(sex.name)
-                .arg(sex.leaving)
-                .arg(sex.taken);
+            return refused(QCoreApplication::translate(
+                               "StockBook", "%1 leaving: %2, but the arrivals chosen give %3.")
+                               .arg(sex.name)
+                               .arg(sex.leaving)
+                               .arg(sex.taken));
         }
-        return QCoreApplication::translate("StockBook",
-                                           "%1 leaving: %2, and the open arrivals hold only %3: "
-                                           "choose all %3 of them (chosen: %4).")
-            .arg(sex.name)
-            .arg(sex.leaving)
-            .arg(sex.held)
-            .arg(sex.taken);
+        return refused(QCoreApplication::translate(
+                           "StockBook", "%1 leaving: %2, and the open arrivals hold only %3: "
+                                        "choose all %3 of them (chosen: %4).")
+                           .arg(sex.name)
+                           .arg(sex.leaving)
+                           .arg(sex.held)
+                           .arg(sex.taken));
     }
     return {};
 }
@@ -158,42 +163,44 @@ StockLedger StockLedger::With(StockEntry entry) const {
     return StockLedger(std::move(entries));
 }
 
-QString StockLedger::CheckNew(const StockEntry& entry) const {
+Outcome StockLedger::CheckNew(const StockEntry& entry) const {
     if (entry.isCancellation()) {
         const StockEntry* cancelled = Find(entry.cancels);
         if (cancelled == nullptr) {
-            return QCoreApplication::translate("StockBook", "There is no entry %1.")
-                .arg(entry.cancels);
+            return refused(QCoreApplication::translate("StockBook", "There is no entry %1.")
+                               .arg(entry.cancels));
         }
         if (cancelled->isCancellation()) {
-            return QCoreApplication::translate(
-                       "StockBook",
-                       "Entry %1 is a cancellation itself; a cancellation is never taken back.")
-                .arg(entry.cancels);
+            return refused(
+                QCoreApplication::translate(
+                    "StockBook",
+                    "Entry %1 is a cancellation itself; a cancellation is never taken back.")
+                    .arg(entry.cancels));
         }
         if (const qint64 by = CancelledBy(entry.cancels); by != 0) {
-            return QCoreApplication::translate("StockBook",
-                                               "Entry %1 is already cancelled by entry %2.")
-                .arg(entry.cancels)
-                .arg(by);
+            return refused(QCoreApplication::translate("StockBook",
+                                                       "Entry %1 is already cancelled by entry %2.")
+                               .arg(entry.cancels)
+                               .arg(by));
         }
         if (cancelled->isArrival() && !DeparturesOf(entry.cancels).empty()) {
-            return QCoreApplication::translate(
-                       "StockBook",
-                       "Animals of entry %1 have left with entry %2: cancel that departure first.")
-                .arg(entry.cancels)
-                .arg(DeparturesOf(entry.cancels).front().departure);
+            return refused(
+                QCoreApplication::translate(
+                    "StockBook",
+                    "Animals of entry %1 have left with entry %2: cancel that departure first.")
+                    .arg(entry.cancels)
+                    .arg(DeparturesOf(entry.cancels).front().departure));
         }
         return {};
     }
     if (!entry.day.isValid()) {
-        return QCoreApplication::translate("StockBook", "The entry has no valid day.");
+        return refused(QCoreApplication::translate("StockBook", "The entry has no valid day."));
     }
     if (entry.species.trimmed().isEmpty()) {
-        return QCoreApplication::translate("StockBook", "The entry names no species.");
+        return refused(QCoreApplication::translate("StockBook", "The entry names no species."));
     }
     if (!validCount(entry.count)) {
-        return QCoreApplication::translate("StockBook", "The entry holds no animals.");
+        return refused(QCoreApplication::translate("StockBook", "The entry holds no animals."));
     }
     if (!entry.isDeparture()) {
         return {};
@@ -201,34 +208,34 @@ QString StockLedger::CheckNew(const StockEntry& entry) const {
     std::vector<qint64> named;
     for (const Take& take : entry.takes) {
         if (std::find(named.begin(), named.end(), take.arrival) != named.end()) {
-            return QCoreApplication::translate("StockBook", "Entry %1 is chosen twice.")
-                .arg(take.arrival);
+            return refused(QCoreApplication::translate("StockBook", "Entry %1 is chosen twice.")
+                               .arg(take.arrival));
         }
         named.push_back(take.arrival);
         const StockEntry* arrival = Find(take.arrival);
         if (arrival == nullptr || !arrival->isArrival()) {
-            return QCoreApplication::translate("StockBook", "Entry %1 is no arrival.")
-                .arg(take.arrival);
+            return refused(QCoreApplication::translate("StockBook", "Entry %1 is no arrival.")
+                               .arg(take.arrival));
         }
         if (!Counts(*arrival)) {
-            return QCoreApplication::translate("StockBook", "Entry %1 is cancelled.")
-                .arg(take.arrival);
+            return refused(QCoreApplication::translate("StockBook", "Entry %1 is cancelled.")
+                               .arg(take.arrival));
         }
         if (SpeciesKey(arrival->species) != SpeciesKey(entry.species)) {
-            return QCoreApplication::translate("StockBook", "Entry %1 holds %2, not %3.")
-                .arg(take.arrival)
-                .arg(arrival->species, entry.species);
+            return refused(QCoreApplication::translate("StockBook", "Entry %1 holds %2, not %3.")
+                               .arg(take.arrival)
+                               .arg(arrival->species, entry.species));
         }
         if (arrival->day > entry.day) {
-            return QCoreApplication::translate(
-                       "StockBook", "The animals of entry %1 arrived only after this day.")
-                .arg(take.arrival);
+            return refused(QCoreApplication::translate(
+                               "StockBook", "The animals of entry %1 arrived only after this day.")
+                               .arg(take.arrival));
         }
         if (take.count.anyNegative() || take.count.isZero() ||
             Smaller(take.count, Remaining(take.arrival)) != take.count) {
-            return QCoreApplication::translate("StockBook", "Entry %1 holds %2 only.")
-                .arg(take.arrival)
-                .arg(Remaining(take.arrival).code());
+            return refused(QCoreApplication::translate("StockBook", "Entry %1 holds %2 only.")
+                               .arg(take.arrival)
+                               .arg(Remaining(take.arrival).code()));
         }
     }
     return CheckTakes(entry);

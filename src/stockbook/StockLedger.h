@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Outcome.h"
 #include "stockbook/StockEntry.h"
 
 #include <QDate>
@@ -63,12 +64,12 @@ public:
     std::vector<Take> FirstInFirstOut(const QString& species, const SexCount& count,
                                       const QDate& day) const;
 
-    // Why entry cannot be added to the book as it is; empty when it can.
-    QString CheckNew(const StockEntry& entry) const;
-    // Why the arrivals a departure takes from do not add up, in words; empty
-    // when they do. In each sex the arrivals chosen give every animal that
-    // leaves, or, when the open arrivals hold fewer, all they hold.
-    QString CheckTakes(const StockEntry& departure) const;
+    // Whether entry can be added to the book as it is; when not, why.
+    Outcome CheckNew(const StockEntry& entry) const;
+    // Whether the arrivals a departure takes from add up; when not, why. In
+    // each sex the arrivals chosen give every animal that leaves, or, when
+    // the open arrivals hold fewer, all they hold.
+    Outcome CheckTakes(const StockEntry& departure) const;
 
     // The book with entry added as its next entry: a choice seen before it
     // is written.

@@ -156,8 +156,8 @@ void ArrivalChoice::ShowTaken() {
     for (const Take& take : departure.takes) {
         taken += take.count;
     }
-    const QString problem = m_ledger->CheckTakes(departure);
-    if (problem.isEmpty()) {
+    const Outcome problem = m_ledger->CheckTakes(departure);
+    if (problem.done()) {
         QString text =
             tr("Taken from arrivals: %1 of %2 leaving.").arg(taken.code(), departure.count.code());
         if (taken != departure.count) {
@@ -167,7 +167,7 @@ void ArrivalChoice::ShowTaken() {
         takenLabel->setText(text);
         takenLabel->setStyleSheet(QString());
     } else {
-        takenLabel->setText(problem);
+        takenLabel->setText(problem.reason());
         takenLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
     }
 }

@@ -89,7 +89,7 @@ void ChooseArrivalsDialog::accept() {
     if (again.takes == m_departure.takes) {
         refused = tr("These are the arrivals the departure already takes from.");
     } else {
-        refused = m_preview.CheckNew(again);
+        refused = m_preview.CheckNew(again).reason();
     }
     if (refused.isEmpty() && save) {
         refused = save(again.takes);

@@ -254,16 +254,18 @@ void ReceiveWindow::ShowState() {
     }
     const CertificateRegister stockBook(m_registerFile);
     const QString id = m_certificate.stamp.id.toString(QUuid::WithoutBraces);
-    if (stockBook.EntryOf(id, Direction::Issued).entry) {
+    if (const Result<std::optional<RegisterEntry>> issued =
+            stockBook.EntryOf(id, Direction::Issued);
+        issued.done() && issued.value()) {
         m_stateLabel->setText(tr("You issued this certificate yourself: the stock book holds it "
                                  "as a departure, so it cannot be added as an arrival."));
         m_addToStockBookButton->setEnabled(false);
         return;
     }
-    const RegisterEntryRead found = stockBook.EntryOf(id, Direction::Received);
-    if (found.entry) {
+    const Result<std::optional<RegisterEntry>> found = stockBook.EntryOf(id, Direction::Received);
+    if (found.done() && found.value()) {
         m_stateLabel->setText(tr("This certificate is in the stock book: received %1.")
-                                  .arg(QString(found.entry->issuedAt.left(16))
+                                  .arg(QString(found.value()->issuedAt.left(16))
                                            .replace(QLatin1Char('T'), QLatin1Char(' '))));
         m_addToStockBookButton->setEnabled(false);
         return;

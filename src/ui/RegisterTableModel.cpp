@@ -29,16 +29,16 @@ Outcome RegisterTableModel::Reload() {
         m_register.reset(); // one connection at a time
         m_register = std::make_unique<CertificateRegister>(m_file);
     }
-    RegisterRows read = m_register->Rows(m_search, m_filter);
+    Result<std::vector<RegisterRow>> read = m_register->Rows(m_search, m_filter);
     beginResetModel();
-    m_rows = std::move(read.rows);
+    m_rows = read.done() ? std::move(read.value()) : std::vector<RegisterRow>();
     QStringList files;
     for (const RegisterRow& row : m_rows) {
         files << row.file;
     }
     m_fileLabels = DistinctFileLabels(files);
     endResetModel();
-    return read.outcome;
+    return read.outcome();
 }
 
 bool RegisterTableModel::ReloadIfChanged() {

@@ -278,16 +278,17 @@ void RegisterWindow::LoadIntoForm() {
     if (row < 0) {
         return;
     }
-    const RegisterEntryRead read = m_model->certificates().Entry(m_model->Row(row).id);
-    if (!read.outcome.done() || !read.entry) {
-        platform::showWarning(
-            {tr("The entry cannot be read from the register."),
-             read.outcome.done() ? tr("It has been removed meanwhile.") : read.outcome.reason()});
+    const Result<std::optional<RegisterEntry>> read =
+        m_model->certificates().Entry(m_model->Row(row).id);
+    if (!read.done() || !read.value()) {
+        platform::showWarning({tr("The entry cannot be read from the register."),
+                               read.done() ? tr("It has been removed meanwhile.") : read.reason()});
         Reload();
         return;
     }
-    const TemplateLoadResult loaded = ReadTemplateText(
-        read.entry->record, tr("the register entry of %1").arg(read.entry->newOwner));
+    const RegisterEntry& entry = *read.value();
+    const TemplateLoadResult loaded =
+        ReadTemplateText(entry.record, tr("the register entry of %1").arg(entry.newOwner));
     if (loaded.outcome.status != TemplateStatus::Done) {
         ShowTemplateWarning(tr("The entry's form cannot be read. The form is unchanged."),
                             loaded.outcome);
@@ -310,11 +311,10 @@ void RegisterWindow::ExportCsv() {
 }
 
 void RegisterWindow::ExportAs(ExportKind kind) {
-    const RegisterEntries read =
+    const Result<std::vector<RegisterEntry>> read =
         m_model->certificates().Entries(m_model->search(), m_model->filter());
-    if (!read.outcome.done()) {
-        platform::showWarning(
-            {tr("The list cannot be read from the register."), read.outcome.reason()});
+    if (!read.done()) {
+        platform::showWarning({tr("The list cannot be read from the register."), read.reason()});
         return;
     }
     QString folder = m_mainWindow->settings().documentsFolder;
@@ -335,7 +335,7 @@ void RegisterWindow::ExportAs(ExportKind kind) {
         return;
     }
     const Outcome written = platform::WriteFileAtomically(
-        *chosen, spreadsheet ? RegisterSpreadsheet(read.entries) : RegisterCsv(read.entries));
+        *chosen, spreadsheet ? RegisterSpreadsheet(read.value()) : RegisterCsv(read.value()));
     if (!written.done()) {
         ShowFileWarning(tr("The list could not be exported."), *chosen, written.reason());
     }
@@ -349,12 +349,13 @@ void RegisterWindow::CancelEntry() {
     // The book is never changed afterwards: the certificate's entry is
     // taken back by a cancellation, and the certificate stays listed.
     stockBook->Reload();
-    const qint64 number = m_model->certificates().StockEntryOf(m_model->Row(row).id);
-    if (number == 0) {
-        platform::showWarning({tr("The certificate has no entry in the stock book."), QString()});
+    const Result<qint64> number = m_model->certificates().StockEntryOf(m_model->Row(row).id);
+    if (!number.done() || number.value() == 0) {
+        platform::showWarning(
+            {tr("The certificate has no entry in the stock book."), number.reason()});
         return;
     }
-    stockBook->CancelEntryNumber(number);
+    stockBook->CancelEntryNumber(number.value());
 }
 
 bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -130,14 +130,14 @@ StockBookPanel::~StockBookPanel() = default;
 
 void StockBookPanel::Reload() {
     const qint64 selected = SelectedEntry();
-    const StockBookRead read = m_register->StockBook();
-    m_model->SetLedger(StockLedger(read.entries));
-    if (!read.outcome.done()) {
-        statusLabel->setText(tr("The stock book cannot be read: %1").arg(read.outcome.reason()));
+    const Result<CheckedStockBook> read = m_register->StockBook();
+    m_model->SetLedger(StockLedger(read.done() ? read.value().entries : std::vector<StockEntry>()));
+    if (!read.done()) {
+        statusLabel->setText(tr("The stock book cannot be read: %1").arg(read.reason()));
         statusLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
-    } else if (!read.check.intact()) {
+    } else if (!read.value().check.intact()) {
         statusLabel->setText(tr("Entries: %1.").arg(m_model->rowCount()) + QLatin1Char(' ') +
-                             read.check.text());
+                             read.value().check.text());
         statusLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
     } else {
         statusLabel->setText(tr("Entries: %1.").arg(m_model->rowCount()));
@@ -215,14 +215,14 @@ void StockBookPanel::CancelEntryNumber(qint64 number) {
     if (entry == nullptr) {
         return;
     }
-    const QString refused = [&] {
+    const Outcome refused = [&] {
         StockEntry cancellation;
         cancellation.kind = EntryKind::Cancellation;
         cancellation.cancels = number;
         return m_model->ledger().CheckNew(cancellation);
     }();
-    if (!refused.isEmpty()) {
-        platform::showWarning({tr("Entry %1 cannot be cancelled.").arg(number), refused});
+    if (!refused.done()) {
+        platform::showWarning({tr("Entry %1 cannot be cancelled.").arg(number), refused.reason()});
         return;
     }
     QStringList what{KindName(entry->kind),
@@ -239,16 +239,15 @@ void StockBookPanel::CancelEntryNumber(qint64 number) {
                 "right entry afterwards.")})) {
         return;
     }
-    qint64 cancellation = 0;
-    const Outcome cancelled =
-        m_register->CancelStockEntry(number, platform::now().date(), QString(), &cancellation);
-    if (!cancelled.done()) {
+    const Result<qint64> cancellation =
+        m_register->CancelStockEntry(number, platform::now().date(), QString());
+    if (!cancellation.done()) {
         platform::showWarning(
-            {tr("Entry %1 could not be cancelled.").arg(number), cancelled.reason()});
+            {tr("Entry %1 could not be cancelled.").arg(number), cancellation.reason()});
     }
     Reload();
-    if (cancellation != 0) {
-        SelectEntry(cancellation);
+    if (cancellation.done()) {
+        SelectEntry(cancellation.value());
         emit bookChanged();
     }
 }
@@ -262,14 +261,13 @@ void StockBookPanel::ChooseArrivals() {
     auto* dialog = new ChooseArrivalsDialog(m_model->ledger(), number, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->save = [this, number](const std::vector<Take>& takes) -> QString {
-        qint64 departure = 0;
-        const Outcome chosen =
-            m_register->ChooseArrivals(number, takes, platform::now().date(), nullptr, &departure);
+        const Result<Rewritten> chosen =
+            m_register->ChooseArrivals(number, takes, platform::now().date());
         if (!chosen.done()) {
             return chosen.reason();
         }
         Reload();
-        SelectEntry(departure);
+        SelectEntry(chosen.value().departure);
         emit bookChanged();
         return {};
     };
@@ -277,19 +275,19 @@ void StockBookPanel::ChooseArrivals() {
 }
 
 void StockBookPanel::CheckStockBook() {
-    const StockBookRead read = m_register->StockBook();
-    if (!read.outcome.done()) {
-        platform::showWarning({tr("The stock book cannot be read."), read.outcome.reason()});
+    const Result<CheckedStockBook> read = m_register->StockBook();
+    if (!read.done()) {
+        platform::showWarning({tr("The stock book cannot be read."), read.reason()});
         return;
     }
-    const QString hash =
-        tr("Last hash (SHA-256): %1").arg(QString::fromLatin1(read.check.lastHash));
-    if (read.check.intact()) {
-        platform::showMessage(tr("The stock book is intact.") + QLatin1Char('\n') +
-                              read.check.text() + QLatin1Char('\n') + hash);
+    const stock_chain::Check& check = read.value().check;
+    const QString hash = tr("Last hash (SHA-256): %1").arg(QString::fromLatin1(check.lastHash));
+    if (check.intact()) {
+        platform::showMessage(tr("The stock book is intact.") + QLatin1Char('\n') + check.text() +
+                              QLatin1Char('\n') + hash);
     } else {
         platform::showWarning({tr("The stock book was changed outside Tesselo."),
-                               read.check.text() + QLatin1Char('\n') + hash});
+                               check.text() + QLatin1Char('\n') + hash});
     }
     Reload();
 }
@@ -308,9 +306,9 @@ void StockBookPanel::PrintStockBook() {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         StockBookPrint print = dialog->Print();
-        const StockBookRead read = m_register->StockBook();
-        if (!read.outcome.done()) {
-            platform::showWarning({tr("The stock book cannot be read."), read.outcome.reason()});
+        const Result<CheckedStockBook> read = m_register->StockBook();
+        if (!read.done()) {
+            platform::showWarning({tr("The stock book cannot be read."), read.reason()});
             return;
         }
         const auto chosen = platform::askSaveFile({StockBookFileName(print.period),
@@ -322,8 +320,9 @@ void StockBookPanel::PrintStockBook() {
             return;
         }
         print.printedOn = platform::now().date();
-        print.check = read.check;
-        const Outcome written = DrawStockBook(StockLedger(read.entries), print).save(*chosen);
+        print.check = read.value().check;
+        const Outcome written =
+            DrawStockBook(StockLedger(read.value().entries), print).save(*chosen);
         if (!written.done()) {
             ShowFileWarning(tr("The stock book could not be saved."), *chosen, written.reason());
             return;
@@ -338,7 +337,12 @@ void StockBookPanel::PrintStockBook() {
 }
 
 void StockBookPanel::ExportPapers() {
-    const std::vector<BookPaper> papers = m_register->BookPapers();
+    const Result<std::vector<BookPaper>> read = m_register->BookPapers();
+    if (!read.done()) {
+        platform::showWarning({tr("The stock book cannot be read."), read.reason()});
+        return;
+    }
+    const std::vector<BookPaper>& papers = read.value();
     if (papers.empty()) {
         platform::showMessage(tr("The stock book holds no certificates to export."));
         return;

@@ -211,7 +211,7 @@ StockEntry StockEntryDialog::Entry() const {
 
 void StockEntryDialog::accept() {
     StockEntry entry = Entry();
-    QString refused = m_ledger.CheckNew(entry);
+    QString refused = m_ledger.CheckNew(entry).reason();
     if (refused.isEmpty() && save) {
         refused = save(entry);
     }

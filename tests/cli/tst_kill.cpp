@@ -66,11 +66,11 @@ void CliTest::killBetweenSaveAndEntry() {
     const QString pdf = QDir(folder).filePath(saved.front());
 
     CertificateRegister certificates(registerFile);
-    const RegisterRows rows = certificates.Rows({});
-    QVERIFY(rows.outcome.done());
-    QCOMPARE(rows.rows.size(), std::size_t(1));
-    QCOMPARE(rows.rows.front().file, QFileInfo(pdf).absoluteFilePath());
-    QCOMPARE(rows.rows.front().newOwner, QStringLiteral("Anna"));
+    const Result<std::vector<RegisterRow>> rows = certificates.Rows({});
+    QVERIFY(rows.done());
+    QCOMPARE(rows.value().size(), std::size_t(1));
+    QCOMPARE(rows.value().front().file, QFileInfo(pdf).absoluteFilePath());
+    QCOMPARE(rows.value().front().newOwner, QStringLiteral("Anna"));
 }
 
 // The tool killed after its pending entry, before the rename, while an
@@ -117,15 +117,15 @@ void CliTest::killBetweenEntryAndRename() {
     QCOMPARE(QDir(folder).entryList(QDir::Files), before);
 
     CertificateRegister certificates(registerFile);
-    const RegisterEntries entries = certificates.Entries({});
-    QVERIFY(entries.outcome.done());
-    QCOMPARE(entries.entries.size(), std::size_t(1));
-    QCOMPARE(entries.entries.front().certificateId,
+    const Result<std::vector<RegisterEntry>> entries = certificates.Entries({});
+    QVERIFY(entries.done());
+    QCOMPARE(entries.value().size(), std::size_t(1));
+    QCOMPARE(entries.value().front().certificateId,
              first.value().stamp.id.toString(QUuid::WithoutBraces));
-    const StockBookRead book = certificates.StockBook();
-    QVERIFY(book.outcome.done());
-    QCOMPARE(book.entries.size(), std::size_t(1));
-    QCOMPARE(book.entries.front().certificateId, entries.entries.front().certificateId);
+    const Result<CheckedStockBook> book = certificates.StockBook();
+    QVERIFY(book.done());
+    QCOMPARE(book.value().entries.size(), std::size_t(1));
+    QCOMPARE(book.value().entries.front().certificateId, entries.value().front().certificateId);
     // Nor is it left pending, out of sight.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "raw");

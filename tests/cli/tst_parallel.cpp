@@ -60,11 +60,11 @@ ParallelRun runIn(const QString& folder, const QStringList& templates, bool draf
     }
     if (QFile::exists(registerFile)) {
         const CertificateRegister reg(registerFile);
-        RegisterEntries read = reg.Entries(QString());
-        for (RegisterEntry& entry : read.entries) {
+        Result<std::vector<RegisterEntry>> read = reg.Entries(QString());
+        for (RegisterEntry& entry : read.value()) {
             entry.file.replace(folder, QStringLiteral("<folder>"));
         }
-        outcome.entries = std::move(read.entries);
+        outcome.entries = std::move(read.value());
     }
     return outcome;
 }

@@ -55,8 +55,8 @@ app::Context contextIn(const TempHome& home) {
 
 std::vector<RegisterEntry> entriesOf(const QString& registerFile) {
     const CertificateRegister certificates(registerFile);
-    const RegisterEntries read = certificates.Entries({});
-    return read.outcome.done() ? read.entries : std::vector<RegisterEntry>{};
+    const Result<std::vector<RegisterEntry>> read = certificates.Entries({});
+    return read.done() ? read.value() : std::vector<RegisterEntry>{};
 }
 
 } // namespace

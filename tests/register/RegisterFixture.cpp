@@ -38,12 +38,12 @@ void AddEntries(const QString& registerFile, const std::vector<EntrySketch>& ske
 
 QStringList OwnersListed(const QString& registerFile, const QString& search) {
     CertificateRegister certificates(registerFile);
-    const RegisterRows read = certificates.Rows(search);
-    if (!read.outcome.done()) {
-        return {QStringLiteral("failed: ") + read.outcome.reason()};
+    const Result<std::vector<RegisterRow>> read = certificates.Rows(search);
+    if (!read.done()) {
+        return {QStringLiteral("failed: ") + read.reason()};
     }
     QStringList owners;
-    for (const RegisterRow& row : read.rows) {
+    for (const RegisterRow& row : read.value()) {
         owners << row.newOwner;
     }
     return owners;

@@ -26,10 +26,13 @@ private slots:
     void transactionKeepsOnlyWhatIsCommitted();
     void readOnlyRegisterLeavesNothingBehind_data();
     void readOnlyRegisterLeavesNothingBehind();
+    void failureNamesTheRegisterFile_data();
+    void failureNamesTheRegisterFile();
     void leftoversOfAReadOnlyRunAreRepaired();
 
     // tst_upgrade.cpp: a register of version 1 becomes a stock book
     void versionOneUpgrades();
+    void tableTextsHold();
     void failedUpgradeLeavesVersionOne();
 
     // tst_speciesbook.cpp: a departure reads only its species' entries

@@ -91,8 +91,7 @@ void RegisterTest::killedSaveIsSettled() {
     const CertificateStamp stamp = NewCertificateStamp(May2, false);
     const QString id = stamp.id.toString(QUuid::WithoutBraces);
     if (atName == QLatin1String("an older certificate")) {
-        QVERIFY(pdf::CertificateDocument(anna, NewCertificateStamp(May2, false),
-                                         ProgramVersion())
+        QVERIFY(pdf::CertificateDocument(anna, NewCertificateStamp(May2, false), ProgramVersion())
                     .save(pdf)
                     .done());
     } else if (atName == QLatin1String("no certificate")) {
@@ -187,12 +186,12 @@ void RegisterTest::readOnlyRegisterLeavesNothingBehind() {
             if (!certificates.ready() || !certificates.readOnly()) {
                 return 1;
             }
-            const RegisterRows rows = certificates.Rows({});
-            if (!rows.outcome.done() || rows.rows.size() != 1) {
+            const Result<std::vector<RegisterRow>> rows = certificates.Rows({});
+            if (!rows.done() || rows.value().size() != 1) {
                 return 2;
             }
-            const StockBookRead book = certificates.StockBook();
-            if (!book.outcome.done() || book.entries.size() != 1 || !book.check.intact()) {
+            const Result<CheckedStockBook> book = certificates.StockBook();
+            if (!book.done() || book.value().entries.size() != 1 || !book.value().check.intact()) {
                 return 5;
             }
             RegisterEntry entry =
@@ -210,6 +209,50 @@ void RegisterTest::readOnlyRegisterLeavesNothingBehind() {
     // No write-ahead files left behind to trap the next run.
     QCOMPARE(entries(folder), QStringList{"register.sqlite"});
     QCOMPARE(ReadBytes(file), before);
+}
+
+void RegisterTest::failureNamesTheRegisterFile_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("may be written") << false;
+    // Opened through a URI, and still named by its file.
+    QTest::newRow("read only") << true;
+}
+
+// A failure deep in the register names the register file and says why in the
+// keeper's words; what SQLite said goes to the debug log only.
+void RegisterTest::failureNamesTheRegisterFile() {
+    QFETCH(bool, readOnly);
+    QTemporaryDir dir;
+    const QString folder = openFolder(dir);
+    const QString file = QDir(folder).filePath(QStringLiteral("register.sqlite"));
+    AddEntries(file, {{"Anna", "Pogona", {}, {}, {}, {}, May2}});
+    // The register is still ours, but its stock book cannot be read.
+    RawExec(file, {"DROP TABLE stock_head"});
+    if (readOnly) {
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
+    } else {
+        handTo(file);
+    }
+    const int status = inChild(
+        [&] {
+            CertificateRegister certificates(file);
+            if (!certificates.ready() || certificates.readOnly() != readOnly) {
+                return 1;
+            }
+            const Result<CheckedStockBook> book = certificates.StockBook();
+            if (book.done()) {
+                return 2;
+            }
+            if (book.failure().file != file) {
+                return 3;
+            }
+            if (book.reason().isEmpty() || book.reason().contains(QLatin1String("stock_head"))) {
+                return 4;
+            }
+            return 0;
+        },
+        true);
+    QCOMPARE(status, 0);
 }
 
 void RegisterTest::leftoversOfAReadOnlyRunAreRepaired() {
@@ -258,27 +301,36 @@ void RegisterTest::transactionKeepsOnlyWhatIsCommitted() {
                        ? query.value(0).toInt()
                        : -1;
         };
-        {
-            WriteTransaction abandoned(db, QStringLiteral("test"));
-            QVERIFY(abandoned.notBegun().isEmpty());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO t VALUES (1)")));
-            QCOMPARE(count(), 1);
-        }
+        const auto insert = [&db](int n) {
+            return QSqlQuery(db).exec(QStringLiteral("INSERT INTO t VALUES (%1)").arg(n));
+        };
+        // A change that fails after a write takes its write back, and its failure is told.
+        const Outcome abandoned = InWriteTransaction(db, QStringLiteral("test"), [&]() -> Outcome {
+            if (!insert(1) || count() != 1) {
+                return {};
+            }
+            return Outcome::Failed(QStringLiteral("t.sqlite"), QStringLiteral("given up"));
+        });
+        QVERIFY(!abandoned.done());
+        QCOMPARE(abandoned.reason(), QStringLiteral("given up"));
         QCOMPARE(count(), 0);
-        {
-            WriteTransaction kept(db, QStringLiteral("test"));
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO t VALUES (2)")));
-            QCOMPARE(kept.Commit(), QString());
-        }
+        const Outcome kept = InWriteTransaction(db, QStringLiteral("test"), [&]() -> Outcome {
+            return insert(2) ? Outcome() : Outcome::Failed({}, QStringLiteral("no insert"));
+        });
+        QVERIFY2(kept.done(), qPrintable(kept.reason()));
         QCOMPARE(count(), 1);
         // One inside another cannot begin, and says so without touching the first.
-        WriteTransaction outer(db, QStringLiteral("test"));
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO t VALUES (3)")));
-        {
-            WriteTransaction inner(db, QStringLiteral("test"));
-            QVERIFY(!inner.notBegun().isEmpty());
-        }
-        QCOMPARE(outer.Commit(), QString());
+        Outcome inner;
+        const Outcome outer = InWriteTransaction(db, QStringLiteral("test"), [&]() -> Outcome {
+            if (!insert(3)) {
+                return Outcome::Failed({}, QStringLiteral("no insert"));
+            }
+            inner = InWriteTransaction(db, QStringLiteral("test"), [] { return Outcome(); });
+            return {};
+        });
+        QVERIFY(!inner.done());
+        QVERIFY(!inner.reason().isEmpty());
+        QVERIFY2(outer.done(), qPrintable(outer.reason()));
         QCOMPARE(count(), 2);
         db.close();
     }

@@ -92,9 +92,10 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     QVERIFY(Control<QPushButton>(*window, "addToStockBookButton")->isEnabled());
 
     Control<QPushButton>(*window, "addToStockBookButton")->click();
-    const RegisterEntries entries = CertificateRegister(s.registerFile()).Entries({});
-    QCOMPARE(entries.entries.size(), size_t(1));
-    const RegisterEntry& arrival = entries.entries.front();
+    const Result<std::vector<RegisterEntry>> entries =
+        CertificateRegister(s.registerFile()).Entries({});
+    QCOMPARE(entries.value().size(), size_t(1));
+    const RegisterEntry& arrival = entries.value().front();
     QCOMPARE(arrival.direction, Direction::Received);
     QCOMPARE(arrival.sender, QStringLiteral("Jiří Dvořák"));
     QCOMPARE(arrival.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
@@ -115,7 +116,7 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     window->AddToStockBook();
     QCOMPARE(s.dialogs.messages.size(), 1);
     QVERIFY(s.dialogs.messages.front().contains("received before"));
-    QCOMPARE(CertificateRegister(s.registerFile()).Rows({}).rows.size(), size_t(1));
+    QCOMPARE(CertificateRegister(s.registerFile()).Rows({}).value().size(), size_t(1));
 
     // "Load into Form" fills the form to pass the animals on; typing not yet
     // saved is kept when the keeper cancels the question.
@@ -152,7 +153,7 @@ void RegisterTest::receiveWindowRefusesBadFiles() {
     QVERIFY(!Control<QPushButton>(*window, "addToStockBookButton")->isEnabled());
     QVERIFY(Control<QLabel>(*window, "stateLabel")->text().contains("draft"));
     window->AddToStockBook();
-    QVERIFY(CertificateRegister(s.registerFile()).Rows({}).rows.empty());
+    QVERIFY(CertificateRegister(s.registerFile()).Rows({}).value().empty());
 }
 
 void RegisterTest::receiveFromMenuAndDrop() {
@@ -221,10 +222,11 @@ void RegisterTest::receiveWindowSaysWhatWasCut() {
                  .startsWith(QStringLiteral("Jiří Dvořák ").repeated(4).left(40).trimmed() + "\n"),
              qPrintable(Control<QLabel>(*window, "senderLabel")->text()));
     window->AddToStockBook();
-    const RegisterEntries entries = CertificateRegister(s.registerFile()).Entries({});
-    QCOMPARE(entries.entries.size(), size_t(1));
-    QCOMPARE(entries.entries.front().sender.size(), 40);
-    QCOMPARE(entries.entries.front().place.size(), 100);
+    const Result<std::vector<RegisterEntry>> entries =
+        CertificateRegister(s.registerFile()).Entries({});
+    QCOMPARE(entries.value().size(), size_t(1));
+    QCOMPARE(entries.value().front().sender.size(), 40);
+    QCOMPARE(entries.value().front().place.size(), 100);
 }
 
 // The keeper's own certificate, come back: shown, but never an arrival.
@@ -232,11 +234,8 @@ void RegisterTest::receiveWindowRefusesOwnCertificate() {
     Session s;
     const CertificateStamp stamp = NewCertificateStamp(Now, false);
     const QString pdf = QDir(s.home.path()).filePath(QStringLiteral("mine.pdf"));
-    QVERIFY(pdf::CertificateDocument(receivedRecord(), stamp, ProgramVersion())
-                .save(pdf)
-                .done());
-    QVERIFY(RecordIssuedCertificate(s.registerFile(), receivedRecord(), pdf, Now,
-                                    ProgramVersion(),
+    QVERIFY(pdf::CertificateDocument(receivedRecord(), stamp, ProgramVersion()).save(pdf).done());
+    QVERIFY(RecordIssuedCertificate(s.registerFile(), receivedRecord(), pdf, Now, ProgramVersion(),
                                     stamp.id.toString(QUuid::WithoutBraces))
                 .done());
     MainWindow w(s.settings);
@@ -250,20 +249,21 @@ void RegisterTest::receiveWindowRefusesOwnCertificate() {
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
     QVERIFY2(s.dialogs.warnings.front().explanation.contains("issued the certificate itself"),
              qPrintable(s.dialogs.warnings.front().explanation));
-    const RegisterEntries entries = CertificateRegister(s.registerFile()).Entries({});
-    QCOMPARE(entries.entries.size(), size_t(1));
-    QCOMPARE(entries.entries.front().direction, Direction::Issued);
+    const Result<std::vector<RegisterEntry>> entries =
+        CertificateRegister(s.registerFile()).Entries({});
+    QCOMPARE(entries.value().size(), size_t(1));
+    QCOMPARE(entries.value().front().direction, Direction::Issued);
 }
 
 void RegisterTest::stockBookShowsBothDirections() {
     Session s;
     AddEntries(s.registerFile(), {{"Anna Müller", "Pogona vitticeps", "D-1", "10023", "", "Hamburg",
                                    QDateTime(QDate(2024, 3, 1), QTime(9, 15, 0))}});
-    const AddedOnce arrival = RecordReceivedCertificate(
+    const Result<AddedOnce> arrival = RecordReceivedCertificate(
         s.registerFile(), receivedRecord(), s.home.file("r.pdf"),
         QDateTime(QDate(2024, 3, 2), QTime(9, 0, 0)),
         QUuid::createUuid().toString(QUuid::WithoutBraces), ProgramVersion());
-    QVERIFY(arrival.outcome.done());
+    QVERIFY(arrival.done());
     MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     auto directions = [window] {

@@ -88,14 +88,14 @@ void mixedBook(const QString& file) {
     RegisterEntry received = ArrivalEntryFor(
         certificateOf(Pogona, {2, 1, 3}), QStringLiteral("/in/received.pdf"), march(6),
         QStringLiteral("6d1f7a2e-0c55-4a8b-9e3f-2b4d8c1a7e90"), ProgramVersion());
-    QVERIFY(book.AddOnce(received).outcome.done());
+    QVERIFY(book.AddOnce(received).done());
     RegisterEntry issued = EntryFor(certificateOf(Testudo, {2, 1, 3}),
                                     QStringLiteral("/out/issued.pdf"), march(7), ProgramVersion());
     QVERIFY(book.Add(issued).done());
 
     StockEntry chosen = handEntry(EntryKind::GivenAway, Pogona, {0, 0, 1}, 8, {{3, {0, 0, 1}}});
     QVERIFY(book.AddStockEntry(chosen).done());
-    const Outcome again = book.ChooseArrivals(5, {{3, {1, 0, 0}}}, QDate(2024, 3, 8));
+    const Result<Rewritten> again = book.ChooseArrivals(5, {{3, {1, 0, 0}}}, QDate(2024, 3, 8));
     QVERIFY2(again.done(), qPrintable(again.reason()));
     RegisterEntry nothingHeld =
         EntryFor(certificateOf(Chamaeleo, {2, 1, 3}), QStringLiteral("/out/chamaeleo.pdf"),
@@ -104,9 +104,9 @@ void mixedBook(const QString& file) {
     StockEntry noneOfThatSex = handEntry(EntryKind::Died, Python, {0, 0, 1}, 9);
     QVERIFY(book.AddStockEntry(noneOfThatSex).done());
 
-    const StockBookRead read = book.StockBook();
-    QCOMPARE(read.entries.size(), size_t(16));
-    QVERIFY(read.check.intact());
+    const Result<CheckedStockBook> read = book.StockBook();
+    QCOMPARE(read.value().entries.size(), size_t(16));
+    QVERIFY(read.value().check.intact());
 }
 
 // The takes as "arrival:males,females,unknown", separated by ";".
@@ -168,7 +168,7 @@ void RegisterTest::speciesEntriesCountAsTheWholeBook() {
     const QString file = home.file(QStringLiteral("register.sqlite"));
     mixedBook(file);
     CertificateRegister certificates(file);
-    const StockLedger whole(certificates.StockBook().entries);
+    const StockLedger whole(certificates.StockBook().value().entries);
     QCOMPARE(whole.Species().size(), qsizetype(4));
 
     Connection connection(file);
@@ -179,8 +179,9 @@ void RegisterTest::speciesEntriesCountAsTheWholeBook() {
     QStringList allRead;
     for (const QString& species : whole.Species()) {
         const QString key = StockLedger::SpeciesKey(species);
-        const stock_book_store::Read own = stock_book_store::ReadForTakes(db, key);
-        QVERIFY2(own.error.isEmpty(), qPrintable(own.error));
+        const Result<stock_book_store::Book> read = stock_book_store::ReadForTakes(db, key);
+        QVERIFY2(read.done(), qPrintable(read.reason()));
+        const stock_book_store::Book& own = read.value();
         // The entries of the species and the cancellations of them, but for
         // the departures that took from no arrival.
         QStringList expected;
@@ -272,7 +273,7 @@ void RegisterTest::certificateTakesAsTheWholeBook() {
     const QString file = home.file(QStringLiteral("register.sqlite"));
     mixedBook(file);
     CertificateRegister certificates(file);
-    const StockLedger before(certificates.StockBook().entries);
+    const StockLedger before(certificates.StockBook().value().entries);
     QCOMPARE(takesText(before.FirstInFirstOut(species, count, QDate(2024, 3, day))), takes);
 
     // Both ways a certificate joins the book: added (here two in one
@@ -290,18 +291,18 @@ void RegisterTest::certificateTakesAsTheWholeBook() {
     QVERIFY(certificates.AddPending(pending).done());
     QVERIFY(certificates.Complete(pending.id).done());
 
-    const StockBookRead after = certificates.StockBook();
-    QVERIFY(after.check.intact());
-    const StockLedger ledger(after.entries);
-    const qint64 first = certificates.StockEntryOf(added[0].id);
+    const Result<CheckedStockBook> after = certificates.StockBook();
+    QVERIFY(after.value().check.intact());
+    const StockLedger ledger(after.value().entries);
+    const qint64 first = certificates.StockEntryOf(added[0].id).value();
     QCOMPARE(takesText(ledger.Find(first)->takes), takes);
-    QCOMPARE(certificates.StockEntryOf(added[1].id), first + 1);
-    QCOMPARE(certificates.StockEntryOf(pending.id), first + 2);
-    QCOMPARE(after.entries.back().number, first + 2);
+    QCOMPARE(certificates.StockEntryOf(added[1].id).value(), first + 1);
+    QCOMPARE(certificates.StockEntryOf(pending.id).value(), first + 2);
+    QCOMPARE(after.value().entries.back().number, first + 2);
     // Each takes what the whole book before it says.
     for (qint64 number = first; number <= first + 2; ++number) {
-        const auto end = after.entries.begin() + (number - 1);
-        const StockLedger book(std::vector<StockEntry>(after.entries.begin(), end));
+        const auto end = after.value().entries.begin() + (number - 1);
+        const StockLedger book(std::vector<StockEntry>(after.value().entries.begin(), end));
         QCOMPARE(takesText(ledger.Find(number)->takes),
                  takesText(book.FirstInFirstOut(species, count, QDate(2024, 3, day))));
     }
@@ -344,7 +345,7 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
         keys.emplace(number, key);
     }
     QCOMPARE(keys.at(3), StockLedger::SpeciesKey(Pogona));
-    QVERIFY(certificates.StockBook().check.intact());
+    QVERIFY(certificates.StockBook().value().check.intact());
     {
         // The entries still cannot be changed with SQL, the key neither.
         Connection connection(file);
@@ -356,8 +357,8 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
     RegisterEntry entry = EntryFor(certificateOf(Pogona, {2, 1, 3}), QStringLiteral("/out/a.pdf"),
                                    march(10), ProgramVersion());
     QVERIFY(certificates.Add(entry).done());
-    const StockLedger ledger(certificates.StockBook().entries);
-    const StockEntry* recorded = ledger.Find(certificates.StockEntryOf(entry.id));
+    const StockLedger ledger(certificates.StockBook().value().entries);
+    const StockEntry* recorded = ledger.Find(certificates.StockEntryOf(entry.id).value());
     QVERIFY(recorded != nullptr);
     QCOMPARE(takesText(recorded->takes), QStringLiteral("1:2,1,0;3:0,0,2;10:0,0,1"));
 
@@ -380,8 +381,8 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
     RegisterEntry later = EntryFor(certificateOf(Pogona, {3, 0, 0}), QStringLiteral("/out/b.pdf"),
                                    march(10), ProgramVersion());
     QVERIFY(reopened.Add(later).done());
-    const StockLedger book(reopened.StockBook().entries);
-    const StockEntry* taken = book.Find(reopened.StockEntryOf(later.id));
+    const StockLedger book(reopened.StockBook().value().entries);
+    const StockEntry* taken = book.Find(reopened.StockEntryOf(later.id).value());
     QVERIFY(taken != nullptr);
     QCOMPARE(takesText(taken->takes), QStringLiteral("10:2,0,0;100:1,0,0"));
 }

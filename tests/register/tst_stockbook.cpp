@@ -94,24 +94,24 @@ void RegisterTest::stockBookHoldsCertificatesAndHandEntries() {
     const QString file = home.file(QStringLiteral("register.sqlite"));
     fiveEntries(file);
     CertificateRegister book(file);
-    const StockBookRead read = book.StockBook();
-    QVERIFY(read.outcome.done());
-    QCOMPARE(numbersOf(read.entries),
+    const Result<CheckedStockBook> read = book.StockBook();
+    QVERIFY(read.done());
+    QCOMPARE(numbersOf(read.value().entries),
              QStringLiteral("1:certificate-issued 2:certificate-issued 3:acquired 4:died "
                             "5:certificate-issued"));
-    QVERIFY(read.check.intact());
-    QCOMPARE(read.check.entries, qint64(5));
+    QVERIFY(read.value().check.intact());
+    QCOMPARE(read.value().check.entries, qint64(5));
     // An issued certificate's entry: its day, its new owner, its numbers.
-    const StockEntry& issued = read.entries[1];
+    const StockEntry& issued = read.value().entries[1];
     QCOMPARE(issued.day, QDate(2024, 3, 2));
     QCOMPARE(issued.partyName, QStringLiteral("Dvořák Reptiles"));
     QVERIFY2(issued.papers.startsWith(QStringLiteral("HB-7; Certificate of origin of")),
              qPrintable(issued.papers));
-    QCOMPARE(book.StockEntryOf(1), qint64(1));
-    QCOMPARE(book.BookPapers().size(), size_t(3));
-    QCOMPARE(book.BookPapers()[2].number, qint64(5));
+    QCOMPARE(book.StockEntryOf(1).value(), qint64(1));
+    QCOMPARE(book.BookPapers().value().size(), size_t(3));
+    QCOMPARE(book.BookPapers().value()[2].number, qint64(5));
     // The departure by hand took its male from the arrival chosen.
-    const StockLedger ledger(read.entries);
+    const StockLedger ledger(read.value().entries);
     QCOMPARE(ledger.Remaining(3), (SexCount{0, 1, 0}));
 }
 
@@ -130,12 +130,12 @@ void RegisterTest::stockBookRefusesWhatTheBookDoesNotAllow() {
     QVERIFY(book.CancelStockEntry(4, QDate(2024, 3, 9), QStringLiteral("typed twice")).done());
     QVERIFY(!book.CancelStockEntry(6, QDate(2024, 3, 9), QString()).done());
     // Cancelling the departure gave the arrival its male back.
-    const StockBookRead read = book.StockBook();
-    QCOMPARE(read.entries.size(), size_t(6));
-    QCOMPARE(read.entries.back().cancels, qint64(4));
-    QCOMPARE(read.entries.back().remark, QStringLiteral("typed twice"));
-    QCOMPARE(StockLedger(read.entries).Remaining(3), (SexCount{1, 1, 0}));
-    QVERIFY(read.check.intact());
+    const Result<CheckedStockBook> read = book.StockBook();
+    QCOMPARE(read.value().entries.size(), size_t(6));
+    QCOMPARE(read.value().entries.back().cancels, qint64(4));
+    QCOMPARE(read.value().entries.back().remark, QStringLiteral("typed twice"));
+    QCOMPARE(StockLedger(read.value().entries).Remaining(3), (SexCount{1, 1, 0}));
+    QVERIFY(read.value().check.intact());
 }
 
 void RegisterTest::stockBookEntriesCannotBeChangedBySql() {
@@ -155,7 +155,7 @@ void RegisterTest::stockBookEntriesCannotBeChangedBySql() {
     }
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("raw"));
-    QVERIFY(CertificateRegister(file).StockBook().check.intact());
+    QVERIFY(CertificateRegister(file).StockBook().value().check.intact());
 }
 
 void RegisterTest::stockBookCheckFindsSqlChanges_data() {
@@ -192,10 +192,10 @@ void RegisterTest::stockBookCheckFindsSqlChanges() {
     fiveEntries(file);
     RawExec(file, statements);
     CertificateRegister book(file);
-    const StockBookRead read = book.StockBook();
-    QVERIFY(read.outcome.done());
-    QVERIFY(!read.check.intact());
-    QCOMPARE(read.check.text(), found);
+    const Result<CheckedStockBook> read = book.StockBook();
+    QVERIFY(read.done());
+    QVERIFY(!read.value().check.intact());
+    QCOMPARE(read.value().check.text(), found);
 }
 
 void RegisterTest::stockBookFromAnOlderRegister() {
@@ -222,14 +222,14 @@ void RegisterTest::stockBookFromAnOlderRegister() {
     CertificateRegister book(file);
     QVERIFY2(book.ready(), qPrintable(book.problem()));
     QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), register_schema::CurrentVersion);
-    const StockBookRead read = book.StockBook();
-    QCOMPARE(read.entries.size(), size_t(2));
-    QCOMPARE(read.entries[0].partyName, QStringLiteral("Šárka"));
-    QCOMPARE(read.entries[0].marking, QStringLiteral("chip 1"));
-    QCOMPARE(read.entries[1].partyName, QStringLiteral("Βασίλης"));
-    QCOMPARE(read.entries[1].count, (SexCount{0, 2, 0}));
-    QVERIFY(read.check.intact());
-    QCOMPARE(book.StockEntryOf(1), qint64(2));
+    const Result<CheckedStockBook> read = book.StockBook();
+    QCOMPARE(read.value().entries.size(), size_t(2));
+    QCOMPARE(read.value().entries[0].partyName, QStringLiteral("Šárka"));
+    QCOMPARE(read.value().entries[0].marking, QStringLiteral("chip 1"));
+    QCOMPARE(read.value().entries[1].partyName, QStringLiteral("Βασίλης"));
+    QCOMPARE(read.value().entries[1].count, (SexCount{0, 2, 0}));
+    QVERIFY(read.value().check.intact());
+    QCOMPARE(book.StockEntryOf(1).value(), qint64(2));
 }
 
 void RegisterTest::stockBookChoosesArrivalsAgain_data() {
@@ -267,13 +267,13 @@ void RegisterTest::stockBookChoosesArrivalsAgain() {
     }
     AddEntries(file, {{"Anna Müller", "Pogona vitticeps", "D-1", "", "", "Hamburg", March1}});
     CertificateRegister book(file);
-    const StockBookRead before = book.StockBook();
-    QCOMPARE(before.entries.size(), size_t(3));
-    const StockEntry issued = before.entries[2];
+    const Result<CheckedStockBook> before = book.StockBook();
+    QCOMPARE(before.value().entries.size(), size_t(3));
+    const StockEntry issued = before.value().entries[2];
     const SexCount leaving = issued.count;
     QVERIFY(leaving.males > 0 && leaving.females + leaving.unknown > 0);
     QCOMPARE(issued.takes, (std::vector<Take>{{1, leaving}}));
-    const std::vector<SpeciesStock> stockBefore = StockLedger(before.entries).Stock();
+    const std::vector<SpeciesStock> stockBefore = StockLedger(before.value().entries).Stock();
 
     std::vector<Take> takes{{2, leaving}};
     if (choice == QLatin1String("split")) {
@@ -285,40 +285,37 @@ void RegisterTest::stockBookChoosesArrivalsAgain() {
     } else if (choice == QLatin1String("cancelled")) {
         QVERIFY(book.CancelStockEntry(3, QDate(2024, 3, 2), QString()).done());
     }
-    const qint64 entriesBefore = book.StockBook().check.entries;
-    qint64 cancellation = 0;
-    qint64 departure = 0;
-    const Outcome chosen =
-        book.ChooseArrivals(3, takes, QDate(2024, 3, 6), &cancellation, &departure);
-    const StockBookRead after = book.StockBook();
-    QVERIFY(after.check.intact());
+    const qint64 entriesBefore = book.StockBook().value().check.entries;
+    const Result<Rewritten> chosen = book.ChooseArrivals(3, takes, QDate(2024, 3, 6));
+    const Result<CheckedStockBook> after = book.StockBook();
+    QVERIFY(after.value().check.intact());
     if (!refused.isEmpty()) {
         QVERIFY(!chosen.done());
         QVERIFY2(chosen.reason().contains(refused), qPrintable(chosen.reason()));
-        QCOMPARE(after.check.entries, entriesBefore);
+        QCOMPARE(after.value().check.entries, entriesBefore);
         return;
     }
     QVERIFY2(chosen.done(), qPrintable(chosen.reason()));
     // Nothing changed: the departure cancelled and written again, with the
     // arrivals chosen, still the certificate's entry.
-    QCOMPARE(cancellation, qint64(4));
-    QCOMPARE(departure, qint64(5));
-    QCOMPARE(numbersOf(after.entries),
+    QCOMPARE(chosen.value().cancellation, qint64(4));
+    QCOMPARE(chosen.value().departure, qint64(5));
+    QCOMPARE(numbersOf(after.value().entries),
              QStringLiteral("1:acquired 2:acquired 3:certificate-issued 4:cancellation "
                             "5:certificate-issued"));
-    QCOMPARE(after.entries[2].hash, issued.hash);
-    QCOMPARE(after.entries[3].cancels, qint64(3));
-    QCOMPARE(after.entries[3].day, QDate(2024, 3, 6));
-    QVERIFY(after.entries[3].remark.contains(QStringLiteral("entry 5")));
-    const StockEntry& again = after.entries[4];
+    QCOMPARE(after.value().entries[2].hash, issued.hash);
+    QCOMPARE(after.value().entries[3].cancels, qint64(3));
+    QCOMPARE(after.value().entries[3].day, QDate(2024, 3, 6));
+    QVERIFY(after.value().entries[3].remark.contains(QStringLiteral("entry 5")));
+    const StockEntry& again = after.value().entries[4];
     QCOMPARE(again.takes, takes);
     QCOMPARE(again.day, issued.day);
     QCOMPARE(again.count, issued.count);
     QCOMPARE(again.partyName, issued.partyName);
     QCOMPARE(again.certificateId, issued.certificateId);
-    QCOMPARE(book.StockEntryOf(1), qint64(5));
+    QCOMPARE(book.StockEntryOf(1).value(), qint64(5));
     // The stock is the same; the arrivals hold what the choice left them.
-    const StockLedger ledger(after.entries);
+    const StockLedger ledger(after.value().entries);
     QCOMPARE(ledger.Stock().size(), stockBefore.size());
     QCOMPARE(ledger.Stock().front().count, stockBefore.front().count);
     QVERIFY(ledger.Stock().front().belowZero.empty());
@@ -400,18 +397,18 @@ void RegisterTest::stockBookWindowWritesEntries() {
     QVERIFY(closed(outDialog));
 
     CertificateRegister book(s.registerFile());
-    const StockBookRead read = book.StockBook();
-    QCOMPARE(read.entries.size(), size_t(3));
-    QCOMPARE(read.entries[1].partyAddress, QStringLiteral("ul. Zielona 1\n90-001 Łódź"));
-    QCOMPARE(read.entries[2].kind, EntryKind::Died);
-    QCOMPARE(read.entries[2].takes, (std::vector<Take>{{2, {1, 0, 0}}}));
-    QCOMPARE(read.entries[2].recordedAt, QStringLiteral("2024-03-05T14:07:09"));
+    const Result<CheckedStockBook> read = book.StockBook();
+    QCOMPARE(read.value().entries.size(), size_t(3));
+    QCOMPARE(read.value().entries[1].partyAddress, QStringLiteral("ul. Zielona 1\n90-001 Łódź"));
+    QCOMPARE(read.value().entries[2].kind, EntryKind::Died);
+    QCOMPARE(read.value().entries[2].takes, (std::vector<Take>{{2, {1, 0, 0}}}));
+    QCOMPARE(read.value().entries[2].recordedAt, QStringLiteral("2024-03-05T14:07:09"));
 
     // The stock: the arrival less the certificate's animals and the dead male.
     panel->stockButton->click();
     auto* stock = openDialog<StockDialog>(panel);
     QCOMPARE(stock->stockTable->rowCount(), 1);
-    const SexCount left = SexCount{2, 1, 0} - SexCount{1, 0, 0} - read.entries[0].count;
+    const SexCount left = SexCount{2, 1, 0} - SexCount{1, 0, 0} - read.value().entries[0].count;
     QCOMPARE(stock->stockTable->item(0, StockDialog::StockColumn)->text(), left.code());
     QCOMPARE(stock->stockTable->item(0, StockDialog::LastChangeColumn)->text(),
              QStringLiteral("2024-03-05"));
@@ -572,7 +569,7 @@ void RegisterTest::tableModelsShareOneShape() {
         columns = RegisterTableModel::ColumnCount;
     } else {
         auto stock = std::make_unique<StockEntryTableModel>();
-        stock->SetLedger(StockLedger(CertificateRegister(file).StockBook().entries));
+        stock->SetLedger(StockLedger(CertificateRegister(file).StockBook().value().entries));
         columns = StockEntryTableModel::ColumnCount;
         model = std::move(stock);
     }

@@ -84,13 +84,13 @@ void RegisterTest::entryKeepsTheRecord() {
         QVERIFY(entry.id > 0);
     }
     CertificateRegister certificates(file);
-    const RegisterRows rows = certificates.Rows({});
-    QVERIFY(rows.outcome.done());
-    QCOMPARE(rows.rows.size(), size_t(1));
-    const RegisterEntryRead read = certificates.Entry(rows.rows.front().id);
-    QVERIFY(read.outcome.done());
-    QVERIFY(read.entry.has_value());
-    const RegisterEntry& e = *read.entry;
+    const Result<std::vector<RegisterRow>> rows = certificates.Rows({});
+    QVERIFY(rows.done());
+    QCOMPARE(rows.value().size(), size_t(1));
+    const Result<std::optional<RegisterEntry>> read = certificates.Entry(rows.value().front().id);
+    QVERIFY(read.done());
+    QVERIFY(read.value().has_value());
+    const RegisterEntry& e = *read.value();
 
     QCOMPARE(e.issuedAt, QStringLiteral("2024-03-01T09:15:00"));
     QCOMPARE(e.file, pdf);
@@ -165,12 +165,12 @@ void RegisterTest::removeTakesOnlyTheEntry() {
     AddEntries(file, {{"Anna", "Pogona", {}, {}, {}, {}, March1},
                       {"Bert", "Pogona", {}, {}, {}, {}, March1.addSecs(60)}});
     CertificateRegister certificates(file);
-    const RegisterRows rows = certificates.Rows({});
-    QCOMPARE(rows.rows.size(), size_t(2));
-    QVERIFY(certificates.Remove(rows.rows.front().id).done());
+    const Result<std::vector<RegisterRow>> rows = certificates.Rows({});
+    QCOMPARE(rows.value().size(), size_t(2));
+    QVERIFY(certificates.Remove(rows.value().front().id).done());
     QCOMPARE(OwnersListed(file), QStringList{"Anna"});
     // An id that is gone already is no failure.
-    QVERIFY(certificates.Remove(rows.rows.front().id).done());
+    QVERIFY(certificates.Remove(rows.value().front().id).done());
     QCOMPARE(OwnersListed(file), QStringList{"Anna"});
 }
 
@@ -244,7 +244,7 @@ void RegisterTest::unusableFileIsNeverWritten() {
         const Outcome added = certificates.Add(entry);
         QVERIFY(!added.done());
         QCOMPARE(added.reason(), certificates.problem());
-        QVERIFY(!certificates.Rows({}).outcome.done());
+        QVERIFY(!certificates.Rows({}).done());
         QVERIFY(!certificates.Remove(1).done());
     }
     const Outcome recorded = RecordIssuedCertificate(file, TestValuesRecord(), home.file("c.pdf"),

@@ -108,12 +108,12 @@ void RegisterTest::toolEntries() {
     QCOMPARE(OwnersListed(file), owners);
     // Each entry names the file the tool printed, with its full path.
     CertificateRegister certificates(file);
-    const RegisterRows rows = certificates.Rows({});
+    const Result<std::vector<RegisterRow>> rows = certificates.Rows({});
     QStringList printed;
     for (const QString& line : run.out) {
         printed << QDir::cleanPath(QDir(work.path()).absoluteFilePath(line));
     }
-    for (const RegisterRow& row : rows.rows) {
+    for (const RegisterRow& row : rows.value()) {
         QVERIFY2(printed.contains(row.file), qPrintable(row.file));
         QVERIFY(QFileInfo(row.file).isFile());
     }

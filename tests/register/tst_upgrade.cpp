@@ -47,7 +47,60 @@ QMap<qint64, QVariantMap> rowsOf(const QString& file) {
     return rows;
 }
 
+// What the file's schema holds: every object's type, name and statement.
+QStringList schemaOf(const QString& file) {
+    QStringList objects;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "upgrade-schema");
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"));
+        while (query.next()) {
+            objects << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString() +
+                           QLatin1String(": ") + query.value(2).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("upgrade-schema");
+    return objects;
+}
+
+QString tableText(const QString& file) {
+    return RawValue(file, "SELECT sql FROM sqlite_master WHERE name = 'certificates'").toString();
+}
+
 } // namespace
+
+// The registers keep the text their table was made with: the table of
+// version 1 as registers of version 1 hold it, and a register brought up to
+// date holds what a new one holds, its table as every register since
+// version 2 holds it.
+void RegisterTest::tableTextsHold() {
+    TempHome home;
+    const QString older = versionOneCopy(home);
+    QCOMPARE(tableText(older), register_schema::CertificatesTable(1));
+    const QString created = home.file(QStringLiteral("created.sqlite"));
+    for (const QString& file : {older, created}) {
+        CertificateRegister certificates(file);
+        QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
+    }
+    QCOMPARE(schemaOf(older), schemaOf(created));
+    QCOMPARE(tableText(created), register_schema::CertificatesTable(2));
+    QCOMPARE(tableText(created),
+             QStringLiteral("CREATE TABLE certificates ( id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                            "issued_at TEXT NOT NULL, "
+                            "direction TEXT NOT NULL CHECK (direction IN ('issued', 'received')), "
+                            "certificate_id TEXT NOT NULL, file TEXT NOT NULL, "
+                            "new_owner TEXT NOT NULL, new_owner_address TEXT NOT NULL, "
+                            "sender TEXT NOT NULL, species TEXT NOT NULL, "
+                            "common_name TEXT NOT NULL, quantity TEXT NOT NULL, "
+                            "males INTEGER NOT NULL, females INTEGER NOT NULL, "
+                            "unknown INTEGER NOT NULL, origin INTEGER NOT NULL, "
+                            "document_no TEXT NOT NULL, stockbook_no TEXT NOT NULL, "
+                            "individual_no TEXT NOT NULL, place TEXT NOT NULL, date TEXT NOT NULL, "
+                            "search_text TEXT NOT NULL, record TEXT NOT NULL)"));
+}
 
 void RegisterTest::versionOneUpgrades() {
     TempHome home;
@@ -89,11 +142,11 @@ void RegisterTest::versionOneUpgrades() {
     // The upgraded register works as a new one: listed, searched by the new
     // sender column, filtered, and a new entry never takes the removed id 5.
     CertificateRegister certificates(file);
-    QCOMPARE(certificates.Rows({}, DirectionFilter::Issued).rows.size(), size_t(4));
-    QCOMPARE(certificates.Rows({}, DirectionFilter::Received).rows.size(), size_t(0));
-    const RegisterRows bySender = certificates.Rows(QStringLiteral("żółć"));
-    QCOMPARE(bySender.rows.size(), size_t(1));
-    QCOMPARE(bySender.rows.front().newOwner, QStringLiteral("Jiří Dvořák"));
+    QCOMPARE(certificates.Rows({}, DirectionFilter::Issued).value().size(), size_t(4));
+    QCOMPARE(certificates.Rows({}, DirectionFilter::Received).value().size(), size_t(0));
+    const Result<std::vector<RegisterRow>> bySender = certificates.Rows(QStringLiteral("żółć"));
+    QCOMPARE(bySender.value().size(), size_t(1));
+    QCOMPARE(bySender.value().front().newOwner, QStringLiteral("Jiří Dvořák"));
     RegisterEntry added = EntryFor(TestValuesRecord(), home.file("new.pdf"),
                                    QDateTime::currentDateTime(), ProgramVersion());
     QVERIFY(certificates.Add(added).done());

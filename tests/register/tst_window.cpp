@@ -110,9 +110,9 @@ void RegisterTest::windowEntries() {
     }
     QCOMPARE(owners.front(), QStringLiteral("Maximilian Mustermann"));
     CertificateRegister certificates(s.registerFile());
-    const RegisterEntries read = certificates.Entries({});
-    QVERIFY(read.outcome.done());
-    const RegisterEntry& e = read.entries.front();
+    const Result<std::vector<RegisterEntry>> read = certificates.Entries({});
+    QVERIFY(read.done());
+    const RegisterEntry& e = read.value().front();
     QCOMPARE(e.file, chosen);
     QCOMPARE(e.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
     QCOMPARE(e.record, TemplateText(w.RecordFromControls(), ProgramVersion()));
@@ -320,9 +320,9 @@ void RegisterTest::registerWindowLoadsIntoForm() {
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("again.pdf")};
     Control<QPushButton>(w, "createPdfButton")->click();
     CertificateRegister certificates(s.registerFile());
-    const RegisterEntries entries = certificates.Entries({});
-    QCOMPARE(entries.entries.size(), size_t(2));
-    QCOMPARE(entries.entries.at(0).record, entries.entries.at(1).record);
+    const Result<std::vector<RegisterEntry>> entries = certificates.Entries({});
+    QCOMPARE(entries.value().size(), size_t(2));
+    QCOMPARE(entries.value().at(0).record, entries.value().at(1).record);
 }
 
 void RegisterTest::registerWindowExports() {
@@ -344,9 +344,10 @@ void RegisterTest::registerWindowExports() {
              QStringLiteral("Stock Book 2024-03-05.csv"));
     QCOMPARE(s.dialogs.saveRequests.front().startFolder, s.settings.documentsFolder);
     CertificateRegister certificates(s.registerFile());
-    const RegisterEntries shown = certificates.Entries(QStringLiteral("salamandra"));
-    QCOMPARE(shown.entries.size(), size_t(1));
-    QCOMPARE(ReadBytes(target), RegisterCsv(shown.entries));
+    const Result<std::vector<RegisterEntry>> shown =
+        certificates.Entries(QStringLiteral("salamandra"));
+    QCOMPARE(shown.value().size(), size_t(1));
+    QCOMPARE(ReadBytes(target), RegisterCsv(shown.value()));
     const QList<QStringList> lines = ParseCsv(QString::fromUtf8(ReadBytes(target).mid(3)));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(1).at(0), QStringLiteral("issued"));
@@ -355,7 +356,7 @@ void RegisterTest::registerWindowExports() {
     // Cancelled: nothing written. Failed: said, with the file.
     Control<QLineEdit>(*window, "searchEdit")->clear();
     Control<QPushButton>(*window, "exportCsvButton")->click();
-    QCOMPARE(ReadBytes(target), RegisterCsv(shown.entries));
+    QCOMPARE(ReadBytes(target), RegisterCsv(shown.value()));
     s.dialogs.saveAnswers = {s.home.file("missing/folder/export.csv")};
     Control<QPushButton>(*window, "exportCsvButton")->click();
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
@@ -371,7 +372,7 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("fods"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
              QStringLiteral("Stock Book 2024-03-05.fods"));
-    QCOMPARE(ReadBytes(sheet), RegisterSpreadsheet(shown.entries));
+    QCOMPARE(ReadBytes(sheet), RegisterSpreadsheet(shown.value()));
 }
 
 void RegisterTest::windowRecordsAsSettingsSay() {
@@ -422,11 +423,11 @@ void RegisterTest::registerWindowCancels() {
     QCOMPARE(ownersShown(window), three);
     QCOMPARE(OwnersListed(s.registerFile()), three);
     CertificateRegister book(s.registerFile());
-    const StockBookRead read = book.StockBook();
-    QVERIFY(read.check.intact());
-    QCOMPARE(read.entries.size(), size_t(confirmed ? 4 : 3));
-    QCOMPARE(read.entries[1].partyName, QStringLiteral("Dvořák Reptiles"));
-    QCOMPARE(StockLedger(read.entries).CancelledBy(2), qint64(confirmed ? 4 : 0));
+    const Result<CheckedStockBook> read = book.StockBook();
+    QVERIFY(read.value().check.intact());
+    QCOMPARE(read.value().entries.size(), size_t(confirmed ? 4 : 3));
+    QCOMPARE(read.value().entries[1].partyName, QStringLiteral("Dvořák Reptiles"));
+    QCOMPARE(StockLedger(read.value().entries).CancelledBy(2), qint64(confirmed ? 4 : 0));
     QCOMPARE(window->stockBook->model()->rowCount(), confirmed ? 4 : 3);
     // A cancelled entry is not cancelled twice.
     if (confirmed) {

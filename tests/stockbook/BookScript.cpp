@@ -47,7 +47,7 @@ BookScript BookScript::Run(const QString& script) {
                 }
             }
         }
-        book.refused = ledger.CheckNew(entry);
+        book.refused = ledger.CheckNew(entry).reason();
         if (!book.refused.isEmpty()) {
             break;
         }

@@ -423,7 +423,8 @@ void TravelTest::badPdfsAreRefused() {
     QVERIFY(!QFileInfo::exists(home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"))) ||
             CertificateRegister(home.file(QStringLiteral(".local/share/Tesselo/register.sqlite")))
                 .Rows({})
-                .rows.empty());
+                .value()
+                .empty());
 }
 
 void TravelTest::issuedHereReceivedThere() {
@@ -445,9 +446,9 @@ void TravelTest::issuedHereReceivedThere() {
     QVERIFY2(batch.Issue(templateFile), qPrintable(err));
     const QString pdf = out.trimmed();
     QVERIFY(QFileInfo(pdf).isFile());
-    const RegisterEntries issued = CertificateRegister(issuerBook).Entries({});
-    QCOMPARE(issued.entries.size(), size_t(1));
-    QCOMPARE(issued.entries.front().direction, Direction::Issued);
+    const Result<std::vector<RegisterEntry>> issued = CertificateRegister(issuerBook).Entries({});
+    QCOMPARE(issued.value().size(), size_t(1));
+    QCOMPARE(issued.value().front().direction, Direction::Issued);
 
     // The certificate travels with the animals to the next keeper.
     const QString received = QDir(second.path()).filePath(QStringLiteral("from Nikos.pdf"));
@@ -463,24 +464,25 @@ void TravelTest::issuedHereReceivedThere() {
     QCOMPARE(again.status, ArrivalStatus::AlreadyRecorded);
     QCOMPARE(again.id, recorded.id);
 
-    const RegisterEntries arrivals = CertificateRegister(keeperBook).Entries({});
-    QCOMPARE(arrivals.entries.size(), size_t(1));
-    const RegisterEntry& arrival = arrivals.entries.front();
+    const Result<std::vector<RegisterEntry>> arrivals = CertificateRegister(keeperBook).Entries({});
+    QCOMPARE(arrivals.value().size(), size_t(1));
+    const RegisterEntry& arrival = arrivals.value().front();
     QCOMPARE(arrival.direction, Direction::Received);
-    QCOMPARE(arrival.certificateId, issued.entries.front().certificateId);
+    QCOMPARE(arrival.certificateId, issued.value().front().certificateId);
     QVERIFY(!QUuid::fromString(arrival.certificateId).isNull());
     QCOMPARE(arrival.sender, QStringLiteral("Νίκος Παπαδόπουλος"));
     QCOMPARE(arrival.newOwner, QStringLiteral("Jiří Dvořák"));
     QCOMPARE(arrival.species, QStringLiteral("Testudo graeca"));
-    QCOMPARE(arrival.quantity, issued.entries.front().quantity);
+    QCOMPARE(arrival.quantity, issued.value().front().quantity);
     QCOMPARE(arrival.issuedAt, QStringLiteral("2026-04-01T09:00:00"));
     QCOMPARE(arrival.file, QFileInfo(received).absoluteFilePath());
-    QCOMPARE(arrival.record, issued.entries.front().record);
+    QCOMPARE(arrival.record, issued.value().front().record);
     // Found by the sender, and only among the arrivals.
-    QCOMPARE(CertificateRegister(keeperBook).Rows(QStringLiteral("νίκος")).rows.size(), size_t(1));
-    QCOMPARE(CertificateRegister(keeperBook).Rows({}, DirectionFilter::Issued).rows.size(),
+    QCOMPARE(CertificateRegister(keeperBook).Rows(QStringLiteral("νίκος")).value().size(),
+             size_t(1));
+    QCOMPARE(CertificateRegister(keeperBook).Rows({}, DirectionFilter::Issued).value().size(),
              size_t(0));
-    QCOMPARE(CertificateRegister(keeperBook).Rows({}, DirectionFilter::Received).rows.size(),
+    QCOMPARE(CertificateRegister(keeperBook).Rows({}, DirectionFilter::Received).value().size(),
              size_t(1));
 }
 
@@ -496,7 +498,7 @@ void TravelTest::draftIsNoArrival() {
     QCOMPARE(refused.status, ArrivalStatus::Refused);
     QVERIFY(refused.failure.reason.contains(QLatin1String("draft")));
     QCOMPARE(refused.failure.file, file); // the certificate refused, not the register
-    QVERIFY(!QFileInfo::exists(book) || CertificateRegister(book).Rows({}).rows.empty());
+    QVERIFY(!QFileInfo::exists(book) || CertificateRegister(book).Rows({}).value().empty());
 }
 
 void TravelTest::toolReceives() {
@@ -522,16 +524,16 @@ void TravelTest::toolReceives() {
     QVERIFY2(run.err.contains(bad) && !run.err.contains(good), qPrintable(run.err));
 
     const QString book = home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"));
-    const RegisterRows rows = CertificateRegister(book).Rows({});
-    QCOMPARE(rows.rows.size(), size_t(1));
-    QCOMPARE(rows.rows.front().direction, Direction::Received);
-    QCOMPARE(rows.rows.front().sender, QStringLiteral("Jiří Dvořák"));
+    const Result<std::vector<RegisterRow>> rows = CertificateRegister(book).Rows({});
+    QCOMPARE(rows.value().size(), size_t(1));
+    QCOMPARE(rows.value().front().direction, Direction::Received);
+    QCOMPARE(rows.value().front().sender, QStringLiteral("Jiří Dvořák"));
 
     // Once more: told, not recorded again.
     const ProgramRun again = RunProgram(tool, {QStringLiteral("--receive"), good});
     QCOMPARE(again.status, 0);
     QVERIFY2(again.err.contains(QLatin1String("received before")), qPrintable(again.err));
-    QCOMPARE(CertificateRegister(book).Rows({}).rows.size(), size_t(1));
+    QCOMPARE(CertificateRegister(book).Rows({}).value().size(), size_t(1));
 
     // Wrong uses.
     QCOMPARE(RunProgram(tool, {QStringLiteral("--receive")}).status, 2);
@@ -615,9 +617,9 @@ void TravelTest::receivedRecordTakesTheFormsRules() {
         QVERIFY2(run.err.contains(told) && run.err.contains(file), qPrintable(run.err));
     }
     const QString book = home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"));
-    const RegisterEntries entries = CertificateRegister(book).Entries({});
-    QCOMPARE(entries.entries.size(), size_t(1));
-    const RegisterEntry& arrival = entries.entries.front();
+    const Result<std::vector<RegisterEntry>> entries = CertificateRegister(book).Entries({});
+    QCOMPARE(entries.value().size(), size_t(1));
+    const RegisterEntry& arrival = entries.value().front();
     QCOMPARE(arrival.newOwner, taken.NewOwner.Name.text());
     QCOMPARE(arrival.species.size(), 32767);
     QCOMPARE(arrival.place, taken.CertificatePlace);
@@ -638,12 +640,11 @@ void TravelTest::ownCertificateComesBack() {
     const QString pdf = issued.out.trimmed();
     QVERIFY(QFileInfo(pdf).isFile());
     const QString book = home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"));
-    QCOMPARE(CertificateRegister(book).Entries({}).entries.size(), size_t(1));
+    QCOMPARE(CertificateRegister(book).Entries({}).value().size(), size_t(1));
 
     const CertificateRead read = ReadReceivedCertificate(pdf);
     QVERIFY2(read.done(), qPrintable(read.reason()));
-    const ArrivalOutcome back =
-        RecordArrival(book, read.value(), IssuedAt, ProgramVersion());
+    const ArrivalOutcome back = RecordArrival(book, read.value(), IssuedAt, ProgramVersion());
     QCOMPARE(back.status, ArrivalStatus::Refused);
     QVERIFY2(back.failure.reason.contains(QLatin1String("issued the certificate itself")),
              qPrintable(back.failure.reason));
@@ -654,10 +655,10 @@ void TravelTest::ownCertificateComesBack() {
     QVERIFY2(received.err.contains(pdf) &&
                  received.err.contains(QLatin1String("issued the certificate itself")),
              qPrintable(received.err));
-    const RegisterEntries entries = CertificateRegister(book).Entries({});
-    QCOMPARE(entries.entries.size(), size_t(1));
-    QCOMPARE(entries.entries.front().direction, Direction::Issued);
-    QCOMPARE(CertificateRegister(book).StockBook().entries.size(), size_t(1));
+    const Result<std::vector<RegisterEntry>> entries = CertificateRegister(book).Entries({});
+    QCOMPARE(entries.value().size(), size_t(1));
+    QCOMPARE(entries.value().front().direction, Direction::Issued);
+    QCOMPARE(CertificateRegister(book).StockBook().value().entries.size(), size_t(1));
 }
 
 // What the tool prints of a record and of file names reaches the terminal
