@@ -30,13 +30,15 @@ package_packages=(
 
 # The tests: reading certificates back, the window under a virtual display,
 # the benchmarks (zlib for their compressing step), checking the package and
-# its desktop files, and a real spreadsheet reading the register's export.
+# its desktop files, a real spreadsheet reading the register's export, and
+# clang-tidy with clang for scripts/check-naming.sh.
 test_packages=(
     poppler-utils qpdf libpoppler-qt6-dev
     libbenchmark-dev time zlib1g-dev
     xvfb xauth
     lintian desktop-file-utils appstream shared-mime-info bash-completion
     libreoffice-calc-nogui
+    clang clang-tidy clang-tools
 )
 
 # The sanitizer and fuzzing build: clang 19 with its runtime (libFuzzer,

@@ -9,6 +9,8 @@ using namespace template_format;
 namespace {
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+// clang before 17 (and so clang-tidy) deduces no aggregate's arguments without it.
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 bool isWritten(Presence presence, const CertificateRecord& record, const Key& key) {
     switch (presence) {
