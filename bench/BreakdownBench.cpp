@@ -27,7 +27,7 @@ const platform::PdfDocument& importCase() {
 // The operation log with every text drawn on a fresh page: the measuring
 // (layout and shaping) of all texts, nothing else.
 void Measuring(benchmark::State& state) {
-    const auto& operations = importCase().graphics().operations();
+    const auto& operations = importCase().Drawing().operations();
     for (auto _ : state) {
         platform::Graphics g;
         double total = 0.0;
@@ -48,7 +48,7 @@ void Drawing(benchmark::State& state) {
     for (auto _ : state) {
         const platform::PdfDocument document =
             pdf::CertificateDocument(record, false, ProgramVersion());
-        benchmark::DoNotOptimize(document.graphics().operations().data());
+        benchmark::DoNotOptimize(document.Drawing().operations().data());
     }
 }
 
@@ -94,8 +94,8 @@ void Finishing(benchmark::State& state) {
 // The same page without its texts: what the lines and the file's frame cost.
 void RenderingWithoutTexts(benchmark::State& state) {
     platform::PdfDocument document;
-    for (const platform::GraphicsOperation& op : importCase().graphics().operations()) {
-        platform::Graphics& g = document.graphics();
+    for (const platform::GraphicsOperation& op : importCase().Drawing().operations()) {
+        platform::Graphics& g = document.Drawing();
         static_cast<platform::GraphicsState&>(g) = op.state;
         if (op.kind == platform::GraphicsOperation::Kind::Line) {
             g.DrawLine(op.x, op.y, op.x2, op.y2);

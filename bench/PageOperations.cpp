@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     }
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
-    for (const platform::GraphicsOperation& op : document.graphics().operations()) {
+    for (const platform::GraphicsOperation& op : document.Drawing().operations()) {
         const platform::GraphicsState& s = op.state;
         switch (op.kind) {
         case platform::GraphicsOperation::Kind::Line:

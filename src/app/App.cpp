@@ -53,7 +53,7 @@ void Closing(Settings& settings) {
     if (const Outcome removed = folders::RemoveEntireFolder(settings.context.tempFolder, false);
         !removed.done()) {
         platform::debugLog(QStringLiteral("Cannot remove the temporary folder: %1: %2")
-                               .arg(removed.failure().file, removed.reason()));
+                               .arg(removed.Problem().file, removed.reason()));
     }
     SaveState(settings);
 }

@@ -86,13 +86,13 @@ Outcome RemoveEntireFolder(const QString& folder, bool keepGoingOnError) {
 Outcome RemoveEntireFolder(const QString& folder, bool keepGoingOnError,
                            const RemoveEntry& remove) {
     if (folder.isEmpty()) {
-        return Outcome::Done();
+        return Outcome::Success();
     }
     if (std::optional<Failure> failure =
             removeTree(fs::path(folder.toStdString()), keepGoingOnError, remove)) {
         return *failure;
     }
-    return Outcome::Done();
+    return Outcome::Success();
 }
 
 } // namespace folders

@@ -111,14 +111,14 @@ bool CertificateBatch::Finish(const QString& templateFile, const PreparedCertifi
 
     const issue::Issued issued = issue::Finish(prepared.certificate, m_outputFolder, m_context);
     if (issued.status != issue::Issued::Status::Saved) {
-        const Failure& failure = issued.saved.failure();
+        const Failure& failure = issued.saved.Problem();
         tell(m_err, CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
                         .arg(templateFile, failure.file, failure.reason));
         return false;
     }
     if (!issued.recorded.done()) {
         ++m_registerFailures;
-        const Failure& failure = issued.recorded.failure();
+        const Failure& failure = issued.recorded.Problem();
         tell(m_err, tr("the certificate \"%1\" was saved, but the register "
                        "\"%2\" could not be updated: %3")
                         .arg(issued.file, failure.file, failure.reason));

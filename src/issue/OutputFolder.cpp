@@ -7,7 +7,7 @@ namespace issue {
 
 Choice OutputFolder::Choose(const QString& fileName) {
     if (!m_handle.done()) {
-        return Choice::Failed(m_handle.failure());
+        return Choice::Failed(m_handle.Problem());
     }
     return Choice::At(QDir::cleanPath(m_names.FreePath(m_folder, fileName)));
 }

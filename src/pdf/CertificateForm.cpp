@@ -63,7 +63,7 @@ platform::PdfDocument CertificateDocument(const CertificateRecord& record,
                                           const CertificateStamp& stamp, const QString& version) {
     const bool draft = stamp.draft;
     platform::PdfDocument document = newDocument(record, stamp, version);
-    platform::Graphics& g = document.graphics();
+    platform::Graphics& g = document.Drawing();
     g.FontName = QStringLiteral("Arial");
 
     pdf::DrawFoldingMarks(g, false);

@@ -230,7 +230,7 @@ Outcome writeIn(int folder, const QString& folderPath, const QString& name, cons
         ::unlinkat(folder, temporary.constData(), 0);
         return Outcome::Failed(shownPath, SystemErrorText(renameError));
     }
-    return Outcome::Done();
+    return Outcome::Success();
 }
 
 } // namespace

@@ -3,19 +3,19 @@
 namespace platform {
 
 namespace {
-ClockSource& clockSource() {
+ClockSource& CurrentClock() {
     static ClockSource source;
     return source;
 }
 } // namespace
 
 QDateTime now() {
-    const auto& source = clockSource();
+    const auto& source = CurrentClock();
     return source ? source() : QDateTime::currentDateTime();
 }
 
 ClockSource setClock(ClockSource source) {
-    return std::exchange(clockSource(), std::move(source));
+    return std::exchange(CurrentClock(), std::move(source));
 }
 
 } // namespace platform

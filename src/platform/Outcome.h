@@ -20,14 +20,14 @@ public:
     Outcome() = default;                                        // done
     Outcome(Failure failure) : m_failure(std::move(failure)) {} // NOLINT: a failure is an outcome
 
-    static Outcome Done() { return {}; }
+    static Outcome Success() { return {}; }
     static Outcome Failed(const QString& file, const QString& reason) {
         return Failure{file, reason};
     }
 
     bool done() const { return !m_failure.has_value(); }
     // Only when not done.
-    const Failure& failure() const { return *m_failure; }
+    const Failure& Problem() const { return *m_failure; }
     // Why not done; empty when done.
     QString reason() const { return m_failure ? m_failure->reason : QString(); }
 
@@ -46,10 +46,10 @@ public:
     const T& value() const { return std::get<T>(m_held); }
     T& value() { return std::get<T>(m_held); }
     // Only when not done.
-    const Failure& failure() const { return std::get<Failure>(m_held); }
+    const Failure& Problem() const { return std::get<Failure>(m_held); }
     // Why not done; empty when done.
-    QString reason() const { return done() ? QString() : failure().reason; }
-    Outcome outcome() const { return done() ? Outcome() : Outcome(failure()); }
+    QString reason() const { return done() ? QString() : Problem().reason; }
+    Outcome AsOutcome() const { return done() ? Outcome() : Outcome(Problem()); }
 
 private:
     std::variant<T, Failure> m_held;

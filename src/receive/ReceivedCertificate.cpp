@@ -93,7 +93,7 @@ ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertific
         RecordReceivedCertificate(registerFile, certificate.record, certificate.file, receivedAt,
                                   certificate.stamp.id.toString(QUuid::WithoutBraces), version);
     if (!recorded.done()) {
-        return {ArrivalStatus::Failed, recorded.failure(), 0};
+        return {ArrivalStatus::Failed, recorded.Problem(), 0};
     }
     const AddedOnce& added = recorded.value();
     switch (added.how) {

@@ -334,7 +334,7 @@ void CertificateRegister::SettlePending() {
     auto recordKept = [this](qint64 id) -> Outcome {
         const Result<std::optional<RegisterEntry>> kept = Entry(id);
         if (!kept.done() || !kept.value()) {
-            return kept.outcome();
+            return kept.AsOutcome();
         }
         return recordInStockBook(*kept.value());
     };
@@ -370,7 +370,7 @@ Failure CertificateRegister::failed(const QSqlError& error, const QString& doing
 Outcome CertificateRegister::recordInStockBook(const RegisterEntry& entry) {
     Result<StockBookRecorder> book = StockBookRecorder::Open(m_db);
     if (!book.done()) {
-        return book.failure();
+        return book.Problem();
     }
     return book.value().Record(entry);
 }
@@ -429,14 +429,14 @@ Outcome CertificateRegister::Add(RegisterEntry& entry) {
 
 Result<AddedOnce> CertificateRegister::AddOnce(RegisterEntry& entry) {
     if (!ready()) {
-        return notReady().failure();
+        return notReady().Problem();
     }
     using How = AddedOnce::How;
     auto existing = [&]() -> Result<std::optional<AddedOnce>> {
         const Result<std::optional<RegisterEntry>> found =
             EntryOf(entry.certificateId, entry.direction);
         if (!found.done()) {
-            return found.failure();
+            return found.Problem();
         }
         if (found.value()) {
             return std::optional<AddedOnce>(AddedOnce{How::AlreadyRecorded, found.value()->id});
@@ -445,7 +445,7 @@ Result<AddedOnce> CertificateRegister::AddOnce(RegisterEntry& entry) {
     };
     const Result<std::optional<AddedOnce>> there = existing();
     if (!there.done()) {
-        return there.failure();
+        return there.Problem();
     }
     if (there.value()) {
         return *there.value();
@@ -456,7 +456,7 @@ Result<AddedOnce> CertificateRegister::AddOnce(RegisterEntry& entry) {
         if (const Result<std::optional<AddedOnce>> now = existing(); now.done() && now.value()) {
             return *now.value();
         }
-        return added.failure();
+        return added.Problem();
     }
     return AddedOnce{How::Added, entry.id};
 }
@@ -469,7 +469,7 @@ Outcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries) {
         // Each certificate's entry follows the one before.
         Result<StockBookRecorder> book = StockBookRecorder::Open(m_db);
         if (!book.done()) {
-            return book.failure();
+            return book.Problem();
         }
         for (RegisterEntry& entry : entries) {
             if (Outcome added = Insert(entry, &book.value()); !added.done()) {
@@ -529,7 +529,7 @@ Outcome CertificateRegister::Complete(qint64 id) {
         // Unmarked, the entry reads like any other; now it joins the stock book.
         const Result<std::optional<RegisterEntry>> completed = Entry(id);
         if (!completed.done() || !completed.value()) {
-            return completed.outcome();
+            return completed.AsOutcome();
         }
         return recordInStockBook(*completed.value());
     });
@@ -564,7 +564,7 @@ bool CertificateRegister::ChangedElsewhere() const {
 Result<std::vector<RegisterRow>> CertificateRegister::Rows(const QString& search,
                                                            DirectionFilter filter) const {
     if (!ready()) {
-        return notReady().failure();
+        return notReady().Problem();
     }
     m_rowsVersion = dataVersion(m_db);
     QSqlQuery query(m_db);
@@ -595,7 +595,7 @@ Result<std::vector<RegisterRow>> CertificateRegister::Rows(const QString& search
 Result<std::vector<RegisterEntry>> CertificateRegister::Entries(const QString& search,
                                                                 DirectionFilter filter) const {
     if (!ready()) {
-        return notReady().failure();
+        return notReady().Problem();
     }
     QSqlQuery query(m_db);
     if (!runSearch(query, EntryColumns, search, filter, m_pendingTable)) {
@@ -610,7 +610,7 @@ Result<std::vector<RegisterEntry>> CertificateRegister::Entries(const QString& s
 
 Result<std::optional<RegisterEntry>> CertificateRegister::Entry(qint64 id) const {
     if (!ready()) {
-        return notReady().failure();
+        return notReady().Problem();
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -631,7 +631,7 @@ Result<std::optional<RegisterEntry>> CertificateRegister::Entry(qint64 id) const
 Result<std::optional<RegisterEntry>> CertificateRegister::EntryOf(const QString& certificateId,
                                                                   Direction direction) const {
     if (!ready()) {
-        return notReady().failure();
+        return notReady().Problem();
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -668,7 +668,7 @@ Result<AddedOnce> RecordReceivedCertificate(const QString& registerFile,
     const Result<std::optional<RegisterEntry>> issued =
         certificates.EntryOf(certificateId, Direction::Issued);
     if (!issued.done()) {
-        return issued.failure();
+        return issued.Problem();
     }
     if (issued.value()) {
         return AddedOnce{AddedOnce::How::IssuedHere, issued.value()->id};

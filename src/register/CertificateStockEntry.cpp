@@ -58,7 +58,7 @@ Result<StockBookRecorder> StockBookRecorder::Open(const QSqlDatabase& db) {
     QSqlDatabase connection = db;
     const Result<stock_book_store::End> end = stock_book_store::ReadEnd(connection);
     if (!end.done()) {
-        return end.failure();
+        return end.Problem();
     }
     return StockBookRecorder(db, end.value());
 }
@@ -71,7 +71,7 @@ Outcome StockBookRecorder::Record(const RegisterEntry& certificate) {
         if (species == m_species.end()) {
             Result<stock_book_store::Book> read = stock_book_store::ReadForTakes(m_db, key);
             if (!read.done()) {
-                return read.failure();
+                return read.Problem();
             }
             species = m_species.emplace(key, std::move(read.value().entries)).first;
         }

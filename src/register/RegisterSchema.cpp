@@ -157,7 +157,7 @@ Outcome importCertificates(QSqlDatabase& db) {
     }
     Result<StockBookRecorder> book = StockBookRecorder::Open(db);
     if (!book.done()) {
-        return book.failure();
+        return book.Problem();
     }
     for (const RegisterEntry& certificate : certificates) {
         if (Outcome recorded = book.value().Record(certificate); !recorded.done()) {
@@ -173,7 +173,7 @@ struct Scalar {
     QSqlError error;
 };
 
-Scalar scalar(QSqlDatabase& db, const QString& sql) {
+Scalar QueryScalar(QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
     if (!query.exec(sql) || !query.next()) {
         return {false, 0, query.lastError()};
@@ -236,12 +236,12 @@ Result<Identity> identifyInside(QSqlDatabase& db) {
         }
         return failure;
     };
-    const Scalar applicationId = scalar(db, QStringLiteral("PRAGMA application_id"));
+    const Scalar applicationId = QueryScalar(db, QStringLiteral("PRAGMA application_id"));
     if (!applicationId.ok) {
         return failed(applicationId.error);
     }
-    const Scalar version = scalar(db, QStringLiteral("PRAGMA user_version"));
-    const Scalar objects = scalar(
+    const Scalar version = QueryScalar(db, QStringLiteral("PRAGMA user_version"));
+    const Scalar objects = QueryScalar(
         db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' "
                            "ESCAPE '\\'"));
     if (!version.ok || !objects.ok) {
@@ -338,7 +338,7 @@ Outcome Prepare(QSqlDatabase& db) {
     return InWriteTransaction(db, QStringLiteral("prepare the register"), [&db]() -> Outcome {
         const Result<Identity> now = Identify(db);
         if (!now.done()) {
-            return now.failure();
+            return now.Problem();
         }
         switch (now.value().kind) {
         case Kind::Current:

@@ -13,12 +13,12 @@
 
 Result<CheckedStockBook> CertificateRegister::StockBook() const {
     if (!ready()) {
-        return notReady().failure();
+        return notReady().Problem();
     }
     QSqlDatabase db = m_db;
     Result<stock_book_store::Book> read = stock_book_store::ReadAll(db);
     if (!read.done()) {
-        return read.failure();
+        return read.Problem();
     }
     stock_book_store::Book& book = read.value();
     stock_chain::Check check = stock_chain::Verify(book.entries, book.headCount, book.headHash);
@@ -32,7 +32,7 @@ Outcome CertificateRegister::AddStockEntry(StockEntry& entry) {
     return InWriteTransaction(m_db, QStringLiteral("add a stock entry"), [&]() -> Outcome {
         const Result<stock_book_store::Book> book = stock_book_store::ReadAll(m_db);
         if (!book.done()) {
-            return book.failure();
+            return book.Problem();
         }
         if (const Outcome refused = StockLedger(book.value().entries).CheckNew(entry);
             !refused.done()) {
@@ -49,7 +49,7 @@ Result<qint64> CertificateRegister::CancelStockEntry(qint64 number, const QDate&
                                                      const QString& remark) {
     const Result<CheckedStockBook> book = StockBook();
     if (!book.done()) {
-        return book.failure();
+        return book.Problem();
     }
     StockEntry entry;
     entry.kind = EntryKind::Cancellation;
@@ -61,7 +61,7 @@ Result<qint64> CertificateRegister::CancelStockEntry(qint64 number, const QDate&
         entry.commonName = cancelled->commonName;
     }
     if (const Outcome added = AddStockEntry(entry); !added.done()) {
-        return added.failure();
+        return added.Problem();
     }
     return entry.number;
 }
@@ -69,14 +69,14 @@ Result<qint64> CertificateRegister::CancelStockEntry(qint64 number, const QDate&
 Result<Rewritten> CertificateRegister::ChooseArrivals(qint64 number, const std::vector<Take>& takes,
                                                       const QDate& day) {
     if (!ready()) {
-        return notReady().failure();
+        return notReady().Problem();
     }
     Rewritten rewritten;
     const Outcome written =
         InWriteTransaction(m_db, QStringLiteral("add a stock entry"), [&]() -> Outcome {
             Result<stock_book_store::Book> read = stock_book_store::ReadAll(m_db);
             if (!read.done()) {
-                return read.failure();
+                return read.Problem();
             }
             stock_book_store::Book& book = read.value();
             const StockLedger ledger(book.entries);
@@ -142,14 +142,14 @@ Result<Rewritten> CertificateRegister::ChooseArrivals(qint64 number, const std::
             return {};
         });
     if (!written.done()) {
-        return written.failure();
+        return written.Problem();
     }
     return rewritten;
 }
 
 Result<qint64> CertificateRegister::StockEntryOf(qint64 id) const {
     if (!ready()) {
-        return notReady().failure();
+        return notReady().Problem();
     }
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT MAX(number) FROM stock_entries WHERE certificate = ?"));
@@ -162,7 +162,7 @@ Result<qint64> CertificateRegister::StockEntryOf(qint64 id) const {
 
 Result<std::vector<BookPaper>> CertificateRegister::BookPapers() const {
     if (!ready()) {
-        return notReady().failure();
+        return notReady().Problem();
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);

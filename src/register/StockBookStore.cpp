@@ -156,7 +156,7 @@ Outcome FillSpeciesKeys(QSqlDatabase& db) {
             if (cancelledKey.isNull()) {
                 const Result<QString> stored = storedKey(db, entry.cancels);
                 if (!stored.done()) {
-                    return stored.failure();
+                    return stored.Problem();
                 }
                 cancelledKey = stored.value();
             }
@@ -302,7 +302,7 @@ Outcome Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate
     if (entry.isCancellation() && entry.cancels != 0) {
         const Result<QString> stored = storedKey(db, entry.cancels);
         if (!stored.done()) {
-            return stored.failure();
+            return stored.Problem();
         }
         cancelledKey = stored.value();
     }

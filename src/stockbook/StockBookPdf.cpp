@@ -457,7 +457,7 @@ PagedPdfDocument DrawStockBook(const StockLedger& ledger, const StockBookPrint& 
                      QStringLiteral(" – ") + oneLine(print.keeperName, PageWidth);
     document.Subject = print.period.text();
     document.Creator = QStringLiteral("Tesselo");
-    Graphics& g = document.graphics();
+    Graphics& g = document.Drawing();
 
     const std::vector<BookSection> sections = BookSections(ledger, print.period);
     const double firstTop = drawFirstPageHead(g, print);

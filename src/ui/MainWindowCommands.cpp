@@ -300,7 +300,7 @@ bool MainWindow::CreatePdf(bool draft) {
                                 draft ? static_cast<issue::Destination&>(previews) : saveDialog,
                                 context, platform::openWithDefaultApplication);
     if (issued.status == issue::Issued::Status::Failed) {
-        const Failure& failure = issued.saved.failure();
+        const Failure& failure = issued.saved.Problem();
         ShowFileWarning(tr("The certificate could not be saved."), failure.file, failure.reason);
     } else if (issued.status == issue::Issued::Status::Saved && !issued.opened) {
         // Without this the keeper would not know where the certificate went.

@@ -38,7 +38,7 @@ Outcome RegisterTableModel::Reload() {
     }
     m_fileLabels = DistinctFileLabels(files);
     endResetModel();
-    return read.outcome();
+    return read.AsOutcome();
 }
 
 bool RegisterTableModel::ReloadIfChanged() {

@@ -60,7 +60,7 @@ void RegisterWindow::RegisterChanged() {
 
 void RegisterWindow::CertificateIssued(const issue::Issued& issued, const QString& dataFolder) {
     if (!issued.recorded.done()) {
-        const Failure& failure = issued.recorded.failure();
+        const Failure& failure = issued.recorded.Problem();
         ShowFileWarning(tr("The certificate was saved, but the stock book could not be updated."),
                         failure.file.isEmpty() ? dataFolder : failure.file, failure.reason);
     } else if (issued.registered) {

@@ -205,7 +205,7 @@ private slots:
         const Outcome removed = tree.remove(false);
         QVERIFY(!removed.done());
         // The failure names the file and says why in words.
-        QCOMPARE(removed.failure().file, QString::fromStdString(tree.stuck.string()));
+        QCOMPARE(removed.Problem().file, QString::fromStdString(tree.stuck.string()));
         QCOMPARE(removed.reason(), platform::SystemErrorText(EPERM));
         QCOMPARE(tree.attempts.back(), tree.stuck); // nothing is tried after the failure
         const QStringList left = treeOf(tree.root);
@@ -218,7 +218,7 @@ private slots:
     void removalKeepsGoingPastAFailure() {
         FailingTree tree;
         const Outcome removed = tree.remove(true);
-        QCOMPARE(removed.failure().file, QString::fromStdString(tree.stuck.string()));
+        QCOMPARE(removed.Problem().file, QString::fromStdString(tree.stuck.string()));
         // Everything else is gone; the folders on the path to the stuck file stay.
         QCOMPARE(treeOf(tree.root), (QStringList{"sub", "sub/deeper", "sub/deeper/stuck"}));
     }

@@ -66,8 +66,8 @@ QString FirstDifference(const platform::PdfDocument& actual,
     }
     // Every number to the last bit: the two drawings must be the same.
     constexpr int allDigits = 17;
-    return FirstDifference(OperationLog(expected.graphics().operations(), {}, allDigits),
-                           OperationLog(actual.graphics().operations(), {}, allDigits));
+    return FirstDifference(OperationLog(expected.Drawing().operations(), {}, allDigits),
+                           OperationLog(actual.Drawing().operations(), {}, allDigits));
 }
 
 QString PdfText(const QString& path) {

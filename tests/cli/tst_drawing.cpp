@@ -121,7 +121,7 @@ void CliTest::drawingEqualsWindow() {
         const QString difference = FirstDifference(tool.document, expected);
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("%1: %2").arg(c.name, difference)));
-        QVERIFY(!expected.graphics().operations().empty());
+        QVERIFY(!expected.Drawing().operations().empty());
     }
     QCOMPARE(out, QString());
     QCOMPARE(err, QString());

@@ -280,19 +280,19 @@ private slots:
             const issue::Issued issued =
                 issue::IssueCertificate(TestValuesRecord(), issue::Kind::Draft, planted, {});
             outcome =
-                issued.status == issue::Issued::Status::Saved ? Outcome::Done() : issued.saved;
+                issued.status == issue::Issued::Status::Saved ? Outcome::Success() : issued.saved;
         } else if (writer == QLatin1String("template")) {
             QString templates;
             const TemplateOutcome saved = TemplateWriteFormA(TestValuesRecord(), templates, name);
             outcome =
-                saved.status == TemplateStatus::Done ? Outcome::Done() : Outcome(saved.failure);
+                saved.status == TemplateStatus::Done ? Outcome::Success() : Outcome(saved.failure);
         } else if (writer == QLatin1String("settings")) {
             TempHome home;
             LogCapture log;
             app::Settings settings;
             settings.context.dataFolder = folder.path();
             outcome = app::WriteSettings(settings).done()
-                          ? Outcome::Done()
+                          ? Outcome::Success()
                           : Outcome::Failed(name, log.lines().join(QLatin1Char('\n')));
         } else {
             outcome = platform::WriteFileAtomically(name, "a;b\n");

@@ -154,7 +154,7 @@ void TestIssue::previewThatCannotBeSavedIsReported() {
 
     QCOMPARE(issued.status, Status::Failed);
     QVERIFY(!issued.saved.done());
-    const Failure& failure = issued.saved.failure();
+    const Failure& failure = issued.saved.Problem();
     QCOMPARE(failure.file,
              QDir(context.tempFolder).filePath(QStringLiteral("tmp20240305140709.pdf")));
     QVERIFY(!failure.reason.isEmpty());
@@ -169,7 +169,7 @@ void TestIssue::previewThatCannotBeSavedIsReported() {
     const Issued unset = issue::IssueCertificate(TestValuesRecord(), Kind::Draft, nowhere, context,
                                                  platform::openWithDefaultApplication);
     QCOMPARE(unset.status, Status::Failed);
-    QCOMPARE(unset.saved.failure().reason,
+    QCOMPARE(unset.saved.Problem().reason,
              QStringLiteral("There is no temporary folder for previews."));
     QVERIFY(opened.files.isEmpty());
     QCOMPARE(log.lines().size(), 2);
@@ -326,8 +326,8 @@ void TestIssue::failedFinalSaveIsReported() {
                                                   platform::openWithDefaultApplication);
 
     QCOMPARE(issued.status, Status::Failed);
-    QCOMPARE(issued.saved.failure().file, target);
-    QVERIFY(!issued.saved.failure().reason.isEmpty());
+    QCOMPARE(issued.saved.Problem().file, target);
+    QVERIFY(!issued.saved.Problem().reason.isEmpty());
     QVERIFY(!QFile::exists(target));
     QCOMPARE(documents, home.documents());
     QVERIFY(opened.files.isEmpty());
@@ -336,7 +336,7 @@ void TestIssue::failedFinalSaveIsReported() {
     QVERIFY(entriesOf(context.registerFile).empty());
     QCOMPARE(log.lines().size(), 1);
     QVERIFY(log.lines().constFirst().contains(target));
-    QVERIFY(log.lines().constFirst().contains(issued.saved.failure().reason));
+    QVERIFY(log.lines().constFirst().contains(issued.saved.Problem().reason));
 }
 
 void TestIssue::viewerMissingLeavesTheCertificate() {
@@ -377,8 +377,8 @@ void TestIssue::registerFailureKeepsTheCertificate() {
     QVERIFY(!issued.opened); // no opener given
     QVERIFY(!issued.registered);
     QVERIFY(!issued.recorded.done());
-    QCOMPARE(issued.recorded.failure().file, context.registerFile);
-    QVERIFY(!issued.recorded.failure().reason.isEmpty());
+    QCOMPARE(issued.recorded.Problem().file, context.registerFile);
+    QVERIFY(!issued.recorded.Problem().reason.isEmpty());
 }
 
 void TestIssue::withoutRegisterNothingIsRecorded() {

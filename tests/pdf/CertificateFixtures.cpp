@@ -11,7 +11,7 @@ CertificateRecord EmptyRecord() {
 }
 
 Ops CertificateOps(const CertificateRecord& record, bool draft) {
-    return pdf::CertificateDocument(record, draft, ProgramVersion()).graphics().operations();
+    return pdf::CertificateDocument(record, draft, ProgramVersion()).Drawing().operations();
 }
 
 bool near(double a, double b) {

@@ -85,7 +85,7 @@ void TestPageFonts::namesOfTheRegionNeverLoadTheSystemConfiguration() {
                             QStringLiteral("Łódź"),       QStringLiteral("Müller-Lüdenscheidt"),
                             QStringLiteral("Ærøskøbing"), QStringLiteral("Saint-Étienne")};
     PdfDocument document;
-    platform::Graphics& g = document.graphics();
+    platform::Graphics& g = document.Drawing();
     g.FontSize = 12;
     g.DrawText(names.mid(0, 4).join(QLatin1Char(' ')), 70, 100);
     g.Bold = true;
@@ -103,7 +103,7 @@ void TestPageFonts::namesOfTheRegionNeverLoadTheSystemConfiguration() {
 void TestPageFonts::aLetterThePageFacesLackStillPrints() {
     // Tesselo Sans has no snowman and no Georgian; a system font draws them.
     PdfDocument document;
-    platform::Graphics& g = document.graphics();
+    platform::Graphics& g = document.Drawing();
     g.FontSize = 14;
     g.DrawText(QStringLiteral("Winter \u2603 Frost"), 70, 100);
     g.DrawText(QStringLiteral("Tbilisi \u10D7\u10D1\u10D8\u10DA\u10D8\u10E1\u10D8"), 70, 200);
@@ -119,7 +119,7 @@ void TestPageFonts::aLetterThePageFacesLackStillPrints() {
 
     // Loaded once per process, however many pages need it.
     PdfDocument again;
-    again.graphics().DrawText(QStringLiteral("\u2603"), 70, 100);
+    again.Drawing().DrawText(QStringLiteral("\u2603"), 70, 100);
     QCOMPARE(readBack(again).words, QStringList({QStringLiteral("\u2603")}));
     QCOMPARE(platform::pdftext::systemConfigurationLoads(), 1);
 }
@@ -127,9 +127,9 @@ void TestPageFonts::aLetterThePageFacesLackStillPrints() {
 namespace {
 // The layout a page draws for its only text.
 PangoLayout* layoutOfText(const PdfDocument& document) {
-    for (const platform::GraphicsOperation& op : document.graphics().operations()) {
+    for (const platform::GraphicsOperation& op : document.Drawing().operations()) {
         if (op.kind == platform::GraphicsOperation::Kind::Text) {
-            return document.graphics().shapedForPage(op)->layout();
+            return document.Drawing().shapedForPage(op)->layout();
         }
     }
     return nullptr;
@@ -137,8 +137,8 @@ PangoLayout* layoutOfText(const PdfDocument& document) {
 
 PdfDocument pageWith(const QString& text, double size, double width = 0.0) {
     PdfDocument document;
-    document.graphics().FontSize = size;
-    document.graphics().DrawText(text, 70, 100, width, width > 0.0);
+    document.Drawing().FontSize = size;
+    document.Drawing().DrawText(text, 70, 100, width, width > 0.0);
     return document;
 }
 } // namespace
@@ -160,19 +160,19 @@ void TestPageFonts::aTextIsLaidOutOncePerThread() {
     std::thread([&] {
         const PdfDocument page = pageWith(caption, 6);
         elsewhere = layoutOfText(page);
-        widthElsewhere = page.graphics().operations().front().textWidth;
+        widthElsewhere = page.Drawing().operations().front().textWidth;
         wordsElsewhere = readBack(page).words;
     }).join();
     QVERIFY(elsewhere != nullptr && elsewhere != layoutOfText(first));
-    QCOMPARE(widthElsewhere, first.graphics().operations().front().textWidth);
+    QCOMPARE(widthElsewhere, first.Drawing().operations().front().textWidth);
     QCOMPARE(wordsElsewhere, QStringList({QStringLiteral("Scientific"), QStringLiteral("Name")}));
 
     // A long text is shortened the same each time.
     const QString longText = QString(QStringLiteral("Salamandra ")).repeated(40);
     const PdfDocument longFirst = pageWith(longText, 12, 300);
     const PdfDocument longSecond = pageWith(longText, 12, 300);
-    const platform::GraphicsOperation& shortened = longSecond.graphics().operations().front();
-    QCOMPARE(shortened.text, longFirst.graphics().operations().front().text);
+    const platform::GraphicsOperation& shortened = longSecond.Drawing().operations().front();
+    QCOMPARE(shortened.text, longFirst.Drawing().operations().front().text);
     QVERIFY(shortened.text.endsWith(QChar(0x2026)) && shortened.textWidth <= 300);
     QVERIFY(shortened.textWidth > 280);
 

@@ -191,8 +191,8 @@ void TestPdfFinish::otherProgramsReadTheFinishedFile() {
             if (page > 0) {
                 book.NewPage();
             }
-            book.graphics().DrawText(QStringLiteral("Stock book page %1").arg(page + 1), 60, 60);
-            book.graphics().DrawLine(60, 80, 780, 80);
+            book.Drawing().DrawText(QStringLiteral("Stock book page %1").arg(page + 1), 60, 60);
+            book.Drawing().DrawLine(60, 80, 780, 80);
         }
         const Result<QByteArray> rendered = book.render();
         QCOMPARE(rendered.reason(), QString());
@@ -279,7 +279,7 @@ void TestPdfFinish::sameDocumentSameBytes() {
 void TestPdfFinish::theFinishedPageLooksAsDrawn() {
     PdfDocument document =
         pdf::CertificateDocument(TestValuesRecord(), true, QStringLiteral("9.9"));
-    document.graphics().DrawText(QStringLiteral("Dvořák Łódź Ελληνικά"), 70, 500);
+    document.Drawing().DrawText(QStringLiteral("Dvořák Łódź Ελληνικά"), 70, 500);
     const Result<QByteArray> drawn = document.drawn();
     const Result<QByteArray> finished = document.render();
     QCOMPARE(finished.reason(), QString());
@@ -380,7 +380,7 @@ void TestPdfFinish::damagedDrawingsAreRefused_data() {
     QTest::addColumn<QByteArray>("file");
 
     PdfDocument document;
-    document.graphics().DrawText(QStringLiteral("Drawn"), 100, 100);
+    document.Drawing().DrawText(QStringLiteral("Drawn"), 100, 100);
     // The classic table, whose entries are easy to point elsewhere.
     const QByteArray drawn = WithClassicTable(document.drawn().value());
     const qsizetype table = drawn.lastIndexOf("\nxref\n") + 1;
@@ -416,7 +416,7 @@ void TestPdfFinish::damagedDrawingsAreRefused() {
             QStringLiteral("record.json"), QStringLiteral("application/json"), {}, "{}", Made});
     QVERIFY(!result.done());
     // The keeper reads one plain sentence; what libqpdf said is for the log.
-    QVERIFY(result.failure().file.isEmpty());
+    QVERIFY(result.Problem().file.isEmpty());
     QCOMPARE(result.reason(), QStringLiteral("The PDF could not be made."));
     QCOMPARE(log.lines().size(), 1);
     QVERIFY(log.lines().front().startsWith(QStringLiteral("PDF: the finishing step failed: ")));

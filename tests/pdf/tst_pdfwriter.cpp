@@ -99,7 +99,7 @@ void TestPdfWriter::textWidthScalesExactlyWithSize() {
 
 void TestPdfWriter::boldAndItalicAreWiderRealFaces() {
     PdfDocument document;
-    Graphics& g = document.graphics();
+    Graphics& g = document.Drawing();
     g.FontSize = 14;
     const QString text = QStringLiteral("Herkunftsnachweis");
     const double regular = g.TextWidth(text);
@@ -221,7 +221,7 @@ void TestPdfWriter::charactersAPdfCannotHold() {
     QFETCH(QString, drawn);
 
     PdfDocument document;
-    Graphics& g = document.graphics();
+    Graphics& g = document.Drawing();
     g.FontSize = 14;
     g.DrawText(text, 70, 100);
     g.DrawText(text, 70, 200, 300, true);
@@ -311,7 +311,7 @@ void TestPdfWriter::linesOfOnePenOnSeveralPages() {
     // Lines in one pen are stroked together; each still shows in its own
     // colour, on its own page.
     platform::PagedPdfDocument document(200, 200);
-    Graphics& g = document.graphics();
+    Graphics& g = document.Drawing();
     g.PenSize = 6;
     g.DrawingColor = platform::Colour(0, 0, 0x80);
     g.DrawLine(20, 50, 180, 50);
@@ -345,7 +345,7 @@ void TestPdfWriter::textSitsOnItsBaseline() {
                                      {QStringLiteral("Salamandra"), 14, 69.535, 245.295},
                                      {QStringLiteral("Footnote"), 7, 62.535, 799.9225}};
     PdfDocument document;
-    Graphics& g = document.graphics();
+    Graphics& g = document.Drawing();
     for (const Placed& p : placed) {
         g.FontSize = p.size;
         g.DrawText(p.word, p.x, p.y);
@@ -363,7 +363,7 @@ void TestPdfWriter::textSitsOnItsBaseline() {
 
 void TestPdfWriter::rotatedTextReadsFromBottomToTop() {
     PdfDocument document;
-    Graphics& g = document.graphics();
+    Graphics& g = document.Drawing();
     g.FontSize = 7;
     g.Rotate = -1.57;
     g.DrawText(QStringLiteral("Upward"), 55, 786);
@@ -383,7 +383,7 @@ void TestPdfWriter::rotatedTextReadsFromBottomToTop() {
 
 void TestPdfWriter::coloursAreExact() {
     PdfDocument document;
-    Graphics& g = document.graphics();
+    Graphics& g = document.Drawing();
     g.PenSize = 20;
     g.DrawingColor = platform::Colour(0, 0, 0x80);
     g.DrawLine(100, 100, 300, 100);
@@ -400,7 +400,7 @@ void TestPdfWriter::transparencyDrawsFaint() {
     // The watermark: dark red at 95 % transparency over white is 5 % of the
     // way from white to 800000.
     PdfDocument document;
-    Graphics& g = document.graphics();
+    Graphics& g = document.Drawing();
     g.FontSize = 250;
     g.DrawingColor = platform::Colour(0x80, 0, 0);
     g.Transparency = 95;
@@ -430,7 +430,7 @@ void TestPdfWriter::propertiesPageAndFonts() {
     document.Keywords = QStringLiteral("Scalebook");
     document.Creator = QStringLiteral("Tesselo");
     document.Author = QStringLiteral("Zoë Ångström");
-    document.graphics().DrawText(QStringLiteral("Text"), 100, 100);
+    document.Drawing().DrawText(QStringLiteral("Text"), 100, 100);
 
     const auto pdf = loadPdf(rendered(document));
     QVERIFY(pdf);
@@ -453,8 +453,8 @@ void TestPdfWriter::namesInAnyScriptPrintAsWritten() {
                             QStringLiteral("Ελληνικά"), QStringLiteral("Привет"),
                             QStringLiteral("Müller-Lüdenscheidt")};
     PdfDocument document;
-    document.graphics().FontSize = 14;
-    document.graphics().DrawText(names.join(QLatin1Char(' ')), 70, 100);
+    document.Drawing().FontSize = 14;
+    document.Drawing().DrawText(names.join(QLatin1Char(' ')), 70, 100);
     const auto pdf = loadPdf(rendered(document));
     QVERIFY(pdf);
     QStringList read;
@@ -473,7 +473,7 @@ void TestPdfWriter::lettersThePageFontLacksComeFromAFallback() {
     const double summerWidth = plain.TextWidth(QStringLiteral("Summer"));
 
     PdfDocument document;
-    Graphics& g = document.graphics();
+    Graphics& g = document.Drawing();
     g.FontSize = 14;
     g.DrawText(QStringLiteral("Winter \u2603 Frost"), 70, 100);
     QVERIFY(g.TextWidth(QStringLiteral("\u2603")) > 5);
@@ -512,7 +512,7 @@ void TestPdfWriter::pageFontsSurviveAClearedCache() {
 
     // A size and a face not used before make the font libraries open the files again.
     PdfDocument document;
-    Graphics& g = document.graphics();
+    Graphics& g = document.Drawing();
     g.FontSize = 14;
     QCOMPARE(g.TextWidth(QStringLiteral("Salamander")), width);
     g.FontSize = 37;
@@ -530,8 +530,8 @@ void TestPdfWriter::pageFontsSurviveAClearedCache() {
 
 void TestPdfWriter::streamsCompressedNoEncryption() {
     PdfDocument document;
-    document.graphics().DrawText(QStringLiteral("Certificate of Origin"), 100, 100);
-    document.graphics().DrawLine(0, 0, 100, 100);
+    document.Drawing().DrawText(QStringLiteral("Certificate of Origin"), 100, 100);
+    document.Drawing().DrawLine(0, 0, 100, 100);
     const QByteArray bytes = rendered(document);
     QVERIFY(bytes.startsWith("%PDF-"));
     QVERIFY(bytes.contains("/FlateDecode"));
@@ -552,7 +552,7 @@ void TestPdfWriter::saveWritesAndReplaces() {
         old.write("an older file");
     }
     PdfDocument document;
-    document.graphics().DrawText(QStringLiteral("Saved"), 100, 100);
+    document.Drawing().DrawText(QStringLiteral("Saved"), 100, 100);
     const Outcome saved = document.save(path);
     QVERIFY2(saved.done(), qPrintable(saved.reason()));
     QCOMPARE(saved.reason(), QString());
@@ -572,7 +572,7 @@ void TestPdfWriter::failedSaveReportsWhyAndLeavesNoFile() {
     }
     const QString path = blocker + QStringLiteral("/out.pdf");
     PdfDocument document;
-    document.graphics().DrawText(QStringLiteral("Lost"), 100, 100);
+    document.Drawing().DrawText(QStringLiteral("Lost"), 100, 100);
     const Outcome failed = document.save(path);
     QVERIFY(!failed.done());
     QVERIFY(!failed.reason().isEmpty());

@@ -243,7 +243,7 @@ void RegisterTest::failureNamesTheRegisterFile() {
             if (book.done()) {
                 return 2;
             }
-            if (book.failure().file != file) {
+            if (book.Problem().file != file) {
                 return 3;
             }
             if (book.reason().isEmpty() || book.reason().contains(QLatin1String("stock_head"))) {

@@ -166,7 +166,7 @@ private slots:
         const Outcome written = app::WriteSettings(m_settings);
         QVERIFY(!written.done());
         // The failure names the file, as the log does.
-        QCOMPARE(written.failure().file, configFile(m_settings));
+        QCOMPARE(written.Problem().file, configFile(m_settings));
         QVERIFY(!written.reason().isEmpty());
         QCOMPARE(log.lines().size(), 1);
         QVERIFY(log.lines().constFirst().contains(QStringLiteral("config.json")));

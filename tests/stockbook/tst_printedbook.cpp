@@ -238,7 +238,7 @@ void PrintedBookTest::longTextsAreCut() {
 
     int partsDrawn = 0;
     bool ellipsis = false;
-    for (const platform::GraphicsOperation& op : document.graphics().operations()) {
+    for (const platform::GraphicsOperation& op : document.Drawing().operations()) {
         if (op.kind != platform::GraphicsOperation::Kind::Text) {
             continue;
         }

@@ -56,7 +56,7 @@ QString Save(const platform::PdfDocument& document, const QString& path) {
 // A PDF that carries text as its record file, as Tesselo would embed it.
 platform::PdfDocument CarrierOf(const QByteArray& text) {
     platform::PdfDocument document;
-    document.graphics().DrawText(QStringLiteral("carrier"), 100, 100);
+    document.Drawing().DrawText(QStringLiteral("carrier"), 100, 100);
     document.Attachment = platform::PdfAttachment{
         CertificateRecordFileName, CertificateRecordMimeType, {}, text, IssuedAt};
     return document;
@@ -364,7 +364,7 @@ void TravelTest::badPdfsAreRefused() {
         QVERIFY2(encrypt.status == 0, qPrintable(encrypt.err));
     } else if (kind == QLatin1String("plain")) {
         platform::PdfDocument plain;
-        plain.graphics().DrawText(QStringLiteral("just a page"), 100, 100);
+        plain.Drawing().DrawText(QStringLiteral("just a page"), 100, 100);
         QVERIFY(!Save(plain, file).isEmpty());
     } else if (kind == QLatin1String("foreign")) {
         QVERIFY(!Save(CarrierOf(EnvelopeWith("Format", "Invoice")), file).isEmpty());
@@ -411,7 +411,7 @@ void TravelTest::badPdfsAreRefused() {
     LogCapture log;
     const CertificateRead read = ReadReceivedCertificate(file);
     QVERIFY(!read.done());
-    QCOMPARE(read.failure().file, file);
+    QCOMPARE(read.Problem().file, file);
     QVERIFY2(read.reason().contains(reason), qPrintable(read.reason()));
     // The tool records nothing and names the file.
     TempHome home;

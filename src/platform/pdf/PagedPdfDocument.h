@@ -11,7 +11,7 @@
 namespace platform {
 
 // A PDF document of several pages of one size, for lists that run over
-// pages. Everything is drawn through graphics(); NewPage() ends a page, and
+// pages. Everything is drawn through Drawing(); NewPage() ends a page, and
 // what is drawn after it goes on the next. All pages share one graphics
 // context, so each font face is embedded once for the whole document.
 class PagedPdfDocument {
@@ -31,12 +31,12 @@ public:
     double pageWidth() const { return m_width; }
     double pageHeight() const { return m_height; }
 
-    Graphics& graphics() { return m_graphics; }
-    const Graphics& graphics() const { return m_graphics; }
+    Graphics& Drawing() { return m_graphics; }
+    const Graphics& Drawing() const { return m_graphics; }
 
     void NewPage();
     int pageCount() const { return static_cast<int>(m_pageStarts.size()); }
-    // The page (from 0) that operation number index of graphics() is on.
+    // The page (from 0) that operation number index of Drawing() is on.
     int pageOf(std::size_t index) const;
 
     Result<QByteArray> render() const;

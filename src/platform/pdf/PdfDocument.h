@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// A PDF document of one A4 page. Everything is drawn through graphics(); the
+// A PDF document of one A4 page. Everything is drawn through Drawing(); the
 // file is made when the document is rendered or saved, so a document can be
 // saved again after a failed attempt. Fonts are embedded as subsets, streams
 // are compressed and the objects packed into object streams; the properties
@@ -29,8 +29,8 @@ public:
     // A file the PDF carries (the certificate's record).
     std::optional<PdfAttachment> Attachment;
 
-    Graphics& graphics() { return m_graphics; }
-    const Graphics& graphics() const { return m_graphics; }
+    Graphics& Drawing() { return m_graphics; }
+    const Graphics& Drawing() const { return m_graphics; }
 
     // The PDF file in memory.
     Result<QByteArray> render() const;
