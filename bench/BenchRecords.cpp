@@ -18,8 +18,8 @@ CertificateRecord LongFieldsRecord() {
     }
     longText.truncate(32767);
     CertificateRecord record = ImportCaseRecord();
-    record.Species = longText;
-    record.SpecificCharacteristics = longText;
-    record.Remark = longText;
+    record.species = longText;
+    record.specificCharacteristics = longText;
+    record.remark = longText;
     return record;
 }

@@ -27,7 +27,7 @@ const platform::PdfDocument& importCase() {
 // The operation log with every text drawn on a fresh page: the measuring
 // (layout and shaping) of all texts, nothing else.
 void Measuring(benchmark::State& state) {
-    const auto& operations = importCase().Drawing().operations();
+    const auto& operations = importCase().Drawing().Operations();
     for (auto _ : state) {
         platform::Graphics g;
         double total = 0.0;
@@ -48,7 +48,7 @@ void Drawing(benchmark::State& state) {
     for (auto _ : state) {
         const platform::PdfDocument document =
             pdf::CertificateDocument(record, false, ProgramVersion());
-        benchmark::DoNotOptimize(document.Drawing().operations().data());
+        benchmark::DoNotOptimize(document.Drawing().Operations().data());
     }
 }
 
@@ -57,8 +57,8 @@ void Drawing(benchmark::State& state) {
 void Rendering(benchmark::State& state) {
     const platform::PdfDocument& document = importCase();
     for (auto _ : state) {
-        const auto rendered = document.render();
-        benchmark::DoNotOptimize(rendered.value().constData());
+        const auto rendered = document.Render();
+        benchmark::DoNotOptimize(rendered.Value().constData());
     }
 }
 
@@ -67,8 +67,8 @@ void Rendering(benchmark::State& state) {
 void CairoWriting(benchmark::State& state) {
     const platform::PdfDocument& document = importCase();
     for (auto _ : state) {
-        const auto drawn = document.drawn();
-        benchmark::DoNotOptimize(drawn.value().constData());
+        const auto drawn = document.Drawn();
+        benchmark::DoNotOptimize(drawn.Value().constData());
     }
 }
 
@@ -76,25 +76,25 @@ void CairoWriting(benchmark::State& state) {
 // the record added, everything written again with object streams.
 void Finishing(benchmark::State& state) {
     const platform::PdfDocument& document = importCase();
-    const QByteArray drawn = document.drawn().value();
-    const platform::PdfProperties properties{document.Title,    document.Subject,
-                                             document.Keywords, document.Creator,
-                                             document.Author,   document.CreationDate};
+    const QByteArray drawn = document.Drawn().Value();
+    const platform::PdfProperties properties{document.title,    document.subject,
+                                             document.keywords, document.creator,
+                                             document.author,   document.creationDate};
     for (auto _ : state) {
         const Result<QByteArray> finished =
-            platform::FinishPdf(drawn, properties, document.Attachment);
-        if (!finished.done()) {
-            state.SkipWithError(finished.reason().toUtf8().constData());
+            platform::FinishPdf(drawn, properties, document.attachment);
+        if (!finished.Done()) {
+            state.SkipWithError(finished.Reason().toUtf8().constData());
             return;
         }
-        benchmark::DoNotOptimize(finished.value().constData());
+        benchmark::DoNotOptimize(finished.Value().constData());
     }
 }
 
 // The same page without its texts: what the lines and the file's frame cost.
 void RenderingWithoutTexts(benchmark::State& state) {
     platform::PdfDocument document;
-    for (const platform::GraphicsOperation& op : importCase().Drawing().operations()) {
+    for (const platform::GraphicsOperation& op : importCase().Drawing().Operations()) {
         platform::Graphics& g = document.Drawing();
         static_cast<platform::GraphicsState&>(g) = op.state;
         if (op.kind == platform::GraphicsOperation::Kind::Line) {
@@ -104,14 +104,14 @@ void RenderingWithoutTexts(benchmark::State& state) {
         }
     }
     for (auto _ : state) {
-        const auto rendered = document.render();
-        benchmark::DoNotOptimize(rendered.value().constData());
+        const auto rendered = document.Render();
+        benchmark::DoNotOptimize(rendered.Value().constData());
     }
 }
 
 // The streams of the rendered certificate, uncompressed.
 std::vector<QByteArray> uncompressedStreams() {
-    const QByteArray pdf = importCase().render().value();
+    const QByteArray pdf = importCase().Render().Value();
     std::vector<QByteArray> streams;
     for (qsizetype at = pdf.indexOf(">>\nstream\n"); at >= 0;
          at = pdf.indexOf(">>\nstream\n", at + 1)) {
@@ -169,13 +169,13 @@ void Compressing(benchmark::State& state) {
 
 // The finished bytes written atomically (flushed) to tmpfs.
 void Saving(benchmark::State& state) {
-    const QByteArray bytes = importCase().render().value();
+    const QByteArray bytes = importCase().Render().Value();
     const QTemporaryDir dir(QStringLiteral("/dev/shm/tesselo-bench-XXXXXX"));
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
     for (auto _ : state) {
         const Outcome saved = platform::WriteFileAtomically(path, bytes);
-        if (!saved.done()) {
-            state.SkipWithError(saved.reason().toUtf8().constData());
+        if (!saved.Done()) {
+            state.SkipWithError(saved.Reason().toUtf8().constData());
             return;
         }
     }

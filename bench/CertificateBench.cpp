@@ -21,9 +21,9 @@ void drawAndSave(benchmark::State& state, const QString& folder) {
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
     const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
-        const Outcome saved = pdf::CertificateDocument(record, false, ProgramVersion()).save(path);
-        if (!saved.done()) {
-            state.SkipWithError(saved.reason().toUtf8().constData());
+        const Outcome saved = pdf::CertificateDocument(record, false, ProgramVersion()).Save(path);
+        if (!saved.Done()) {
+            state.SkipWithError(saved.Reason().toUtf8().constData());
             return;
         }
     }
@@ -33,9 +33,9 @@ void CertificateInMemory(benchmark::State& state) {
     const CertificateRecord record = ImportCaseRecord();
     qint64 size = 0;
     for (auto _ : state) {
-        const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).render();
-        size = rendered.value().size();
-        benchmark::DoNotOptimize(rendered.value().constData());
+        const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).Render();
+        size = rendered.Value().size();
+        benchmark::DoNotOptimize(rendered.Value().constData());
     }
     state.counters["bytes"] = static_cast<double>(size);
 }
@@ -48,13 +48,13 @@ void CertificateInMemoryDistinct(benchmark::State& state) {
     for (auto _ : state) {
         CertificateRecord record = base;
         const QString suffix = QStringLiteral(" %1").arg(++n);
-        record.NewOwner.Name = QString(record.NewOwner.Name) + suffix;
-        record.PreviousOwner.Name = QString(record.PreviousOwner.Name) + suffix;
-        record.Species += suffix;
-        record.CommonName += suffix;
-        record.Remark += suffix;
-        const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).render();
-        benchmark::DoNotOptimize(rendered.value().constData());
+        record.newOwner.name = QString(record.newOwner.name) + suffix;
+        record.previousOwner.name = QString(record.previousOwner.name) + suffix;
+        record.species += suffix;
+        record.commonName += suffix;
+        record.remark += suffix;
+        const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).Render();
+        benchmark::DoNotOptimize(rendered.Value().constData());
     }
 }
 
@@ -71,8 +71,8 @@ void CertificateToDisk(benchmark::State& state) {
 void CertificateDraftInMemory(benchmark::State& state) {
     const CertificateRecord record = ImportCaseRecord();
     for (auto _ : state) {
-        const auto rendered = pdf::CertificateDocument(record, true, ProgramVersion()).render();
-        benchmark::DoNotOptimize(rendered.value().constData());
+        const auto rendered = pdf::CertificateDocument(record, true, ProgramVersion()).Render();
+        benchmark::DoNotOptimize(rendered.Value().constData());
     }
 }
 
@@ -80,8 +80,8 @@ void CertificateDraftInMemory(benchmark::State& state) {
 void CertificateThreeLongestFields(benchmark::State& state) {
     const CertificateRecord record = LongFieldsRecord();
     for (auto _ : state) {
-        const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).render();
-        benchmark::DoNotOptimize(rendered.value().constData());
+        const auto rendered = pdf::CertificateDocument(record, false, ProgramVersion()).Render();
+        benchmark::DoNotOptimize(rendered.Value().constData());
     }
 }
 

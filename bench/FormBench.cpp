@@ -13,7 +13,7 @@ void FormLoad(benchmark::State& state) {
     for (auto _ : state) {
         form::FormModel model;
         model.Load(record);
-        benchmark::DoNotOptimize(model.originRow());
+        benchmark::DoNotOptimize(model.OriginRow());
     }
 }
 
@@ -22,7 +22,7 @@ void FormRecord(benchmark::State& state) {
     model.Load(ImportCaseRecord());
     for (auto _ : state) {
         const CertificateRecord record = model.Record();
-        benchmark::DoNotOptimize(record.Species.constData());
+        benchmark::DoNotOptimize(record.species.constData());
     }
 }
 
@@ -33,7 +33,7 @@ void FormRoundTrip(benchmark::State& state) {
         form::FormModel model;
         model.Load(record);
         const CertificateRecord back = model.Record();
-        benchmark::DoNotOptimize(back.Species.constData());
+        benchmark::DoNotOptimize(back.species.constData());
     }
 }
 

@@ -29,11 +29,11 @@ QString escaped(QString text) {
 }
 
 QString paint(const platform::GraphicsState& state) {
-    const double alpha = std::clamp(1.0 - state.Transparency / 100.0, 0.0, 1.0);
+    const double alpha = std::clamp(1.0 - state.transparency / 100.0, 0.0, 1.0);
     return QStringLiteral("%1\t%2\t%3\t%4")
-        .arg(state.DrawingColor.redF(), 0, 'g', 17)
-        .arg(state.DrawingColor.greenF(), 0, 'g', 17)
-        .arg(state.DrawingColor.blueF(), 0, 'g', 17)
+        .arg(state.drawingColor.RedF(), 0, 'g', 17)
+        .arg(state.drawingColor.GreenF(), 0, 'g', 17)
+        .arg(state.drawingColor.BlueF(), 0, 'g', 17)
         .arg(alpha, 0, 'g', 17);
 }
 
@@ -59,22 +59,22 @@ int main(int argc, char** argv) {
     }
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
-    for (const platform::GraphicsOperation& op : document.Drawing().operations()) {
+    for (const platform::GraphicsOperation& op : document.Drawing().Operations()) {
         const platform::GraphicsState& s = op.state;
         switch (op.kind) {
         case platform::GraphicsOperation::Kind::Line:
             out << "L\t" << number(op.x) << '\t' << number(op.y) << '\t' << number(op.x2) << '\t'
-                << number(op.y2) << '\t' << number(s.PenSize) << '\t' << paint(s) << '\n';
+                << number(op.y2) << '\t' << number(s.penSize) << '\t' << paint(s) << '\n';
             break;
         case platform::GraphicsOperation::Kind::Rectangle:
             out << "R\t" << number(op.x) << '\t' << number(op.y) << '\t' << number(op.width) << '\t'
-                << number(op.height) << '\t' << number(s.PenSize) << '\t' << paint(s) << '\n';
+                << number(op.height) << '\t' << number(s.penSize) << '\t' << paint(s) << '\n';
             break;
         case platform::GraphicsOperation::Kind::Text:
             if (!op.text.isEmpty()) {
-                out << "T\t" << number(op.x) << '\t' << number(op.y) << '\t' << number(s.Rotate)
-                    << '\t' << number(s.FontSize) << '\t' << int(s.Bold) << '\t' << int(s.Italic)
-                    << '\t' << paint(s) << '\t' << escaped(s.FontName) << '\t' << escaped(op.text)
+                out << "T\t" << number(op.x) << '\t' << number(op.y) << '\t' << number(s.rotate)
+                    << '\t' << number(s.fontSize) << '\t' << int(s.bold) << '\t' << int(s.italic)
+                    << '\t' << paint(s) << '\t' << escaped(s.fontName) << '\t' << escaped(op.text)
                     << '\n';
             }
             break;

@@ -20,7 +20,7 @@ void TemplateRead(benchmark::State& state) {
             state.SkipWithError(result.outcome.failure.reason.toUtf8().constData());
             return;
         }
-        benchmark::DoNotOptimize(result.record.Species.constData());
+        benchmark::DoNotOptimize(result.record.species.constData());
     }
 }
 

@@ -21,11 +21,11 @@ QString text(FuzzedDataProvider& input) {
 }
 
 void fillAddress(NameAndAddress& address, FuzzedDataProvider& input) {
-    address.Name = text(input);
-    address.Line1 = text(input);
-    address.Line2 = text(input);
-    address.Line3 = text(input);
-    address.Line4 = text(input);
+    address.name = text(input);
+    address.line1 = text(input);
+    address.line2 = text(input);
+    address.line3 = text(input);
+    address.line4 = text(input);
 }
 
 } // namespace
@@ -38,57 +38,57 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     CertificateRecord record;
-    for (QString* field : {&record.DocumentNumber,
-                           &record.Species,
-                           &record.CommonName,
-                           &record.Age,
-                           &record.SizeLength,
-                           &record.QuantityText,
-                           &record.Weight,
-                           &record.CertificateNo,
-                           &record.StockbookNo,
-                           &record.MarkingIndividualNo,
-                           &record.SpecificCharacteristics,
-                           &record.ParentMaleStockbookNo,
-                           &record.ParentFemaleStockbookNo,
-                           &record.ParentMaleMarking,
-                           &record.BreederAddress,
-                           &record.DateOfAcquisition,
-                           &record.ImportCountry,
-                           &record.ImportDate,
-                           &record.ImportPermitNo,
-                           &record.ImportSource,
-                           &record.OldStockPreviousOwnerAddress,
-                           &record.OldStockSince,
-                           &record.OldStockSource,
-                           &record.Remark,
-                           &record.ParentFemaleMarking,
-                           &record.CertificatePlace,
-                           &record.CertificateDate,
-                           &record.MarkingMethodText}) {
+    for (QString* field : {&record.documentNumber,
+                           &record.species,
+                           &record.commonName,
+                           &record.age,
+                           &record.sizeLength,
+                           &record.quantityText,
+                           &record.weight,
+                           &record.certificateNo,
+                           &record.stockbookNo,
+                           &record.markingIndividualNo,
+                           &record.specificCharacteristics,
+                           &record.parentMaleStockbookNo,
+                           &record.parentFemaleStockbookNo,
+                           &record.parentMaleMarking,
+                           &record.breederAddress,
+                           &record.dateOfAcquisition,
+                           &record.importCountry,
+                           &record.importDate,
+                           &record.importPermitNo,
+                           &record.importSource,
+                           &record.oldStockPreviousOwnerAddress,
+                           &record.oldStockSince,
+                           &record.oldStockSource,
+                           &record.remark,
+                           &record.parentFemaleMarking,
+                           &record.certificatePlace,
+                           &record.certificateDate,
+                           &record.markingMethodText}) {
         *field = text(input);
     }
-    for (bool* flag : {&record.ParentMarkingNotPossible, &record.OldStockOwnHolding}) {
+    for (bool* flag : {&record.parentMarkingNotPossible, &record.oldStockOwnHolding}) {
         *flag = input.ConsumeBool();
     }
     for (qint64* number :
-         {&record.Males, &record.Females, &record.UnknownSex, &record.MarkingMethodIndex}) {
+         {&record.males, &record.females, &record.unknownSex, &record.markingMethodIndex}) {
         *number = input.ConsumeIntegral<qint64>();
     }
-    fillAddress(record.NewOwner, input);
-    fillAddress(record.PreviousOwner, input);
-    record.OriginIndex = input.ConsumeIntegralInRange<qint64>(-1, 4);
-    SetOriginFlags(record, record.OriginIndex);
+    fillAddress(record.newOwner, input);
+    fillAddress(record.previousOwner, input);
+    record.originIndex = input.ConsumeIntegralInRange<qint64>(-1, 4);
+    SetOriginFlags(record, record.originIndex);
     const bool draft = input.ConsumeBool();
 
     if (input.ConsumeBool()) {
         // As the form makes it, from counts of any size.
-        record.QuantityText = QuantityCode(record.Males, record.Females, record.UnknownSex);
+        record.quantityText = QuantityCode(record.males, record.females, record.unknownSex);
     }
     const platform::PdfDocument document =
         pdf::CertificateDocument(record, draft, ProgramVersion());
-    const Result<QByteArray> rendered = document.render();
-    if (!rendered.done()) {
+    const Result<QByteArray> rendered = document.Render();
+    if (!rendered.Done()) {
         FuzzFailure("a certificate could not be rendered");
     }
     const QString name =

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const CertificateRecord& record = certificate.record;
-    if (record.QuantityText != QuantityCode(record.Males, record.Females, record.UnknownSex)) {
+    if (record.quantityText != QuantityCode(record.males, record.females, record.unknownSex)) {
         FuzzFailure("the quantity code does not match the counts");
     }
     const QString name =
@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (QFileInfo(path).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
         FuzzFailure("the certificate's name leads out of its folder");
     }
-    const Outcome saved = certificate.document.save(path);
-    if (!saved.done()) {
-        std::fprintf(stderr, "%s\n", qPrintable(saved.reason()));
+    const Outcome saved = certificate.document.Save(path);
+    if (!saved.Done()) {
+        std::fprintf(stderr, "%s\n", qPrintable(saved.Reason()));
         FuzzFailure("a certificate could not be saved under its name");
     }
     if (!QFile::remove(path)) {

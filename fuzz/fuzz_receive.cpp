@@ -46,20 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteScratch(pdf,
                  QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     const CertificateRead read = ReadReceivedCertificate(pdf);
-    if (!read.done()) {
-        if (read.reason().isEmpty()) {
+    if (!read.Done()) {
+        if (read.Reason().isEmpty()) {
             FuzzFailure("a refusal without a reason");
         }
         return 0;
     }
-    const ReceivedCertificate& certificate = read.value();
+    const ReceivedCertificate& certificate = read.Value();
     if (certificate.stamp.id.isNull() || !certificate.stamp.issuedAt.isValid()) {
         FuzzFailure("a record accepted without id or date");
     }
     // Through the form's rules once, the record passes them again untouched.
     form::FormModel form;
     form.Load(certificate.record);
-    if (!form.cutFields().empty() || !(form.Record() == certificate.record)) {
+    if (!form.CutFields().empty() || !(form.Record() == certificate.record)) {
         FuzzFailure("a received record holds more than the form takes");
     }
     const TemplateLoadResult embedded =
@@ -69,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Result<Envelope> rewritten = ReadCertificateEnvelope(
         CertificateEnvelope(certificate.record, certificate.stamp, ProgramVersion()));
-    if (!rewritten.done() ||
-        TemplateText(rewritten.value().record, ProgramVersion()) !=
+    if (!rewritten.Done() ||
+        TemplateText(rewritten.Value().record, ProgramVersion()) !=
             TemplateText(certificate.record, ProgramVersion()) ||
-        !(rewritten.value().stamp == certificate.stamp)) {
+        !(rewritten.Value().stamp == certificate.stamp)) {
         FuzzFailure("an accepted record does not survive being written again");
     }
 
@@ -90,10 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Result<std::optional<RegisterEntry>> entry = CertificateRegister(book).EntryOf(
         certificate.stamp.id.toString(QUuid::WithoutBraces), Direction::Received);
-    if (!entry.done() || !entry.value() || entry.value()->id != arrival.id) {
+    if (!entry.Done() || !entry.Value() || entry.Value()->id != arrival.id) {
         FuzzFailure("the arrival is not in the stock book");
     }
-    const TemplateLoadResult stored = ReadTemplateText(entry.value()->record, book);
+    const TemplateLoadResult stored = ReadTemplateText(entry.Value()->record, book);
     if (stored.outcome.status != TemplateStatus::Done) {
         FuzzFailure("the stock book's record does not read back");
     }

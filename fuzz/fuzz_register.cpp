@@ -26,14 +26,14 @@ QByteArray bytesOf(const QString& path) {
 void readEntries(const CertificateRegister& certificates, const std::vector<RegisterRow>& rows) {
     for (const RegisterRow& row : rows) {
         const Result<std::optional<RegisterEntry>> read = certificates.Entry(row.id);
-        if (read.done() && !read.value()) {
+        if (read.Done() && !read.Value()) {
             FuzzFailure("a listed entry cannot be found");
         }
-        if (!read.done() || !read.value()) {
+        if (!read.Done() || !read.Value()) {
             continue;
         }
         const TemplateLoadResult record =
-            ReadTemplateText(read.value()->record, QStringLiteral("register"));
+            ReadTemplateText(read.Value()->record, QStringLiteral("register"));
         if (record.outcome.status == TemplateStatus::Done) {
             form::FormModel form;
             form.Load(record.record);
@@ -45,10 +45,10 @@ void readEntries(const CertificateRegister& certificates, const std::vector<Regi
 // The book read, its stock counted and printed; the entries read.
 Result<CheckedStockBook> readBook(const CertificateRegister& certificates) {
     Result<CheckedStockBook> read = certificates.StockBook();
-    if (!read.done()) {
+    if (!read.Done()) {
         return read;
     }
-    const CheckedStockBook& book = read.value();
+    const CheckedStockBook& book = read.Value();
     const StockLedger ledger(book.entries);
     [[maybe_unused]] const std::vector<SpeciesStock> stock = ledger.Stock();
     StockBookPrint print;
@@ -56,8 +56,8 @@ Result<CheckedStockBook> readBook(const CertificateRegister& certificates) {
     print.period = BookPeriod::All();
     print.printedOn = QDate(2026, 12, 13);
     print.check = book.check;
-    const Result<QByteArray> rendered = DrawStockBook(ledger, print).render();
-    if (!rendered.done() || rendered.value().isEmpty()) {
+    const Result<QByteArray> rendered = DrawStockBook(ledger, print).Render();
+    if (!rendered.Done() || rendered.Value().isEmpty()) {
         FuzzFailure("the stock book cannot be printed");
     }
     return read;
@@ -71,15 +71,15 @@ void writeArrival(CertificateRegister& certificates, const CheckedStockBook& bef
     arrival.species = QStringLiteral("Testudo hermanni");
     arrival.count.males = 1;
     const Outcome added = certificates.AddStockEntry(arrival);
-    if (!added.done()) {
-        if (added.reason().isEmpty()) {
+    if (!added.Done()) {
+        if (added.Reason().isEmpty()) {
             FuzzFailure("a refused entry without a reason");
         }
         return;
     }
     const Result<CheckedStockBook> after = certificates.StockBook();
-    if (before.check.intact() && (!after.done() || !after.value().check.intact() ||
-                                  after.value().entries.size() != before.entries.size() + 1)) {
+    if (before.check.Intact() && (!after.Done() || !after.Value().check.Intact() ||
+                                  after.Value().entries.size() != before.entries.size() + 1)) {
         FuzzFailure("an intact book is not intact after a write");
     }
 }
@@ -102,14 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool ready = false;
     {
         CertificateRegister certificates(file);
-        ready = certificates.ready();
-        if (!ready && certificates.problem().isEmpty()) {
+        ready = certificates.Ready();
+        if (!ready && certificates.Problem().isEmpty()) {
             FuzzFailure("a register that cannot be used says no reason");
         }
         const Result<std::vector<RegisterRow>> listed = certificates.Rows({});
         const std::vector<RegisterRow> rows =
-            listed.done() ? listed.value() : std::vector<RegisterRow>();
-        if (ready && listed.done()) {
+            listed.Done() ? listed.Value() : std::vector<RegisterRow>();
+        if (ready && listed.Done()) {
             readEntries(certificates, rows);
         }
         // A search of words taken from the entries themselves, and of odd text.
@@ -121,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             certificates.Entries(words);
         if (ready) {
             const Result<CheckedStockBook> book = readBook(certificates);
-            if (book.done() && !certificates.readOnly()) {
-                writeArrival(certificates, book.value());
+            if (book.Done() && !certificates.ReadOnly()) {
+                writeArrival(certificates, book.Value());
             }
         }
     }

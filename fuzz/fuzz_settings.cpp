@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     app::LoadSettings(settings);
 
-    if (!app::WriteSettings(settings).done()) {
+    if (!app::WriteSettings(settings).Done()) {
         FuzzFailure("the settings cannot be written");
     }
     const QString documents = settings.documentsFolder;

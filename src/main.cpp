@@ -34,12 +34,12 @@ int main(int argc, char* argv[]) {
     UseFixedColours();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tesselo.Tesselo"));
-    platform::installWidgetDialogs();
-    platform::installDesktopServices();
+    platform::InstallWidgetDialogs();
+    platform::InstallDesktopServices();
     // Logout, shutdown and Ctrl+C end the program through the same shutdown
     // as its Close button: previews removed, settings written.
     platform::TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &application,
+    QObject::connect(&terminationSignals, &platform::TerminationSignals::Received, &application,
                      [] { QCoreApplication::exit(0); });
     app::Settings settings = app::Opening();
     // The language chosen in Settings, if any, replaces the system's.
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
     LogIgnoredArguments(arguments);
     MainWindow window(settings, StartupOptionsFrom(arguments), arguments.templateFile);
     // Nobody to ask at logout: a changed form is kept for the next start.
-    QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &window,
+    QObject::connect(&terminationSignals, &platform::TerminationSignals::Received, &window,
                      &MainWindow::KeepFormForRecovery);
     if (platform::TerminationSignals::Requested()) {
         // Asked to end while a start-up warning was shown: the warning's loop

@@ -24,20 +24,20 @@ constexpr int Entries = 10000;
 // A filled form, as the window hands it on.
 CertificateRecord sampleRecord() {
     CertificateRecord r;
-    r.NewOwner.Name = QStringLiteral("Maximilian Mustermann");
-    r.NewOwner.Line1 = QStringLiteral("Kleiner Werg 14");
-    r.NewOwner.Line2 = QStringLiteral("12345 Musterstadt");
-    r.NewOwner.Line3 = QStringLiteral("Germany");
-    r.PreviousOwner.Name = QStringLiteral("Renate Sample");
-    r.Species = QStringLiteral("Salamandra salamandra longirostris");
-    r.CommonName = QStringLiteral("Long-Snouted Salamander");
-    r.Males = 2;
-    r.Females = 1;
-    r.QuantityText = QuantityCode(2, 1, 0);
-    r.CertificateNo = QStringLiteral("HB2019/656778&213");
-    r.MarkingMethodText = QStringLiteral("marking not possible");
-    r.Remark = QStringLiteral("The new owner was informed about the requirements.");
-    r.CertificateDate = QStringLiteral("16.6.2024");
+    r.newOwner.name = QStringLiteral("Maximilian Mustermann");
+    r.newOwner.line1 = QStringLiteral("Kleiner Werg 14");
+    r.newOwner.line2 = QStringLiteral("12345 Musterstadt");
+    r.newOwner.line3 = QStringLiteral("Germany");
+    r.previousOwner.name = QStringLiteral("Renate Sample");
+    r.species = QStringLiteral("Salamandra salamandra longirostris");
+    r.commonName = QStringLiteral("Long-Snouted Salamander");
+    r.males = 2;
+    r.females = 1;
+    r.quantityText = QuantityCode(2, 1, 0);
+    r.certificateNo = QStringLiteral("HB2019/656778&213");
+    r.markingMethodText = QStringLiteral("marking not possible");
+    r.remark = QStringLiteral("The new owner was informed about the requirements.");
+    r.certificateDate = QStringLiteral("16.6.2024");
     return r;
 }
 
@@ -53,15 +53,15 @@ void fill(const QString& file) {
     const QDateTime start(QDate(2020, 1, 1), QTime(9, 0));
     for (int i = 0; i < Entries; ++i) {
         CertificateRecord record = sampleRecord();
-        record.NewOwner.Name = QStringLiteral("%1 %2").arg(owners.at(i % owners.size())).arg(i);
-        record.Species = species.at(i % species.size());
-        record.StockbookNo = QString::number(10000 + i);
-        record.CertificatePlace = i % 2 ? QStringLiteral("Hamburg") : QStringLiteral("Brno");
+        record.newOwner.name = QStringLiteral("%1 %2").arg(owners.at(i % owners.size())).arg(i);
+        record.species = species.at(i % species.size());
+        record.stockbookNo = QString::number(10000 + i);
+        record.certificatePlace = i % 2 ? QStringLiteral("Hamburg") : QStringLiteral("Brno");
         entries.push_back(EntryFor(record,
                                    QStringLiteral("/home/keeper/Certificates/c%1.pdf").arg(i),
                                    start.addSecs(3600LL * i), ProgramVersion()));
     }
-    if (!certificates.AddAll(entries).done()) {
+    if (!certificates.AddAll(entries).Done()) {
         qFatal("cannot fill the register");
     }
 }
@@ -114,7 +114,7 @@ void OpenWindow(benchmark::State& state) {
     for (auto _ : state) {
         RegisterWindow* window = RegisterWindow::ShowRegister(&main);
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(window->model()->rowCount());
+        benchmark::DoNotOptimize(window->Model()->rowCount());
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -135,7 +135,7 @@ void SearchAsYouType(benchmark::State& state, const QString& text) {
     int found = 0;
     for (auto _ : state) {
         search->setText(text);
-        found = window->model()->rowCount();
+        found = window->Model()->rowCount();
         state.PauseTiming();
         search->clear();
         state.ResumeTiming();
@@ -161,7 +161,7 @@ void RecordOne(benchmark::State& state) {
         const Outcome recorded =
             RecordIssuedCertificate(file, record, QStringLiteral("/home/keeper/c.pdf"),
                                     QDateTime::currentDateTime(), ProgramVersion());
-        benchmark::DoNotOptimize(recorded.done());
+        benchmark::DoNotOptimize(recorded.Done());
     }
 }
 BENCHMARK(RecordOne)->Unit(benchmark::kMillisecond);
@@ -172,12 +172,12 @@ BENCHMARK(RecordOne)->Unit(benchmark::kMillisecond);
 void RecordPendingThenComplete(benchmark::State& state, const QString& species) {
     const QString file = RegisterFileIn(dataFolder());
     CertificateRecord record = sampleRecord();
-    record.Species = species;
+    record.species = species;
     for (auto _ : state) {
         PendingCertificate entry(file, record, QStringLiteral("/home/keeper/c.pdf"),
                                  QDateTime::currentDateTime(), ProgramVersion());
         const Outcome recorded = entry.Complete();
-        if (!recorded.done()) {
+        if (!recorded.Done()) {
             state.SkipWithError("not recorded");
             break;
         }

@@ -86,8 +86,8 @@ QSqlDatabase& database() {
         book.headHash = stock_chain::StartHash();
         for (StockEntry& entry : bookEntries()) {
             if (const Outcome appended = stock_book_store::Append(db, book, entry);
-                !appended.done()) {
-                qFatal("%s", qPrintable(appended.reason()));
+                !appended.Done()) {
+                qFatal("%s", qPrintable(appended.Reason()));
             }
             book.headCount = entry.number;
             book.entries.push_back(std::move(entry));
@@ -101,7 +101,7 @@ void BM_StockView(benchmark::State& state) {
     QSqlDatabase& db = database();
     for (auto _ : state) {
         const Result<stock_book_store::Book> read = stock_book_store::ReadAll(db);
-        const stock_book_store::Book& book = read.value();
+        const stock_book_store::Book& book = read.Value();
         const std::vector<SpeciesStock> stock = StockLedger(book.entries).Stock();
         benchmark::DoNotOptimize(stock.data());
         if (stock.size() != SpeciesCount) {
@@ -115,10 +115,10 @@ void BM_ChainCheck(benchmark::State& state) {
     QSqlDatabase& db = database();
     for (auto _ : state) {
         const Result<stock_book_store::Book> read = stock_book_store::ReadAll(db);
-        const stock_book_store::Book& book = read.value();
+        const stock_book_store::Book& book = read.Value();
         const stock_chain::Check check =
             stock_chain::Verify(book.entries, book.headCount, book.headHash);
-        if (!check.intact()) {
+        if (!check.Intact()) {
             state.SkipWithError("chain broken");
         }
     }
@@ -130,7 +130,7 @@ void BM_YearBookPrinted(benchmark::State& state) {
     int pages = 0;
     for (auto _ : state) {
         const Result<stock_book_store::Book> read = stock_book_store::ReadAll(db);
-        const stock_book_store::Book& book = read.value();
+        const stock_book_store::Book& book = read.Value();
         StockBookPrint print;
         print.keeperName = QStringLiteral("Eva Nováková");
         print.keeperAddress = QStringLiteral("Hauptstraße 1\n12345 Musterstadt");
@@ -138,9 +138,9 @@ void BM_YearBookPrinted(benchmark::State& state) {
         print.printedOn = QDate(2026, 12, 13);
         print.check = stock_chain::Verify(book.entries, book.headCount, book.headHash);
         const platform::PagedPdfDocument document = DrawStockBook(StockLedger(book.entries), print);
-        const Result<QByteArray> rendered = document.render();
-        benchmark::DoNotOptimize(rendered.value().data());
-        pages = document.pageCount();
+        const Result<QByteArray> rendered = document.Render();
+        benchmark::DoNotOptimize(rendered.Value().data());
+        pages = document.PageCount();
     }
     state.counters["pages"] = pages;
 }

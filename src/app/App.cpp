@@ -13,11 +13,11 @@
 namespace app {
 
 namespace {
-void createFolderIfMissing(const QString& path) {
+void CreateFolderIfMissing(const QString& path) {
     std::error_code error;
     std::filesystem::create_directories(path.toStdString(), error);
     if (error) {
-        platform::debugLog(QStringLiteral("Could not create the folder %1: %2")
+        platform::DebugLog(QStringLiteral("Could not create the folder %1: %2")
                                .arg(path, QString::fromStdString(error.message())));
     }
 }
@@ -28,11 +28,11 @@ Settings Opening() {
     Context& context = settings.context;
     context.version = ProgramVersion();
 
-    context.dataFolder = QDir(platform::applicationDataFolder()).filePath(ProgramName);
-    createFolderIfMissing(context.dataFolder);
+    context.dataFolder = QDir(platform::ApplicationDataFolder()).filePath(ProgramName);
+    CreateFolderIfMissing(context.dataFolder);
 
     context.tempFolder = QDir(context.dataFolder).filePath(QStringLiteral("temp"));
-    createFolderIfMissing(context.tempFolder);
+    CreateFolderIfMissing(context.tempFolder);
 
     context.defaultTemplateFile =
         QDir(context.dataFolder).filePath(QStringLiteral("defaultTemplate.tslx"));
@@ -40,10 +40,10 @@ Settings Opening() {
 
     LoadSettings(settings);
     if (settings.documentsFolder.isEmpty()) {
-        settings.documentsFolder = platform::desktopFolder();
+        settings.documentsFolder = platform::DesktopFolder();
     }
     if (settings.templatesFolder.isEmpty()) {
-        settings.templatesFolder = platform::desktopFolder();
+        settings.templatesFolder = platform::DesktopFolder();
     }
     return settings;
 }
@@ -51,9 +51,9 @@ Settings Opening() {
 void Closing(Settings& settings) {
     // At the end of a session nobody could be told; the log keeps it.
     if (const Outcome removed = folders::RemoveEntireFolder(settings.context.tempFolder, false);
-        !removed.done()) {
-        platform::debugLog(QStringLiteral("Cannot remove the temporary folder: %1: %2")
-                               .arg(removed.Problem().file, removed.reason()));
+        !removed.Done()) {
+        platform::DebugLog(QStringLiteral("Cannot remove the temporary folder: %1: %2")
+                               .arg(removed.Problem().file, removed.Reason()));
     }
     SaveState(settings);
 }

@@ -5,7 +5,7 @@ namespace {
 // Control and format characters (a right-to-left override U+202E can make
 // "...fdp.exe" read as "...exe.pdf"), line and paragraph separators and
 // broken surrogates have no place in a file name.
-bool unfit(char32_t c) {
+bool Unfit(char32_t c) {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
     if (c < 0x10000 && forbidden.contains(QChar(static_cast<char16_t>(c)))) {
         return true;
@@ -33,7 +33,7 @@ QString FileNameSafe(const QString& text) {
             c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             ++i;
         }
-        if (unfit(c)) {
+        if (Unfit(c)) {
             safe += QLatin1Char('-');
         } else if (c >= 0x10000) {
             safe += QChar(QChar::highSurrogate(c));

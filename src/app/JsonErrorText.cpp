@@ -6,7 +6,7 @@
 namespace {
 
 // "parse error at line 3, column 7: ..." names where the reader stopped.
-QString place(const QString& text) {
+QString Place(const QString& text) {
     static const QRegularExpression where(QStringLiteral("at line (\\d+), column (\\d+)"));
     const QRegularExpressionMatch match = where.match(text);
     if (!match.hasMatch()) {
@@ -16,8 +16,8 @@ QString place(const QString& text) {
         .arg(match.captured(1), match.captured(2));
 }
 
-QString parseErrorText(const QString& text) {
-    const QString at = place(text);
+QString ParseErrorText(const QString& text) {
+    const QString at = Place(text);
     // A text value cut off reads as a string without its closing quote.
     if (text.contains(QLatin1String("unexpected end of input")) ||
         text.contains(QLatin1String("missing closing quote"))) {
@@ -48,7 +48,7 @@ QString parseErrorText(const QString& text) {
 QString JsonErrorText(const nlohmann::json::exception& error) {
     const QString text = QString::fromUtf8(error.what());
     if (dynamic_cast<const nlohmann::json::parse_error*>(&error) != nullptr) {
-        return parseErrorText(text);
+        return ParseErrorText(text);
     }
     if (dynamic_cast<const nlohmann::json::out_of_range*>(&error) != nullptr && error.id == 406) {
         // "number overflow parsing '1e400'"

@@ -12,7 +12,7 @@ namespace json_file {
 namespace {
 
 // The encoding a byte order mark names, when it is one other than UTF-8's.
-QString otherEncoding(const QByteArray& bytes) {
+QString OtherEncoding(const QByteArray& bytes) {
     // UTF-32 first: its little-endian mark begins with UTF-16's.
     if (bytes.startsWith(QByteArray("\xFF\xFE\x00\x00", 4))) {
         return QStringLiteral("UTF-32 (little-endian)");
@@ -32,7 +32,7 @@ QString otherEncoding(const QByteArray& bytes) {
 // The JSON library takes a NUL byte for the end of the text: when the text
 // before one was read whole, the NUL and whatever follows it are text after
 // the end, refused as any other.
-QString trailingNul(const QByteArray& bytes) {
+QString TrailingNul(const QByteArray& bytes) {
     const qsizetype nul = bytes.indexOf('\0');
     if (nul < 0) {
         return {};
@@ -48,11 +48,11 @@ QString trailingNul(const QByteArray& bytes) {
 
 } // namespace
 
-Result<nlohmann::ordered_json> parse(const QByteArray& text, const QString& file,
+Result<nlohmann::ordered_json> Parse(const QByteArray& text, const QString& file,
                                      const QString& reader) {
     // detail is the JSON library's own text: for the debug log, never for the keeper.
     const auto refused = [&file, &reader](const QString& reason, const QString& detail = {}) {
-        platform::debugLog(
+        platform::DebugLog(
             QStringLiteral("%1: cannot read %2: %3%4")
                 .arg(reader, file, reason,
                      detail.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(detail)));
@@ -61,19 +61,19 @@ Result<nlohmann::ordered_json> parse(const QByteArray& text, const QString& file
     if (text.trimmed().isEmpty()) {
         return refused(QCoreApplication::translate("JsonFile", "the file is empty"));
     }
-    if (const QString encoding = otherEncoding(text); !encoding.isEmpty()) {
+    if (const QString encoding = OtherEncoding(text); !encoding.isEmpty()) {
         return refused(
             QCoreApplication::translate("JsonFile", "the file is written in %1, not in UTF-8")
                 .arg(encoding));
     }
     if (const Outcome depth = json_depth::Check(text.constBegin(), text.constEnd());
-        !depth.done()) {
-        return refused(depth.reason(), QStringLiteral("nesting beyond the limit"));
+        !depth.Done()) {
+        return refused(depth.Reason(), QStringLiteral("nesting beyond the limit"));
     }
     try {
         nlohmann::ordered_json value =
             nlohmann::ordered_json::parse(text.constBegin(), text.constEnd());
-        if (const QString trailing = trailingNul(text); !trailing.isEmpty()) {
+        if (const QString trailing = TrailingNul(text); !trailing.isEmpty()) {
             return refused(trailing, QStringLiteral("NUL byte after the JSON"));
         }
         return value;
@@ -83,7 +83,7 @@ Result<nlohmann::ordered_json> parse(const QByteArray& text, const QString& file
     }
 }
 
-Outcome write(const QString& path, const nlohmann::ordered_json& value) {
+Outcome Write(const QString& path, const nlohmann::ordered_json& value) {
     try {
         // Templates and settings may be kept elsewhere through a link, as with editors.
         return platform::WriteFileAtomically(path, QByteArray::fromStdString(value.dump(2) + "\n"),

@@ -16,12 +16,12 @@ namespace json_file {
 // failure in plain words, never as a crash. Every failure is written to the
 // debug log here, once, with the library's own text; reader names what was
 // being read at the start of that line ("Template", "Settings").
-Result<nlohmann::ordered_json> parse(const QByteArray& text, const QString& file,
+Result<nlohmann::ordered_json> Parse(const QByteArray& text, const QString& file,
                                      const QString& reader);
 
 // Writes the value in its indented form followed by one line end, atomically:
 // either the whole new file is there afterwards or the old one is untouched.
 // A link at path is followed to the regular file it names.
-Outcome write(const QString& path, const nlohmann::ordered_json& value);
+Outcome Write(const QString& path, const nlohmann::ordered_json& value);
 
 } // namespace json_file

@@ -24,7 +24,7 @@ void ReadKeeperSettings(const nlohmann::ordered_json& object, Settings& settings
         if (record->is_string() && record->get<std::string>() == "False") {
             settings.recordInRegister = false;
         } else if (!record->is_string() || record->get<std::string>() != "True") {
-            platform::debugLog(QStringLiteral("Settings: \"%1\" is neither \"True\" nor \"False\"; "
+            platform::DebugLog(QStringLiteral("Settings: \"%1\" is neither \"True\" nor \"False\"; "
                                               "certificates are recorded")
                                    .arg(QString::fromLatin1(RecordKey)));
         }
@@ -36,7 +36,7 @@ void ReadKeeperSettings(const nlohmann::ordered_json& object, Settings& settings
         if (language->is_string() && IsKnownLanguage(code)) {
             settings.interfaceLanguage = code;
         } else {
-            platform::debugLog(QStringLiteral("Settings: unknown language; the system's is used"));
+            platform::DebugLog(QStringLiteral("Settings: unknown language; the system's is used"));
         }
     }
 }

@@ -11,12 +11,12 @@ namespace folders {
 
 namespace {
 
-Failure failureAt(const fs::path& path, const std::error_code& error) {
+Failure FailureAt(const fs::path& path, const std::error_code& error) {
     return {QString::fromStdString(path.string()), platform::SystemErrorText(error.value())};
 }
 
 // The first failure, or none.
-std::optional<Failure> removeTree(const fs::path& folder, bool keepGoingOnError,
+std::optional<Failure> RemoveTree(const fs::path& folder, bool keepGoingOnError,
                                   const RemoveEntry& remove) {
     std::error_code ec;
     // symlink_status: a link to a folder is not a folder to descend into.
@@ -35,7 +35,7 @@ std::optional<Failure> removeTree(const fs::path& folder, bool keepGoingOnError,
         (fs::is_directory(status) ? subFolders : files).push_back(it->path());
     }
     if (ec) {
-        return failureAt(folder, ec);
+        return FailureAt(folder, ec);
     }
 
     std::optional<Failure> remembered;
@@ -49,14 +49,14 @@ std::optional<Failure> removeTree(const fs::path& folder, bool keepGoingOnError,
         remove(file, removeError);
         if (removeError) {
             if (!keepGoingOnError) {
-                return failureAt(file, removeError);
+                return FailureAt(file, removeError);
             }
-            failed(failureAt(file, removeError));
+            failed(FailureAt(file, removeError));
         }
     }
 
     for (const auto& subFolder : subFolders) {
-        if (std::optional<Failure> result = removeTree(subFolder, keepGoingOnError, remove)) {
+        if (std::optional<Failure> result = RemoveTree(subFolder, keepGoingOnError, remove)) {
             if (!keepGoingOnError) {
                 return result;
             }
@@ -68,19 +68,19 @@ std::optional<Failure> removeTree(const fs::path& folder, bool keepGoingOnError,
         std::error_code removeError;
         remove(folder, removeError);
         if (removeError) {
-            remembered = failureAt(folder, removeError);
+            remembered = FailureAt(folder, removeError);
         }
     }
     return remembered;
 }
 
-void removeOne(const fs::path& path, std::error_code& ec) {
+void RemoveOne(const fs::path& path, std::error_code& ec) {
     fs::remove(path, ec);
 }
 } // namespace
 
 Outcome RemoveEntireFolder(const QString& folder, bool keepGoingOnError) {
-    return RemoveEntireFolder(folder, keepGoingOnError, removeOne);
+    return RemoveEntireFolder(folder, keepGoingOnError, RemoveOne);
 }
 
 Outcome RemoveEntireFolder(const QString& folder, bool keepGoingOnError,
@@ -89,7 +89,7 @@ Outcome RemoveEntireFolder(const QString& folder, bool keepGoingOnError,
         return Outcome::Success();
     }
     if (std::optional<Failure> failure =
-            removeTree(fs::path(folder.toStdString()), keepGoingOnError, remove)) {
+            RemoveTree(fs::path(folder.toStdString()), keepGoingOnError, remove)) {
         return *failure;
     }
     return Outcome::Success();

@@ -16,7 +16,7 @@ namespace {
 const char* const DocumentsKey = "SavePathDocuments";
 const char* const TemplatesKey = "SavePathTemplates";
 
-QString configFile(const QString& dataFolder) {
+QString ConfigFile(const QString& dataFolder) {
     if (dataFolder.isEmpty()) {
         return {};
     }
@@ -24,13 +24,13 @@ QString configFile(const QString& dataFolder) {
 }
 
 // A member gives its folder unless it is missing, blank or not text.
-QString folderFrom(const nlohmann::ordered_json& object, const char* key, const QString& fallback) {
+QString FolderFrom(const nlohmann::ordered_json& object, const char* key, const QString& fallback) {
     const auto member = object.find(key);
     if (member == object.end()) {
         return fallback;
     }
     if (!member->is_string()) {
-        platform::debugLog(QStringLiteral("Settings: \"%1\" is not text; using %2")
+        platform::DebugLog(QStringLiteral("Settings: \"%1\" is not text; using %2")
                                .arg(QString::fromUtf8(key), fallback));
         return fallback;
     }
@@ -40,40 +40,40 @@ QString folderFrom(const nlohmann::ordered_json& object, const char* key, const 
 } // namespace
 
 void LoadSettings(Settings& settings) {
-    const QString file = configFile(settings.context.dataFolder);
+    const QString file = ConfigFile(settings.context.dataFolder);
     if (file.isEmpty() || !QFileInfo::exists(file)) {
-        settings.templatesFolder = platform::documentsFolder();
-        settings.documentsFolder = platform::desktopFolder();
+        settings.templatesFolder = platform::DocumentsFolder();
+        settings.documentsFolder = platform::DesktopFolder();
         ResetKeeperSettings(settings);
         return;
     }
 
     const Result<QByteArray> text = platform::ReadRegularFile(file);
-    if (!text.done()) {
+    if (!text.Done()) {
         // An unreadable file leaves the folders as they are; start-up makes an
         // unset documents folder the Desktop.
-        platform::debugLog(QStringLiteral("Settings: cannot read %1: %2").arg(file, text.reason()));
+        platform::DebugLog(QStringLiteral("Settings: cannot read %1: %2").arg(file, text.Reason()));
         return;
     }
     // A text that is no JSON is in the debug log already, with the JSON
     // library's own words.
     const Result<nlohmann::ordered_json> read =
-        json_file::parse(text.value(), file, QStringLiteral("Settings"));
-    if (!read.done() || !read.value().is_object()) {
-        if (read.done()) {
-            platform::debugLog(
+        json_file::Parse(text.Value(), file, QStringLiteral("Settings"));
+    if (!read.Done() || !read.Value().is_object()) {
+        if (read.Done()) {
+            platform::DebugLog(
                 QStringLiteral(
                     "Settings: cannot use %1: it holds no JSON object; using the defaults")
                     .arg(file));
         }
-        settings.documentsFolder = platform::desktopFolder();
-        settings.templatesFolder = platform::documentsFolder();
+        settings.documentsFolder = platform::DesktopFolder();
+        settings.templatesFolder = platform::DocumentsFolder();
         ResetKeeperSettings(settings);
         return;
     }
-    settings.documentsFolder = folderFrom(read.value(), DocumentsKey, platform::desktopFolder());
-    settings.templatesFolder = folderFrom(read.value(), TemplatesKey, platform::documentsFolder());
-    ReadKeeperSettings(read.value(), settings);
+    settings.documentsFolder = FolderFrom(read.Value(), DocumentsKey, platform::DesktopFolder());
+    settings.templatesFolder = FolderFrom(read.Value(), TemplatesKey, platform::DocumentsFolder());
+    ReadKeeperSettings(read.Value(), settings);
 }
 
 Outcome WriteSettings(Settings& settings) {
@@ -82,26 +82,26 @@ Outcome WriteSettings(Settings& settings) {
     object["FormVersion"] = "1.0.0";
 
     if (!QFileInfo(settings.documentsFolder).isDir()) {
-        settings.documentsFolder = platform::desktopFolder();
+        settings.documentsFolder = platform::DesktopFolder();
     }
     object[DocumentsKey] = QDir::toNativeSeparators(settings.documentsFolder).toStdString();
 
     if (!QFileInfo(settings.templatesFolder).isDir()) {
-        settings.templatesFolder = platform::documentsFolder();
+        settings.templatesFolder = platform::DocumentsFolder();
     }
     object[TemplatesKey] = QDir::toNativeSeparators(settings.templatesFolder).toStdString();
     WriteKeeperSettings(settings, object);
 
-    const QString file = configFile(settings.context.dataFolder);
+    const QString file = ConfigFile(settings.context.dataFolder);
     if (file.isEmpty()) {
-        platform::debugLog(QStringLiteral("Settings: no data folder; settings not written"));
+        platform::DebugLog(QStringLiteral("Settings: no data folder; settings not written"));
         return Outcome::Failed({},
                                QCoreApplication::translate("Settings", "there is no data folder"));
     }
-    const Outcome written = json_file::write(file, object);
-    if (!written.done()) {
-        platform::debugLog(
-            QStringLiteral("Settings: cannot write %1: %2").arg(file, written.reason()));
+    const Outcome written = json_file::Write(file, object);
+    if (!written.Done()) {
+        platform::DebugLog(
+            QStringLiteral("Settings: cannot write %1: %2").arg(file, written.Reason()));
     }
     return written;
 }

@@ -87,6 +87,6 @@ StartupOptions StartupOptionsFrom(const StartupArguments& arguments) {
 
 void LogIgnoredArguments(const StartupArguments& arguments) {
     for (const QString& argument : arguments.ignored) {
-        platform::debugLog(QStringLiteral("Command-line argument ignored: %1").arg(argument));
+        platform::DebugLog(QStringLiteral("Command-line argument ignored: %1").arg(argument));
     }
 }

@@ -16,22 +16,22 @@ namespace {
 
 const QString SourceLanguage = QStringLiteral("en");
 
-QString tesseloTranslationFile(const QString& language) {
+QString TesseloTranslationFile(const QString& language) {
     return QStringLiteral(":/i18n/tesselo_%1.qm").arg(language);
 }
 
 // The translators live as long as the application uses them.
-std::unique_ptr<QTranslator>& tesseloTranslator() {
+std::unique_ptr<QTranslator>& TesseloTranslator() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
 }
 
-std::unique_ptr<QTranslator>& qtTranslator() {
+std::unique_ptr<QTranslator>& QtTranslator() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
 }
 
-void removeTranslator(std::unique_ptr<QTranslator>& translator) {
+void RemoveTranslator(std::unique_ptr<QTranslator>& translator) {
     if (translator) {
         QCoreApplication::removeTranslator(translator.get());
         translator.reset();
@@ -50,7 +50,7 @@ QString InterfaceLanguage(const QStringList& preferredLanguages) {
             continue;
         }
         const QString code = QLocale::languageToCode(locale.language());
-        if (QFile::exists(tesseloTranslationFile(code))) {
+        if (QFile::exists(TesseloTranslationFile(code))) {
             return code;
         }
     }
@@ -62,26 +62,26 @@ namespace {
 // Dates and numbers in the interface's language: the system's own
 // conventions when it speaks that language (en_GB stays British), that
 // language's otherwise.
-void useLocaleOf(const QString& language) {
+void UseLocaleOf(const QString& language) {
     const QLocale system = QLocale::system();
     QLocale::setDefault(QLocale::languageToCode(system.language()) == language ? system
                                                                                : QLocale(language));
 }
 
-QString installTranslators(const QString& language) {
-    removeTranslator(tesseloTranslator());
-    removeTranslator(qtTranslator());
+QString InstallTranslators(const QString& language) {
+    RemoveTranslator(TesseloTranslator());
+    RemoveTranslator(QtTranslator());
     if (language == SourceLanguage) {
         return SourceLanguage;
     }
 
     auto own = std::make_unique<QTranslator>();
-    if (!own->load(tesseloTranslationFile(language))) {
-        platform::debugLog(QStringLiteral("No translation of Tesselo for \"%1\"").arg(language));
+    if (!own->load(TesseloTranslationFile(language))) {
+        platform::DebugLog(QStringLiteral("No translation of Tesselo for \"%1\"").arg(language));
         return SourceLanguage;
     }
     QCoreApplication::installTranslator(own.get());
-    tesseloTranslator() = std::move(own);
+    TesseloTranslator() = std::move(own);
 
     // Qt's own texts: the file dialog, the buttons of message boxes, the
     // command-line help. Without them those stay in English.
@@ -89,9 +89,9 @@ QString installTranslators(const QString& language) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (qt->load(QStringLiteral("qtbase_%1").arg(language), folder)) {
         QCoreApplication::installTranslator(qt.get());
-        qtTranslator() = std::move(qt);
+        QtTranslator() = std::move(qt);
     } else {
-        platform::debugLog(
+        platform::DebugLog(
             QStringLiteral("No Qt translation for \"%1\" in %2").arg(language, folder));
     }
     return language;
@@ -100,8 +100,8 @@ QString installTranslators(const QString& language) {
 } // namespace
 
 QString InstallTranslations(const QString& language) {
-    const QString spoken = installTranslators(language);
-    useLocaleOf(spoken);
+    const QString spoken = InstallTranslators(language);
+    UseLocaleOf(spoken);
     return spoken;
 }
 

@@ -1,16 +1,16 @@
 #include "app/Version.h"
 
 namespace {
-QString twoDigits(int number) {
+QString TwoDigits(int number) {
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 } // namespace
 
 QString VersionText(const VersionRecord& version, bool beta) {
-    QString text = QString::number(version.major) + QLatin1Char('.') + twoDigits(version.minor) +
-                   QLatin1Char('.') + twoDigits(version.revision);
+    QString text = QString::number(version.major) + QLatin1Char('.') + TwoDigits(version.minor) +
+                   QLatin1Char('.') + TwoDigits(version.revision);
     if (beta) {
-        text += QLatin1Char('.') + twoDigits(version.nonRelease);
+        text += QLatin1Char('.') + TwoDigits(version.nonRelease);
     }
     return text;
 }

@@ -19,11 +19,11 @@ namespace {
 const QString ToolName = QStringLiteral("tesselo-certificate");
 
 // One line of a message: file names and reasons may hold anything.
-void tell(QTextStream& stream, const QString& message) {
+void Tell(QTextStream& stream, const QString& message) {
     stream << ToolName << QStringLiteral(": ") << TerminalText(message) << Qt::endl;
 }
 
-QString readFailure(const TemplateOutcome& outcome) {
+QString ReadFailure(const TemplateOutcome& outcome) {
     // A missing file comes back without a reason of its own.
     return outcome.status == TemplateStatus::NoFile
                ? CertificateBatch::tr("the file does not exist")
@@ -31,23 +31,23 @@ QString readFailure(const TemplateOutcome& outcome) {
 }
 
 // The output folder is made when missing; a file in its place is an error.
-bool prepareFolder(const QString& folder, QTextStream& err) {
+bool PrepareFolder(const QString& folder, QTextStream& err) {
     const QFileInfo info(folder);
     if (info.isDir()) {
         return true;
     }
     if (info.exists()) {
-        tell(err, CertificateBatch::tr("cannot save into \"%1\": it is a file, not a folder")
+        Tell(err, CertificateBatch::tr("cannot save into \"%1\": it is a file, not a folder")
                       .arg(folder));
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        tell(
+        Tell(
             err,
             CertificateBatch::tr("cannot save into \"%1\": the folder cannot be made").arg(folder));
         return false;
     }
-    tell(err, CertificateBatch::tr("made the folder \"%1\"").arg(folder));
+    Tell(err, CertificateBatch::tr("made the folder \"%1\"").arg(folder));
     return true;
 }
 
@@ -77,7 +77,7 @@ TemplateCertificate CertificateBatch::Draw(const QString& templateFile) const {
     if (loaded.read.status != TemplateStatus::Done) {
         return {std::move(loaded.read), {}, {}, {}, {}};
     }
-    const CertificateStamp stamp = NewCertificateStamp(platform::now(), m_draft);
+    const CertificateStamp stamp = NewCertificateStamp(platform::Now(), m_draft);
     platform::PdfDocument document =
         pdf::CertificateDocument(loaded.record, stamp, m_context.version);
     return {std::move(loaded.read), std::move(loaded.record), stamp, std::move(document),
@@ -100,26 +100,26 @@ bool CertificateBatch::Issue(const QString& templateFile) {
 
 bool CertificateBatch::Finish(const QString& templateFile, const PreparedCertificate& prepared) {
     if (prepared.read.status != TemplateStatus::Done) {
-        tell(m_err, CertificateBatch::tr("cannot read the template \"%1\": %2")
-                        .arg(templateFile, readFailure(prepared.read)));
+        Tell(m_err, CertificateBatch::tr("cannot read the template \"%1\": %2")
+                        .arg(templateFile, ReadFailure(prepared.read)));
         return false;
     }
     // Told, never fatal: the certificate is what the window would make.
     for (const QString& warning : prepared.warnings) {
-        tell(m_err, warning);
+        Tell(m_err, warning);
     }
 
     const issue::Issued issued = issue::Finish(prepared.certificate, m_outputFolder, m_context);
     if (issued.status != issue::Issued::Status::Saved) {
         const Failure& failure = issued.saved.Problem();
-        tell(m_err, CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
+        Tell(m_err, CertificateBatch::tr("cannot save the certificate of \"%1\" as \"%2\": %3")
                         .arg(templateFile, failure.file, failure.reason));
         return false;
     }
-    if (!issued.recorded.done()) {
+    if (!issued.recorded.Done()) {
         ++m_registerFailures;
         const Failure& failure = issued.recorded.Problem();
-        tell(m_err, tr("the certificate \"%1\" was saved, but the register "
+        Tell(m_err, tr("the certificate \"%1\" was saved, but the register "
                        "\"%2\" could not be updated: %3")
                         .arg(issued.file, failure.file, failure.reason));
     }
@@ -135,18 +135,18 @@ QString ToolVersion() {
 QString ToolRegisterFile() {
     // The window's data folder is named after its executable, "Tesselo".
     return RegisterFileIn(
-        QDir(platform::applicationDataFolder()).filePath(QStringLiteral("Tesselo")));
+        QDir(platform::ApplicationDataFolder()).filePath(QStringLiteral("Tesselo")));
 }
 
 int RunCertificateBatch(const QStringList& templates, const QString& outputFolder, bool draft,
                         QTextStream& out, QTextStream& err, const QString& registerFile,
                         int threads) {
     if (templates.isEmpty()) {
-        tell(err, CertificateBatch::tr("no template given"));
+        Tell(err, CertificateBatch::tr("no template given"));
         return ExitUsage;
     }
     const QString folder = outputFolder.isEmpty() ? QStringLiteral(".") : outputFolder;
-    if (!prepareFolder(folder, err)) {
+    if (!PrepareFolder(folder, err)) {
         return ExitFailed;
     }
 
@@ -160,7 +160,7 @@ int RunCertificateBatch(const QStringList& templates, const QString& outputFolde
             }
         });
     if (failed > 0) {
-        tell(err, CertificateBatch::tr("%1 of %2 templates gave no certificate")
+        Tell(err, CertificateBatch::tr("%1 of %2 templates gave no certificate")
                       .arg(failed)
                       .arg(templates.size()));
         return ExitFailed;

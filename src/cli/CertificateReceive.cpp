@@ -8,13 +8,13 @@
 
 namespace {
 
-QTextStream& told(QTextStream& stream) {
+QTextStream& Told(QTextStream& stream) {
     return stream << QStringLiteral("tesselo-certificate: ");
 }
 
 // A field of the tab-separated line: tabs and line ends become spaces, any
 // other control character "?".
-QString field(QString text) {
+QString Field(QString text) {
     for (QChar& c : text) {
         if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
             c = QLatin1Char(' ');
@@ -24,13 +24,13 @@ QString field(QString text) {
 }
 
 // One line of a message, whatever the file name and the reason hold.
-void tell(QTextStream& err, const QString& message) {
-    told(err) << TerminalText(message) << Qt::endl;
+void Tell(QTextStream& err, const QString& message) {
+    Told(err) << TerminalText(message) << Qt::endl;
 }
 
-void tellCuts(QTextStream& err, const ReceivedCertificate& certificate) {
+void TellCuts(QTextStream& err, const ReceivedCertificate& certificate) {
     for (const QString& warning : ReceivedCutWarnings(certificate.file, certificate.cutFields)) {
-        tell(err, warning);
+        Tell(err, warning);
     }
 }
 
@@ -39,41 +39,41 @@ void tellCuts(QTextStream& err, const ReceivedCertificate& certificate) {
 int RunReceiveCertificates(const QStringList& pdfFiles, const QString& registerFile,
                            QTextStream& out, QTextStream& err) {
     if (pdfFiles.isEmpty()) {
-        tell(err, CertificateReceive::tr("no certificate given"));
+        Tell(err, CertificateReceive::tr("no certificate given"));
         return ExitUsage;
     }
     qsizetype failed = 0;
     for (const QString& file : pdfFiles) {
         const CertificateRead read = ReadReceivedCertificate(file);
-        if (!read.done()) {
-            tell(err, CertificateReceive::tr("cannot read the certificate \"%1\": %2")
-                          .arg(file, read.reason()));
+        if (!read.Done()) {
+            Tell(err, CertificateReceive::tr("cannot read the certificate \"%1\": %2")
+                          .arg(file, read.Reason()));
             ++failed;
             continue;
         }
-        const ReceivedCertificate& certificate = read.value();
-        tellCuts(err, certificate);
+        const ReceivedCertificate& certificate = read.Value();
+        TellCuts(err, certificate);
         const ArrivalOutcome arrival =
-            RecordArrival(registerFile, certificate, platform::now(), ToolVersion());
+            RecordArrival(registerFile, certificate, platform::Now(), ToolVersion());
         if (arrival.status == ArrivalStatus::Failed || arrival.status == ArrivalStatus::Refused) {
-            tell(err, CertificateReceive::tr("cannot record the certificate \"%1\": %2")
+            Tell(err, CertificateReceive::tr("cannot record the certificate \"%1\": %2")
                           .arg(file, arrival.failure.reason));
             ++failed;
             continue;
         }
         const CertificateRecord& record = certificate.record;
-        out << field(file) << '\t' << field(record.Species) << '\t'
-            << QuantityCode(record.Males, record.Females, record.UnknownSex) << '\t'
-            << field(record.PreviousOwner.Name.text().trimmed()) << Qt::endl;
+        out << Field(file) << '\t' << Field(record.species) << '\t'
+            << QuantityCode(record.males, record.females, record.unknownSex) << '\t'
+            << Field(record.previousOwner.name.Text().trimmed()) << Qt::endl;
         if (arrival.status == ArrivalStatus::AlreadyRecorded) {
-            tell(err, CertificateReceive::tr(
+            Tell(err, CertificateReceive::tr(
                           "the certificate \"%1\" was received before; the stock book "
                           "holds it once")
                           .arg(file));
         }
     }
     if (failed > 0) {
-        tell(err, CertificateReceive::tr("%1 of %2 certificates were not recorded")
+        Tell(err, CertificateReceive::tr("%1 of %2 certificates were not recorded")
                       .arg(failed)
                       .arg(pdfFiles.size()));
         return ExitFailed;
@@ -83,13 +83,13 @@ int RunReceiveCertificates(const QStringList& pdfFiles, const QString& registerF
 
 int RunPrintRecord(const QString& pdfFile, QTextStream& out, QTextStream& err) {
     const CertificateRead read = ReadReceivedCertificate(pdfFile);
-    if (!read.done()) {
-        tell(err, CertificateReceive::tr("cannot read the certificate \"%1\": %2")
-                      .arg(pdfFile, read.reason()));
+    if (!read.Done()) {
+        Tell(err, CertificateReceive::tr("cannot read the certificate \"%1\": %2")
+                      .arg(pdfFile, read.Reason()));
         return ExitFailed;
     }
-    tellCuts(err, read.value());
-    out << TerminalJson(read.value().recordText);
+    TellCuts(err, read.Value());
+    out << TerminalJson(read.Value().recordText);
     out.flush();
     return ExitDone;
 }

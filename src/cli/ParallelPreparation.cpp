@@ -23,7 +23,7 @@ public:
 
     // A worker's loop: the next template not yet taken, as long as it is
     // within the window after the one being finished.
-    void work() {
+    void Work() {
         for (;;) {
             qsizetype index = 0;
             {
@@ -40,25 +40,25 @@ public:
             PreparedCertificate prepared = m_prepare(m_templates.at(index));
             {
                 const std::lock_guard lock(m_mutex);
-                slot(index) = std::move(prepared);
+                Slot(index) = std::move(prepared);
             }
             m_changed.notify_all();
         }
     }
 
     // The certificate of template index, once prepared; index counts up from 0.
-    PreparedCertificate take(qsizetype index) {
+    PreparedCertificate Take(qsizetype index) {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this, index] { return slot(index).has_value(); });
-        PreparedCertificate prepared = std::move(*slot(index));
-        slot(index).reset();
+        m_changed.wait(lock, [this, index] { return Slot(index).has_value(); });
+        PreparedCertificate prepared = std::move(*Slot(index));
+        Slot(index).reset();
         m_finished = index + 1;
         lock.unlock();
         m_changed.notify_all();
         return prepared;
     }
 
-    void stop() {
+    void Stop() {
         {
             const std::lock_guard lock(m_mutex);
             m_stopped = true;
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    std::optional<PreparedCertificate>& slot(qsizetype index) {
+    std::optional<PreparedCertificate>& Slot(qsizetype index) {
         return m_slots[static_cast<std::size_t>(index % m_window)];
     }
 
@@ -100,14 +100,14 @@ void PrepareInParallel(
     std::vector<std::jthread> pool;
     pool.reserve(static_cast<std::size_t>(workers));
     for (qsizetype i = 0; i < workers; ++i) {
-        pool.emplace_back([&preparation] { preparation.work(); });
+        pool.emplace_back([&preparation] { preparation.Work(); });
     }
     // The workers stop and are joined however finish leaves.
     struct Stop {
         Preparation& preparation;
-        ~Stop() { preparation.stop(); }
+        ~Stop() { preparation.Stop(); }
     } stop{preparation};
     for (qsizetype i = 0; i < templates.size(); ++i) {
-        finish(templates.at(i), preparation.take(i));
+        finish(templates.at(i), preparation.Take(i));
     }
 }

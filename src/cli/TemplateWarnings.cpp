@@ -14,7 +14,7 @@ class TemplateWarningTexts {
 QStringList TemplateWarnings(const QString& templateFile, const form::FormModel& loaded) {
     using form::Field;
     QStringList warnings;
-    for (const Field field : loaded.cutFields()) {
+    for (const Field field : loaded.CutFields()) {
         if (form::RuleOf(field).entry == form::Entry::Address) {
             warnings << TemplateWarningTexts::tr(
                             "warning: \"%1\": %2 is longer than four lines of %3 characters; the "
@@ -28,12 +28,12 @@ QStringList TemplateWarnings(const QString& templateFile, const form::FormModel&
                             .arg(form::RuleOf(field).maxLength);
         }
     }
-    if (loaded.text(Field::NewOwnerName).trimmed().isEmpty()) {
+    if (loaded.Text(Field::NewOwnerName).trimmed().isEmpty()) {
         warnings << TemplateWarningTexts::tr(
                         "warning: \"%1\" has no new owner; the certificate is made anyway")
                         .arg(templateFile);
     }
-    if (loaded.text(Field::Species).trimmed().isEmpty()) {
+    if (loaded.Text(Field::Species).trimmed().isEmpty()) {
         warnings << TemplateWarningTexts::tr(
                         "warning: \"%1\" has no species; the certificate is made anyway")
                         .arg(templateFile);

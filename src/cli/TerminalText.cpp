@@ -3,7 +3,7 @@
 namespace {
 
 // C0, DEL and C1: what a terminal may take as a command.
-bool isControl(QChar c) {
+bool IsControl(QChar c) {
     return c.category() == QChar::Other_Control;
 }
 
@@ -12,7 +12,7 @@ bool isControl(QChar c) {
 QString TerminalText(const QString& text) {
     QString printable = text;
     for (QChar& c : printable) {
-        if (isControl(c)) {
+        if (IsControl(c)) {
             c = QLatin1Char('?');
         }
     }
@@ -23,7 +23,7 @@ QString TerminalJson(const QString& json) {
     QString printable;
     printable.reserve(json.size());
     for (const QChar c : json) {
-        if (isControl(c) && c != QLatin1Char('\n')) {
+        if (IsControl(c) && c != QLatin1Char('\n')) {
             printable += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         } else {
             printable += c;

@@ -40,7 +40,7 @@ void SetAddressLines(NameAndAddress& address, const QString& areaText) {
         return;
     }
     const QStringList lines = address_text::SplitLines(text);
-    CappedText<100>* targets[] = {&address.Line1, &address.Line2, &address.Line3, &address.Line4};
+    CappedText<100>* targets[] = {&address.line1, &address.line2, &address.line3, &address.line4};
     for (qsizetype line = 0; line < std::min<qsizetype>(lines.size(), AddressLines); ++line) {
         *targets[line] = lines.at(line).trimmed();
     }
@@ -49,7 +49,7 @@ void SetAddressLines(NameAndAddress& address, const QString& areaText) {
 QString AddressAreaOf(const NameAndAddress& address) {
     QString text;
     for (const QString& line :
-         {address.Line1.text(), address.Line2.text(), address.Line3.text(), address.Line4.text()}) {
+         {address.line1.Text(), address.line2.Text(), address.line3.Text(), address.line4.Text()}) {
         text += line.trimmed() + address_text::LineEnd;
     }
     return text.trimmed();

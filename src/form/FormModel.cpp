@@ -27,11 +27,11 @@ std::array<QString, FieldCount> FormModel::Cleared() {
     return texts;
 }
 
-const QString& FormModel::text(Field field) const {
+const QString& FormModel::Text(Field field) const {
     return m_texts[static_cast<std::size_t>(field)];
 }
 
-void FormModel::setText(Field field, const QString& text) {
+void FormModel::SetText(Field field, const QString& text) {
     QString& held = m_texts[static_cast<std::size_t>(field)];
     bool cut = false;
     if (RuleOf(field).entry == Entry::Address) {
@@ -48,11 +48,11 @@ void FormModel::setText(Field field, const QString& text) {
     }
 }
 
-qint64 FormModel::count(Counter counter) const {
+qint64 FormModel::Count(Counter counter) const {
     return m_counts[static_cast<std::size_t>(counter)];
 }
 
-void FormModel::setCount(Counter counter, qint64 value) {
+void FormModel::SetCount(Counter counter, qint64 value) {
     m_counts[static_cast<std::size_t>(counter)] = ClampCount(value);
 }
 
@@ -67,157 +67,157 @@ bool FormModel::Step(Counter counter, int step) {
 }
 
 QString FormModel::QuantityText() const {
-    return QuantityCode(count(Counter::Males), count(Counter::Females), count(Counter::Unknown));
+    return QuantityCode(Count(Counter::Males), Count(Counter::Females), Count(Counter::Unknown));
 }
 
-void FormModel::setMarkingRow(qint64 row) {
-    m_markingRow = MarkingRow(row);
+void FormModel::SetMarkingRow(qint64 row) {
+    m_markingRow = form::MarkingRow(row);
 }
 
-void FormModel::setOriginRow(int row) {
+void FormModel::SetOriginRow(int row) {
     m_originRow = row >= 0 && row < OriginRows().size() ? row : 0;
 }
 
-void FormModel::setImportSourceRow(int row) {
+void FormModel::SetImportSourceRow(int row) {
     m_importSourceRow = SourceRowInList(row);
 }
 
-void FormModel::setOldStockSourceRow(int row) {
+void FormModel::SetOldStockSourceRow(int row) {
     m_oldStockSourceRow = SourceRowInList(row);
 }
 
 bool FormModel::DateEnabled() const {
-    return !text(Field::Place).trimmed().isEmpty();
+    return !Text(Field::Place).trimmed().isEmpty();
 }
 
 void FormModel::Load(const CertificateRecord& record) {
     m_cutFields.clear();
-    setText(Field::NewOwnerName, record.NewOwner.Name.text().trimmed());
-    setText(Field::NewOwnerAddress, AddressAreaOf(record.NewOwner));
-    setText(Field::PreviousOwnerName, record.PreviousOwner.Name.text().trimmed());
-    setText(Field::PreviousOwnerAddress, AddressAreaOf(record.PreviousOwner));
+    SetText(Field::NewOwnerName, record.newOwner.name.Text().trimmed());
+    SetText(Field::NewOwnerAddress, AddressAreaOf(record.newOwner));
+    SetText(Field::PreviousOwnerName, record.previousOwner.name.Text().trimmed());
+    SetText(Field::PreviousOwnerAddress, AddressAreaOf(record.previousOwner));
 
-    setText(Field::Species, record.Species.trimmed());
-    setText(Field::CommonName, record.CommonName.trimmed());
+    SetText(Field::Species, record.species.trimmed());
+    SetText(Field::CommonName, record.commonName.trimmed());
 
-    setCount(Counter::Females, record.Females);
-    setCount(Counter::Males, record.Males);
-    setCount(Counter::Unknown, record.UnknownSex);
+    SetCount(Counter::Females, record.females);
+    SetCount(Counter::Males, record.males);
+    SetCount(Counter::Unknown, record.unknownSex);
 
-    setText(Field::Age, record.Age.trimmed());
-    setText(Field::Size, record.SizeLength.trimmed());
-    setText(Field::Weight, record.Weight.trimmed());
-    setText(Field::StockbookNo, record.StockbookNo.trimmed());
-    setText(Field::CertificateNo, record.CertificateNo.trimmed());
+    SetText(Field::Age, record.age.trimmed());
+    SetText(Field::Size, record.sizeLength.trimmed());
+    SetText(Field::Weight, record.weight.trimmed());
+    SetText(Field::StockbookNo, record.stockbookNo.trimmed());
+    SetText(Field::CertificateNo, record.certificateNo.trimmed());
 
-    setMarkingRow(record.MarkingMethodIndex);
-    setText(Field::IndividualNo, record.MarkingIndividualNo);
-    setText(Field::SpecificCharacteristic, record.SpecificCharacteristics);
+    SetMarkingRow(record.markingMethodIndex);
+    SetText(Field::IndividualNo, record.markingIndividualNo);
+    SetText(Field::SpecificCharacteristic, record.specificCharacteristics);
 
     // Each flag on its own: with several true the last wins, with none the row stays.
-    if (record.OriginOwnBreeding) {
-        setOriginRow(0);
+    if (record.originOwnBreeding) {
+        SetOriginRow(0);
     }
-    if (record.OriginOtherBreeder) {
-        setOriginRow(1);
+    if (record.originOtherBreeder) {
+        SetOriginRow(1);
     }
-    if (record.OriginImport) {
-        setOriginRow(2);
+    if (record.originImport) {
+        SetOriginRow(2);
     }
-    if (record.OriginOldStock) {
-        setOriginRow(3);
+    if (record.originOldStock) {
+        SetOriginRow(3);
     }
 
-    setText(Field::ParentMaleStockbookNo, record.ParentMaleStockbookNo);
+    SetText(Field::ParentMaleStockbookNo, record.parentMaleStockbookNo);
     // The words a record holds for parents that cannot be marked are the
     // certificate's (English); the form shows its own words for them instead.
     const auto marking = [&record](const QString& text) {
-        return record.ParentMarkingNotPossible && text == MarkingNotPossible ? QString() : text;
+        return record.parentMarkingNotPossible && text == MarkingNotPossible ? QString() : text;
     };
-    setText(Field::ParentMaleMarking, marking(record.ParentMaleMarking));
-    setText(Field::ParentFemaleStockbookNo, record.ParentFemaleStockbookNo);
-    setText(Field::ParentFemaleMarking, marking(record.ParentFemaleMarking));
-    setParentsMarkingNotPossible(record.ParentMarkingNotPossible);
+    SetText(Field::ParentMaleMarking, marking(record.parentMaleMarking));
+    SetText(Field::ParentFemaleStockbookNo, record.parentFemaleStockbookNo);
+    SetText(Field::ParentFemaleMarking, marking(record.parentFemaleMarking));
+    SetParentsMarkingNotPossible(record.parentMarkingNotPossible);
 
-    setText(Field::BreederAddress, record.BreederAddress);
-    setText(Field::DateOfAcquisition, record.DateOfAcquisition);
+    SetText(Field::BreederAddress, record.breederAddress);
+    SetText(Field::DateOfAcquisition, record.dateOfAcquisition);
 
-    setText(Field::ImportCountry, record.ImportCountry);
-    setText(Field::ImportDate, record.ImportDate);
-    setText(Field::ImportPermitNo, record.ImportPermitNo);
-    setImportSourceRow(SourceRow(record.ImportSource));
+    SetText(Field::ImportCountry, record.importCountry);
+    SetText(Field::ImportDate, record.importDate);
+    SetText(Field::ImportPermitNo, record.importPermitNo);
+    SetImportSourceRow(SourceRow(record.importSource));
 
-    setOldStockOwnerIndex(record.OldStockOwnHolding ? 0 : 1);
-    setText(Field::OldStockPreviousOwnerAddress, record.OldStockPreviousOwnerAddress);
-    setText(Field::OldStockSince, record.OldStockSince);
-    setOldStockSourceRow(SourceRow(record.OldStockSource));
+    SetOldStockOwnerIndex(record.oldStockOwnHolding ? 0 : 1);
+    SetText(Field::OldStockPreviousOwnerAddress, record.oldStockPreviousOwnerAddress);
+    SetText(Field::OldStockSince, record.oldStockSince);
+    SetOldStockSourceRow(SourceRow(record.oldStockSource));
 
-    setText(Field::Remark, record.Remark);
-    setText(Field::Place, record.CertificatePlace);
-    setText(Field::Date, record.CertificateDate);
+    SetText(Field::Remark, record.remark);
+    SetText(Field::Place, record.certificatePlace);
+    SetText(Field::Date, record.certificateDate);
 }
 
 CertificateRecord FormModel::Record() const {
-    const auto trimmed = [this](Field field) { return text(field).trimmed(); };
+    const auto trimmed = [this](Field field) { return Text(field).trimmed(); };
     CertificateRecord record;
 
-    record.NewOwner.Name = trimmed(Field::NewOwnerName);
-    SetAddressLines(record.NewOwner, text(Field::NewOwnerAddress));
-    record.PreviousOwner.Name = trimmed(Field::PreviousOwnerName);
-    SetAddressLines(record.PreviousOwner, text(Field::PreviousOwnerAddress));
+    record.newOwner.name = trimmed(Field::NewOwnerName);
+    SetAddressLines(record.newOwner, Text(Field::NewOwnerAddress));
+    record.previousOwner.name = trimmed(Field::PreviousOwnerName);
+    SetAddressLines(record.previousOwner, Text(Field::PreviousOwnerAddress));
 
-    record.Species = trimmed(Field::Species);
-    record.CommonName = trimmed(Field::CommonName);
-    record.Age = trimmed(Field::Age);
-    record.SizeLength = trimmed(Field::Size);
-    record.DocumentNumber = trimmed(Field::CertificateNo);
+    record.species = trimmed(Field::Species);
+    record.commonName = trimmed(Field::CommonName);
+    record.age = trimmed(Field::Age);
+    record.sizeLength = trimmed(Field::Size);
+    record.documentNumber = trimmed(Field::CertificateNo);
 
-    record.QuantityText = QuantityText();
-    record.Males = count(Counter::Males);
-    record.Females = count(Counter::Females);
-    record.UnknownSex = count(Counter::Unknown);
+    record.quantityText = QuantityText();
+    record.males = Count(Counter::Males);
+    record.females = Count(Counter::Females);
+    record.unknownSex = Count(Counter::Unknown);
 
-    record.Weight = trimmed(Field::Weight);
-    record.CertificateNo = trimmed(Field::CertificateNo);
-    record.StockbookNo = trimmed(Field::StockbookNo);
+    record.weight = trimmed(Field::Weight);
+    record.certificateNo = trimmed(Field::CertificateNo);
+    record.stockbookNo = trimmed(Field::StockbookNo);
 
-    record.MarkingMethodText = MarkingRows().at(m_markingRow);
-    record.MarkingMethodIndex = m_markingRow;
+    record.markingMethodText = MarkingRows().at(m_markingRow);
+    record.markingMethodIndex = m_markingRow;
     if (m_markingRow != 0) {
-        record.MarkingIndividualNo = trimmed(Field::IndividualNo);
+        record.markingIndividualNo = trimmed(Field::IndividualNo);
     }
-    record.SpecificCharacteristics = trimmed(Field::SpecificCharacteristic);
+    record.specificCharacteristics = trimmed(Field::SpecificCharacteristic);
 
-    record.OriginIndex = m_originRow;
+    record.originIndex = m_originRow;
     SetOriginFlags(record, m_originRow);
 
-    record.ParentMarkingNotPossible = m_parentsMarkingNotPossible;
+    record.parentMarkingNotPossible = m_parentsMarkingNotPossible;
     if (m_parentsMarkingNotPossible) {
-        record.ParentMaleMarking = MarkingNotPossible;
-        record.ParentFemaleMarking = MarkingNotPossible;
+        record.parentMaleMarking = MarkingNotPossible;
+        record.parentFemaleMarking = MarkingNotPossible;
     } else {
-        record.ParentMaleMarking = trimmed(Field::ParentMaleMarking);
-        record.ParentFemaleMarking = trimmed(Field::ParentFemaleMarking);
+        record.parentMaleMarking = trimmed(Field::ParentMaleMarking);
+        record.parentFemaleMarking = trimmed(Field::ParentFemaleMarking);
     }
-    record.ParentMaleStockbookNo = trimmed(Field::ParentMaleStockbookNo);
-    record.ParentFemaleStockbookNo = trimmed(Field::ParentFemaleStockbookNo);
+    record.parentMaleStockbookNo = trimmed(Field::ParentMaleStockbookNo);
+    record.parentFemaleStockbookNo = trimmed(Field::ParentFemaleStockbookNo);
 
-    record.BreederAddress = trimmed(Field::BreederAddress);
-    record.DateOfAcquisition = trimmed(Field::DateOfAcquisition);
+    record.breederAddress = trimmed(Field::BreederAddress);
+    record.dateOfAcquisition = trimmed(Field::DateOfAcquisition);
 
-    record.ImportCountry = trimmed(Field::ImportCountry);
-    record.ImportDate = trimmed(Field::ImportDate);
-    record.ImportPermitNo = trimmed(Field::ImportPermitNo);
-    record.ImportSource = SourceLetter(m_importSourceRow);
+    record.importCountry = trimmed(Field::ImportCountry);
+    record.importDate = trimmed(Field::ImportDate);
+    record.importPermitNo = trimmed(Field::ImportPermitNo);
+    record.importSource = SourceLetter(m_importSourceRow);
 
-    record.OldStockOwnHolding = m_oldStockOwnerIndex == 0;
-    record.OldStockPreviousOwnerAddress = trimmed(Field::OldStockPreviousOwnerAddress);
-    record.OldStockSince = trimmed(Field::OldStockSince);
-    record.OldStockSource = SourceLetter(m_oldStockSourceRow);
+    record.oldStockOwnHolding = m_oldStockOwnerIndex == 0;
+    record.oldStockPreviousOwnerAddress = trimmed(Field::OldStockPreviousOwnerAddress);
+    record.oldStockSince = trimmed(Field::OldStockSince);
+    record.oldStockSource = SourceLetter(m_oldStockSourceRow);
 
-    record.Remark = trimmed(Field::Remark);
-    record.CertificatePlace = trimmed(Field::Place);
-    record.CertificateDate = trimmed(Field::Date);
+    record.remark = trimmed(Field::Remark);
+    record.certificatePlace = trimmed(Field::Place);
+    record.certificateDate = trimmed(Field::Date);
     return record;
 }
 

@@ -21,42 +21,42 @@ qint64 SteppedCount(qint64 count, int step);
 // the mapping to a certificate record. A new model is the cleared form.
 class FormModel {
 public:
-    const QString& text(Field field) const;
+    const QString& Text(Field field) const;
     // Sets field as its control would hold the text: a one-line field keeps
     // its maximum length, an address area its four lines of 40 characters.
-    void setText(Field field, const QString& text);
+    void SetText(Field field, const QString& text);
     // The fields whose text setText had to cut since the model was made or
     // last loaded, each once, in the order they were cut.
-    const std::vector<Field>& cutFields() const { return m_cutFields; }
+    const std::vector<Field>& CutFields() const { return m_cutFields; }
 
-    qint64 count(Counter counter) const;
+    qint64 Count(Counter counter) const;
     // Counts outside 0..99 are brought into it.
-    void setCount(Counter counter, qint64 value);
+    void SetCount(Counter counter, qint64 value);
     // A counter button: false (and nothing changed) at 0 going down or 99 going up.
     bool Step(Counter counter, int step);
     // The quantity code of the three counters.
     QString QuantityText() const;
 
     // Row of the marking method list; a row the list does not have selects row 0.
-    int markingRow() const { return m_markingRow; }
-    void setMarkingRow(qint64 row);
+    int MarkingRow() const { return m_markingRow; }
+    void SetMarkingRow(qint64 row);
     // Row of the origin list, the origin 0..3.
-    int originRow() const { return m_originRow; }
-    void setOriginRow(int row);
+    int OriginRow() const { return m_originRow; }
+    void SetOriginRow(int row);
     // Rows of the two source lists (import, held before protection).
-    int importSourceRow() const { return m_importSourceRow; }
-    void setImportSourceRow(int row);
-    int oldStockSourceRow() const { return m_oldStockSourceRow; }
-    void setOldStockSourceRow(int row);
+    int ImportSourceRow() const { return m_importSourceRow; }
+    void SetImportSourceRow(int row);
+    int OldStockSourceRow() const { return m_oldStockSourceRow; }
+    void SetOldStockSourceRow(int row);
     // Whether the parents cannot be marked.
-    bool parentsMarkingNotPossible() const { return m_parentsMarkingNotPossible; }
-    void setParentsMarkingNotPossible(bool notPossible) {
+    bool ParentsMarkingNotPossible() const { return m_parentsMarkingNotPossible; }
+    void SetParentsMarkingNotPossible(bool notPossible) {
         m_parentsMarkingNotPossible = notPossible;
     }
     // Who held the animals before protection: 0 "acquired by myself", 1 "acquired by
     // previous Owner".
-    int oldStockOwnerIndex() const { return m_oldStockOwnerIndex; }
-    void setOldStockOwnerIndex(int index) { m_oldStockOwnerIndex = index == 0 ? 0 : 1; }
+    int OldStockOwnerIndex() const { return m_oldStockOwnerIndex; }
+    void SetOldStockOwnerIndex(int index) { m_oldStockOwnerIndex = index == 0 ? 0 : 1; }
 
     // Which controls the selections enable.
     bool IndividualNoEnabled() const { return m_markingRow != 0; }

@@ -14,8 +14,8 @@ namespace issue {
 namespace {
 
 // named: what the log calls the file when the failure names none.
-Issued failed(const Failure& failure, const QString& named = {}) {
-    platform::debugLog(QStringLiteral("PDF: cannot save %1: %2")
+Issued Failed(const Failure& failure, const QString& named = {}) {
+    platform::DebugLog(QStringLiteral("PDF: cannot save %1: %2")
                            .arg(failure.file.isEmpty() ? named : failure.file, failure.reason));
     Issued issued;
     issued.status = Issued::Status::Failed;
@@ -26,9 +26,9 @@ Issued failed(const Failure& failure, const QString& named = {}) {
 } // namespace
 
 Prepared Prepare(const CertificateRecord& record, Kind kind, const QString& version) {
-    const CertificateStamp stamp = NewCertificateStamp(platform::now(), kind == Kind::Draft);
+    const CertificateStamp stamp = NewCertificateStamp(platform::Now(), kind == Kind::Draft);
     const platform::PdfDocument document = pdf::CertificateDocument(record, stamp, version);
-    return {record, stamp, document.render()};
+    return {record, stamp, document.Render()};
 }
 
 Issued Finish(const Prepared& certificate, Destination& destination, const app::Context& context,
@@ -43,12 +43,12 @@ Issued Finish(const Prepared& certificate, Destination& destination, const app::
     case Choice::Kind::Cancelled:
         return {};
     case Choice::Kind::Failed:
-        return failed(choice.failure, name);
+        return Failed(choice.failure, name);
     case Choice::Kind::Path:
         break;
     }
-    if (!certificate.pdf.done()) {
-        return failed({choice.path, certificate.pdf.reason()});
+    if (!certificate.pdf.Done()) {
+        return Failed({choice.path, certificate.pdf.Reason()});
     }
 
     std::optional<PendingCertificate> entry;
@@ -56,9 +56,9 @@ Issued Finish(const Prepared& certificate, Destination& destination, const app::
         entry.emplace(context.registerFile, record, choice.path, time, context.version,
                       certificate.stamp.id.toString(QUuid::WithoutBraces));
     }
-    const Outcome written = destination.Write(choice.path, certificate.pdf.value());
-    if (!written.done()) {
-        return failed({choice.path, written.reason()}); // the pending entry goes with entry
+    const Outcome written = destination.Write(choice.path, certificate.pdf.Value());
+    if (!written.Done()) {
+        return Failed({choice.path, written.Reason()}); // the pending entry goes with entry
     }
     destination.Written(choice.path);
 
@@ -67,15 +67,15 @@ Issued Finish(const Prepared& certificate, Destination& destination, const app::
     issued.file = choice.path;
     if (entry) {
         const Outcome recorded = entry->Complete();
-        issued.registered = recorded.done();
+        issued.registered = recorded.Done();
         if (!issued.registered) {
-            issued.recorded = Outcome::Failed(context.registerFile, recorded.reason());
+            issued.recorded = Outcome::Failed(context.registerFile, recorded.Reason());
         }
     }
     if (open) {
         issued.opened = open(choice.path);
         if (!issued.opened) {
-            platform::debugLog(QStringLiteral("PDF: cannot open %1").arg(choice.path));
+            platform::DebugLog(QStringLiteral("PDF: cannot open %1").arg(choice.path));
         }
     }
     return issued;

@@ -10,10 +10,10 @@ namespace issue {
 
 Choice SaveDialog::Choose(const QString& fileName) {
     if (m_documentsFolder.isEmpty() || !QFileInfo(m_documentsFolder).isDir()) {
-        m_documentsFolder = platform::desktopFolder();
+        m_documentsFolder = platform::DesktopFolder();
     }
     // Without a Desktop the dialog starts in the nearest folder that exists.
-    const auto chosen = platform::askSaveFile(
+    const auto chosen = platform::AskSaveFile(
         {fileName,
          QCoreApplication::translate("SaveDocument", "Save PDF"),
          QString(), // the dialog's usual "File name:" label

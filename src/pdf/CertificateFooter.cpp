@@ -8,25 +8,25 @@ using namespace certificate_grid;
 
 namespace certificate_parts {
 
-void drawFooter(platform::Graphics& g, const QString& version) {
-    g.DrawingColor = Black;
-    text(g, 7,
+void DrawFooter(platform::Graphics& g, const QString& version) {
+    g.drawingColor = Black;
+    Text(g, 7,
          QStringLiteral("¹) Sex: 1,0 = male; 0,1 = female; 0,0,1 = unknown sex; 1,2 = 1 male & 2 "
                         "females"),
          L() + 3, 799.9225);
-    text(g, 7,
+    Text(g, 7,
          QStringLiteral("²) Source: U = unknown; W = Wild caught; C = Captive bred; R = Farm bred"),
          L() + 3, 810.4275);
 
     // Up the left edge, just outside the frame, reading from bottom to top.
-    g.FontName = QStringLiteral("Arial");
-    g.Rotate = -1.57;
-    text(g, 7,
+    g.fontName = QStringLiteral("Arial");
+    g.rotate = -1.57;
+    Text(g, 7,
          certificate_texts::FooterNotice.arg(certificate_texts::ProductName, version)
              .arg(maker::FirstYear)
              .arg(maker::Name, maker::WebAddress),
          55, 786);
-    g.Rotate = 0;
+    g.rotate = 0;
 }
 
 } // namespace certificate_parts

@@ -14,7 +14,7 @@ namespace {
 
 // Only what a document property can hold: no control characters, no halves
 // of a character.
-QString printable(const QString& text) {
+QString Printable(const QString& text) {
     QString kept;
     for (const char32_t c : text.trimmed().toUcs4()) {
         if (QChar::isPrint(c) && !QChar::isSurrogate(c)) {
@@ -25,27 +25,27 @@ QString printable(const QString& text) {
 }
 
 // Keywords: what a search for the file would name, the species first.
-QString keywordsOf(const CertificateRecord& record) {
-    const QString species = printable(record.Species);
+QString KeywordsOf(const CertificateRecord& record) {
+    const QString species = Printable(record.species);
     return species.isEmpty() ? QStringLiteral("Certificate of Origin")
                              : species + QStringLiteral(", Certificate of Origin");
 }
 
 // The properties a viewer shows (the new owner in the title, the species as
 // subject), and the record the certificate carries.
-platform::PdfDocument newDocument(const CertificateRecord& record, const CertificateStamp& stamp,
+platform::PdfDocument NewDocument(const CertificateRecord& record, const CertificateStamp& stamp,
                                   const QString& version) {
     const QString title = QStringLiteral("Certificate of Origin");
-    const QString owner = printable(record.NewOwner.Name.text());
-    const QString species = printable(record.Species);
+    const QString owner = Printable(record.newOwner.name.Text());
+    const QString species = Printable(record.species);
     platform::PdfDocument document;
-    document.Title = owner.isEmpty() ? title : title + QStringLiteral(" – ") + owner;
-    document.Subject = species.isEmpty() ? title : species;
-    document.Keywords = keywordsOf(record);
-    document.Creator = certificate_texts::ProductName;
-    document.Author = maker::Name;
-    document.CreationDate = stamp.issuedAt;
-    document.Attachment =
+    document.title = owner.isEmpty() ? title : title + QStringLiteral(" – ") + owner;
+    document.subject = species.isEmpty() ? title : species;
+    document.keywords = KeywordsOf(record);
+    document.creator = certificate_texts::ProductName;
+    document.author = maker::Name;
+    document.creationDate = stamp.issuedAt;
+    document.attachment =
         platform::PdfAttachment{CertificateRecordFileName, CertificateRecordMimeType,
                                 QStringLiteral("The certificate's record, readable by Tesselo"),
                                 CertificateEnvelope(record, stamp, version), stamp.issuedAt};
@@ -56,23 +56,23 @@ platform::PdfDocument newDocument(const CertificateRecord& record, const Certifi
 
 platform::PdfDocument CertificateDocument(const CertificateRecord& record, bool draft,
                                           const QString& version) {
-    return CertificateDocument(record, NewCertificateStamp(platform::now(), draft), version);
+    return CertificateDocument(record, NewCertificateStamp(platform::Now(), draft), version);
 }
 
 platform::PdfDocument CertificateDocument(const CertificateRecord& record,
                                           const CertificateStamp& stamp, const QString& version) {
     const bool draft = stamp.draft;
-    platform::PdfDocument document = newDocument(record, stamp, version);
+    platform::PdfDocument document = NewDocument(record, stamp, version);
     platform::Graphics& g = document.Drawing();
-    g.FontName = QStringLiteral("Arial");
+    g.fontName = QStringLiteral("Arial");
 
     pdf::DrawFoldingMarks(g, false);
-    certificate_parts::drawFrame(g);
-    certificate_parts::drawHeading(g, record);
-    certificate_parts::drawAnimals(g, record);
-    certificate_parts::drawOrigin(g, record);
-    certificate_parts::drawSignature(g, record);
-    certificate_parts::drawFooter(g, version);
+    certificate_parts::DrawFrame(g);
+    certificate_parts::DrawHeading(g, record);
+    certificate_parts::DrawAnimals(g, record);
+    certificate_parts::DrawOrigin(g, record);
+    certificate_parts::DrawSignature(g, record);
+    certificate_parts::DrawFooter(g, version);
     if (draft) {
         // Last, so that it lies over everything.
         pdf::DrawDraftWatermark(g);

@@ -41,27 +41,27 @@ constexpr double W() {
 }
 
 // Rule across the inner width, inset one point left and two right.
-void insetRule(platform::Graphics& g, double r);
+void InsetRule(platform::Graphics& g, double r);
 // Rule across the whole width of the frame.
-void fullRule(platform::Graphics& g, double r);
+void FullRule(platform::Graphics& g, double r);
 // An inset rule that closes a group of rows: drawn 1.2 wide, then the pen
 // goes back to 0.7.
-void closingRule(platform::Graphics& g, double r);
+void ClosingRule(platform::Graphics& g, double r);
 // Rule from column c to the right edge of the frame.
-void ruleFrom(platform::Graphics& g, double c, double r);
+void RuleFrom(platform::Graphics& g, double c, double r);
 // Vertical line at a cell's left edge, the height of one row.
-void separator(platform::Graphics& g, double c, double r);
+void Separator(platform::Graphics& g, double c, double r);
 
 // A cell's caption, size 6.
-void label(platform::Graphics& g, double c, double r, const QString& caption);
+void Label(platform::Graphics& g, double c, double r, const QString& caption);
 // A cell's value, size 14, trimmed, shortened to width w (w 0: unshortened);
 // nothing when blank.
-void value(platform::Graphics& g, double c, double r, const QString& text, double w);
+void Value(platform::Graphics& g, double c, double r, const QString& text, double w);
 // Caption and value.
-void cell(platform::Graphics& g, double c, double r, const QString& caption, const QString& text,
+void Cell(platform::Graphics& g, double c, double r, const QString& caption, const QString& text,
           double w);
 
 // Plain text at a size, on one line without limit.
-void text(platform::Graphics& g, double size, const QString& text, double x, double y);
+void Text(platform::Graphics& g, double size, const QString& text, double x, double y);
 
 } // namespace certificate_grid

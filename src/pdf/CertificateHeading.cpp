@@ -15,15 +15,15 @@ constexpr double HeadingHeight = 187.11; // 66 mm: two boxes
 
 // One party: caption, then name and four address lines at size 12. A box
 // whose fourth line is blank has room to spread its lines further apart.
-void drawParty(platform::Graphics& g, double b, const QString& caption,
+void DrawParty(platform::Graphics& g, double b, const QString& caption,
                const NameAndAddress& address) {
-    text(g, 6, caption, L() + 5, T() + b + 10);
-    g.FontSize = 12;
-    const bool fourLines = !address.Line4.text().trimmed().isEmpty();
+    Text(g, 6, caption, L() + 5, T() + b + 10);
+    g.fontSize = 12;
+    const bool fourLines = !address.line4.Text().trimmed().isEmpty();
     const double first = T() + b + (fourLines ? 27 : 32);
-    const double step = g.FontSize * (fourLines ? 1.2 : 1.3);
-    const std::array<QString, 5> lines{address.Name, address.Line1, address.Line2, address.Line3,
-                                       address.Line4};
+    const double step = g.fontSize * (fourLines ? 1.2 : 1.3);
+    const std::array<QString, 5> lines{address.name, address.line1, address.line2, address.line3,
+                                       address.line4};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].isEmpty()) {
             g.DrawText(lines[i], L() + 10, first + static_cast<double>(i) * step, 258, true);
@@ -31,19 +31,19 @@ void drawParty(platform::Graphics& g, double b, const QString& caption,
     }
 }
 
-void drawTitle(platform::Graphics& g) {
-    g.DrawingColor = Navy;
-    g.Bold = true;
-    g.Italic = true;
-    text(g, 22, QStringLiteral("Certificate of Origin"), L() + 281.325, T() + 28);
-    text(g, 18, QStringLiteral("Certificat d'Origine"), L() + 302.325, T() + 58);
-    text(g, 18, QStringLiteral("Herkunftsnachweis"), L() + 302.325, T() + 83);
+void DrawTitle(platform::Graphics& g) {
+    g.drawingColor = Navy;
+    g.bold = true;
+    g.italic = true;
+    Text(g, 22, QStringLiteral("Certificate of Origin"), L() + 281.325, T() + 28);
+    Text(g, 18, QStringLiteral("Certificat d'Origine"), L() + 302.325, T() + 58);
+    Text(g, 18, QStringLiteral("Herkunftsnachweis"), L() + 302.325, T() + 83);
 }
 
-void drawDeclaration(platform::Graphics& g) {
-    g.DrawingColor = Black;
-    g.Bold = false;
-    g.Italic = false;
+void DrawDeclaration(platform::Graphics& g) {
+    g.drawingColor = Black;
+    g.bold = false;
+    g.italic = false;
     const double x = L() + 279.325;
     const double y = T() + 106.9725; // 12 + 33.5 mm
     struct Line {
@@ -61,31 +61,31 @@ void drawDeclaration(platform::Graphics& g) {
         {45, 74, "und Regelungen gehalten wurden."},
     }};
     for (const Line& line : lines) {
-        text(g, 8, QString::fromUtf8(line.text), x + line.dx, y + line.dy);
+        Text(g, 8, QString::fromUtf8(line.text), x + line.dx, y + line.dy);
     }
 }
 
 } // namespace
 
-void drawFrame(platform::Graphics& g) {
-    g.DrawingColor = Black;
-    g.PenSize = 1.5;
+void DrawFrame(platform::Graphics& g) {
+    g.drawingColor = Black;
+    g.penSize = 1.5;
     g.DrawRectangle(L(), T(), W(), pdf::InnerHeight - 20);
 }
 
-void drawHeading(platform::Graphics& g, const CertificateRecord& record) {
-    drawParty(g, 0, QStringLiteral("Present Holder"), record.PreviousOwner);
-    g.PenSize = RulePen;
-    insetRule(g, BoxHeight);
-    drawParty(g, BoxHeight, QStringLiteral("New Holder"), record.NewOwner);
+void DrawHeading(platform::Graphics& g, const CertificateRecord& record) {
+    DrawParty(g, 0, QStringLiteral("Present Holder"), record.previousOwner);
+    g.penSize = RulePen;
+    InsetRule(g, BoxHeight);
+    DrawParty(g, BoxHeight, QStringLiteral("New Holder"), record.newOwner);
 
-    closingRule(g, HeadingHeight);
-    g.PenSize = ClosingPen;
+    ClosingRule(g, HeadingHeight);
+    g.penSize = ClosingPen;
     g.DrawLine(L() + Col95mm, T(), L() + Col95mm, T() + HeadingHeight);
-    g.PenSize = RulePen;
+    g.penSize = RulePen;
 
-    drawTitle(g);
-    drawDeclaration(g);
+    DrawTitle(g);
+    DrawDeclaration(g);
 }
 
 } // namespace certificate_parts

@@ -16,7 +16,7 @@ QString PreviewName(const QDateTime& time) {
 QString FinalCertificateName(const CertificateRecord& record, const QDateTime& time) {
     QString name = QStringLiteral("Certificate_of_Origin") + Dash +
                    time.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString owner = QString(record.NewOwner.Name).trimmed();
+    const QString owner = QString(record.newOwner.name).trimmed();
     if (!owner.isEmpty()) {
         name += Dash + FileNameSafe(owner);
     }

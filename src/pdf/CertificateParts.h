@@ -7,17 +7,17 @@
 // state the one before left.
 namespace certificate_parts {
 
-void drawFrame(platform::Graphics& g);
+void DrawFrame(platform::Graphics& g);
 // Parties' boxes, title and the present holder's declaration.
-void drawHeading(platform::Graphics& g, const CertificateRecord& record);
+void DrawHeading(platform::Graphics& g, const CertificateRecord& record);
 // The five rows describing the animals.
-void drawAnimals(platform::Graphics& g, const CertificateRecord& record);
+void DrawAnimals(platform::Graphics& g, const CertificateRecord& record);
 // The declaration of origin and the four origin sections.
-void drawOrigin(platform::Graphics& g, const CertificateRecord& record);
+void DrawOrigin(platform::Graphics& g, const CertificateRecord& record);
 // Remarks, place and date, signature.
-void drawSignature(platform::Graphics& g, const CertificateRecord& record);
+void DrawSignature(platform::Graphics& g, const CertificateRecord& record);
 // Footnotes under the frame and the rotated footer along the left edge,
 // which names the program's version.
-void drawFooter(platform::Graphics& g, const QString& version);
+void DrawFooter(platform::Graphics& g, const QString& version);
 
 } // namespace certificate_parts

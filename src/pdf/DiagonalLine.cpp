@@ -5,8 +5,8 @@ namespace pdf {
 
 void DrawDiagonalLine(platform::Graphics& g, double top, double height, double lineWidth) {
     using namespace certificate_grid;
-    g.DrawingColor = Black;
-    g.PenSize = lineWidth;
+    g.drawingColor = Black;
+    g.penSize = lineWidth;
     g.DrawLine(L() + Col55mm, top, L() + W(), top + height - 1);
 }
 

@@ -29,7 +29,7 @@ const QString SiblingEnd = QStringLiteral(".tmp");
 constexpr int RandomLength = 6;
 
 // ".<stem>.tesselo-<process>-<random>.tmp"
-const QRegularExpression& siblingPattern() {
+const QRegularExpression& SiblingPattern() {
     static const QRegularExpression pattern(
         QStringLiteral("^\\..*\\.tesselo-([0-9]{1,18})-[A-Za-z0-9]{%1}\\.tmp$").arg(RandomLength),
         QRegularExpression::DotMatchesEverythingOption);
@@ -37,8 +37,8 @@ const QRegularExpression& siblingPattern() {
 }
 
 // The process id in a sibling's name, or 0 when it is none.
-qint64 siblingProcess(const QString& fileName) {
-    const QRegularExpressionMatch match = siblingPattern().match(fileName);
+qint64 SiblingProcess(const QString& fileName) {
+    const QRegularExpressionMatch match = SiblingPattern().match(fileName);
     if (!match.hasMatch()) {
         return 0;
     }
@@ -52,7 +52,7 @@ qint64 siblingProcess(const QString& fileName) {
 // looked through once per run of the program: a batch into a folder of
 // thousands of files must not read the whole folder for every certificate.
 // folderPath names the folder the descriptor folder holds.
-void removeStaleSiblings(int folder, const QString& folderPath) {
+void RemoveStaleSiblings(int folder, const QString& folderPath) {
     static QMutex mutex;
     static QSet<QString> looked;
     {
@@ -73,7 +73,7 @@ void removeStaleSiblings(int folder, const QString& folderPath) {
     }
     QList<QByteArray> stale;
     while (const dirent* entry = ::readdir(entries)) {
-        const qint64 process = siblingProcess(QFile::decodeName(entry->d_name));
+        const qint64 process = SiblingProcess(QFile::decodeName(entry->d_name));
         if (process != 0 && !ProcessRuns(process)) {
             stale.append(QByteArray(entry->d_name));
         }
@@ -83,19 +83,19 @@ void removeStaleSiblings(int folder, const QString& folderPath) {
         struct stat sibling {};
         if (::fstatat(folder, name.constData(), &sibling, AT_SYMLINK_NOFOLLOW) == 0 &&
             !S_ISDIR(sibling.st_mode) && ::unlinkat(folder, name.constData(), 0) == 0) {
-            debugLog(QStringLiteral("Removed the unfinished save %1").arg(QFile::decodeName(name)));
+            DebugLog(QStringLiteral("Removed the unfinished save %1").arg(QFile::decodeName(name)));
         }
     }
 }
 
 // The longest file name the folder's file system takes, in bytes.
-qint64 nameMax(int folder) {
+qint64 NameMax(int folder) {
     errno = 0;
     const long limit = ::fpathconf(folder, _PC_NAME_MAX);
     return limit > 0 ? limit : 255;
 }
 
-QString randomPart() {
+QString RandomPart() {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString part;
     for (int i = 0; i < RandomLength; ++i) {
@@ -112,7 +112,7 @@ struct Target {
 // The name the new file takes: the given one, or with FollowToRegularFile
 // the file a link names. Anything but a regular file (or nothing) at that
 // name is refused.
-Target targetOf(const QString& path, LinkAtName link) {
+Target TargetOf(const QString& path, LinkAtName link) {
     const QString given = QFileInfo(path).absoluteFilePath();
     struct stat status {};
     if (::lstat(QFile::encodeName(given).constData(), &status) != 0) {
@@ -138,7 +138,7 @@ Target targetOf(const QString& path, LinkAtName link) {
     return {given, {}};
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
+bool WriteAll(int fd, const QByteArray& bytes) {
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -175,14 +175,14 @@ QString TemporarySiblingName(const QString& targetName, qint64 process, const QS
 }
 
 bool IsTemporarySibling(const QString& fileName) {
-    return siblingProcess(fileName) != 0;
+    return SiblingProcess(fileName) != 0;
 }
 
 namespace {
 
 // The save itself, every step relative to the folder's descriptor: the
 // temporary sibling, the flush and the rename over name.
-Outcome writeIn(int folder, const QString& folderPath, const QString& name, const QByteArray& bytes,
+Outcome WriteIn(int folder, const QString& folderPath, const QString& name, const QByteArray& bytes,
                 const QString& shownPath) {
     const QByteArray finalName = QFile::encodeName(name);
     struct stat old {};
@@ -190,14 +190,14 @@ Outcome writeIn(int folder, const QString& folderPath, const QString& name, cons
     if (exists && !S_ISLNK(old.st_mode) && !S_ISREG(old.st_mode)) {
         return Outcome::Failed(shownPath, NotRegularReason(old.st_mode));
     }
-    removeStaleSiblings(folder, folderPath);
-    const qint64 limit = nameMax(folder);
+    RemoveStaleSiblings(folder, folderPath);
+    const qint64 limit = NameMax(folder);
     const qint64 process = QCoreApplication::applicationPid();
 
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(TemporarySiblingName(name, process, randomPart(), limit));
+        temporary = QFile::encodeName(TemporarySiblingName(name, process, RandomPart(), limit));
         fd = ::openat(folder, temporary.constData(),
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
@@ -216,7 +216,7 @@ Outcome writeIn(int folder, const QString& folderPath, const QString& name, cons
 
     // Every step is checked before the rename: a full disk may show only at
     // the flush, and then the old file must stay as it is.
-    const bool done = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool done = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     const int closeError = errno;
@@ -236,7 +236,7 @@ Outcome writeIn(int folder, const QString& folderPath, const QString& name, cons
 } // namespace
 
 Outcome WriteFileAtomically(const QString& path, const QByteArray& bytes, LinkAtName link) {
-    const Target target = targetOf(path, link);
+    const Target target = TargetOf(path, link);
     if (!target.reason.isEmpty()) {
         return Outcome::Failed(path, target.reason);
     }
@@ -248,7 +248,7 @@ Outcome WriteFileAtomically(const QString& path, const QByteArray& bytes, LinkAt
         return Outcome::Failed(path, SystemErrorText(errno));
     }
     const Outcome written =
-        writeIn(folder, targetInfo.absolutePath(), targetInfo.fileName(), bytes, path);
+        WriteIn(folder, targetInfo.absolutePath(), targetInfo.fileName(), bytes, path);
     ::close(folder);
     return written;
 }
@@ -299,7 +299,7 @@ Outcome WriteFileAtomicallyIn(const FolderHandle& folder, const QString& fileNam
         fileName == QLatin1String(".") || fileName == QLatin1String("..")) {
         return Outcome::Failed(shownPath, SystemErrorText(EINVAL));
     }
-    return writeIn(folder.descriptor(), folder.resolvedPath(), fileName, bytes, shownPath);
+    return WriteIn(folder.Descriptor(), folder.ResolvedPath(), fileName, bytes, shownPath);
 }
 
 } // namespace platform

@@ -48,10 +48,10 @@ public:
     FolderHandle(const FolderHandle&) = delete;
     FolderHandle& operator=(const FolderHandle&) = delete;
 
-    const QString& path() const { return m_path; }
+    const QString& Path() const { return m_path; }
     // The folder's path as it resolved when it was opened.
-    const QString& resolvedPath() const { return m_resolved; }
-    int descriptor() const { return m_fd; }
+    const QString& ResolvedPath() const { return m_resolved; }
+    int Descriptor() const { return m_fd; }
 
 private:
     FolderHandle(QString path, QString resolved, int fd);

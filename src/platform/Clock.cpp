@@ -9,12 +9,12 @@ ClockSource& CurrentClock() {
 }
 } // namespace
 
-QDateTime now() {
+QDateTime Now() {
     const auto& source = CurrentClock();
     return source ? source() : QDateTime::currentDateTime();
 }
 
-ClockSource setClock(ClockSource source) {
+ClockSource SetClock(ClockSource source) {
     return std::exchange(CurrentClock(), std::move(source));
 }
 

@@ -7,10 +7,10 @@
 namespace platform {
 
 // The current local date and time. Tests install a fixed clock.
-QDateTime now();
+QDateTime Now();
 
 using ClockSource = std::function<QDateTime()>;
 // Replaces the clock; an empty source restores the system clock. Returns the previous one.
-ClockSource setClock(ClockSource source);
+ClockSource SetClock(ClockSource source);
 
 } // namespace platform

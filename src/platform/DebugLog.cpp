@@ -4,7 +4,7 @@ Q_LOGGING_CATEGORY(lcTesselo, "tesselo")
 
 namespace platform {
 
-void debugLog(const QString& message) {
+void DebugLog(const QString& message) {
     // The log goes to stderr, a terminal often: file names and received
     // texts in a line must not reach it as commands.
     QString line = message;

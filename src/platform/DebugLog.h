@@ -8,6 +8,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcTesselo)
 namespace platform {
 
 // One line in the system debug log (the "tesselo" logging category).
-void debugLog(const QString& message);
+void DebugLog(const QString& message);
 
 } // namespace platform

@@ -3,22 +3,22 @@
 namespace platform {
 
 namespace {
-OpenHandlers& handlers() {
+OpenHandlers& Handlers() {
     static OpenHandlers installed;
     return installed;
 }
 } // namespace
 
-OpenHandlers setOpenHandlers(OpenHandlers replacement) {
-    return std::exchange(handlers(), std::move(replacement));
+OpenHandlers SetOpenHandlers(OpenHandlers replacement) {
+    return std::exchange(Handlers(), std::move(replacement));
 }
 
-bool openWithDefaultApplication(const QString& path) {
-    return handlers().openFile && handlers().openFile(path);
+bool OpenWithDefaultApplication(const QString& path) {
+    return Handlers().openFile && Handlers().openFile(path);
 }
 
-bool openInBrowser(const QUrl& url) {
-    return handlers().openUrl && handlers().openUrl(url);
+bool OpenInBrowser(const QUrl& url) {
+    return Handlers().openUrl && Handlers().openUrl(url);
 }
 
 } // namespace platform

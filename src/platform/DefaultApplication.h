@@ -17,10 +17,10 @@ struct OpenHandlers {
 // Installs handlers; returns the ones installed before. The window program
 // installs the desktop's services at start (installDesktopServices), tests
 // install recorders; with nothing installed nothing opens.
-OpenHandlers setOpenHandlers(OpenHandlers handlers);
+OpenHandlers SetOpenHandlers(OpenHandlers handlers);
 
 // Both return false when the platform could not open it.
-bool openWithDefaultApplication(const QString& path);
-bool openInBrowser(const QUrl& url);
+bool OpenWithDefaultApplication(const QString& path);
+bool OpenInBrowser(const QUrl& url);
 
 } // namespace platform

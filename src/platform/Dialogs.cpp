@@ -7,24 +7,24 @@
 
 namespace platform {
 
-bool askConfirmation(const ConfirmRequest& request);
+bool AskConfirmation(const ConfirmRequest& request);
 
 namespace {
-DialogHandlers& handlers() {
+DialogHandlers& Handlers() {
     static DialogHandlers installed;
     return installed;
 }
 
-QString withExtension(const QString& path, const QString& extension) {
+QString WithExtension(const QString& path, const QString& extension) {
     if (extension.isEmpty() ||
         QFileInfo(path).suffix().compare(extension, Qt::CaseInsensitive) == 0) {
         return path;
     }
     return path + QLatin1Char('.') + extension;
 }
-bool confirmReplace(const QString& file) {
+bool ConfirmReplace(const QString& file) {
     const QFileInfo info(file);
-    return askConfirmation(
+    return AskConfirmation(
         {QCoreApplication::translate("Dialogs", "Replace"),
          QCoreApplication::translate("Dialogs", "“%1” already exists. Do you want to replace it?")
              .arg(info.fileName()),
@@ -34,26 +34,26 @@ bool confirmReplace(const QString& file) {
 }
 } // namespace
 
-DialogHandlers setDialogHandlers(DialogHandlers replacement) {
-    return std::exchange(handlers(), std::move(replacement));
+DialogHandlers SetDialogHandlers(DialogHandlers replacement) {
+    return std::exchange(Handlers(), std::move(replacement));
 }
 
-std::optional<QString> askSaveFile(const SaveFileRequest& request) {
-    if (!handlers().saveFile) {
+std::optional<QString> AskSaveFile(const SaveFileRequest& request) {
+    if (!Handlers().saveFile) {
         return std::nullopt;
     }
     SaveFileRequest asked = request;
     for (;;) {
-        auto chosen = handlers().saveFile(asked);
+        auto chosen = Handlers().saveFile(asked);
         if (!chosen || chosen->isEmpty()) {
             return std::nullopt;
         }
         const QString typed = QFileInfo(*chosen).absoluteFilePath();
-        const QString file = withExtension(typed, request.filter.extension);
+        const QString file = WithExtension(typed, request.filter.extension);
         // The dialog asked about the name as typed; "Dr. A. Smith" or
         // "frogs.v2" get the extension only now, so the question about the
         // file really written is asked here.
-        if (file == typed || !QFileInfo::exists(file) || confirmReplace(file)) {
+        if (file == typed || !QFileInfo::exists(file) || ConfirmReplace(file)) {
             return file;
         }
         // Not replaced: back to the dialog with the same name.
@@ -62,49 +62,49 @@ std::optional<QString> askSaveFile(const SaveFileRequest& request) {
     }
 }
 
-std::optional<QString> askOpenFile(const OpenFileRequest& request) {
-    if (!handlers().openFile) {
+std::optional<QString> AskOpenFile(const OpenFileRequest& request) {
+    if (!Handlers().openFile) {
         return std::nullopt;
     }
-    auto chosen = handlers().openFile(request);
+    auto chosen = Handlers().openFile(request);
     if (!chosen || chosen->isEmpty()) {
         return std::nullopt;
     }
     return QFileInfo(*chosen).absoluteFilePath();
 }
 
-bool askConfirmation(const ConfirmRequest& request) {
-    return handlers().confirm ? handlers().confirm(request) : false;
+bool AskConfirmation(const ConfirmRequest& request) {
+    return Handlers().confirm ? Handlers().confirm(request) : false;
 }
 
-SaveChoice askSaveChanges(const SaveChangesRequest& request) {
-    return handlers().saveChanges ? handlers().saveChanges(request) : SaveChoice::Cancel;
+SaveChoice AskSaveChanges(const SaveChangesRequest& request) {
+    return Handlers().saveChanges ? Handlers().saveChanges(request) : SaveChoice::Cancel;
 }
 
-std::optional<QString> askFolder(const FolderRequest& request) {
-    if (!handlers().chooseFolder) {
+std::optional<QString> AskFolder(const FolderRequest& request) {
+    if (!Handlers().chooseFolder) {
         return std::nullopt;
     }
-    auto chosen = handlers().chooseFolder(request);
+    auto chosen = Handlers().chooseFolder(request);
     if (!chosen || chosen->isEmpty()) {
         return std::nullopt;
     }
     return QFileInfo(*chosen).absoluteFilePath();
 }
 
-void showWarning(const WarningRequest& request) {
-    if (handlers().warn) {
-        handlers().warn(request);
+void ShowWarning(const WarningRequest& request) {
+    if (Handlers().warn) {
+        Handlers().warn(request);
     } else {
-        debugLog(request.message + QLatin1Char(' ') + request.explanation);
+        DebugLog(request.message + QLatin1Char(' ') + request.explanation);
     }
 }
 
-void showMessage(const QString& text) {
-    if (handlers().inform) {
-        handlers().inform(text);
+void ShowMessage(const QString& text) {
+    if (Handlers().inform) {
+        Handlers().inform(text);
     } else {
-        debugLog(text);
+        DebugLog(text);
     }
 }
 

@@ -70,20 +70,20 @@ struct DialogHandlers {
 };
 
 // Installs handlers; returns the ones installed before.
-DialogHandlers setDialogHandlers(DialogHandlers handlers);
+DialogHandlers SetDialogHandlers(DialogHandlers handlers);
 
 // Absolute path of the chosen file, or nothing when cancelled. A chosen file
 // without the filter's extension gets it appended; when that names a file
 // that exists, replacing it is confirmed first (the dialog only asked about
 // the name as typed), and a refusal opens the dialog again.
-std::optional<QString> askSaveFile(const SaveFileRequest& request);
-std::optional<QString> askOpenFile(const OpenFileRequest& request);
-bool askConfirmation(const ConfirmRequest& request);
+std::optional<QString> AskSaveFile(const SaveFileRequest& request);
+std::optional<QString> AskOpenFile(const OpenFileRequest& request);
+bool AskConfirmation(const ConfirmRequest& request);
 // Cancel when nothing is installed: nothing is lost without an answer.
-SaveChoice askSaveChanges(const SaveChangesRequest& request);
+SaveChoice AskSaveChanges(const SaveChangesRequest& request);
 // The chosen folder's absolute path, or nothing when cancelled.
-std::optional<QString> askFolder(const FolderRequest& request);
-void showWarning(const WarningRequest& request);
-void showMessage(const QString& text);
+std::optional<QString> AskFolder(const FolderRequest& request);
+void ShowWarning(const WarningRequest& request);
+void ShowMessage(const QString& text);
 
 } // namespace platform

@@ -25,11 +25,11 @@ public:
         return Failure{file, reason};
     }
 
-    bool done() const { return !m_failure.has_value(); }
+    bool Done() const { return !m_failure.has_value(); }
     // Only when not done.
     const Failure& Problem() const { return *m_failure; }
     // Why not done; empty when done.
-    QString reason() const { return m_failure ? m_failure->reason : QString(); }
+    QString Reason() const { return m_failure ? m_failure->reason : QString(); }
 
 private:
     std::optional<Failure> m_failure;
@@ -41,15 +41,15 @@ public:
     Result(T value) : m_held(std::move(value)) {}           // NOLINT: a value is a result
     Result(Failure failure) : m_held(std::move(failure)) {} // NOLINT: so is a failure
 
-    bool done() const { return std::holds_alternative<T>(m_held); }
+    bool Done() const { return std::holds_alternative<T>(m_held); }
     // Only when done.
-    const T& value() const { return std::get<T>(m_held); }
-    T& value() { return std::get<T>(m_held); }
+    const T& Value() const { return std::get<T>(m_held); }
+    T& Value() { return std::get<T>(m_held); }
     // Only when not done.
     const Failure& Problem() const { return std::get<Failure>(m_held); }
     // Why not done; empty when done.
-    QString reason() const { return done() ? QString() : Problem().reason; }
-    Outcome AsOutcome() const { return done() ? Outcome() : Outcome(Problem()); }
+    QString Reason() const { return Done() ? QString() : Problem().reason; }
+    Outcome AsOutcome() const { return Done() ? Outcome() : Outcome(Problem()); }
 
 private:
     std::variant<T, Failure> m_held;

@@ -26,7 +26,7 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
+    int Get() const { return m_fd; }
 
 private:
     int m_fd;
@@ -52,7 +52,7 @@ QString NotRegularReason(unsigned int mode) {
 
 namespace {
 
-QString tooLarge(qint64 limit) {
+QString TooLarge(qint64 limit) {
     const qint64 mebibyte = 1024 * 1024;
     const QString size = limit % mebibyte == 0 ? QStringLiteral("%1 MiB").arg(limit / mebibyte)
                                                : QStringLiteral("%1 bytes").arg(limit);
@@ -67,18 +67,18 @@ Result<QByteArray> ReadRegularFile(const QString& path, qint64 limit) {
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
     const Descriptor fd(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
+    if (fd.Get() < 0) {
         return Failure{path, SystemErrorText(errno)};
     }
     struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) {
+    if (::fstat(fd.Get(), &status) != 0) {
         return Failure{path, SystemErrorText(errno)};
     }
     if (!S_ISREG(status.st_mode)) {
         return Failure{path, NotRegularReason(status.st_mode)};
     }
     if (status.st_size > limit) {
-        return Failure{path, tooLarge(limit)};
+        return Failure{path, TooLarge(limit)};
     }
 
     // Read up to one byte past the limit: a file that grew meanwhile is
@@ -89,12 +89,12 @@ Result<QByteArray> ReadRegularFile(const QString& path, qint64 limit) {
     for (;;) {
         if (filled == bytes.size()) {
             if (bytes.size() > limit) {
-                return Failure{path, tooLarge(limit)};
+                return Failure{path, TooLarge(limit)};
             }
             bytes.resize(std::min<qint64>(bytes.size() * 2 + 1, limit + 1));
         }
         const ssize_t got =
-            ::read(fd.get(), bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+            ::read(fd.Get(), bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -107,7 +107,7 @@ Result<QByteArray> ReadRegularFile(const QString& path, qint64 limit) {
         filled += got;
     }
     if (filled > limit) {
-        return Failure{path, tooLarge(limit)};
+        return Failure{path, TooLarge(limit)};
     }
     bytes.truncate(filled);
     return bytes;

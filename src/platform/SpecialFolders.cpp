@@ -6,15 +6,15 @@
 
 namespace platform {
 
-QString applicationDataFolder() {
+QString ApplicationDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-QString desktopFolder() {
+QString DesktopFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
-QString documentsFolder() {
+QString DocumentsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 

@@ -23,7 +23,7 @@ int pipeEnds[2] = {-1, -1};
 
 bool requested = false;
 
-void onSignal(int signalNumber) {
+void OnSignal(int signalNumber) {
     const int savedErrno = errno;
     const unsigned char number = static_cast<unsigned char>(signalNumber);
     // Async-signal-safe; a full pipe only drops a repeat of a signal already queued.
@@ -31,7 +31,7 @@ void onSignal(int signalNumber) {
     errno = savedErrno;
 }
 
-void restoreDefaults() {
+void RestoreDefaults() {
     for (const int signalNumber : HandledSignals) {
         ::signal(signalNumber, SIG_DFL);
     }
@@ -41,20 +41,20 @@ void restoreDefaults() {
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     if (pipeEnds[0] >= 0) {
-        debugLog(QStringLiteral("Termination signals are handled already"));
+        DebugLog(QStringLiteral("Termination signals are handled already"));
         return;
     }
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pipeEnds) != 0) {
-        debugLog(
+        DebugLog(
             QStringLiteral("Cannot watch termination signals: %1").arg(SystemErrorText(errno)));
         pipeEnds[0] = pipeEnds[1] = -1;
         return;
     }
     m_notifier = std::make_unique<QSocketNotifier>(pipeEnds[0], QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::ReadPipe);
 
     struct sigaction action {};
-    action.sa_handler = onSignal;
+    action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     // SA_RESETHAND: the second signal of a kind takes its default course.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
@@ -70,7 +70,7 @@ TerminationSignals::~TerminationSignals() {
     if (!m_notifier) {
         return;
     }
-    restoreDefaults();
+    RestoreDefaults();
     m_notifier.reset();
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
@@ -81,12 +81,12 @@ bool TerminationSignals::Requested() {
     return requested;
 }
 
-void TerminationSignals::readPipe() {
+void TerminationSignals::ReadPipe() {
     unsigned char number = 0;
     while (::read(pipeEnds[0], &number, 1) == 1) {
-        debugLog(QStringLiteral("Signal %1: shutting down").arg(number));
+        DebugLog(QStringLiteral("Signal %1: shutting down").arg(number));
         requested = true;
-        emit received(number);
+        emit Received(number);
     }
 }
 

@@ -21,7 +21,7 @@ public:
     ~TerminationSignals() override;
 
     // False when the pipe or a handler could not be set up.
-    bool isInstalled() const { return m_installed; }
+    bool IsInstalled() const { return m_installed; }
 
     // Whether a termination signal has arrived in this run. A signal that
     // arrives while a start-up warning waits ends the warning's own event
@@ -30,10 +30,10 @@ public:
     static bool Requested();
 
 signals:
-    void received(int signalNumber);
+    void Received(int signalNumber);
 
 private:
-    void readPipe();
+    void ReadPipe();
 
     bool m_installed = false;
     std::unique_ptr<QSocketNotifier> m_notifier;

@@ -16,8 +16,8 @@ struct ReceiveTexts {
     Q_DECLARE_TR_FUNCTIONS(ReceiveTexts)
 };
 
-CertificateRead refused(const QString& file, const QString& reason, const QString& detail = {}) {
-    platform::debugLog(
+CertificateRead Refused(const QString& file, const QString& reason, const QString& detail = {}) {
+    platform::DebugLog(
         QStringLiteral("Receive: cannot read %1: %2%3")
             .arg(file, reason, detail.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(detail)));
     return Failure{file, reason};
@@ -32,49 +32,49 @@ CertificateRead ReadReceivedCertificatePdf(const QByteArray& pdf, const QString&
     case platform::EmbeddedFileProblem::None:
         break;
     case platform::EmbeddedFileProblem::Damaged:
-        return refused(file, ReceiveTexts::tr("the file is damaged or is no PDF"), embedded.detail);
+        return Refused(file, ReceiveTexts::tr("the file is damaged or is no PDF"), embedded.detail);
     case platform::EmbeddedFileProblem::Encrypted:
-        return refused(
+        return Refused(
             file, ReceiveTexts::tr("the PDF is encrypted; a certificate from Tesselo never is"),
             embedded.detail);
     case platform::EmbeddedFileProblem::Missing:
-        return refused(file, ReceiveTexts::tr("the PDF holds no Tesselo certificate record"));
+        return Refused(file, ReceiveTexts::tr("the PDF holds no Tesselo certificate record"));
     case platform::EmbeddedFileProblem::TooLarge:
-        return refused(file, ReceiveTexts::tr("the record in the PDF is larger than 1 MiB"));
+        return Refused(file, ReceiveTexts::tr("the record in the PDF is larger than 1 MiB"));
     case platform::EmbeddedFileProblem::Ambiguous:
-        return refused(file, ReceiveTexts::tr("the PDF holds more than one Tesselo certificate "
+        return Refused(file, ReceiveTexts::tr("the PDF holds more than one Tesselo certificate "
                                               "record; a PDF reader may show another one than "
                                               "Tesselo would read"));
     }
     Result<Envelope> envelope = ReadCertificateEnvelope(embedded.data);
-    if (!envelope.done()) {
-        return refused(
+    if (!envelope.Done()) {
+        return Refused(
             file,
-            ReceiveTexts::tr("the certificate's record cannot be read: %1").arg(envelope.reason()));
+            ReceiveTexts::tr("the certificate's record cannot be read: %1").arg(envelope.Reason()));
     }
-    Envelope& read = envelope.value();
+    Envelope& read = envelope.Value();
     // Every rule of the form holds for a received record as for a loaded
     // template: nothing longer than a field takes reaches the stock book.
     form::FormModel form;
     form.Load(read.record);
     return ReceivedCertificate{file, form.Record(), read.stamp, std::move(read.recordText),
-                               form.cutFields()};
+                               form.CutFields()};
 }
 
 CertificateRead ReadReceivedCertificate(const QString& file) {
     const QFileInfo info(file);
     if (!info.exists()) {
-        return refused(file, ReceiveTexts::tr("the file does not exist"));
+        return Refused(file, ReceiveTexts::tr("the file does not exist"));
     }
     if (info.isFile() && info.size() > MaxCertificatePdfBytes) {
-        return refused(file, ReceiveTexts::tr("the file is larger than 20 MiB"));
+        return Refused(file, ReceiveTexts::tr("the file is larger than 20 MiB"));
     }
     // Refuses folders, pipes and devices, and a file grown past the limit.
     const Result<QByteArray> read = platform::ReadRegularFile(file, MaxCertificatePdfBytes);
-    if (!read.done()) {
-        return refused(file, read.reason());
+    if (!read.Done()) {
+        return Refused(file, read.Reason());
     }
-    return ReadReceivedCertificatePdf(read.value(), file);
+    return ReadReceivedCertificatePdf(read.Value(), file);
 }
 
 ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertificate& certificate,
@@ -92,10 +92,10 @@ ArrivalOutcome RecordArrival(const QString& registerFile, const ReceivedCertific
     const Result<AddedOnce> recorded =
         RecordReceivedCertificate(registerFile, certificate.record, certificate.file, receivedAt,
                                   certificate.stamp.id.toString(QUuid::WithoutBraces), version);
-    if (!recorded.done()) {
+    if (!recorded.Done()) {
         return {ArrivalStatus::Failed, recorded.Problem(), 0};
     }
-    const AddedOnce& added = recorded.value();
+    const AddedOnce& added = recorded.Value();
     switch (added.how) {
     case AddedOnce::How::IssuedHere:
         return {ArrivalStatus::Refused,

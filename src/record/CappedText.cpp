@@ -1,6 +1,6 @@
 #include "record/CappedText.h"
 
-QString cutToUtf8Bytes(const QString& text, int maxBytes) {
+QString CutToUtf8Bytes(const QString& text, int maxBytes) {
     int bytes = 0;
     qsizetype end = 0;
     while (end < text.size()) {

@@ -19,11 +19,11 @@ struct EnvelopeTexts {
 };
 
 // Bytes in memory: the failure names no file.
-Failure refused(const QString& reason) {
+Failure Refused(const QString& reason) {
     return {{}, reason};
 }
 
-std::string dumped(const nlohmann::ordered_json& value) {
+std::string Dumped(const nlohmann::ordered_json& value) {
     return value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
@@ -53,25 +53,25 @@ QByteArray CertificateEnvelope(const CertificateRecord& record, const Certificat
 
 Result<Envelope> ReadCertificateEnvelope(const QByteArray& json) {
     if (const Outcome depth = json_depth::Check(json.constBegin(), json.constEnd());
-        !depth.done()) {
-        return refused(depth.reason());
+        !depth.Done()) {
+        return Refused(depth.Reason());
     }
     const nlohmann::ordered_json envelope =
         nlohmann::ordered_json::parse(json.constBegin(), json.constEnd(), nullptr, false);
     if (envelope.is_discarded() || !envelope.is_object()) {
-        return refused(EnvelopeTexts::tr("the embedded record is not valid JSON"));
+        return Refused(EnvelopeTexts::tr("the embedded record is not valid JSON"));
     }
     const auto format = envelope.find("Format");
     if (format == envelope.end() || !format->is_string() ||
         format->get<std::string>() != FormatName) {
-        return refused(EnvelopeTexts::tr("the embedded file is not a Tesselo certificate record"));
+        return Refused(EnvelopeTexts::tr("the embedded file is not a Tesselo certificate record"));
     }
     const auto version = envelope.find("FormatVersion");
     if (version == envelope.end() || !version->is_number_integer()) {
-        return refused(EnvelopeTexts::tr("the record's format version is missing"));
+        return Refused(EnvelopeTexts::tr("the record's format version is missing"));
     }
     if (version->get<qint64>() > FormatVersion || version->get<qint64>() < 1) {
-        return refused(EnvelopeTexts::tr("the record was written by a newer version of Tesselo"));
+        return Refused(EnvelopeTexts::tr("the record was written by a newer version of Tesselo"));
     }
     Envelope read;
     const auto id = envelope.find("CertificateId");
@@ -79,7 +79,7 @@ Result<Envelope> ReadCertificateEnvelope(const QByteArray& json) {
         read.stamp.id = QUuid::fromString(QString::fromStdString(id->get<std::string>()));
     }
     if (read.stamp.id.isNull()) {
-        return refused(EnvelopeTexts::tr("the record has no valid certificate id"));
+        return Refused(EnvelopeTexts::tr("the record has no valid certificate id"));
     }
     const auto issued = envelope.find("Issued");
     if (issued != envelope.end() && issued->is_string()) {
@@ -87,28 +87,28 @@ Result<Envelope> ReadCertificateEnvelope(const QByteArray& json) {
             QDateTime::fromString(QString::fromStdString(issued->get<std::string>()), Qt::ISODate);
     }
     if (!read.stamp.issuedAt.isValid()) {
-        return refused(EnvelopeTexts::tr("the record has no valid date of issue"));
+        return Refused(EnvelopeTexts::tr("the record has no valid date of issue"));
     }
     // Only the writer's own true or false says what the file is: a record
     // that says neither could be taken for a final certificate it never was.
     const auto draft = envelope.find("Draft");
     if (draft == envelope.end() || !draft->is_boolean()) {
-        return refused(EnvelopeTexts::tr("the record does not say whether it is a draft: \"Draft\" "
+        return Refused(EnvelopeTexts::tr("the record does not say whether it is a draft: \"Draft\" "
                                          "is neither true nor false"));
     }
     read.stamp.draft = draft->get<bool>();
     const auto record = envelope.find("Record");
     if (record == envelope.end() || !record->is_object()) {
-        return refused(EnvelopeTexts::tr("the certificate's record is missing"));
+        return Refused(EnvelopeTexts::tr("the certificate's record is missing"));
     }
     // Read as it was parsed; the nesting checked above keeps the indented
     // text as long as the record, whatever its depth.
     const TemplateLoadResult loaded =
         ReadTemplateObject(*record, QStringLiteral("embedded record"));
     if (loaded.outcome.status != TemplateStatus::Done) {
-        return refused(loaded.outcome.failure.reason);
+        return Refused(loaded.outcome.failure.reason);
     }
     read.record = loaded.record;
-    read.recordText = QString::fromStdString(dumped(*record));
+    read.recordText = QString::fromStdString(Dumped(*record));
     return read;
 }

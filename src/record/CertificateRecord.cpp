@@ -11,10 +11,10 @@ QString QuantityCode(qint64 males, qint64 females, qint64 unknown) {
 }
 
 void SetOriginFlags(CertificateRecord& record, qint64 origin) {
-    record.OriginOwnBreeding = origin == 0;
-    record.OriginOtherBreeder = origin == 1;
-    record.OriginImport = origin == 2;
-    record.OriginOldStock = origin == 3;
+    record.originOwnBreeding = origin == 0;
+    record.originOtherBreeder = origin == 1;
+    record.originImport = origin == 2;
+    record.originOldStock = origin == 3;
 }
 
 qint64 ClampCount(qint64 count) {

@@ -29,7 +29,7 @@ struct Unreadable {
 };
 
 // A value's text: a string as it is, a number or boolean in its text form.
-QString valueText(const nlohmann::ordered_json& value, const char* key) {
+QString ValueText(const nlohmann::ordered_json& value, const char* key) {
     if (value.is_string()) {
         return QString::fromStdString(value.get<std::string>());
     }
@@ -44,7 +44,7 @@ QString valueText(const nlohmann::ordered_json& value, const char* key) {
 // fraction (2.0, 1e3) or a string of digits ("12", "-3"). One too large for
 // 64 bits stands at the largest one, so that every too-large count is clamped
 // alike, however many digits it has.
-std::optional<qint64> wholeNumberOf(const nlohmann::ordered_json& value) {
+std::optional<qint64> WholeNumberOf(const nlohmann::ordered_json& value) {
     constexpr qint64 largest = std::numeric_limits<qint64>::max();
     constexpr qint64 smallest = std::numeric_limits<qint64>::min();
     if (value.is_number_unsigned()) {
@@ -88,12 +88,12 @@ std::optional<qint64> wholeNumberOf(const nlohmann::ordered_json& value) {
     return std::nullopt;
 }
 
-qint64 wholeNumber(const nlohmann::ordered_json& value, const char* key) {
-    const std::optional<qint64> number = wholeNumberOf(value);
+qint64 WholeNumber(const nlohmann::ordered_json& value, const char* key) {
+    const std::optional<qint64> number = WholeNumberOf(value);
     if (!number) {
         throw Unreadable{QCoreApplication::translate(
                              "TemplateFiles", "\"%1\" holds \"%2\", which is no whole number")
-                             .arg(QLatin1String(key), valueText(value, key))};
+                             .arg(QLatin1String(key), ValueText(value, key))};
     }
     return *number;
 }
@@ -101,17 +101,17 @@ qint64 wholeNumber(const nlohmann::ordered_json& value, const char* key) {
 // The origin is what the certificate states about where the animals come
 // from: a value outside 0 to 3 has no meaning to fall back on and is refused,
 // whatever its kind.
-qint64 originNumber(const nlohmann::ordered_json& value, const char* key) {
-    const std::optional<qint64> number = wholeNumberOf(value);
+qint64 ReadOriginNumber(const nlohmann::ordered_json& value, const char* key) {
+    const std::optional<qint64> number = WholeNumberOf(value);
     if (!number || *number < 0 || *number > 3) {
         throw Unreadable{QCoreApplication::translate(
                              "TemplateFiles", "\"%1\" holds \"%2\", which is none of 0, 1, 2 and 3")
-                             .arg(QLatin1String(key), valueText(value, key))};
+                             .arg(QLatin1String(key), ValueText(value, key))};
     }
     return *number;
 }
 
-void fillRecord(CertificateRecord& record, const nlohmann::ordered_json& object) {
+void FillRecord(CertificateRecord& record, const nlohmann::ordered_json& object) {
     for (const Key& key : TemplateKeys()) {
         const auto member = object.find(key.name);
         const bool present = member != object.end();
@@ -124,13 +124,13 @@ void fillRecord(CertificateRecord& record, const nlohmann::ordered_json& object)
                     // A missing key reads as its stand-in value: empty text,
                     // 0 for numbers and "true" for the two flags.
                     if constexpr (std::is_same_v<F, qint64 CertificateRecord::*>) {
-                        record.*field = present ? wholeNumber(*member, key.name) : 0;
+                        record.*field = present ? WholeNumber(*member, key.name) : 0;
                     } else if constexpr (std::is_same_v<F, OriginNumber>) {
-                        record.OriginIndex = present ? originNumber(*member, key.name) : 0;
+                        record.originIndex = present ? ReadOriginNumber(*member, key.name) : 0;
                     } else {
                         QString text;
                         if (present) {
-                            text = valueText(*member, key.name);
+                            text = ValueText(*member, key.name);
                         } else if constexpr (std::is_same_v<F, bool CertificateRecord::*>) {
                             text = QStringLiteral("true");
                         }
@@ -147,29 +147,29 @@ void fillRecord(CertificateRecord& record, const nlohmann::ordered_json& object)
             },
             key.field);
     }
-    record.Males = ClampCount(record.Males);
-    record.Females = ClampCount(record.Females);
-    record.UnknownSex = ClampCount(record.UnknownSex);
-    if (record.MarkingMethodIndex < 0 || record.MarkingMethodIndex > 3) {
-        record.MarkingMethodIndex = 0;
+    record.males = ClampCount(record.males);
+    record.females = ClampCount(record.females);
+    record.unknownSex = ClampCount(record.unknownSex);
+    if (record.markingMethodIndex < 0 || record.markingMethodIndex > 3) {
+        record.markingMethodIndex = 0;
     }
 }
 
 // A failure that reaches the debug log here, and the user through the outcome.
 // detail is the JSON library's own text: it goes to the debug log, never to the user.
-TemplateLoadResult failed(const QString& file, const QString& reason, const QString& detail = {}) {
-    platform::debugLog(
+TemplateLoadResult Failed(const QString& file, const QString& reason, const QString& detail = {}) {
+    platform::DebugLog(
         QStringLiteral("Template: cannot read %1: %2%3")
             .arg(file, reason, detail.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(detail)));
     return {CertificateRecord{}, {TemplateStatus::Failed, file, {file, reason}}};
 }
 
 // A failure the debug log has heard of where it arose.
-TemplateLoadResult failedUnlogged(const Failure& failure) {
+TemplateLoadResult FailedUnlogged(const Failure& failure) {
     return {CertificateRecord{}, {TemplateStatus::Failed, failure.file, failure}};
 }
 
-QString notATemplate(const QString& why) {
+QString NotATemplate(const QString& why) {
     return QCoreApplication::translate("TemplateFiles", "not a template file: ") + why;
 }
 
@@ -180,39 +180,39 @@ TemplateLoadResult ReadTemplateFile(const QString& file) {
         return {CertificateRecord{}, {TemplateStatus::NoFile, file, {}}};
     }
     const Result<QByteArray> text = platform::ReadRegularFile(file);
-    if (!text.done()) {
-        return failed(file, text.reason());
+    if (!text.Done()) {
+        return Failed(file, text.Reason());
     }
     const Result<nlohmann::ordered_json> read =
-        json_file::parse(text.value(), file, QStringLiteral("Template"));
-    if (!read.done()) {
-        return failedUnlogged({file, notATemplate(read.reason())});
+        json_file::Parse(text.Value(), file, QStringLiteral("Template"));
+    if (!read.Done()) {
+        return FailedUnlogged({file, NotATemplate(read.Reason())});
     }
-    if (!read.value().is_object()) {
-        return failed(
+    if (!read.Value().is_object()) {
+        return Failed(
             file, QCoreApplication::translate("TemplateFiles", "the file holds no JSON object"));
     }
     CertificateRecord record;
     try {
-        fillRecord(record, read.value());
+        FillRecord(record, read.Value());
     } catch (const Unreadable& e) {
-        return failed(file, e.reason);
+        return Failed(file, e.reason);
     } catch (const nlohmann::json::exception& e) {
-        return failed(file, notATemplate(JsonErrorText(e)), QString::fromUtf8(e.what()));
+        return Failed(file, NotATemplate(JsonErrorText(e)), QString::fromUtf8(e.what()));
     }
-    SetOriginFlags(record, record.OriginIndex);
+    SetOriginFlags(record, record.originIndex);
     return {record, {TemplateStatus::Done, file, {}}};
 }
 
 TemplateLoadResult ReadTemplateText(const QString& text, const QString& source) {
     const std::string bytes = text.toStdString();
     if (const Outcome depth = json_depth::Check(bytes.data(), bytes.data() + bytes.size());
-        !depth.done()) {
-        return failed(source, notATemplate(depth.reason()));
+        !depth.Done()) {
+        return Failed(source, NotATemplate(depth.Reason()));
     }
     const nlohmann::ordered_json value = nlohmann::ordered_json::parse(bytes, nullptr, false);
     if (value.is_discarded()) {
-        return failed(source,
+        return Failed(source,
                       QCoreApplication::translate("TemplateFiles", "the text is not valid JSON"));
     }
     return ReadTemplateObject(value, source);
@@ -220,15 +220,15 @@ TemplateLoadResult ReadTemplateText(const QString& text, const QString& source) 
 
 TemplateLoadResult ReadTemplateObject(const nlohmann::ordered_json& value, const QString& source) {
     if (!value.is_object()) {
-        return failed(
+        return Failed(
             source, QCoreApplication::translate("TemplateFiles", "the text holds no JSON object"));
     }
     CertificateRecord record;
     try {
-        fillRecord(record, value);
+        FillRecord(record, value);
     } catch (const Unreadable& e) {
-        return failed(source, e.reason);
+        return Failed(source, e.reason);
     }
-    SetOriginFlags(record, record.OriginIndex);
+    SetOriginFlags(record, record.originIndex);
     return {record, {TemplateStatus::Done, source, {}}};
 }

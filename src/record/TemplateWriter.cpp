@@ -12,7 +12,7 @@ template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 // clang before 17 (and so clang-tidy) deduces no aggregate's arguments without it.
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
-bool isWritten(Presence presence, const CertificateRecord& record, const Key& key) {
+bool IsWritten(Presence presence, const CertificateRecord& record, const Key& key) {
     switch (presence) {
     case Presence::Always:
         return true;
@@ -21,36 +21,36 @@ bool isWritten(Presence presence, const CertificateRecord& record, const Key& ke
         return !AddressLine(record.*address.owner, address.line).trimmed().isEmpty();
     }
     case Presence::Origin0:
-        return record.OriginOwnBreeding;
+        return record.originOwnBreeding;
     case Presence::Origin1:
-        return record.OriginOtherBreeder;
+        return record.originOtherBreeder;
     case Presence::Origin2:
-        return record.OriginImport;
+        return record.originImport;
     case Presence::Origin3:
-        return record.OriginOldStock;
+        return record.originOldStock;
     }
     return false;
 }
 
-std::string utf8(const QString& text) {
+std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
-nlohmann::ordered_json templateObject(const CertificateRecord& record, const QString& version) {
+nlohmann::ordered_json TemplateObject(const CertificateRecord& record, const QString& version) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const Key& key : TemplateKeys()) {
-        if (!isWritten(key.presence, record, key)) {
+        if (!IsWritten(key.presence, record, key)) {
             continue;
         }
         object[key.name] = std::visit(
             Overloaded{
                 [](const Constant& c) -> nlohmann::ordered_json { return c.value; },
-                [&](const ProgramVersion&) -> nlohmann::ordered_json { return utf8(version); },
+                [&](const ProgramVersion&) -> nlohmann::ordered_json { return Utf8(version); },
                 [&](const AddressField& a) -> nlohmann::ordered_json {
-                    return utf8(AddressLine(record.*a.owner, a.line).trimmed());
+                    return Utf8(AddressLine(record.*a.owner, a.line).trimmed());
                 },
                 [&](QString CertificateRecord::*text) -> nlohmann::ordered_json {
-                    return utf8((record.*text).trimmed());
+                    return Utf8((record.*text).trimmed());
                 },
                 [&](qint64 CertificateRecord::*number) -> nlohmann::ordered_json {
                     return std::to_string(record.*number);
@@ -58,19 +58,19 @@ nlohmann::ordered_json templateObject(const CertificateRecord& record, const QSt
                 [&](bool CertificateRecord::*flag) -> nlohmann::ordered_json {
                     return record.*flag ? "True" : "False";
                 },
-                [&](const OriginNumber&) -> nlohmann::ordered_json { return record.OriginIndex; },
+                [&](const OriginNumber&) -> nlohmann::ordered_json { return record.originIndex; },
             },
             key.field);
     }
     return object;
 }
 
-TemplateOutcome writeFile(const QString& file, const nlohmann::ordered_json& object) {
-    const Outcome written = json_file::write(file, object);
-    if (!written.done()) {
-        platform::debugLog(
-            QStringLiteral("Template: cannot write %1: %2").arg(file, written.reason()));
-        return {TemplateStatus::Failed, file, {file, written.reason()}};
+TemplateOutcome WriteFile(const QString& file, const nlohmann::ordered_json& object) {
+    const Outcome written = json_file::Write(file, object);
+    if (!written.Done()) {
+        platform::DebugLog(
+            QStringLiteral("Template: cannot write %1: %2").arg(file, written.Reason()));
+        return {TemplateStatus::Failed, file, {file, written.Reason()}};
     }
     return {TemplateStatus::Done, file, {}};
 }
@@ -78,10 +78,10 @@ TemplateOutcome writeFile(const QString& file, const nlohmann::ordered_json& obj
 } // namespace
 
 QString TemplateText(const CertificateRecord& record, const QString& version) {
-    return QString::fromStdString(templateObject(record, version).dump(2) + "\n");
+    return QString::fromStdString(TemplateObject(record, version).dump(2) + "\n");
 }
 
 TemplateOutcome WriteTemplateFile(const CertificateRecord& record, const QString& file,
                                   const QString& version) {
-    return writeFile(file, templateObject(record, version));
+    return WriteFile(file, TemplateObject(record, version));
 }

@@ -12,14 +12,14 @@ bool FileCarriesCertificate(const QString& file, const QString& certificateId) {
         return false;
     }
     const Result<QByteArray> pdf = platform::ReadRegularFile(file, MaxCertificatePdfBytes);
-    if (!pdf.done()) {
+    if (!pdf.Done()) {
         return false;
     }
     const platform::EmbeddedFileRead embedded = platform::ReadEmbeddedFile(
-        pdf.value(), CertificateRecordFileName, MaxCertificateRecordBytes);
+        pdf.Value(), CertificateRecordFileName, MaxCertificateRecordBytes);
     if (embedded.problem != platform::EmbeddedFileProblem::None) {
         return false;
     }
     const Result<Envelope> envelope = ReadCertificateEnvelope(embedded.data);
-    return envelope.done() && envelope.value().stamp.id == id;
+    return envelope.Done() && envelope.Value().stamp.id == id;
 }

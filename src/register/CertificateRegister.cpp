@@ -29,12 +29,12 @@ namespace {
 // How long a write waits for another program's write to finish.
 constexpr int BusyTimeoutMs = 10000;
 
-QString nextConnectionName() {
+QString NextConnectionName() {
     static std::atomic<int> counter{0};
     return QStringLiteral("tesselo-register-%1").arg(counter++);
 }
 
-QString problemFor(RegisterState state) {
+QString ProblemFor(RegisterState state) {
     switch (state) {
     case RegisterState::Damaged:
         return Register::tr(
@@ -57,12 +57,12 @@ QString problemFor(RegisterState state) {
 
 // The words of search, folded as the search texts are, each of which an
 // entry must hold.
-QStringList searchWords(const QString& search) {
+QStringList SearchWords(const QString& search) {
     return register_search::Folded(search).split(QRegularExpression(QStringLiteral("\\s+")),
                                                  Qt::SkipEmptyParts);
 }
 
-QString whereClause(const QStringList& words, DirectionFilter filter, bool pendingTable) {
+QString WhereClause(const QStringList& words, DirectionFilter filter, bool pendingTable) {
     QStringList conditions;
     if (filter != DirectionFilter::All) {
         conditions << QStringLiteral("direction = ?");
@@ -88,12 +88,12 @@ const QString EntryColumns = QStringLiteral(
 
 // Runs the query for the entries of filter holding every word of a search,
 // newest first; pending entries are never among them.
-bool runSearch(QSqlQuery& query, const QString& columns, const QString& search,
+bool RunSearch(QSqlQuery& query, const QString& columns, const QString& search,
                DirectionFilter filter, bool pendingTable) {
-    const QStringList words = searchWords(search);
+    const QStringList words = SearchWords(search);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM certificates") +
-                  whereClause(words, filter, pendingTable) + NewestFirst);
+                  WhereClause(words, filter, pendingTable) + NewestFirst);
     if (filter != DirectionFilter::All) {
         query.addBindValue(DirectionKey(filter == DirectionFilter::Received ? Direction::Received
                                                                             : Direction::Issued));
@@ -105,11 +105,11 @@ bool runSearch(QSqlQuery& query, const QString& columns, const QString& search,
 }
 
 // Every text column is NOT NULL: an unset text goes in as the empty text.
-QVariant text(const QString& value) {
+QVariant Text(const QString& value) {
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
 }
 
-RegisterEntry entryFrom(const QSqlQuery& query) {
+RegisterEntry EntryFrom(const QSqlQuery& query) {
     RegisterEntry entry;
     entry.id = query.value(0).toLongLong();
     entry.issuedAt = query.value(1).toString();
@@ -138,7 +138,7 @@ RegisterEntry entryFrom(const QSqlQuery& query) {
 } // namespace
 
 CertificateRegister::CertificateRegister(const QString& file)
-    : m_file(file), m_connection(nextConnectionName()) {
+    : m_file(file), m_connection(NextConnectionName()) {
     Open();
 }
 
@@ -172,7 +172,7 @@ void CertificateRegister::Open() {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         m_state = RegisterState::Unavailable;
         m_problem = Register::tr("the SQLite driver of Qt is missing (package libqt6sql6-sqlite)");
-        platform::debugLog(QStringLiteral("Register: no QSQLITE driver among %1")
+        platform::DebugLog(QStringLiteral("Register: no QSQLITE driver among %1")
                                .arg(QSqlDatabase::drivers().join(QStringLiteral(", "))));
         return;
     }
@@ -183,11 +183,11 @@ void CertificateRegister::Open() {
     using register_schema::Kind;
     auto identify = [this]() -> std::optional<register_schema::Identity> {
         const Result<register_schema::Identity> found = register_schema::Identify(m_db);
-        if (found.done()) {
-            return found.value();
+        if (found.Done()) {
+            return found.Value();
         }
         m_state = RegisterState::Unavailable;
-        m_problem = found.reason();
+        m_problem = found.Reason();
         return std::nullopt;
     };
 
@@ -208,9 +208,9 @@ void CertificateRegister::Open() {
             return;
         }
         // Made newer, damaged or foreign meanwhile, it is told as such below.
-        if (!prepared.done() && (identity->kind == Kind::Empty || identity->kind == Kind::Older)) {
+        if (!prepared.Done() && (identity->kind == Kind::Empty || identity->kind == Kind::Older)) {
             m_state = RegisterState::Unavailable;
-            m_problem = prepared.reason();
+            m_problem = prepared.Reason();
             return;
         }
     }
@@ -221,17 +221,17 @@ void CertificateRegister::Open() {
         break;
     case Kind::Newer:
         m_state = RegisterState::Newer;
-        m_problem = problemFor(m_state);
+        m_problem = ProblemFor(m_state);
         return;
     case Kind::Damaged:
         m_state = RegisterState::Damaged;
-        m_problem = problemFor(m_state);
+        m_problem = ProblemFor(m_state);
         return;
     case Kind::Foreign:
     case Kind::Empty:
     case Kind::Older:
         m_state = RegisterState::Foreign;
-        m_problem = problemFor(m_state);
+        m_problem = ProblemFor(m_state);
         return;
     }
 
@@ -249,7 +249,7 @@ void CertificateRegister::Open() {
     {
         QSqlQuery journal(m_db);
         if (!journal.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) {
-            platform::debugLog(QStringLiteral("Register: no write-ahead log for %1: %2")
+            platform::DebugLog(QStringLiteral("Register: no write-ahead log for %1: %2")
                                    .arg(m_file, journal.lastError().databaseText()));
         }
     } // the statement ends here: a transaction cannot commit while one runs
@@ -257,14 +257,14 @@ void CertificateRegister::Open() {
 
     m_pendingTable = pending_entries::Exists(m_db);
     if (!m_pendingTable) {
-        m_pendingTable = pending_entries::Create(m_db).done() || pending_entries::Exists(m_db);
+        m_pendingTable = pending_entries::Create(m_db).Done() || pending_entries::Exists(m_db);
     }
     SettlePending();
 }
 
 namespace {
 
-bool writable(const QByteArray& path) {
+bool Writable(const QByteArray& path) {
     return ::access(path.constData(), W_OK) == 0;
 }
 
@@ -272,7 +272,7 @@ bool writable(const QByteArray& path) {
 // files behind with the register's read-only mode (SQLite makes them so).
 // Once the register may be written again, they would keep every write out:
 // they are made writable like the register, which is all they lack.
-void repairLeftovers(const QByteArray& file) {
+void RepairLeftovers(const QByteArray& file) {
     struct stat registerStatus {};
     if (::stat(file.constData(), &registerStatus) != 0) {
         return;
@@ -281,12 +281,12 @@ void repairLeftovers(const QByteArray& file) {
         const QByteArray leftover = file + suffix;
         struct stat status {};
         if (::lstat(leftover.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            writable(leftover)) {
+            Writable(leftover)) {
             continue;
         }
         const mode_t mode = (status.st_mode | (registerStatus.st_mode & 0666)) & 07777;
         if (::chmod(leftover.constData(), mode) == 0) {
-            platform::debugLog(QStringLiteral("Register: made %1 writable again")
+            platform::DebugLog(QStringLiteral("Register: made %1 writable again")
                                    .arg(QFile::decodeName(leftover)));
         }
     }
@@ -297,7 +297,7 @@ void repairLeftovers(const QByteArray& file) {
 bool CertificateRegister::OpenConnection() {
     const QByteArray file = QFile::encodeName(QFileInfo(m_file).absoluteFilePath());
     const bool exists = QFileInfo::exists(m_file);
-    m_readOnly = exists && !writable(file);
+    m_readOnly = exists && !Writable(file);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
     if (m_readOnly) {
@@ -313,7 +313,7 @@ bool CertificateRegister::OpenConnection() {
         options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
     } else {
         if (exists) {
-            repairLeftovers(file);
+            RepairLeftovers(file);
         }
         m_db.setDatabaseName(m_file);
     }
@@ -333,15 +333,15 @@ void CertificateRegister::SettlePending() {
     // A certificate whose file made it into place joins the stock book now.
     auto recordKept = [this](qint64 id) -> Outcome {
         const Result<std::optional<RegisterEntry>> kept = Entry(id);
-        if (!kept.done() || !kept.value()) {
+        if (!kept.Done() || !kept.Value()) {
             return kept.AsOutcome();
         }
-        return recordInStockBook(*kept.value());
+        return RecordInStockBook(*kept.Value());
     };
     const Outcome settled = pending_entries::Settle(m_db, FileCarriesCertificate, recordKept);
-    if (!settled.done()) {
-        platform::debugLog(
-            QStringLiteral("Register: pending entries stay: %1").arg(settled.reason()));
+    if (!settled.Done()) {
+        platform::DebugLog(
+            QStringLiteral("Register: pending entries stay: %1").arg(settled.Reason()));
     }
 }
 
@@ -353,26 +353,26 @@ void CertificateRegister::KeepSpeciesKeys() {
     const Outcome given = InWriteTransaction(m_db, QStringLiteral("give species keys"), [this] {
         return stock_book_store::FillSpeciesKeys(m_db);
     });
-    if (!given.done()) {
-        platform::debugLog(QStringLiteral("Register: species keys of %1 not given: %2")
-                               .arg(m_file, given.reason()));
+    if (!given.Done()) {
+        platform::DebugLog(QStringLiteral("Register: species keys of %1 not given: %2")
+                               .arg(m_file, given.Reason()));
     }
 }
 
-Outcome CertificateRegister::notReady() const {
+Outcome CertificateRegister::NotReady() const {
     return Outcome::Failed(m_file, m_problem);
 }
 
-Failure CertificateRegister::failed(const QSqlError& error, const QString& doing) const {
+Failure CertificateRegister::Failed(const QSqlError& error, const QString& doing) const {
     return {m_file, RegisterFailureReason(error, doing)};
 }
 
-Outcome CertificateRegister::recordInStockBook(const RegisterEntry& entry) {
+Outcome CertificateRegister::RecordInStockBook(const RegisterEntry& entry) {
     Result<StockBookRecorder> book = StockBookRecorder::Open(m_db);
-    if (!book.done()) {
+    if (!book.Done()) {
         return book.Problem();
     }
-    return book.value().Record(entry);
+    return book.Value().Record(entry);
 }
 
 Outcome CertificateRegister::Insert(RegisterEntry& entry, StockBookRecorder* book) {
@@ -387,31 +387,31 @@ Outcome CertificateRegister::Insert(RegisterEntry& entry, StockBookRecorder* boo
     if (entry.certificateId.isEmpty()) {
         entry.certificateId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     }
-    for (const QVariant& value : {text(entry.issuedAt),
-                                  text(DirectionKey(entry.direction)),
-                                  text(entry.certificateId),
-                                  text(entry.sender),
-                                  text(entry.file),
-                                  text(entry.newOwner),
-                                  text(entry.newOwnerAddress),
-                                  text(entry.species),
-                                  text(entry.commonName),
-                                  text(entry.quantity),
+    for (const QVariant& value : {Text(entry.issuedAt),
+                                  Text(DirectionKey(entry.direction)),
+                                  Text(entry.certificateId),
+                                  Text(entry.sender),
+                                  Text(entry.file),
+                                  Text(entry.newOwner),
+                                  Text(entry.newOwnerAddress),
+                                  Text(entry.species),
+                                  Text(entry.commonName),
+                                  Text(entry.quantity),
                                   QVariant(entry.males),
                                   QVariant(entry.females),
                                   QVariant(entry.unknown),
                                   QVariant(entry.origin),
-                                  text(entry.documentNo),
-                                  text(entry.stockbookNo),
-                                  text(entry.individualNo),
-                                  text(entry.place),
-                                  text(entry.date),
-                                  text(entry.record),
-                                  text(SearchText(entry))}) {
+                                  Text(entry.documentNo),
+                                  Text(entry.stockbookNo),
+                                  Text(entry.individualNo),
+                                  Text(entry.place),
+                                  Text(entry.date),
+                                  Text(entry.record),
+                                  Text(SearchText(entry))}) {
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        return failed(query.lastError(), QStringLiteral("add an entry"));
+        return Failed(query.lastError(), QStringLiteral("add an entry"));
     }
     entry.id = query.lastInsertId().toLongLong();
     if (book == nullptr) {
@@ -428,33 +428,33 @@ Outcome CertificateRegister::Add(RegisterEntry& entry) {
 }
 
 Result<AddedOnce> CertificateRegister::AddOnce(RegisterEntry& entry) {
-    if (!ready()) {
-        return notReady().Problem();
+    if (!Ready()) {
+        return NotReady().Problem();
     }
     using How = AddedOnce::How;
     auto existing = [&]() -> Result<std::optional<AddedOnce>> {
         const Result<std::optional<RegisterEntry>> found =
             EntryOf(entry.certificateId, entry.direction);
-        if (!found.done()) {
+        if (!found.Done()) {
             return found.Problem();
         }
-        if (found.value()) {
-            return std::optional<AddedOnce>(AddedOnce{How::AlreadyRecorded, found.value()->id});
+        if (found.Value()) {
+            return std::optional<AddedOnce>(AddedOnce{How::AlreadyRecorded, found.Value()->id});
         }
         return std::optional<AddedOnce>();
     };
     const Result<std::optional<AddedOnce>> there = existing();
-    if (!there.done()) {
+    if (!there.Done()) {
         return there.Problem();
     }
-    if (there.value()) {
-        return *there.value();
+    if (there.Value()) {
+        return *there.Value();
     }
     const Outcome added = Add(entry);
-    if (!added.done()) {
+    if (!added.Done()) {
         // Another program may have added the same certificate meanwhile.
-        if (const Result<std::optional<AddedOnce>> now = existing(); now.done() && now.value()) {
-            return *now.value();
+        if (const Result<std::optional<AddedOnce>> now = existing(); now.Done() && now.Value()) {
+            return *now.Value();
         }
         return added.Problem();
     }
@@ -462,17 +462,17 @@ Result<AddedOnce> CertificateRegister::AddOnce(RegisterEntry& entry) {
 }
 
 Outcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries) {
-    if (!ready()) {
-        return notReady();
+    if (!Ready()) {
+        return NotReady();
     }
     return InWriteTransaction(m_db, QStringLiteral("add entries"), [&]() -> Outcome {
         // Each certificate's entry follows the one before.
         Result<StockBookRecorder> book = StockBookRecorder::Open(m_db);
-        if (!book.done()) {
+        if (!book.Done()) {
             return book.Problem();
         }
         for (RegisterEntry& entry : entries) {
-            if (Outcome added = Insert(entry, &book.value()); !added.done()) {
+            if (Outcome added = Insert(entry, &book.Value()); !added.Done()) {
                 return added;
             }
         }
@@ -481,67 +481,67 @@ Outcome CertificateRegister::AddAll(std::vector<RegisterEntry>& entries) {
 }
 
 Outcome CertificateRegister::Remove(qint64 id) {
-    if (!ready()) {
-        return notReady();
+    if (!Ready()) {
+        return NotReady();
     }
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM certificates WHERE id = ?"));
     query.addBindValue(id);
     if (!query.exec()) {
-        return failed(query.lastError(), QStringLiteral("remove an entry"));
+        return Failed(query.lastError(), QStringLiteral("remove an entry"));
     }
     return {};
 }
 
 Outcome CertificateRegister::AddPending(RegisterEntry& entry) {
-    if (!ready()) {
-        return notReady();
+    if (!Ready()) {
+        return NotReady();
     }
     const Outcome added =
         InWriteTransaction(m_db, QStringLiteral("add a pending entry"), [&]() -> Outcome {
             if (!m_pendingTable) {
-                if (Outcome created = pending_entries::Create(m_db); !created.done()) {
+                if (Outcome created = pending_entries::Create(m_db); !created.Done()) {
                     return created;
                 }
             }
             // The stock book is append-only, so its entry waits until the file
             // is in place (Complete); a pending entry that is abandoned leaves
             // no trace there.
-            if (Outcome inserted = Insert(entry, nullptr); !inserted.done()) {
+            if (Outcome inserted = Insert(entry, nullptr); !inserted.Done()) {
                 return inserted;
             }
             return pending_entries::Mark(m_db, entry.id);
         });
-    if (added.done()) {
+    if (added.Done()) {
         m_pendingTable = true;
     }
     return added;
 }
 
 Outcome CertificateRegister::Complete(qint64 id) {
-    if (!ready()) {
-        return notReady();
+    if (!Ready()) {
+        return NotReady();
     }
     return InWriteTransaction(m_db, QStringLiteral("complete an entry"), [&]() -> Outcome {
-        if (Outcome unmarked = pending_entries::Unmark(m_db, id); !unmarked.done()) {
+        if (Outcome unmarked = pending_entries::Unmark(m_db, id); !unmarked.Done()) {
             return unmarked;
         }
         // Unmarked, the entry reads like any other; now it joins the stock book.
         const Result<std::optional<RegisterEntry>> completed = Entry(id);
-        if (!completed.done() || !completed.value()) {
+        if (!completed.Done() || !completed.Value()) {
             return completed.AsOutcome();
         }
-        return recordInStockBook(*completed.value());
+        return RecordInStockBook(*completed.Value());
     });
 }
 
 Outcome CertificateRegister::Abandon(qint64 id) {
-    if (!ready()) {
-        return notReady();
+    if (!Ready()) {
+        return NotReady();
     }
     // The mark goes last: should the program end in between, the entry is
     // still pending and settled as one without its file.
-    if (Outcome removed = Remove(id); !removed.done()) {
+    if (Outcome removed = Remove(id); !removed.Done()) {
         return removed;
     }
     return pending_entries::Unmark(m_db, id);
@@ -549,7 +549,7 @@ Outcome CertificateRegister::Abandon(qint64 id) {
 
 namespace {
 // Changes whenever another connection commits to the database.
-qint64 dataVersion(const QSqlDatabase& db) {
+qint64 DataVersion(const QSqlDatabase& db) {
     QSqlQuery query(db);
     return query.exec(QStringLiteral("PRAGMA data_version")) && query.next()
                ? query.value(0).toLongLong()
@@ -558,21 +558,21 @@ qint64 dataVersion(const QSqlDatabase& db) {
 } // namespace
 
 bool CertificateRegister::ChangedElsewhere() const {
-    return ready() && dataVersion(m_db) != m_rowsVersion;
+    return Ready() && DataVersion(m_db) != m_rowsVersion;
 }
 
 Result<std::vector<RegisterRow>> CertificateRegister::Rows(const QString& search,
                                                            DirectionFilter filter) const {
-    if (!ready()) {
-        return notReady().Problem();
+    if (!Ready()) {
+        return NotReady().Problem();
     }
-    m_rowsVersion = dataVersion(m_db);
+    m_rowsVersion = DataVersion(m_db);
     QSqlQuery query(m_db);
-    if (!runSearch(query,
+    if (!RunSearch(query,
                    QStringLiteral("id, issued_at, new_owner, species, common_name, quantity, "
                                   "origin, file, direction, sender"),
                    search, filter, m_pendingTable)) {
-        return failed(query.lastError(), QStringLiteral("list entries"));
+        return Failed(query.lastError(), QStringLiteral("list entries"));
     }
     std::vector<RegisterRow> rows;
     while (query.next()) {
@@ -594,23 +594,23 @@ Result<std::vector<RegisterRow>> CertificateRegister::Rows(const QString& search
 
 Result<std::vector<RegisterEntry>> CertificateRegister::Entries(const QString& search,
                                                                 DirectionFilter filter) const {
-    if (!ready()) {
-        return notReady().Problem();
+    if (!Ready()) {
+        return NotReady().Problem();
     }
     QSqlQuery query(m_db);
-    if (!runSearch(query, EntryColumns, search, filter, m_pendingTable)) {
-        return failed(query.lastError(), QStringLiteral("read entries"));
+    if (!RunSearch(query, EntryColumns, search, filter, m_pendingTable)) {
+        return Failed(query.lastError(), QStringLiteral("read entries"));
     }
     std::vector<RegisterEntry> entries;
     while (query.next()) {
-        entries.push_back(entryFrom(query));
+        entries.push_back(EntryFrom(query));
     }
     return entries;
 }
 
 Result<std::optional<RegisterEntry>> CertificateRegister::Entry(qint64 id) const {
-    if (!ready()) {
-        return notReady().Problem();
+    if (!Ready()) {
+        return NotReady().Problem();
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -620,32 +620,32 @@ Result<std::optional<RegisterEntry>> CertificateRegister::Entry(qint64 id) const
                                   : QString()));
     query.addBindValue(id);
     if (!query.exec()) {
-        return failed(query.lastError(), QStringLiteral("read an entry"));
+        return Failed(query.lastError(), QStringLiteral("read an entry"));
     }
     if (!query.next()) {
         return std::optional<RegisterEntry>();
     }
-    return std::optional<RegisterEntry>(entryFrom(query));
+    return std::optional<RegisterEntry>(EntryFrom(query));
 }
 
 Result<std::optional<RegisterEntry>> CertificateRegister::EntryOf(const QString& certificateId,
                                                                   Direction direction) const {
-    if (!ready()) {
-        return notReady().Problem();
+    if (!Ready()) {
+        return NotReady().Problem();
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT ") + EntryColumns +
                   QStringLiteral(" FROM certificates WHERE certificate_id = ? AND direction = ?"));
-    query.addBindValue(text(certificateId));
+    query.addBindValue(Text(certificateId));
     query.addBindValue(DirectionKey(direction));
     if (!query.exec()) {
-        return failed(query.lastError(), QStringLiteral("find a certificate"));
+        return Failed(query.lastError(), QStringLiteral("find a certificate"));
     }
     if (!query.next()) {
         return std::optional<RegisterEntry>();
     }
-    return std::optional<RegisterEntry>(entryFrom(query));
+    return std::optional<RegisterEntry>(EntryFrom(query));
 }
 
 Outcome RecordIssuedCertificate(const QString& registerFile, const CertificateRecord& record,
@@ -661,17 +661,17 @@ Result<AddedOnce> RecordReceivedCertificate(const QString& registerFile,
                                             const QDateTime& receivedAt,
                                             const QString& certificateId, const QString& version) {
     CertificateRegister certificates(registerFile);
-    if (!certificates.ready()) {
-        return Failure{registerFile, certificates.problem()};
+    if (!certificates.Ready()) {
+        return Failure{registerFile, certificates.Problem()};
     }
     // One's own certificate come back is a departure already, never an arrival too.
     const Result<std::optional<RegisterEntry>> issued =
         certificates.EntryOf(certificateId, Direction::Issued);
-    if (!issued.done()) {
+    if (!issued.Done()) {
         return issued.Problem();
     }
-    if (issued.value()) {
-        return AddedOnce{AddedOnce::How::IssuedHere, issued.value()->id};
+    if (issued.Value()) {
+        return AddedOnce{AddedOnce::How::IssuedHere, issued.Value()->id};
     }
     RegisterEntry entry = ArrivalEntryFor(record, pdfFile, receivedAt, certificateId, version);
     return certificates.AddOnce(entry);

@@ -90,11 +90,11 @@ public:
     CertificateRegister(const CertificateRegister&) = delete;
     CertificateRegister& operator=(const CertificateRegister&) = delete;
 
-    RegisterState state() const { return m_state; }
-    bool ready() const { return m_state == RegisterState::Ready; }
+    RegisterState State() const { return m_state; }
+    bool Ready() const { return m_state == RegisterState::Ready; }
     // Why the register cannot be used, in words for the keeper; empty when ready.
-    const QString& problem() const { return m_problem; }
-    const QString& file() const { return m_file; }
+    const QString& Problem() const { return m_problem; }
+    const QString& File() const { return m_file; }
 
     // Adds entry and gives it its id.
     Outcome Add(RegisterEntry& entry);
@@ -119,7 +119,7 @@ public:
 
     // Whether the register file can only be read (no permission to write it):
     // it is then listed and searched, but never changed.
-    bool readOnly() const { return m_readOnly; }
+    bool ReadOnly() const { return m_readOnly; }
 
     // Entries of the filter's direction whose owner, address, sender,
     // species, numbers or place hold every word of search (any letter case,
@@ -172,10 +172,10 @@ private:
     // stock book (a pending entry).
     Outcome Insert(RegisterEntry& entry, StockBookRecorder* book);
     // Writes entry, now in the register, in the stock book.
-    Outcome recordInStockBook(const RegisterEntry& entry);
-    Outcome notReady() const;
+    Outcome RecordInStockBook(const RegisterEntry& entry);
+    Outcome NotReady() const;
     // A failure of the database as the keeper is told it.
-    Failure failed(const QSqlError& error, const QString& doing) const;
+    Failure Failed(const QSqlError& error, const QString& doing) const;
 
     QString m_file;
     QString m_connection;

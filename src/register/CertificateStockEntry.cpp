@@ -31,13 +31,13 @@ StockEntry StockEntryFor(const RegisterEntry& certificate) {
         entry.partyName = certificate.sender;
         const TemplateLoadResult read = ReadTemplateText(certificate.record, certificate.file);
         if (read.outcome.status == TemplateStatus::Done) {
-            const NameAndAddress& sender = read.record.PreviousOwner;
+            const NameAndAddress& sender = read.record.previousOwner;
             if (entry.partyName.trimmed().isEmpty()) {
-                entry.partyName = sender.Name.text().trimmed();
+                entry.partyName = sender.name.Text().trimmed();
             }
             QStringList lines;
-            for (const QString& line : {sender.Line1.text(), sender.Line2.text(),
-                                        sender.Line3.text(), sender.Line4.text()}) {
+            for (const QString& line : {sender.line1.Text(), sender.line2.Text(),
+                                        sender.line3.Text(), sender.line4.Text()}) {
                 if (!line.trimmed().isEmpty()) {
                     lines.append(line.trimmed());
                 }
@@ -57,23 +57,23 @@ StockBookRecorder::StockBookRecorder(const QSqlDatabase& db, const stock_book_st
 Result<StockBookRecorder> StockBookRecorder::Open(const QSqlDatabase& db) {
     QSqlDatabase connection = db;
     const Result<stock_book_store::End> end = stock_book_store::ReadEnd(connection);
-    if (!end.done()) {
+    if (!end.Done()) {
         return end.Problem();
     }
-    return StockBookRecorder(db, end.value());
+    return StockBookRecorder(db, end.Value());
 }
 
 Outcome StockBookRecorder::Record(const RegisterEntry& certificate) {
     StockEntry entry = StockEntryFor(certificate);
     const QString key = StockLedger::SpeciesKey(entry.species);
     auto species = m_species.find(key);
-    if (entry.isDeparture()) {
+    if (entry.IsDeparture()) {
         if (species == m_species.end()) {
             Result<stock_book_store::Book> read = stock_book_store::ReadForTakes(m_db, key);
-            if (!read.done()) {
+            if (!read.Done()) {
                 return read.Problem();
             }
-            species = m_species.emplace(key, std::move(read.value().entries)).first;
+            species = m_species.emplace(key, std::move(read.Value().entries)).first;
         }
         entry.takes =
             StockLedger(species->second).FirstInFirstOut(entry.species, entry.count, entry.day);
@@ -81,7 +81,7 @@ Outcome StockBookRecorder::Record(const RegisterEntry& certificate) {
     // No check against the book: the certificate was issued, and the book
     // says so. A stock it takes below zero shows in the stock view.
     if (Outcome appended = stock_book_store::Append(m_db, m_end, entry, certificate.id);
-        !appended.done()) {
+        !appended.Done()) {
         return appended;
     }
     if (species != m_species.end()) {

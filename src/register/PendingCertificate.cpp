@@ -6,11 +6,11 @@
 #include <QFileInfo>
 
 namespace {
-std::function<void()>& beforeCompleteHook() {
+std::function<void()>& BeforeCompleteHook() {
     static std::function<void()> hook;
     return hook;
 }
-std::function<void()>& afterPendingHook() {
+std::function<void()>& AfterPendingHook() {
     static std::function<void()> hook;
     return hook;
 }
@@ -27,8 +27,8 @@ PendingCertificate::PendingCertificate(const QString& registerFile, const Certif
     RegisterEntry entry = EntryFor(record, pdfFile, issuedAt, version, certificateId);
     m_written = m_register->AddPending(entry);
     m_id = entry.id;
-    m_open = m_written.done();
-    if (const std::function<void()>& hook = afterPendingHook(); hook && m_open) {
+    m_open = m_written.Done();
+    if (const std::function<void()>& hook = AfterPendingHook(); hook && m_open) {
         hook();
     }
 }
@@ -43,7 +43,7 @@ Outcome PendingCertificate::Complete() {
     if (!m_open) {
         return m_written;
     }
-    if (const std::function<void()>& hook = beforeCompleteHook()) {
+    if (const std::function<void()>& hook = BeforeCompleteHook()) {
         hook();
     }
     m_open = false;
@@ -57,16 +57,16 @@ void PendingCertificate::Abandon() {
         return;
     }
     m_open = false;
-    if (const Outcome removed = m_register->Abandon(m_id); !removed.done()) {
-        platform::debugLog(
-            QStringLiteral("Register: pending entry %1 stays: %2").arg(m_id).arg(removed.reason()));
+    if (const Outcome removed = m_register->Abandon(m_id); !removed.Done()) {
+        platform::DebugLog(
+            QStringLiteral("Register: pending entry %1 stays: %2").arg(m_id).arg(removed.Reason()));
     }
 }
 
 void PendingCertificate::SetBeforeCompleteHook(std::function<void()> hook) {
-    beforeCompleteHook() = std::move(hook);
+    BeforeCompleteHook() = std::move(hook);
 }
 
 void PendingCertificate::SetAfterPendingHook(std::function<void()> hook) {
-    afterPendingHook() = std::move(hook);
+    AfterPendingHook() = std::move(hook);
 }

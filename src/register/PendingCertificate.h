@@ -33,7 +33,7 @@ public:
     PendingCertificate& operator=(const PendingCertificate&) = delete;
 
     // Whether the pending entry was written, and why not.
-    const Outcome& written() const { return m_written; }
+    const Outcome& Written() const { return m_written; }
     // The file is in place: the entry is complete. When the entry could not
     // be written, that failure again.
     Outcome Complete();

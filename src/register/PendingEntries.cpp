@@ -16,7 +16,7 @@ namespace pending_entries {
 
 namespace {
 
-Outcome run(QSqlQuery& query, QSqlDatabase& db, const QString& doing) {
+Outcome Run(QSqlQuery& query, QSqlDatabase& db, const QString& doing) {
     if (!query.exec()) {
         return RegisterFailure(db, query.lastError(), doing);
     }
@@ -44,7 +44,7 @@ Outcome Create(QSqlDatabase& db) {
     query.prepare(QStringLiteral("CREATE TABLE IF NOT EXISTS pending_certificates ("
                                  " certificate_id INTEGER PRIMARY KEY,"
                                  " process INTEGER NOT NULL)"));
-    return run(query, db, QStringLiteral("make the table of pending entries"));
+    return Run(query, db, QStringLiteral("make the table of pending entries"));
 }
 
 QString NotPendingCondition() {
@@ -57,14 +57,14 @@ Outcome Mark(QSqlDatabase& db, qint64 id) {
         "INSERT OR REPLACE INTO pending_certificates (certificate_id, process) VALUES (?, ?)"));
     query.addBindValue(id);
     query.addBindValue(QCoreApplication::applicationPid());
-    return run(query, db, QStringLiteral("mark an entry as pending"));
+    return Run(query, db, QStringLiteral("mark an entry as pending"));
 }
 
 Outcome Unmark(QSqlDatabase& db, qint64 id) {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("DELETE FROM pending_certificates WHERE certificate_id = ?"));
     query.addBindValue(id);
-    return run(query, db, QStringLiteral("complete a pending entry"));
+    return Run(query, db, QStringLiteral("complete a pending entry"));
 }
 
 Outcome Settle(QSqlDatabase& db, const CarriesCertificate& carries,
@@ -74,7 +74,7 @@ Outcome Settle(QSqlDatabase& db, const CarriesCertificate& carries,
     list.prepare(QStringLiteral("SELECT p.certificate_id, p.process, c.file, c.certificate_id "
                                 "FROM pending_certificates p "
                                 "LEFT JOIN certificates c ON c.id = p.certificate_id"));
-    if (Outcome listed = run(list, db, QStringLiteral("list pending entries")); !listed.done()) {
+    if (Outcome listed = Run(list, db, QStringLiteral("list pending entries")); !listed.Done()) {
         return listed;
     }
     std::vector<Pending> settled;
@@ -104,8 +104,8 @@ Outcome Settle(QSqlDatabase& db, const CarriesCertificate& carries,
             unmark.prepare(
                 QStringLiteral("DELETE FROM pending_certificates WHERE certificate_id = ?"));
             unmark.addBindValue(entry.id);
-            if (Outcome done = run(unmark, db, QStringLiteral("complete a pending entry"));
-                !done.done()) {
+            if (Outcome done = Run(unmark, db, QStringLiteral("complete a pending entry"));
+                !done.Done()) {
                 return done;
             }
             if (unmark.numRowsAffected() == 0) {
@@ -117,16 +117,16 @@ Outcome Settle(QSqlDatabase& db, const CarriesCertificate& carries,
                 remove.prepare(QStringLiteral("DELETE FROM certificates WHERE id = ?"));
                 remove.addBindValue(entry.id);
                 if (Outcome removed =
-                        run(remove, db, QStringLiteral("remove an entry without its file"));
-                    !removed.done()) {
+                        Run(remove, db, QStringLiteral("remove an entry without its file"));
+                    !removed.Done()) {
                     return removed;
                 }
             } else if (keep) {
-                if (Outcome kept = keep(entry.id); !kept.done()) {
+                if (Outcome kept = keep(entry.id); !kept.Done()) {
                     return kept;
                 }
             }
-            platform::debugLog(
+            platform::DebugLog(
                 QStringLiteral("Register: entry %1 for %2 was pending: %3")
                     .arg(entry.id)
                     .arg(entry.file,

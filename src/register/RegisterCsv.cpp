@@ -8,7 +8,7 @@ namespace {
 
 const QString LineEnd = QStringLiteral("\r\n");
 
-QString line(const QStringList& fields) {
+QString Line(const QStringList& fields) {
     QStringList quoted;
     quoted.reserve(fields.size());
     for (const QString& field : fields) {
@@ -32,13 +32,13 @@ QString CsvField(const QString& text) {
 }
 
 QByteArray RegisterCsv(const std::vector<RegisterEntry>& entries) {
-    QString text = line(RegisterColumnCaptions());
+    QString text = Line(RegisterColumnCaptions());
     for (const RegisterEntry& entry : entries) {
         QStringList fields;
         for (const RegisterCell& cell : RegisterCells(entry)) {
             fields << cell.text;
         }
-        text += line(fields);
+        text += Line(fields);
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }

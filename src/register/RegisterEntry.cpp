@@ -24,36 +24,36 @@ QString DirectionName(Direction direction) {
 RegisterEntry EntryFor(const CertificateRecord& record, const QString& pdfFile,
                        const QDateTime& issuedAt, const QString& version,
                        const QString& certificateId) {
-    const NameAndAddress& owner = record.NewOwner;
+    const NameAndAddress& owner = record.newOwner;
     RegisterEntry entry;
     entry.issuedAt = issuedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     entry.direction = Direction::Issued;
     entry.certificateId = certificateId;
     entry.file = QDir::cleanPath(QFileInfo(pdfFile).absoluteFilePath());
-    entry.sender = record.PreviousOwner.Name.text().trimmed();
-    entry.newOwner = owner.Name.text().trimmed();
+    entry.sender = record.previousOwner.name.Text().trimmed();
+    entry.newOwner = owner.name.Text().trimmed();
     // Four lines, one a line; empty lines at the end are left off.
-    QStringList lines{owner.Line1.text().trimmed(), owner.Line2.text().trimmed(),
-                      owner.Line3.text().trimmed(), owner.Line4.text().trimmed()};
+    QStringList lines{owner.line1.Text().trimmed(), owner.line2.Text().trimmed(),
+                      owner.line3.Text().trimmed(), owner.line4.Text().trimmed()};
     while (!lines.isEmpty() && lines.constLast().isEmpty()) {
         lines.removeLast();
     }
     entry.newOwnerAddress = lines.join(QLatin1Char('\n'));
-    entry.species = record.Species;
-    entry.commonName = record.CommonName;
+    entry.species = record.species;
+    entry.commonName = record.commonName;
     // A record straight from a template has no quantity code yet.
-    entry.quantity = record.QuantityText.isEmpty()
-                         ? QuantityCode(record.Males, record.Females, record.UnknownSex)
-                         : record.QuantityText;
-    entry.males = record.Males;
-    entry.females = record.Females;
-    entry.unknown = record.UnknownSex;
-    entry.origin = record.OriginIndex;
-    entry.documentNo = record.CertificateNo;
-    entry.stockbookNo = record.StockbookNo;
-    entry.individualNo = record.MarkingIndividualNo;
-    entry.place = record.CertificatePlace;
-    entry.date = record.CertificateDate;
+    entry.quantity = record.quantityText.isEmpty()
+                         ? QuantityCode(record.males, record.females, record.unknownSex)
+                         : record.quantityText;
+    entry.males = record.males;
+    entry.females = record.females;
+    entry.unknown = record.unknownSex;
+    entry.origin = record.originIndex;
+    entry.documentNo = record.certificateNo;
+    entry.stockbookNo = record.stockbookNo;
+    entry.individualNo = record.markingIndividualNo;
+    entry.place = record.certificatePlace;
+    entry.date = record.certificateDate;
     entry.record = TemplateText(record, version);
     return entry;
 }

@@ -12,7 +12,7 @@ int SqliteResultCode(const QSqlError& error) {
 }
 
 QString RegisterFailureReason(const QSqlError& error, const QString& doing) {
-    platform::debugLog(
+    platform::DebugLog(
         QStringLiteral("Register: %1 failed: %2 (%3; code %4)")
             .arg(doing, error.databaseText(), error.driverText(), error.nativeErrorCode()));
     switch (SqliteResultCode(error)) {

@@ -125,7 +125,7 @@ constexpr qint64 SpeciesKeyVersion = 4;
 
 // Writes every certificate of the register in the new stock book, in the
 // order they were issued.
-Outcome importCertificates(QSqlDatabase& db) {
+Outcome ImportCertificates(QSqlDatabase& db) {
     QSqlQuery rows(db);
     rows.setForwardOnly(true);
     if (!rows.exec(QStringLiteral(
@@ -156,11 +156,11 @@ Outcome importCertificates(QSqlDatabase& db) {
         certificates.push_back(std::move(entry));
     }
     Result<StockBookRecorder> book = StockBookRecorder::Open(db);
-    if (!book.done()) {
+    if (!book.Done()) {
         return book.Problem();
     }
     for (const RegisterEntry& certificate : certificates) {
-        if (Outcome recorded = book.value().Record(certificate); !recorded.done()) {
+        if (Outcome recorded = book.Value().Record(certificate); !recorded.Done()) {
             return recorded;
         }
     }
@@ -181,7 +181,7 @@ Scalar QueryScalar(QSqlDatabase& db, const QString& sql) {
     return {true, query.value(0).toLongLong(), {}};
 }
 
-Outcome exec(QSqlDatabase& db, const QString& sql) {
+Outcome Exec(QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
     if (!query.exec(sql)) {
         return RegisterFailure(db, query.lastError(), sql.left(60));
@@ -191,7 +191,7 @@ Outcome exec(QSqlDatabase& db, const QString& sql) {
 
 // The search text of every entry made again from its columns: an upgrade
 // adds columns the search looks through.
-Outcome refreshSearchTexts(QSqlDatabase& db) {
+Outcome RefreshSearchTexts(QSqlDatabase& db) {
     QSqlQuery rows(db);
     rows.setForwardOnly(true);
     if (!rows.exec(QStringLiteral("SELECT id, new_owner, new_owner_address, sender, species, "
@@ -225,7 +225,7 @@ Outcome refreshSearchTexts(QSqlDatabase& db) {
     return {};
 }
 
-Result<Identity> identifyInside(QSqlDatabase& db) {
+Result<Identity> IdentifyInside(QSqlDatabase& db) {
     // A file SQLite cannot read as a database is no register of ours, nor
     // anybody's: damaged. Any other error keeps us from knowing.
     auto failed = [&db](const QSqlError& error) -> Result<Identity> {
@@ -269,40 +269,40 @@ Result<Identity> identifyInside(QSqlDatabase& db) {
 
 // Brings the table from version from to the current one, inside the
 // caller's write transaction.
-Outcome upgrade(QSqlDatabase& db, qint64 from) {
+Outcome Upgrade(QSqlDatabase& db, qint64 from) {
     for (qint64 version = from; version < CurrentVersion; ++version) {
         for (const QString& statement : Steps().at(static_cast<size_t>(version))) {
-            if (Outcome done = exec(db, statement); !done.done()) {
+            if (Outcome done = Exec(db, statement); !done.Done()) {
                 return done;
             }
         }
     }
     if (from >= 1 && from < 2) {
-        if (Outcome refreshed = refreshSearchTexts(db); !refreshed.done()) {
+        if (Outcome refreshed = RefreshSearchTexts(db); !refreshed.Done()) {
             return refreshed;
         }
     }
     if (from < StockBookVersion) {
-        if (Outcome imported = importCertificates(db); !imported.done()) {
+        if (Outcome imported = ImportCertificates(db); !imported.Done()) {
             return imported;
         }
     }
     if (from >= StockBookVersion && from < SpeciesKeyVersion) {
-        if (Outcome filled = stock_book_store::FillSpeciesKeys(db); !filled.done()) {
+        if (Outcome filled = stock_book_store::FillSpeciesKeys(db); !filled.Done()) {
             return filled;
         }
     }
     // Version 1 made its texts anew above, folded; a new register has none.
     if (from >= 2 && from < FoldedVersion) {
-        if (Outcome refolded = register_search::RefoldSearchTexts(db); !refolded.done()) {
+        if (Outcome refolded = register_search::RefoldSearchTexts(db); !refolded.Done()) {
             return refolded;
         }
     }
-    if (Outcome marked = exec(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
-        !marked.done()) {
+    if (Outcome marked = Exec(db, QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
+        !marked.Done()) {
         return marked;
     }
-    return exec(db, QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion));
+    return Exec(db, QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion));
 }
 
 } // namespace
@@ -325,7 +325,7 @@ Result<Identity> Identify(QSqlDatabase& db) {
     // make it look like another program's database. Inside Prepare's own
     // transaction this BEGIN fails harmlessly.
     const bool ownTransaction = QSqlQuery(db).exec(QStringLiteral("BEGIN"));
-    Result<Identity> found = identifyInside(db);
+    Result<Identity> found = IdentifyInside(db);
     if (ownTransaction) {
         QSqlQuery(db).exec(QStringLiteral("COMMIT"));
     }
@@ -337,16 +337,16 @@ Outcome Prepare(QSqlDatabase& db) {
     // new register waits here and then finds the table made.
     return InWriteTransaction(db, QStringLiteral("prepare the register"), [&db]() -> Outcome {
         const Result<Identity> now = Identify(db);
-        if (!now.done()) {
+        if (!now.Done()) {
             return now.Problem();
         }
-        switch (now.value().kind) {
+        switch (now.Value().kind) {
         case Kind::Current:
             return {};
         case Kind::Older:
-            return upgrade(db, now.value().version);
+            return Upgrade(db, now.Value().version);
         case Kind::Empty:
-            return upgrade(db, 0);
+            return Upgrade(db, 0);
         case Kind::Newer:
         case Kind::Foreign:
         case Kind::Damaged:

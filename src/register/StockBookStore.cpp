@@ -16,7 +16,7 @@ const QString Columns = QStringLiteral(
     "number, kind, day, recorded_at, species, common_name, males, females, unknown, marking, "
     "papers, party_name, party_address, parents, remark, certificate_id, cancels, takes, hash");
 
-QVariant text(const QString& value) {
+QVariant Text(const QString& value) {
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
 }
 
@@ -35,7 +35,7 @@ const QString NeverChangedTrigger =
                    "BEGIN SELECT RAISE(ABORT, 'stock book entries are never changed'); END");
 
 // The entry in the row query stands on, its columns selected as Columns.
-StockEntry entryFrom(const QSqlQuery& query) {
+StockEntry EntryFrom(const QSqlQuery& query) {
     StockEntry entry;
     entry.number = query.value(0).toLongLong();
     if (!KindFromKey(query.value(1).toString(), entry.kind)) {
@@ -64,7 +64,7 @@ StockEntry entryFrom(const QSqlQuery& query) {
 
 // The species key of the entry numbered number, or a null text when there
 // is none (or it has none yet).
-Result<QString> storedKey(QSqlDatabase& db, qint64 number) {
+Result<QString> StoredKey(QSqlDatabase& db, qint64 number) {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT species_key FROM stock_entries WHERE number = ?"));
     query.addBindValue(number);
@@ -77,8 +77,8 @@ Result<QString> storedKey(QSqlDatabase& db, qint64 number) {
 // The key entry is stored under: a cancellation counts with the entry it
 // cancels (whose key known gives, when it has one), anything else by its
 // species.
-QString keyOf(const StockEntry& entry, const QString& cancelledKey) {
-    if (entry.isCancellation() && !cancelledKey.isNull()) {
+QString KeyOf(const StockEntry& entry, const QString& cancelledKey) {
+    if (entry.IsCancellation() && !cancelledKey.isNull()) {
         return cancelledKey;
     }
     return StockLedger::SpeciesKey(entry.species);
@@ -151,17 +151,17 @@ Outcome FillSpeciesKeys(QSqlDatabase& db) {
         entry.species = rows.value(2).toString();
         entry.cancels = rows.value(3).toLongLong();
         QString cancelledKey;
-        if (entry.isCancellation()) {
+        if (entry.IsCancellation()) {
             cancelledKey = keys.value(entry.cancels);
             if (cancelledKey.isNull()) {
-                const Result<QString> stored = storedKey(db, entry.cancels);
-                if (!stored.done()) {
+                const Result<QString> stored = StoredKey(db, entry.cancels);
+                if (!stored.Done()) {
                     return stored.Problem();
                 }
-                cancelledKey = stored.value();
+                cancelledKey = stored.Value();
             }
         }
-        const QString key = keyOf(entry, cancelledKey);
+        const QString key = KeyOf(entry, cancelledKey);
         keys.insert(entry.number, key);
         filled.emplace_back(entry.number, key);
     }
@@ -206,7 +206,7 @@ Result<Book> ReadAll(QSqlDatabase& db) {
         return RegisterFailure(db, query.lastError(), QStringLiteral("read stock book"));
     }
     while (query.next()) {
-        book.entries.push_back(entryFrom(query));
+        book.entries.push_back(EntryFrom(query));
     }
     QSqlQuery head(db);
     if (!head.exec(QStringLiteral("SELECT entries, last_hash FROM stock_head WHERE id = 1"))) {
@@ -299,12 +299,12 @@ Outcome Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate
     entry.number = std::max(end.lastNumber, end.headCount) + 1;
     entry.hash = stock_chain::Hash(entry, end.lastHash);
     QString cancelledKey;
-    if (entry.isCancellation() && entry.cancels != 0) {
-        const Result<QString> stored = storedKey(db, entry.cancels);
-        if (!stored.done()) {
+    if (entry.IsCancellation() && entry.cancels != 0) {
+        const Result<QString> stored = StoredKey(db, entry.cancels);
+        if (!stored.Done()) {
             return stored.Problem();
         }
-        cancelledKey = stored.value();
+        cancelledKey = stored.Value();
     }
     QSqlQuery insert(db);
     insert.prepare(
@@ -314,24 +314,24 @@ Outcome Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate
     insert.addBindValue(entry.number);
     insert.addBindValue(KindKey(entry.kind));
     insert.addBindValue(entry.day.toString(Qt::ISODate));
-    insert.addBindValue(text(entry.recordedAt));
-    insert.addBindValue(text(entry.species));
-    insert.addBindValue(text(entry.commonName));
+    insert.addBindValue(Text(entry.recordedAt));
+    insert.addBindValue(Text(entry.species));
+    insert.addBindValue(Text(entry.commonName));
     insert.addBindValue(entry.count.males);
     insert.addBindValue(entry.count.females);
     insert.addBindValue(entry.count.unknown);
-    insert.addBindValue(text(entry.marking));
-    insert.addBindValue(text(entry.papers));
-    insert.addBindValue(text(entry.partyName));
-    insert.addBindValue(text(entry.partyAddress));
-    insert.addBindValue(text(entry.parents));
-    insert.addBindValue(text(entry.remark));
-    insert.addBindValue(text(entry.certificateId));
+    insert.addBindValue(Text(entry.marking));
+    insert.addBindValue(Text(entry.papers));
+    insert.addBindValue(Text(entry.partyName));
+    insert.addBindValue(Text(entry.partyAddress));
+    insert.addBindValue(Text(entry.parents));
+    insert.addBindValue(Text(entry.remark));
+    insert.addBindValue(Text(entry.certificateId));
     insert.addBindValue(entry.cancels);
-    insert.addBindValue(text(TakesText(entry.takes)));
+    insert.addBindValue(Text(TakesText(entry.takes)));
     insert.addBindValue(QString::fromLatin1(entry.hash));
     insert.addBindValue(certificate == 0 ? QVariant() : QVariant(certificate));
-    insert.addBindValue(keyOf(entry, cancelledKey));
+    insert.addBindValue(KeyOf(entry, cancelledKey));
     if (!insert.exec()) {
         return RegisterFailure(db, insert.lastError(), QStringLiteral("add stock entry"));
     }

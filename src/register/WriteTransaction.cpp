@@ -13,7 +13,7 @@ Outcome InWriteTransaction(QSqlDatabase& db, const QString& doing,
         }
     }
     Outcome changed = change();
-    if (changed.done()) {
+    if (changed.Done()) {
         QSqlQuery commit(db);
         if (commit.exec(QStringLiteral("COMMIT"))) {
             return changed;

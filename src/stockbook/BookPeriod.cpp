@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-QString BookPeriod::text() const {
+QString BookPeriod::Text() const {
     if (!from.isValid() && !to.isValid()) {
         return QCoreApplication::translate("StockBook", "All entries");
     }

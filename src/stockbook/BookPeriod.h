@@ -12,12 +12,12 @@ struct BookPeriod {
     static BookPeriod All() { return {}; }
     static BookPeriod Year(int year) { return {QDate(year, 1, 1), QDate(year, 12, 31)}; }
 
-    bool contains(const QDate& day) const {
+    bool Contains(const QDate& day) const {
         return (!from.isValid() || day >= from) && (!to.isValid() || day <= to);
     }
-    bool before(const QDate& day) const { return from.isValid() && day < from; }
+    bool Before(const QDate& day) const { return from.isValid() && day < from; }
     // The period in words of the interface language.
-    QString text() const;
+    QString Text() const;
 };
 
 // A day as the book writes it, in the interface language's form.

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString joinedAddress(const StockEntry& entry) {
+QString JoinedAddress(const StockEntry& entry) {
     QStringList parts{entry.partyName.trimmed()};
     for (const QString& line : entry.partyAddress.split(QLatin1Char('\n'))) {
         if (!line.trimmed().isEmpty()) {
@@ -19,22 +19,22 @@ QString joinedAddress(const StockEntry& entry) {
 }
 
 // Where the animals of a departure went, on one line.
-QString destination(const StockEntry& departure) {
-    const QString party = joinedAddress(departure);
+QString Destination(const StockEntry& departure) {
+    const QString party = JoinedAddress(departure);
     if (HasRecipient(departure.kind) && !party.isEmpty()) {
         return party;
     }
     return KindName(departure.kind);
 }
 
-QStringList animalLines(const StockEntry& entry) {
+QStringList AnimalLines(const StockEntry& entry) {
     QStringList lines;
     lines.append(entry.commonName.trimmed().isEmpty()
                      ? entry.species.trimmed()
                      : entry.species.trimmed() + QStringLiteral(" – ") +
                            entry.commonName.trimmed());
     lines.append(
-        QCoreApplication::translate("StockBook", "Number (m,f,u): %1").arg(entry.count.code()));
+        QCoreApplication::translate("StockBook", "Number (m,f,u): %1").arg(entry.count.Code()));
     if (!entry.marking.trimmed().isEmpty()) {
         lines.append(
             QCoreApplication::translate("StockBook", "Marking: %1").arg(entry.marking.trimmed()));
@@ -50,12 +50,12 @@ QStringList animalLines(const StockEntry& entry) {
     return lines;
 }
 
-BookRow rowOf(const StockLedger& ledger, const StockEntry& entry) {
+BookRow RowOf(const StockLedger& ledger, const StockEntry& entry) {
     BookRow row;
     row.number = entry.number;
     row.kind = entry.kind;
     row.cancelledBy = ledger.CancelledBy(entry.number);
-    if (entry.isCancellation()) {
+    if (entry.IsCancellation()) {
         row.animals.append(
             QCoreApplication::translate("StockBook", "Cancels entry %1").arg(entry.cancels));
         row.animals.append(entry.species.trimmed());
@@ -65,12 +65,12 @@ BookRow rowOf(const StockLedger& ledger, const StockEntry& entry) {
         }
         return row;
     }
-    row.animals = animalLines(entry);
+    row.animals = AnimalLines(entry);
     if (row.cancelledBy != 0) {
         row.animals.prepend(
             QCoreApplication::translate("StockBook", "Cancelled by entry %1").arg(row.cancelledBy));
     }
-    if (entry.isArrival()) {
+    if (entry.IsArrival()) {
         row.arrivalDay = DayText(entry.day);
         row.source.append(KindName(entry.kind));
         if (!entry.partyName.trimmed().isEmpty()) {
@@ -94,12 +94,12 @@ BookRow rowOf(const StockLedger& ledger, const StockEntry& entry) {
             // All animals of the row left at once: the departure alone;
             // otherwise the number that left with it.
             const QString where =
-                destination(*departure) + QStringLiteral(" (") +
+                Destination(*departure) + QStringLiteral(" (") +
                 QCoreApplication::translate("StockBook", "entry %1").arg(departure->number) +
                 QLatin1Char(')');
             row.recipients.append(departed.count == entry.count
                                       ? where
-                                      : departed.count.code() + QStringLiteral(": ") + where);
+                                      : departed.count.Code() + QStringLiteral(": ") + where);
         }
         return row;
     }
@@ -108,21 +108,21 @@ BookRow rowOf(const StockLedger& ledger, const StockEntry& entry) {
     for (const Take& take : entry.takes) {
         row.source.append(QCoreApplication::translate("StockBook", "From entry %1: %2")
                               .arg(take.arrival)
-                              .arg(take.count.code()));
+                              .arg(take.count.Code()));
         tied += take.count;
     }
     if (tied != entry.count) {
         row.source.append(QCoreApplication::translate("StockBook", "Not tied to an arrival: %1")
-                              .arg((entry.count - tied).code()));
+                              .arg((entry.count - tied).Code()));
     }
     row.departureDays.append(DayText(entry.day));
-    row.recipients.append(HasRecipient(entry.kind) && !joinedAddress(entry).isEmpty()
-                              ? KindName(entry.kind) + QStringLiteral(": ") + joinedAddress(entry)
+    row.recipients.append(HasRecipient(entry.kind) && !JoinedAddress(entry).isEmpty()
+                              ? KindName(entry.kind) + QStringLiteral(": ") + JoinedAddress(entry)
                               : KindName(entry.kind));
     return row;
 }
 
-bool earlier(const StockEntry* a, const StockEntry* b) {
+bool Earlier(const StockEntry* a, const StockEntry* b) {
     return a->day != b->day ? a->day < b->day : a->number < b->number;
 }
 
@@ -130,7 +130,7 @@ bool earlier(const StockEntry* a, const StockEntry* b) {
 
 std::vector<BookSection> BookSections(const StockLedger& ledger, const BookPeriod& period) {
     std::map<QString, std::vector<const StockEntry*>> bySpecies;
-    for (const StockEntry& entry : ledger.entries()) {
+    for (const StockEntry& entry : ledger.Entries()) {
         bySpecies[StockLedger::SpeciesKey(entry.species)].push_back(&entry);
     }
     std::vector<BookSection> sections;
@@ -145,26 +145,26 @@ std::vector<BookSection> BookSections(const StockLedger& ledger, const BookPerio
                 section.commonName = entry->commonName.trimmed();
             }
         }
-        std::stable_sort(entries.begin(), entries.end(), earlier);
+        std::stable_sort(entries.begin(), entries.end(), Earlier);
         SexCount stock;
         for (const StockEntry* entry : entries) {
             if (ledger.Counts(*entry)) {
-                if (entry->isArrival()) {
+                if (entry->IsArrival()) {
                     stock += entry->count;
-                } else if (entry->isDeparture()) {
+                } else if (entry->IsDeparture()) {
                     stock -= entry->count;
                 }
             }
-            if (period.before(entry->day)) {
+            if (period.Before(entry->day)) {
                 section.opening = stock;
                 continue;
             }
-            if (!period.contains(entry->day)) {
+            if (!period.Contains(entry->day)) {
                 break;
             }
-            BookRow row = rowOf(ledger, *entry);
+            BookRow row = RowOf(ledger, *entry);
             row.stock = stock;
-            row.belowZero = stock.anyNegative();
+            row.belowZero = stock.AnyNegative();
             section.rows.push_back(std::move(row));
         }
         if (!section.rows.empty()) {

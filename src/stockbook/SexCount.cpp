@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-QString SexCount::code() const {
+QString SexCount::Code() const {
     QString text = QString::number(males) + QLatin1Char(',') + QString::number(females);
     if (unknown != 0) {
         text += QLatin1Char(',') + QString::number(unknown);

@@ -10,11 +10,11 @@ struct SexCount {
     qint64 females = 0;
     qint64 unknown = 0;
 
-    qint64 total() const { return males + females + unknown; }
-    bool isZero() const { return males == 0 && females == 0 && unknown == 0; }
-    bool anyNegative() const { return males < 0 || females < 0 || unknown < 0; }
+    qint64 Total() const { return males + females + unknown; }
+    bool IsZero() const { return males == 0 && females == 0 && unknown == 0; }
+    bool AnyNegative() const { return males < 0 || females < 0 || unknown < 0; }
     // The quantity code: males "," females, and "," unknown only when not 0.
-    QString code() const;
+    QString Code() const;
 
     SexCount& operator+=(const SexCount& other);
     SexCount& operator-=(const SexCount& other);

@@ -41,17 +41,17 @@ const Colour Grey(110, 110, 110);
 const Colour Red(190, 0, 0);
 const Colour Rule(150, 150, 150);
 
-void setFont(Graphics& g, double size, bool bold) {
-    g.FontName = QStringLiteral("Arial");
-    g.FontSize = size;
-    g.Bold = bold;
-    g.Italic = false;
-    g.Rotate = 0.0;
-    g.Transparency = 0.0;
+void SetFont(Graphics& g, double size, bool bold) {
+    g.fontName = QStringLiteral("Arial");
+    g.fontSize = size;
+    g.bold = bold;
+    g.italic = false;
+    g.rotate = 0.0;
+    g.transparency = 0.0;
 }
 
 // The first characters of word that fit width, at least one.
-qsizetype fittingLength(const Graphics& g, const QString& word, double width) {
+qsizetype FittingLength(const Graphics& g, const QString& word, double width) {
     qsizetype low = 1;
     qsizetype high = word.size();
     while (low < high) {
@@ -67,7 +67,7 @@ qsizetype fittingLength(const Graphics& g, const QString& word, double width) {
 
 // text cut to the characters that lines of width could hold at most, never
 // inside a character; whether it was cut.
-bool cutToRoom(QString& text, double width, int lines) {
+bool CutToRoom(QString& text, double width, int lines) {
     qsizetype room = lines * static_cast<qsizetype>(width / NarrowestCharacter);
     if (text.size() <= room) {
         return false;
@@ -81,8 +81,8 @@ bool cutToRoom(QString& text, double width, int lines) {
 
 // A text drawn on one line of width, shortened by DrawText: cut first, so
 // that not the whole of a long text is laid out.
-QString oneLine(QString text, double width) {
-    if (cutToRoom(text, width, 1)) {
+QString OneLine(QString text, double width) {
+    if (CutToRoom(text, width, 1)) {
         text += Ellipsis;
     }
     return text;
@@ -93,16 +93,16 @@ using Cell = std::vector<MeasuredText>; // its lines, each laid out once
 using Cells = std::array<Cell, ColumnCount>;
 
 // text on one line, as it is.
-MeasuredText single(const Graphics& g, const QString& text) {
+MeasuredText Single(const Graphics& g, const QString& text) {
     return text.isEmpty() ? MeasuredText{text, 0.0, {}, g} : g.MeasureText(text);
 }
 
 // text broken into lines of at most width in the current font: between
 // words, and inside a word only when the word alone is wider. Each line is
 // measured once, and drawn as it was measured.
-Cell wrapped(const Graphics& g, const QString& text, double width) {
+Cell Wrapped(const Graphics& g, const QString& text, double width) {
     if (text.isEmpty()) {
-        return {single(g, text)};
+        return {Single(g, text)};
     }
     MeasuredText whole = g.MeasureText(text);
     if (whole.width <= width) {
@@ -121,7 +121,7 @@ Cell wrapped(const Graphics& g, const QString& text, double width) {
         }
         MeasuredText alone = g.MeasureText(word);
         while (alone.width > width) {
-            const qsizetype length = fittingLength(g, word, width);
+            const qsizetype length = FittingLength(g, word, width);
             lines.push_back(g.MeasureText(word.left(length)));
             word = word.mid(length);
             alone = g.MeasureText(word);
@@ -135,7 +135,7 @@ Cell wrapped(const Graphics& g, const QString& text, double width) {
 }
 
 // line with an ellipsis at its end, shortened so that both fit width.
-MeasuredText withEllipsis(const Graphics& g, const QString& line, double width) {
+MeasuredText WithEllipsis(const Graphics& g, const QString& line, double width) {
     qsizetype low = 0;
     qsizetype high = line.size();
     while (low < high) {
@@ -154,25 +154,25 @@ MeasuredText withEllipsis(const Graphics& g, const QString& line, double width) 
 
 // text wrapped as above into at most MaxTextLines lines; a text that needs
 // more ends its last line with an ellipsis.
-Cell wrappedWithin(const Graphics& g, QString text, double width) {
-    const bool cut = cutToRoom(text, width, MaxTextLines);
-    Cell lines = wrapped(g, text, width);
+Cell WrappedWithin(const Graphics& g, QString text, double width) {
+    const bool cut = CutToRoom(text, width, MaxTextLines);
+    Cell lines = Wrapped(g, text, width);
     if (lines.empty() || (!cut && lines.size() <= MaxTextLines)) {
         return lines; // blanks alone wrap into no line
     }
     lines.resize(std::min<std::size_t>(lines.size(), MaxTextLines));
-    lines.back() = withEllipsis(g, lines.back().text, width);
+    lines.back() = WithEllipsis(g, lines.back().text, width);
     return lines;
 }
 
-void appendWrapped(Cell& cell, const Graphics& g, const QStringList& texts, double width) {
+void AppendWrapped(Cell& cell, const Graphics& g, const QStringList& texts, double width) {
     for (const QString& text : texts) {
-        Cell lines = wrappedWithin(g, text, width);
+        Cell lines = WrappedWithin(g, text, width);
         std::move(lines.begin(), lines.end(), std::back_inserter(cell));
     }
 }
 
-double cellsHeight(const Cells& cells) {
+double CellsHeight(const Cells& cells) {
     std::size_t lines = 1;
     for (const Cell& cell : cells) {
         lines = std::max(lines, cell.size());
@@ -182,22 +182,22 @@ double cellsHeight(const Cells& cells) {
 
 // A row's cells, wrapped to their columns. The days of departure stand
 // level with the recipient each belongs to.
-Cells rowCells(const Graphics& g, const BookRow& row) {
+Cells RowCells(const Graphics& g, const BookRow& row) {
     const auto inner = [](int column) { return ColumnWidths[column] - 2 * CellPadding; };
     Cells cells;
-    cells[0] = {single(g, QString::number(row.number))};
-    cells[1] = {single(g, row.arrivalDay)};
-    appendWrapped(cells[2], g, row.animals, inner(2));
-    appendWrapped(cells[3], g, row.source, inner(3));
+    cells[0] = {Single(g, QString::number(row.number))};
+    cells[1] = {Single(g, row.arrivalDay)};
+    AppendWrapped(cells[2], g, row.animals, inner(2));
+    AppendWrapped(cells[3], g, row.source, inner(3));
     for (qsizetype i = 0; i < row.recipients.size(); ++i) {
-        Cell lines = wrappedWithin(g, row.recipients[i], inner(5));
-        cells[4].push_back(single(g, row.departureDays.value(i)));
+        Cell lines = WrappedWithin(g, row.recipients[i], inner(5));
+        cells[4].push_back(Single(g, row.departureDays.value(i)));
         for (std::size_t more = 1; more < lines.size(); ++more) {
-            cells[4].push_back(single(g, QString()));
+            cells[4].push_back(Single(g, QString()));
         }
         std::move(lines.begin(), lines.end(), std::back_inserter(cells[5]));
     }
-    cells[6] = {single(g, row.stock.code())};
+    cells[6] = {Single(g, row.stock.Code())};
     return cells;
 }
 
@@ -228,39 +228,39 @@ using Page = std::vector<PlacedBlock>;
 class BookLayout {
 public:
     BookLayout(Graphics& g, const StockBookPrint& print) : m_g(g), m_print(print) {
-        setFont(m_g, TextSize, true);
+        SetFont(m_g, TextSize, true);
         const QStringList headings = BookColumnHeadings();
         for (int column = 0; column < ColumnCount; ++column) {
             m_headings.cells[column] =
-                wrapped(m_g, headings.value(column), ColumnWidths[column] - 2 * CellPadding);
+                Wrapped(m_g, headings.value(column), ColumnWidths[column] - 2 * CellPadding);
         }
-        m_headingsHeight = cellsHeight(m_headings.cells);
+        m_headingsHeight = CellsHeight(m_headings.cells);
     }
 
     std::vector<Page> Lay(const std::vector<BookSection>& sections, double firstTop) {
         m_pages.assign(1, {});
         m_y = firstTop;
         if (sections.empty()) {
-            place(Note{QCoreApplication::translate("StockBook",
+            Place(Note{QCoreApplication::translate("StockBook",
                                                    "The book holds no entries in this period."),
                        false},
                   LineHeight);
         }
         for (const BookSection& section : sections) {
-            startSection(section);
-            setFont(m_g, TextSize, false);
+            StartSection(section);
+            SetFont(m_g, TextSize, false);
             for (const BookRow& row : section.rows) {
-                Row placed{&row, rowCells(m_g, row)};
-                const double height = cellsHeight(placed.cells);
+                Row placed{&row, RowCells(m_g, row)};
+                const double height = CellsHeight(placed.cells);
                 if (m_y + height > BodyBottom) {
-                    newPage();
-                    place(SectionHeading{&section, true}, 16.0);
-                    place(m_headings, m_headingsHeight);
+                    NewPage();
+                    Place(SectionHeading{&section, true}, 16.0);
+                    Place(m_headings, m_headingsHeight);
                 }
-                place(std::move(placed), height);
+                Place(std::move(placed), height);
             }
-            place(Note{QCoreApplication::translate("StockBook", "Stock at the end: %1")
-                           .arg(section.closing.code()),
+            Place(Note{QCoreApplication::translate("StockBook", "Stock at the end: %1")
+                           .arg(section.closing.Code()),
                        true},
                   LineHeight + 8.0);
         }
@@ -268,25 +268,25 @@ public:
     }
 
 private:
-    void startSection(const BookSection& section) {
+    void StartSection(const BookSection& section) {
         // The heading, the column headings and at least one row together.
         if (m_y + 16.0 + LineHeight + m_headingsHeight + 2 * LineHeight > BodyBottom) {
-            newPage();
+            NewPage();
         }
-        place(SectionHeading{&section, false}, 16.0);
+        Place(SectionHeading{&section, false}, 16.0);
         if (m_print.period.from.isValid()) {
-            place(Note{QCoreApplication::translate("StockBook", "Stock at the start: %1")
-                           .arg(section.opening.code()),
+            Place(Note{QCoreApplication::translate("StockBook", "Stock at the start: %1")
+                           .arg(section.opening.Code()),
                        false},
                   LineHeight + 2.0);
         }
-        place(m_headings, m_headingsHeight);
+        Place(m_headings, m_headingsHeight);
     }
-    void newPage() {
+    void NewPage() {
         m_pages.emplace_back();
         m_y = Margin + 18.0;
     }
-    void place(Block block, double height) {
+    void Place(Block block, double height) {
         m_pages.back().push_back({std::move(block), m_y, height});
         m_y += height;
     }
@@ -299,12 +299,12 @@ private:
     double m_y = 0.0;
 };
 
-void drawCells(Graphics& g, const Cells& cells, double top, bool bold, const Colour& colour,
+void DrawCells(Graphics& g, const Cells& cells, double top, bool bold, const Colour& colour,
                const Colour& stockColour) {
-    setFont(g, TextSize, bold);
+    SetFont(g, TextSize, bold);
     double x = Margin;
     for (int column = 0; column < ColumnCount; ++column) {
-        g.DrawingColor = column == ColumnCount - 1 ? stockColour : colour;
+        g.drawingColor = column == ColumnCount - 1 ? stockColour : colour;
         double baseline = top + CellPadding + TextSize;
         for (const MeasuredText& line : cells[column]) {
             if (!line.text.isEmpty()) {
@@ -318,9 +318,9 @@ void drawCells(Graphics& g, const Cells& cells, double top, bool bold, const Col
 
 // The cell borders of a table that runs from top to the bottoms of its rows:
 // each border once, the columns' from top to bottom in one line.
-void drawGrid(Graphics& g, double top, const std::vector<double>& bottoms) {
-    g.DrawingColor = Rule;
-    g.PenSize = 0.5;
+void DrawGrid(Graphics& g, double top, const std::vector<double>& bottoms) {
+    g.drawingColor = Rule;
+    g.penSize = 0.5;
     double right = Margin;
     for (const double width : ColumnWidths) {
         right += width;
@@ -338,56 +338,56 @@ void drawGrid(Graphics& g, double top, const std::vector<double>& bottoms) {
     }
 }
 
-double drawFirstPageHead(Graphics& g, const StockBookPrint& print) {
+double DrawFirstPageHead(Graphics& g, const StockBookPrint& print) {
     double y = Margin + 14.0;
-    g.DrawingColor = Black;
-    setFont(g, 16.0, true);
+    g.drawingColor = Black;
+    SetFont(g, 16.0, true);
     g.DrawText(QCoreApplication::translate("StockBook", "Stock Book"), Margin, y);
     y += 20.0;
-    setFont(g, 10.0, true);
+    SetFont(g, 10.0, true);
     // The keeper's texts end before the period and the chain check.
     const double right = Margin + 380.0;
     const double keeperWidth = right - Margin - 12.0;
-    g.DrawText(oneLine(print.keeperName, keeperWidth), Margin, y, keeperWidth, true);
-    setFont(g, 10.0, false);
+    g.DrawText(OneLine(print.keeperName, keeperWidth), Margin, y, keeperWidth, true);
+    SetFont(g, 10.0, false);
     int lines = 0;
     for (const QString& line : print.keeperAddress.split(QLatin1Char('\n'))) {
         if (!line.trimmed().isEmpty() && lines++ < MaxTextLines) {
             y += 12.0;
-            g.DrawText(oneLine(line.trimmed(), keeperWidth), Margin, y, keeperWidth, true);
+            g.DrawText(OneLine(line.trimmed(), keeperWidth), Margin, y, keeperWidth, true);
         }
     }
     double ry = Margin + 34.0;
-    setFont(g, 10.0, false);
-    g.DrawText(QCoreApplication::translate("StockBook", "Period: %1").arg(print.period.text()),
+    SetFont(g, 10.0, false);
+    g.DrawText(QCoreApplication::translate("StockBook", "Period: %1").arg(print.period.Text()),
                right, ry);
     ry += 12.0;
-    g.DrawingColor = print.check.intact() ? Black : Red;
-    g.DrawText(QCoreApplication::translate("StockBook", "Chain check: %1").arg(print.check.text()),
+    g.drawingColor = print.check.Intact() ? Black : Red;
+    g.DrawText(QCoreApplication::translate("StockBook", "Chain check: %1").arg(print.check.Text()),
                right, ry, PageWidth - Margin - right, true);
-    g.DrawingColor = Black;
+    g.drawingColor = Black;
     ry += 12.0;
-    setFont(g, 8.0, false);
+    SetFont(g, 8.0, false);
     g.DrawText(QCoreApplication::translate("StockBook", "Last hash (SHA-256): %1")
                    .arg(QString::fromLatin1(print.check.lastHash)),
                right, ry);
     return std::max(y, ry) + 18.0;
 }
 
-void drawPageHead(Graphics& g, const StockBookPrint& print) {
-    setFont(g, 8.0, false);
-    g.DrawingColor = Grey;
+void DrawPageHead(Graphics& g, const StockBookPrint& print) {
+    SetFont(g, 8.0, false);
+    g.drawingColor = Grey;
     const double width = PageWidth - 2 * Margin;
-    g.DrawText(oneLine(QCoreApplication::translate("StockBook", "Stock Book") +
+    g.DrawText(OneLine(QCoreApplication::translate("StockBook", "Stock Book") +
                            QStringLiteral(" · ") + print.keeperName + QStringLiteral(" · ") +
-                           print.period.text(),
+                           print.period.Text(),
                        width),
                Margin, Margin + 8.0, width, true);
 }
 
-void drawFooter(Graphics& g, const StockBookPrint& print, int page, int pages) {
-    setFont(g, 8.0, false);
-    g.DrawingColor = Grey;
+void DrawFooter(Graphics& g, const StockBookPrint& print, int page, int pages) {
+    SetFont(g, 8.0, false);
+    g.drawingColor = Grey;
     const double y = PageHeight - Margin;
     g.DrawText(
         QCoreApplication::translate("StockBook", "Printed on %1").arg(DayText(print.printedOn)),
@@ -397,53 +397,53 @@ void drawFooter(Graphics& g, const StockBookPrint& print, int page, int pages) {
     g.DrawText(number, PageWidth - Margin - g.TextWidth(number), y);
 }
 
-bool isTable(const PlacedBlock& placed) {
+bool IsTable(const PlacedBlock& placed) {
     return std::holds_alternative<Headings>(placed.block) ||
            std::holds_alternative<Row>(placed.block);
 }
 
-void drawBlock(Graphics& g, const PlacedBlock& placed) {
+void DrawBlock(Graphics& g, const PlacedBlock& placed) {
     if (const auto* heading = std::get_if<SectionHeading>(&placed.block)) {
-        setFont(g, 10.0, true);
-        g.DrawingColor = Black;
+        SetFont(g, 10.0, true);
+        g.drawingColor = Black;
         const double width = PageWidth - 2 * Margin;
         QString text = heading->section->species;
         if (!heading->section->commonName.isEmpty()) {
             text += QStringLiteral(" – ") + heading->section->commonName;
         }
-        text = oneLine(text, width);
+        text = OneLine(text, width);
         if (heading->continued) {
             text += QStringLiteral(" ") + QCoreApplication::translate("StockBook", "(continued)");
         }
         g.DrawText(text, Margin, placed.top + 11.0, width, true);
     } else if (const auto* headings = std::get_if<Headings>(&placed.block)) {
-        drawCells(g, headings->cells, placed.top, true, Black, Black);
+        DrawCells(g, headings->cells, placed.top, true, Black, Black);
     } else if (const auto* row = std::get_if<Row>(&placed.block)) {
         const Colour colour = row->row->cancelledBy != 0 ? Grey : Black;
-        drawCells(g, row->cells, placed.top, false, colour, row->row->belowZero ? Red : colour);
+        DrawCells(g, row->cells, placed.top, false, colour, row->row->belowZero ? Red : colour);
     } else if (const auto* note = std::get_if<Note>(&placed.block)) {
-        setFont(g, TextSize, note->bold);
-        g.DrawingColor = Black;
+        SetFont(g, TextSize, note->bold);
+        g.drawingColor = Black;
         g.DrawText(note->text, Margin, placed.top + TextSize + 2.0);
     }
 }
 
 // The blocks of a page, a table's rows followed by its grid.
-void drawPage(Graphics& g, const Page& page) {
+void DrawPage(Graphics& g, const Page& page) {
     std::vector<double> bottoms;
     double top = 0.0;
     for (std::size_t i = 0; i < page.size(); ++i) {
         const PlacedBlock& placed = page[i];
-        drawBlock(g, placed);
-        if (!isTable(placed)) {
+        DrawBlock(g, placed);
+        if (!IsTable(placed)) {
             continue;
         }
         if (bottoms.empty()) {
             top = placed.top;
         }
         bottoms.push_back(placed.top + placed.height);
-        if (i + 1 == page.size() || !isTable(page[i + 1])) {
-            drawGrid(g, top, bottoms);
+        if (i + 1 == page.size() || !IsTable(page[i + 1])) {
+            DrawGrid(g, top, bottoms);
             bottoms.clear();
         }
     }
@@ -453,30 +453,30 @@ void drawPage(Graphics& g, const Page& page) {
 
 PagedPdfDocument DrawStockBook(const StockLedger& ledger, const StockBookPrint& print) {
     PagedPdfDocument document(PageWidth, PageHeight);
-    document.Title = QCoreApplication::translate("StockBook", "Stock Book") +
-                     QStringLiteral(" – ") + oneLine(print.keeperName, PageWidth);
-    document.Subject = print.period.text();
-    document.Creator = QStringLiteral("Tesselo");
+    document.title = QCoreApplication::translate("StockBook", "Stock Book") +
+                     QStringLiteral(" – ") + OneLine(print.keeperName, PageWidth);
+    document.subject = print.period.Text();
+    document.creator = QStringLiteral("Tesselo");
     Graphics& g = document.Drawing();
 
     const std::vector<BookSection> sections = BookSections(ledger, print.period);
-    const double firstTop = drawFirstPageHead(g, print);
+    const double firstTop = DrawFirstPageHead(g, print);
     const std::vector<Page> pages = BookLayout(g, print).Lay(sections, firstTop);
     const int count = static_cast<int>(pages.size());
     for (int page = 0; page < count; ++page) {
         if (page > 0) {
             document.NewPage();
-            drawPageHead(g, print);
+            DrawPageHead(g, print);
         }
-        drawPage(g, pages[static_cast<size_t>(page)]);
-        drawFooter(g, print, page + 1, count);
+        DrawPage(g, pages[static_cast<size_t>(page)]);
+        DrawFooter(g, print, page + 1, count);
     }
     return document;
 }
 
 QString StockBookFileName(const BookPeriod& period) {
     QString name = QCoreApplication::translate("StockBook", "Stock_Book") + QStringLiteral(" – ") +
-                   period.text();
+                   period.Text();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     return name + QStringLiteral(".pdf");
 }

@@ -13,7 +13,7 @@ namespace {
 // Each field as its length, ':', its bytes and ';'. Numbers and ASCII text
 // are written straight into bytes; a check of thousands of entries would
 // otherwise spend its time making small strings.
-void appendField(QByteArray& bytes, const char* data, qsizetype size) {
+void AppendField(QByteArray& bytes, const char* data, qsizetype size) {
     std::array<char, 24> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), size);
     bytes.append(digits.data(), written.ptr - digits.data());
@@ -22,16 +22,16 @@ void appendField(QByteArray& bytes, const char* data, qsizetype size) {
     bytes.append(';');
 }
 
-void append(QByteArray& bytes, const QByteArray& field) {
-    appendField(bytes, field.constData(), field.size());
+void Append(QByteArray& bytes, const QByteArray& field) {
+    AppendField(bytes, field.constData(), field.size());
 }
 
-void append(QByteArray& bytes, const QString& field) {
+void Append(QByteArray& bytes, const QString& field) {
     const QChar* chars = field.constData();
     const qsizetype size = field.size();
     for (qsizetype i = 0; i < size; ++i) {
         if (chars[i].unicode() >= 0x80) {
-            append(bytes, field.toUtf8());
+            Append(bytes, field.toUtf8());
             return;
         }
     }
@@ -49,20 +49,20 @@ void append(QByteArray& bytes, const QString& field) {
     bytes.append(';');
 }
 
-void append(QByteArray& bytes, qint64 number) {
+void Append(QByteArray& bytes, qint64 number) {
     std::array<char, 24> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    appendField(bytes, digits.data(), written.ptr - digits.data());
+    AppendField(bytes, digits.data(), written.ptr - digits.data());
 }
 
-void append(QByteArray& bytes, const SexCount& count) {
-    append(bytes, count.males);
-    append(bytes, count.females);
-    append(bytes, count.unknown);
+void Append(QByteArray& bytes, const SexCount& count) {
+    Append(bytes, count.males);
+    Append(bytes, count.females);
+    Append(bytes, count.unknown);
 }
 
 // day as yyyy-MM-dd, as Qt::ISODate writes it.
-QString isoDay(const QDate& day) {
+QString IsoDay(const QDate& day) {
     int year = 0;
     int month = 0;
     int dayOfMonth = 0;
@@ -86,28 +86,28 @@ QString isoDay(const QDate& day) {
 }
 
 // The content of entry into bytes, which is emptied first.
-void writeContent(QByteArray& bytes, const StockEntry& entry) {
+void WriteContent(QByteArray& bytes, const StockEntry& entry) {
     bytes.clear();
-    append(bytes, QByteArrayLiteral("tesselo-stock-book-1"));
-    append(bytes, entry.number);
-    append(bytes, KindKey(entry.kind));
-    append(bytes, isoDay(entry.day));
-    append(bytes, entry.recordedAt);
-    append(bytes, entry.species);
-    append(bytes, entry.commonName);
-    append(bytes, entry.count);
-    append(bytes, entry.marking);
-    append(bytes, entry.papers);
-    append(bytes, entry.partyName);
-    append(bytes, entry.partyAddress);
-    append(bytes, entry.parents);
-    append(bytes, entry.remark);
-    append(bytes, entry.certificateId);
-    append(bytes, entry.cancels);
-    append(bytes, static_cast<qint64>(entry.takes.size()));
+    Append(bytes, QByteArrayLiteral("tesselo-stock-book-1"));
+    Append(bytes, entry.number);
+    Append(bytes, KindKey(entry.kind));
+    Append(bytes, IsoDay(entry.day));
+    Append(bytes, entry.recordedAt);
+    Append(bytes, entry.species);
+    Append(bytes, entry.commonName);
+    Append(bytes, entry.count);
+    Append(bytes, entry.marking);
+    Append(bytes, entry.papers);
+    Append(bytes, entry.partyName);
+    Append(bytes, entry.partyAddress);
+    Append(bytes, entry.parents);
+    Append(bytes, entry.remark);
+    Append(bytes, entry.certificateId);
+    Append(bytes, entry.cancels);
+    Append(bytes, static_cast<qint64>(entry.takes.size()));
     for (const Take& take : entry.takes) {
-        append(bytes, take.arrival);
-        append(bytes, take.count);
+        Append(bytes, take.arrival);
+        Append(bytes, take.count);
     }
 }
 
@@ -116,7 +116,7 @@ class Hasher {
 public:
     Hasher() { m_content.reserve(1024); }
     QByteArray Hash(const StockEntry& entry, const QByteArray& previousHash) {
-        writeContent(m_content, entry);
+        WriteContent(m_content, entry);
         m_hash.reset();
         m_hash.addData(previousHash);
         m_hash.addData(m_content);
@@ -136,7 +136,7 @@ QByteArray StartHash() {
 
 QByteArray Content(const StockEntry& entry) {
     QByteArray bytes;
-    writeContent(bytes, entry);
+    WriteContent(bytes, entry);
     return bytes;
 }
 
@@ -176,7 +176,7 @@ Check Verify(const std::vector<StockEntry>& entries, qint64 headCount, const QBy
     return check;
 }
 
-QString Check::text() const {
+QString Check::Text() const {
     switch (result) {
     case Result::Intact:
         if (entries == 0) {

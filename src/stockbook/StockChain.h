@@ -35,9 +35,9 @@ struct Check {
     qint64 entries = 0;  // how many entries the book holds
     QByteArray lastHash; // the last entry's stored hash (StartHash() when empty)
 
-    bool intact() const { return result == Result::Intact; }
+    bool Intact() const { return result == Result::Intact; }
     // The result in words of the interface language.
-    QString text() const;
+    QString Text() const;
 };
 
 // Checks entries, which are in running-number order, against their hashes.

@@ -70,7 +70,7 @@ struct StockEntry {
 
     QByteArray hash; // SHA-256 (hex) of the content together with the previous hash
 
-    bool isArrival() const { return IsArrival(kind); }
-    bool isDeparture() const { return IsDeparture(kind); }
-    bool isCancellation() const { return kind == EntryKind::Cancellation; }
+    bool IsArrival() const { return ::IsArrival(kind); }
+    bool IsDeparture() const { return ::IsDeparture(kind); }
+    bool IsCancellation() const { return kind == EntryKind::Cancellation; }
 };

@@ -8,21 +8,21 @@
 namespace {
 
 // Why an entry cannot go in the book, in the keeper's words; no file of its own.
-Outcome refused(const QString& why) {
+Outcome Refused(const QString& why) {
     return Outcome::Failed({}, why);
 }
 
-bool earlier(const StockEntry& a, const StockEntry& b) {
+bool Earlier(const StockEntry& a, const StockEntry& b) {
     return a.day != b.day ? a.day < b.day : a.number < b.number;
 }
 
-SexCount positivePart(const SexCount& count) {
+SexCount PositivePart(const SexCount& count) {
     return {std::max<qint64>(count.males, 0), std::max<qint64>(count.females, 0),
             std::max<qint64>(count.unknown, 0)};
 }
 
-bool validCount(const SexCount& count) {
-    return !count.anyNegative() && count.total() > 0;
+bool ValidCount(const SexCount& count) {
+    return !count.AnyNegative() && count.Total() > 0;
 }
 
 } // namespace
@@ -32,12 +32,12 @@ StockLedger::StockLedger(std::vector<StockEntry> entries) : m_entries(std::move(
     for (qsizetype i = 0; i < static_cast<qsizetype>(m_entries.size()); ++i) {
         const StockEntry& entry = m_entries[static_cast<size_t>(i)];
         m_index.insert(entry.number, i);
-        if (entry.isCancellation() && entry.cancels != 0) {
+        if (entry.IsCancellation() && entry.cancels != 0) {
             m_cancelledBy.insert(entry.cancels, entry.number);
         }
     }
     for (const StockEntry& entry : m_entries) {
-        if (entry.isDeparture() && Counts(entry)) {
+        if (entry.IsDeparture() && Counts(entry)) {
             for (const Take& take : entry.takes) {
                 m_departed[take.arrival].push_back({entry.number, take.count});
             }
@@ -59,12 +59,12 @@ qint64 StockLedger::CancelledBy(qint64 number) const {
 }
 
 bool StockLedger::Counts(const StockEntry& entry) const {
-    return !entry.isCancellation() && CancelledBy(entry.number) == 0;
+    return !entry.IsCancellation() && CancelledBy(entry.number) == 0;
 }
 
 SexCount StockLedger::Remaining(qint64 arrival) const {
     const StockEntry* entry = Find(arrival);
-    if (entry == nullptr || !entry->isArrival() || !Counts(*entry)) {
+    if (entry == nullptr || !entry->IsArrival() || !Counts(*entry)) {
         return {};
     }
     SexCount left = entry->count;
@@ -83,14 +83,14 @@ std::vector<const StockEntry*> StockLedger::OpenArrivals(const QString& species,
     const QString key = SpeciesKey(species);
     std::vector<const StockEntry*> arrivals;
     for (const StockEntry& entry : m_entries) {
-        if (entry.isArrival() && Counts(entry) && SpeciesKey(entry.species) == key &&
+        if (entry.IsArrival() && Counts(entry) && SpeciesKey(entry.species) == key &&
             (!day.isValid() || !entry.day.isValid() || entry.day <= day) &&
-            !positivePart(Remaining(entry.number)).isZero()) {
+            !PositivePart(Remaining(entry.number)).IsZero()) {
             arrivals.push_back(&entry);
         }
     }
     std::stable_sort(arrivals.begin(), arrivals.end(),
-                     [](const StockEntry* a, const StockEntry* b) { return earlier(*a, *b); });
+                     [](const StockEntry* a, const StockEntry* b) { return Earlier(*a, *b); });
     return arrivals;
 }
 
@@ -99,11 +99,11 @@ std::vector<Take> StockLedger::FirstInFirstOut(const QString& species, const Sex
     std::vector<Take> takes;
     SexCount needed = count;
     for (const StockEntry* arrival : OpenArrivals(species, day)) {
-        if (needed.isZero()) {
+        if (needed.IsZero()) {
             break;
         }
-        const SexCount given = Smaller(positivePart(Remaining(arrival->number)), needed);
-        if (!given.isZero()) {
+        const SexCount given = Smaller(PositivePart(Remaining(arrival->number)), needed);
+        if (!given.IsZero()) {
             takes.push_back({arrival->number, given});
             needed -= given;
         }
@@ -114,7 +114,7 @@ std::vector<Take> StockLedger::FirstInFirstOut(const QString& species, const Sex
 Outcome StockLedger::CheckTakes(const StockEntry& departure) const {
     SexCount held;
     for (const StockEntry* arrival : OpenArrivals(departure.species, departure.day)) {
-        held += positivePart(Remaining(arrival->number));
+        held += PositivePart(Remaining(arrival->number));
     }
     SexCount taken;
     for (const Take& take : departure.takes) {
@@ -139,13 +139,13 @@ Outcome StockLedger::CheckTakes(const StockEntry& departure) const {
             continue;
         }
         if (sex.held >= sex.leaving || sex.taken > sex.leaving) {
-            return refused(QCoreApplication::translate(
+            return Refused(QCoreApplication::translate(
                                "StockBook", "%1 leaving: %2, but the arrivals chosen give %3.")
                                .arg(sex.name)
                                .arg(sex.leaving)
                                .arg(sex.taken));
         }
-        return refused(QCoreApplication::translate(
+        return Refused(QCoreApplication::translate(
                            "StockBook", "%1 leaving: %2, and the open arrivals hold only %3: "
                                         "choose all %3 of them (chosen: %4).")
                            .arg(sex.name)
@@ -164,27 +164,27 @@ StockLedger StockLedger::With(StockEntry entry) const {
 }
 
 Outcome StockLedger::CheckNew(const StockEntry& entry) const {
-    if (entry.isCancellation()) {
+    if (entry.IsCancellation()) {
         const StockEntry* cancelled = Find(entry.cancels);
         if (cancelled == nullptr) {
-            return refused(QCoreApplication::translate("StockBook", "There is no entry %1.")
+            return Refused(QCoreApplication::translate("StockBook", "There is no entry %1.")
                                .arg(entry.cancels));
         }
-        if (cancelled->isCancellation()) {
-            return refused(
+        if (cancelled->IsCancellation()) {
+            return Refused(
                 QCoreApplication::translate(
                     "StockBook",
                     "Entry %1 is a cancellation itself; a cancellation is never taken back.")
                     .arg(entry.cancels));
         }
         if (const qint64 by = CancelledBy(entry.cancels); by != 0) {
-            return refused(QCoreApplication::translate("StockBook",
+            return Refused(QCoreApplication::translate("StockBook",
                                                        "Entry %1 is already cancelled by entry %2.")
                                .arg(entry.cancels)
                                .arg(by));
         }
-        if (cancelled->isArrival() && !DeparturesOf(entry.cancels).empty()) {
-            return refused(
+        if (cancelled->IsArrival() && !DeparturesOf(entry.cancels).empty()) {
+            return Refused(
                 QCoreApplication::translate(
                     "StockBook",
                     "Animals of entry %1 have left with entry %2: cancel that departure first.")
@@ -194,48 +194,48 @@ Outcome StockLedger::CheckNew(const StockEntry& entry) const {
         return {};
     }
     if (!entry.day.isValid()) {
-        return refused(QCoreApplication::translate("StockBook", "The entry has no valid day."));
+        return Refused(QCoreApplication::translate("StockBook", "The entry has no valid day."));
     }
     if (entry.species.trimmed().isEmpty()) {
-        return refused(QCoreApplication::translate("StockBook", "The entry names no species."));
+        return Refused(QCoreApplication::translate("StockBook", "The entry names no species."));
     }
-    if (!validCount(entry.count)) {
-        return refused(QCoreApplication::translate("StockBook", "The entry holds no animals."));
+    if (!ValidCount(entry.count)) {
+        return Refused(QCoreApplication::translate("StockBook", "The entry holds no animals."));
     }
-    if (!entry.isDeparture()) {
+    if (!entry.IsDeparture()) {
         return {};
     }
     std::vector<qint64> named;
     for (const Take& take : entry.takes) {
         if (std::find(named.begin(), named.end(), take.arrival) != named.end()) {
-            return refused(QCoreApplication::translate("StockBook", "Entry %1 is chosen twice.")
+            return Refused(QCoreApplication::translate("StockBook", "Entry %1 is chosen twice.")
                                .arg(take.arrival));
         }
         named.push_back(take.arrival);
         const StockEntry* arrival = Find(take.arrival);
-        if (arrival == nullptr || !arrival->isArrival()) {
-            return refused(QCoreApplication::translate("StockBook", "Entry %1 is no arrival.")
+        if (arrival == nullptr || !arrival->IsArrival()) {
+            return Refused(QCoreApplication::translate("StockBook", "Entry %1 is no arrival.")
                                .arg(take.arrival));
         }
         if (!Counts(*arrival)) {
-            return refused(QCoreApplication::translate("StockBook", "Entry %1 is cancelled.")
+            return Refused(QCoreApplication::translate("StockBook", "Entry %1 is cancelled.")
                                .arg(take.arrival));
         }
         if (SpeciesKey(arrival->species) != SpeciesKey(entry.species)) {
-            return refused(QCoreApplication::translate("StockBook", "Entry %1 holds %2, not %3.")
+            return Refused(QCoreApplication::translate("StockBook", "Entry %1 holds %2, not %3.")
                                .arg(take.arrival)
                                .arg(arrival->species, entry.species));
         }
         if (arrival->day > entry.day) {
-            return refused(QCoreApplication::translate(
+            return Refused(QCoreApplication::translate(
                                "StockBook", "The animals of entry %1 arrived only after this day.")
                                .arg(take.arrival));
         }
-        if (take.count.anyNegative() || take.count.isZero() ||
+        if (take.count.AnyNegative() || take.count.IsZero() ||
             Smaller(take.count, Remaining(take.arrival)) != take.count) {
-            return refused(QCoreApplication::translate("StockBook", "Entry %1 holds %2 only.")
+            return Refused(QCoreApplication::translate("StockBook", "Entry %1 holds %2 only.")
                                .arg(take.arrival)
-                               .arg(Remaining(take.arrival).code()));
+                               .arg(Remaining(take.arrival).Code()));
         }
     }
     return CheckTakes(entry);
@@ -260,10 +260,10 @@ std::vector<SpeciesStock> StockLedger::Stock() const {
         }
     }
     std::stable_sort(counted.begin(), counted.end(),
-                     [](const StockEntry* a, const StockEntry* b) { return earlier(*a, *b); });
+                     [](const StockEntry* a, const StockEntry* b) { return Earlier(*a, *b); });
     for (const StockEntry* entry : counted) {
         SpeciesStock& stock = stocks[SpeciesKey(entry->species)];
-        if (entry->isArrival()) {
+        if (entry->IsArrival()) {
             stock.count += entry->count;
         } else {
             stock.count -= entry->count;
@@ -271,7 +271,7 @@ std::vector<SpeciesStock> StockLedger::Stock() const {
         if (!stock.lastChange.isValid() || entry->day > stock.lastChange) {
             stock.lastChange = entry->day;
         }
-        if (stock.count.anyNegative()) {
+        if (stock.count.AnyNegative()) {
             stock.belowZero.push_back(entry->number);
         }
     }

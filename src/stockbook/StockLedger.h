@@ -39,7 +39,7 @@ public:
     // entries in running-number order, as the book holds them.
     explicit StockLedger(std::vector<StockEntry> entries);
 
-    const std::vector<StockEntry>& entries() const { return m_entries; }
+    const std::vector<StockEntry>& Entries() const { return m_entries; }
     const StockEntry* Find(qint64 number) const;
     // The running number the next entry gets.
     qint64 NextNumber() const;

@@ -19,7 +19,7 @@ namespace {
 
 // What Tesselo is, and the request for a donation when the build names a
 // donation page; one empty line between the paragraphs.
-QString donationText(bool askForDonation) {
+QString DonationText(bool askForDonation) {
     QStringList paragraphs{AboutWindow::tr("Tesselo is free software: anyone may use, share and "
                                            "change it (GNU GPL, version 3 or later).")};
     if (askForDonation) {
@@ -29,20 +29,20 @@ QString donationText(bool askForDonation) {
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-QPointer<AboutWindow>& openAbout() {
+QPointer<AboutWindow>& OpenAbout() {
     static QPointer<AboutWindow> window;
     return window;
 }
 
 // "Version 1.00.00", followed by the marks of the flags that are set.
-QString versionLine(const StartupOptions& options) {
+QString VersionLine(const StartupOptions& options) {
     return AboutWindow::tr("Version %1").arg(ProgramVersion()) +
            BuildFlagsSuffix(BetaBuild, options.developerMode);
 }
 
 // The notice lines: the copyright, its span of years running from the first
 // year to `year`, and the certificate's font with its licence.
-QString copyrightLine(int year) {
+QString CopyrightLine(int year) {
     // A clock set before the first year still names the first year alone.
     const QString years = year > maker::FirstYear
                               ? QStringLiteral("%1\u2013%2").arg(maker::FirstYear).arg(year)
@@ -54,7 +54,7 @@ QString copyrightLine(int year) {
 } // namespace
 
 AboutWindow* AboutWindow::ShowAbout(QWidget* mainWindow, const StartupOptions& options) {
-    return ShowSingleWindow(openAbout(),
+    return ShowSingleWindow(OpenAbout(),
                             [mainWindow, options] { return new AboutWindow(mainWindow, options); });
 }
 
@@ -119,7 +119,7 @@ void AboutWindow::Opening(const QWidget* mainWindow) {
         CentreOnMainScreen(this);
     }
     ApplyWindowStyle(this);
-    m_versionLabel->setText(versionLine(m_options));
-    m_copyrightLabel->setText(copyrightLine(platform::now().date().year()));
-    m_donationLabel->setText(donationText(!maker::DonationPage().isEmpty()));
+    m_versionLabel->setText(VersionLine(m_options));
+    m_copyrightLabel->setText(CopyrightLine(platform::Now().date().year()));
+    m_donationLabel->setText(DonationText(!maker::DonationPage().isEmpty()));
 }

@@ -25,7 +25,7 @@ public:
     static QString NoteText();
     // Shows the note below the area (also after a template's address was cut).
     void ShowNote();
-    QLabel* note() const { return m_note; }
+    QLabel* Note() const { return m_note; }
 
 private:
     void Changed();

@@ -14,14 +14,14 @@
 
 namespace {
 
-QTableWidgetItem* fixedItem(const QString& text) {
+QTableWidgetItem* FixedItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
 }
 
 // Where an arrival's animals came from, on one line.
-QString sourceOf(const StockEntry& arrival) {
+QString SourceOf(const StockEntry& arrival) {
     const QString party = arrival.partyName.trimmed();
     return party.isEmpty() ? KindName(arrival.kind)
                            : KindName(arrival.kind) + QStringLiteral(": ") + party;
@@ -76,12 +76,12 @@ void ArrivalChoice::Show(const StockLedger& ledger, const StockEntry& departure)
     for (int row = 0; row < static_cast<int>(open.size()); ++row) {
         const StockEntry& arrival = *open[static_cast<size_t>(row)];
         const SexCount held = ledger.Remaining(arrival.number);
-        takesTable->setItem(row, EntryColumn, fixedItem(QString::number(arrival.number)));
-        takesTable->setItem(row, DayColumn, fixedItem(DayText(arrival.day)));
-        QTableWidgetItem* source = fixedItem(sourceOf(arrival));
+        takesTable->setItem(row, EntryColumn, FixedItem(QString::number(arrival.number)));
+        takesTable->setItem(row, DayColumn, FixedItem(DayText(arrival.day)));
+        QTableWidgetItem* source = FixedItem(SourceOf(arrival));
         source->setToolTip(source->text());
         takesTable->setItem(row, SourceColumn, source);
-        takesTable->setItem(row, HeldColumn, fixedItem(held.code()));
+        takesTable->setItem(row, HeldColumn, FixedItem(held.Code()));
         const qint64 most[] = {held.males, held.females, held.unknown};
         for (int sex = 0; sex < 3; ++sex) {
             auto* box = new QSpinBox(takesTable);
@@ -91,7 +91,7 @@ void ArrivalChoice::Show(const StockLedger& ledger, const StockEntry& departure)
             connect(box, &QSpinBox::valueChanged, this, [this] {
                 if (!m_filling) {
                     ShowTaken();
-                    emit choiceChanged();
+                    emit ChoiceChanged();
                 }
             });
             takesTable->setCellWidget(row, MalesColumn + sex, box);
@@ -126,7 +126,7 @@ void ArrivalChoice::ChooseFirstInFirstOut() {
     }
     Choose(m_ledger->FirstInFirstOut(m_departure.species, m_departure.count, m_departure.day));
     ShowTaken();
-    emit choiceChanged();
+    emit ChoiceChanged();
 }
 
 std::vector<Take> ArrivalChoice::Takes() const {
@@ -135,7 +135,7 @@ std::vector<Take> ArrivalChoice::Takes() const {
         const SexCount count{CountBox(row, MalesColumn)->value(),
                              CountBox(row, FemalesColumn)->value(),
                              CountBox(row, UnknownColumn)->value()};
-        if (!count.isZero()) {
+        if (!count.IsZero()) {
             takes.push_back({takesTable->item(row, EntryColumn)->text().toLongLong(), count});
         }
     }
@@ -157,9 +157,9 @@ void ArrivalChoice::ShowTaken() {
         taken += take.count;
     }
     const Outcome problem = m_ledger->CheckTakes(departure);
-    if (problem.done()) {
+    if (problem.Done()) {
         QString text =
-            tr("Taken from arrivals: %1 of %2 leaving.").arg(taken.code(), departure.count.code());
+            tr("Taken from arrivals: %1 of %2 leaving.").arg(taken.Code(), departure.count.Code());
         if (taken != departure.count) {
             text +=
                 QLatin1Char(' ') + tr("The open arrivals hold no more: the stock goes below zero.");
@@ -167,7 +167,7 @@ void ArrivalChoice::ShowTaken() {
         takenLabel->setText(text);
         takenLabel->setStyleSheet(QString());
     } else {
-        takenLabel->setText(problem.reason());
+        takenLabel->setText(problem.Reason());
         takenLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
     }
 }

@@ -44,7 +44,7 @@ public:
     QLabel* takenLabel = nullptr; // what is taken, or why the choice does not add up
 
 signals:
-    void choiceChanged();
+    void ChoiceChanged();
 
 private:
     void ChooseFirstInFirstOut();

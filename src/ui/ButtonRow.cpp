@@ -8,7 +8,7 @@ ButtonRow::ButtonRow(QWidget* parent) : Rectangle(parent), m_layout(new QHBoxLay
     m_layout->setContentsMargins(10, 8, 10, 8);
 }
 
-QPushButton* ButtonRow::add(const char* name, const QString& caption) {
+QPushButton* ButtonRow::Add(const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setMinimumWidth(110);
@@ -16,6 +16,6 @@ QPushButton* ButtonRow::add(const char* name, const QString& caption) {
     return button;
 }
 
-void ButtonRow::addStretch() {
+void ButtonRow::AddStretch() {
     m_layout->addStretch(1);
 }

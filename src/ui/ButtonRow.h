@@ -15,9 +15,9 @@ public:
     explicit ButtonRow(QWidget* parent);
 
     // A button named name (its object name) showing caption.
-    QPushButton* add(const char* name, const QString& caption);
+    QPushButton* Add(const char* name, const QString& caption);
     // What follows goes to the right-hand end.
-    void addStretch();
+    void AddStretch();
 
 private:
     QHBoxLayout* m_layout;

@@ -12,12 +12,12 @@
 
 namespace {
 
-StockEntry departureOf(const StockLedger& ledger, qint64 number) {
+StockEntry DepartureOf(const StockLedger& ledger, qint64 number) {
     const StockEntry* entry = ledger.Find(number);
     return entry != nullptr ? *entry : StockEntry{};
 }
 
-StockEntry cancellationOf(const StockEntry& departure) {
+StockEntry CancellationOf(const StockEntry& departure) {
     StockEntry cancellation;
     cancellation.kind = EntryKind::Cancellation;
     cancellation.cancels = departure.number;
@@ -30,11 +30,11 @@ StockEntry cancellationOf(const StockEntry& departure) {
 
 ChooseArrivalsDialog::ChooseArrivalsDialog(const StockLedger& ledger, qint64 departure,
                                            QWidget* parent)
-    : QDialog(parent), m_departure(departureOf(ledger, departure)) {
+    : QDialog(parent), m_departure(DepartureOf(ledger, departure)) {
     setObjectName(QStringLiteral("ChooseArrivalsDialog"));
     setWindowTitle(tr("Choose Arrivals"));
     setFont(ArialPixelFont(13, false));
-    m_preview = ledger.With(cancellationOf(m_departure));
+    m_preview = ledger.With(CancellationOf(m_departure));
 
     auto* layout = new QVBoxLayout(this);
     departureLabel = new QLabel(this);
@@ -47,7 +47,7 @@ ChooseArrivalsDialog::ChooseArrivalsDialog(const StockLedger& ledger, qint64 dep
     departureLabel->setText(
         tr("Entry %1 of %2: %3 %4 (%5).")
             .arg(m_departure.number)
-            .arg(DayText(m_departure.day), m_departure.species, m_departure.count.code(), kind));
+            .arg(DayText(m_departure.day), m_departure.species, m_departure.count.Code(), kind));
     layout->addWidget(departureLabel);
     auto* how = new QLabel(tr("The entry is not changed: Tesselo cancels it and writes it again "
                               "with the arrivals chosen, and the book shows both."),
@@ -65,7 +65,7 @@ ChooseArrivalsDialog::ChooseArrivalsDialog(const StockLedger& ledger, qint64 dep
     problemLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
     problemLabel->hide();
     layout->addWidget(problemLabel);
-    connect(arrivals, &ArrivalChoice::choiceChanged, problemLabel, &QLabel::hide);
+    connect(arrivals, &ArrivalChoice::ChoiceChanged, problemLabel, &QLabel::hide);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Record"));
@@ -89,7 +89,7 @@ void ChooseArrivalsDialog::accept() {
     if (again.takes == m_departure.takes) {
         refused = tr("These are the arrivals the departure already takes from.");
     } else {
-        refused = m_preview.CheckNew(again).reason();
+        refused = m_preview.CheckNew(again).Reason();
     }
     if (refused.isEmpty() && save) {
         refused = save(again.takes);

@@ -14,14 +14,14 @@
 #include <QPushButton>
 
 namespace {
-QPointer<DeveloperTestWindow>& openWorker() {
+QPointer<DeveloperTestWindow>& OpenWorker() {
     static QPointer<DeveloperTestWindow> window;
     return window;
 }
 } // namespace
 
 DeveloperTestWindow* DeveloperTestWindow::ShowWorker(QWidget* mainWindow) {
-    return ShowSingleWindow(openWorker(),
+    return ShowSingleWindow(OpenWorker(),
                             [mainWindow] { return new DeveloperTestWindow(mainWindow); });
 }
 

@@ -40,7 +40,7 @@ void DonationPicture::leaveEvent(QEvent* event) {
 }
 
 void DonationPicture::mousePressEvent(QMouseEvent* event) {
-    platform::openInBrowser(QUrl(maker::DonationPage()));
+    platform::OpenInBrowser(QUrl(maker::DonationPage()));
     // Not handled here: the picture takes no grab and sees no release.
     event->ignore();
 }

@@ -4,8 +4,8 @@ FlatTableModel::FlatTableModel(int columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(columns) {}
 
 int FlatTableModel::RowOf(qint64 key) const {
-    for (int row = 0; row < rows(); ++row) {
-        if (rowKey(row) == key) {
+    for (int row = 0; row < Rows(); ++row) {
+        if (RowKey(row) == key) {
             return row;
         }
     }
@@ -13,7 +13,7 @@ int FlatTableModel::RowOf(qint64 key) const {
 }
 
 int FlatTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows();
+    return parent.isValid() ? 0 : Rows();
 }
 
 int FlatTableModel::columnCount(const QModelIndex& parent) const {
@@ -21,15 +21,15 @@ int FlatTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant FlatTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rows()) {
+    if (!index.isValid() || index.row() >= Rows()) {
         return {};
     }
-    return cell(index.row(), index.column(), role);
+    return Cell(index.row(), index.column(), role);
 }
 
 QVariant FlatTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return section >= 0 && section < m_columns ? QVariant(columnTitle(section)) : QVariant();
+    return section >= 0 && section < m_columns ? QVariant(ColumnTitle(section)) : QVariant();
 }

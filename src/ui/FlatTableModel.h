@@ -20,13 +20,13 @@ public:
 protected:
     FlatTableModel(int columns, QObject* parent);
 
-    virtual int rows() const = 0;
+    virtual int Rows() const = 0;
     // The key of the item in row, one of rows().
-    virtual qint64 rowKey(int row) const = 0;
+    virtual qint64 RowKey(int row) const = 0;
     // What the cell at row (one of rows()) and column shows in role.
-    virtual QVariant cell(int row, int column, int role) const = 0;
+    virtual QVariant Cell(int row, int column, int role) const = 0;
     // What the header of column shows.
-    virtual QString columnTitle(int column) const = 0;
+    virtual QString ColumnTitle(int column) const = 0;
 
 private:
     int m_columns;

@@ -14,14 +14,14 @@
 #include <QVBoxLayout>
 
 namespace {
-QPointer<HelpWindow>& openHelp() {
+QPointer<HelpWindow>& OpenHelp() {
     static QPointer<HelpWindow> window;
     return window;
 }
 } // namespace
 
 HelpWindow* HelpWindow::ShowHelp(QWidget* mainWindow) {
-    return ShowSingleWindow(openHelp(), [mainWindow] { return new HelpWindow(mainWindow); });
+    return ShowSingleWindow(OpenHelp(), [mainWindow] { return new HelpWindow(mainWindow); });
 }
 
 QString HelpWindow::GuideResource() {

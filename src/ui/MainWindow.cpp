@@ -52,7 +52,7 @@ void MainWindow::Opening(const QString& startTemplate) {
     ResizeWindow();
 
     ApplyWindowStyle(this);
-    m_menuPanel->setColours(MenuBorderColour, MenuBackgroundColour);
+    m_menuPanel->SetColours(MenuBorderColour, MenuBackgroundColour);
 
     ApplyFieldLimits();
 

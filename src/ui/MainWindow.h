@@ -41,8 +41,8 @@ public:
                         const QString& startTemplate = {}, QWidget* parent = nullptr);
 
     // What the window and the windows it opens work on.
-    app::Settings& settings() const { return m_settings; }
-    const StartupOptions& options() const { return m_options; }
+    app::Settings& Settings() const { return m_settings; }
+    const StartupOptions& Options() const { return m_options; }
 
     // Places the panels, sizes the window, sets the title and the developer controls.
     void ResizeWindow();
@@ -127,7 +127,7 @@ private:
     // only when the pointer is really outside it once the command is done.
     void RunFromMenuPanel(const std::function<void()>& command);
     bool PointerOnMenuPanel() const;
-    bool menuPanelCommandRunning = false;
+    bool m_menuPanelCommandRunning = false;
 
     // MainWindowKeeper.cpp
     void ConnectKeeperAids();
@@ -142,10 +142,10 @@ private:
     void FocusMenuPanelIfByKeyboard();
     bool MenuPanelHasFocus() const;
     void ShowHelp();
-    AddressAreaGuard* newOwnerAddressGuard = nullptr;
-    AddressAreaGuard* previousOwnerAddressGuard = nullptr;
-    QString unchangedForm;             // FormSnapshot() when last loaded, saved, cleared, issued
-    bool menuOpenedByKeyboard = false; // the next ShowMenuPanel came from a key
+    AddressAreaGuard* m_newOwnerAddressGuard = nullptr;
+    AddressAreaGuard* m_previousOwnerAddressGuard = nullptr;
+    QString m_unchangedForm;             // FormSnapshot() when last loaded, saved, cleared, issued
+    bool m_menuOpenedByKeyboard = false; // the next ShowMenuPanel came from a key
 
     // MainWindowAccessibility.cpp
     void NameControlsForScreenReaders();
@@ -179,7 +179,7 @@ private:
     // The control of a text entry (the form's table names them).
     QWidget* FieldControl(form::Field field) const;
     void FindFieldControls();
-    std::array<QWidget*, form::FieldCount> fieldControls{};
+    std::array<QWidget*, form::FieldCount> m_fieldControls{};
 
     // MainWindow.cpp
     app::Settings& m_settings;
@@ -188,13 +188,13 @@ private:
     void LoadDefaultTemplate();
     bool LoadStartTemplate(const QString& file);
     void CentreOnScreen();
-    QWidget* contentArea = nullptr;
-    QString receiveFolder; // where the last received certificate was
+    QWidget* m_contentArea = nullptr;
+    QString m_receiveFolder; // where the last received certificate was
 
     // The window's state besides its controls.
-    qint64 quantityMales = 0;
-    qint64 quantityUnknownSex = 0;
-    qint64 quantityFemales = 0;
+    qint64 m_quantityMales = 0;
+    qint64 m_quantityUnknownSex = 0;
+    qint64 m_quantityFemales = 0;
 
     // New owner
     Rectangle* m_newOwnerPanel = nullptr;

@@ -90,9 +90,9 @@ void MainWindow::ConnectCommands() {
         SaveTemplate(false);
     });
 
-    connect(m_menuPanel, &Rectangle::mouseEntered, m_menuPanelTimer, &QTimer::stop);
-    connect(m_menuPanel, &Rectangle::mouseExited, this, [this] {
-        if (menuPanelCommandRunning) {
+    connect(m_menuPanel, &Rectangle::MouseEntered, m_menuPanelTimer, &QTimer::stop);
+    connect(m_menuPanel, &Rectangle::MouseExited, this, [this] {
+        if (m_menuPanelCommandRunning) {
             return; // a dialog of the command, not the pointer, left the panel
         }
         m_menuPanelTimer->setInterval(MenuLeftMs);
@@ -191,7 +191,7 @@ void MainWindow::CreateDeveloperMenus() {
         QAction* action = colours->addAction(tr(caption));
         action->setData(QLatin1String(tag));
         connect(action, &QAction::triggered, this,
-                [action] { platform::showMessage(action->data().toString()); });
+                [action] { platform::ShowMessage(action->data().toString()); });
     }
     m_developerMenuButton->setMenu(colours);
 
@@ -200,7 +200,7 @@ void MainWindow::CreateDeveloperMenus() {
     m_aboutContextMenu->setObjectName(QStringLiteral("aboutContextMenu"));
     auto addTestItem = [this](QMenu* menu, const QString& caption) {
         connect(menu->addAction(caption), &QAction::triggered, this,
-                [caption] { platform::showMessage(caption); });
+                [caption] { platform::ShowMessage(caption); });
     };
     for (const char* caption : {QT_TR_NOOP("Test 1"), QT_TR_NOOP("Test 2"), QT_TR_NOOP("Test 3")}) {
         addTestItem(m_aboutContextMenu, tr(caption));
@@ -239,7 +239,7 @@ void MainWindow::RunFromMenuPanel(const std::function<void()>& command) {
     };
     m_menuPanelTimer->stop();
     {
-        const Running running(menuPanelCommandRunning);
+        const Running running(m_menuPanelCommandRunning);
         command();
     }
     if (m_menuPanel->isVisible() && !PointerOnMenuPanel() && !m_menuPanelTimer->isActive()) {
@@ -298,7 +298,7 @@ bool MainWindow::CreatePdf(bool draft) {
     const issue::Issued issued =
         issue::IssueCertificate(record, draft ? issue::Kind::Draft : issue::Kind::Final,
                                 draft ? static_cast<issue::Destination&>(previews) : saveDialog,
-                                context, platform::openWithDefaultApplication);
+                                context, platform::OpenWithDefaultApplication);
     if (issued.status == issue::Issued::Status::Failed) {
         const Failure& failure = issued.saved.Problem();
         ShowFileWarning(tr("The certificate could not be saved."), failure.file, failure.reason);
@@ -313,7 +313,7 @@ bool MainWindow::CreatePdf(bool draft) {
 }
 
 void MainWindow::ConfirmClearFields() {
-    if (platform::askConfirmation(
+    if (platform::AskConfirmation(
             {tr("Clear all fields"), tr("Do you want to clear all fields?"), tr(LostValues)})) {
         ClearFields();
         MarkFormUnchanged();
@@ -321,7 +321,7 @@ void MainWindow::ConfirmClearFields() {
 }
 
 void MainWindow::SetTestValues() {
-    if (!platform::askConfirmation(
+    if (!platform::AskConfirmation(
             {tr("Load Test Values"), tr("Do you want to load the Test Values?"), tr(LostValues)})) {
         return;
     }
@@ -335,12 +335,12 @@ void MainWindow::SetTestValues() {
     m_speciesEdit->setText(QStringLiteral("Salamandra salamandra longirostris"));
     m_commonNameEdit->setText(QStringLiteral("Long-Snouted Salamander"));
 
-    quantityFemales = 1;
-    quantityMales = 2;
-    quantityUnknownSex = 3;
-    m_malesCount->setText(QString::number(quantityMales));
-    m_femalesCount->setText(QString::number(quantityFemales));
-    m_unknownSexCount->setText(QString::number(quantityUnknownSex));
+    m_quantityFemales = 1;
+    m_quantityMales = 2;
+    m_quantityUnknownSex = 3;
+    m_malesCount->setText(QString::number(m_quantityMales));
+    m_femalesCount->setText(QString::number(m_quantityFemales));
+    m_unknownSexCount->setText(QString::number(m_quantityUnknownSex));
     UpdateDisplayedSex();
 
     m_ageEdit->setText(QStringLiteral("CB 09/2021"));

@@ -119,7 +119,7 @@ void MainWindow::CreateControls() {
     content->setObjectName(QStringLiteral("content"));
     scroller->setWidget(content);
     setCentralWidget(scroller);
-    contentArea = content;
+    m_contentArea = content;
 
     CreatePartyPanels(content);
     CreateAnimalPanels(content);

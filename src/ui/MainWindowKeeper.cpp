@@ -28,8 +28,8 @@ constexpr int MenuLeftMs = 300;
 } // namespace
 
 void MainWindow::ConnectKeeperAids() {
-    newOwnerAddressGuard = new AddressAreaGuard(m_newOwnerAddressEdit, ContentArea());
-    previousOwnerAddressGuard = new AddressAreaGuard(m_previousOwnerAddressEdit, ContentArea());
+    m_newOwnerAddressGuard = new AddressAreaGuard(m_newOwnerAddressEdit, ContentArea());
+    m_previousOwnerAddressGuard = new AddressAreaGuard(m_previousOwnerAddressEdit, ContentArea());
 
     // The menu panel from the keyboard: "Menu" opened by a key puts the focus
     // on the panel's first button; Tab walks through it; the panel stays
@@ -54,7 +54,7 @@ void MainWindow::ConnectKeeperAids() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const bool wasInside = old && m_menuPanel->isAncestorOf(old);
         const bool isInside = now && m_menuPanel->isAncestorOf(now);
-        if (wasInside && !isInside && now && !menuPanelCommandRunning) {
+        if (wasInside && !isInside && now && !m_menuPanelCommandRunning) {
             m_menuPanelTimer->setInterval(MenuLeftMs);
             m_menuPanelTimer->start();
         }
@@ -70,10 +70,10 @@ bool MainWindow::MenuPanelHasFocus() const {
 }
 
 void MainWindow::FocusMenuPanelIfByKeyboard() {
-    if (!menuOpenedByKeyboard) {
+    if (!m_menuOpenedByKeyboard) {
         return;
     }
-    menuOpenedByKeyboard = false;
+    m_menuOpenedByKeyboard = false;
     for (QPushButton* button : {m_testValuesButton, m_clearFieldsButton, m_settingsButton,
                                 m_saveAsDefaultButton, m_saveTemplateButton}) {
         if (button->isVisibleTo(m_menuPanel) && button->isEnabled()) {
@@ -90,15 +90,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
                 key == Qt::Key_Select) {
-                menuOpenedByKeyboard = true;
+                m_menuOpenedByKeyboard = true;
             }
             break;
         }
         case QEvent::Shortcut:
-            menuOpenedByKeyboard = true;
+            m_menuOpenedByKeyboard = true;
             break;
         case QEvent::MouseButtonPress:
-            menuOpenedByKeyboard = false;
+            m_menuOpenedByKeyboard = false;
             break;
         default:
             break;
@@ -115,18 +115,18 @@ QString MainWindow::FormSnapshot() const {
 }
 
 void MainWindow::MarkFormUnchanged() {
-    unchangedForm = FormSnapshot();
+    m_unchangedForm = FormSnapshot();
 }
 
 bool MainWindow::FormChanged() const {
-    return FormSnapshot() != unchangedForm;
+    return FormSnapshot() != m_unchangedForm;
 }
 
 bool MainWindow::MayReplaceForm() {
     if (!FormChanged()) {
         return true;
     }
-    switch (platform::askSaveChanges(
+    switch (platform::AskSaveChanges(
         {tr("Save the form as a template first?"),
          tr("The form has changes that were not saved or issued. Without saving, they are "
             "lost.")})) {
@@ -168,11 +168,11 @@ void MainWindow::LoadForm(const CertificateRecord& record) {
 void MainWindow::NoteCutAddresses(const CertificateRecord& record) {
     form::FormModel loaded;
     loaded.Load(record);
-    for (const form::Field field : loaded.cutFields()) {
+    for (const form::Field field : loaded.CutFields()) {
         if (field == form::Field::NewOwnerAddress) {
-            newOwnerAddressGuard->ShowNote();
+            m_newOwnerAddressGuard->ShowNote();
         } else if (field == form::Field::PreviousOwnerAddress) {
-            previousOwnerAddressGuard->ShowNote();
+            m_previousOwnerAddressGuard->ShowNote();
         }
     }
 }
@@ -205,7 +205,7 @@ bool MainWindow::ConfirmIncompleteForm() {
                                 ? tr("The form has no new owner and no species. Create it anyway?")
                             : noOwner ? tr("The form has no new owner. Create it anyway?")
                                       : tr("The form has no species. Create it anyway?");
-    return platform::askConfirmation(
+    return platform::AskConfirmation(
         {tr("Create PDF"), message,
          tr("A certificate of origin names the animals and whom they go to.")});
 }
@@ -221,7 +221,7 @@ void MainWindow::OfferRecoveredForm() {
     if (!kept) {
         return;
     }
-    if (platform::askConfirmation(
+    if (platform::AskConfirmation(
             {tr("Restore"),
              tr("Tesselo was ended while the form held changes that were not saved. Do you "
                 "want to restore that form?"),

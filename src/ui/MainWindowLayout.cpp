@@ -72,5 +72,5 @@ void MainWindow::ResizeWindow() {
 }
 
 QWidget* MainWindow::ContentArea() const {
-    return contentArea;
+    return m_contentArea;
 }

@@ -23,11 +23,11 @@ using form::Field;
 namespace {
 
 void SetText(QLineEdit* field, const form::FormModel& model, Field entry) {
-    field->setText(model.text(entry));
+    field->setText(model.Text(entry));
 }
 
 void SetText(QPlainTextEdit* area, const form::FormModel& model, Field entry) {
-    const QString& text = model.text(entry);
+    const QString& text = model.Text(entry);
     area->setPlainText(text);
     // Only a text the address rule rewrote ends in a line end (a loaded one
     // is trimmed); the insertion point then goes where the rule puts it.
@@ -45,20 +45,20 @@ form::FormModel MainWindow::FormFromControls() const {
     for (const form::FieldRule& rule : form::FieldTable()) {
         QWidget* control = FieldControl(rule.field);
         if (rule.entry == form::Entry::Address) {
-            model.setText(rule.field, static_cast<QPlainTextEdit*>(control)->toPlainText());
+            model.SetText(rule.field, static_cast<QPlainTextEdit*>(control)->toPlainText());
         } else {
-            model.setText(rule.field, static_cast<QLineEdit*>(control)->text());
+            model.SetText(rule.field, static_cast<QLineEdit*>(control)->text());
         }
     }
-    model.setCount(Counter::Males, quantityMales);
-    model.setCount(Counter::Females, quantityFemales);
-    model.setCount(Counter::Unknown, quantityUnknownSex);
-    model.setMarkingRow(m_markingMethodCombo->currentIndex());
-    model.setOriginRow(m_originCombo->currentIndex());
-    model.setParentsMarkingNotPossible(m_parentsMarkingNotPossibleCheck->isChecked());
-    model.setImportSourceRow(m_importSourceCombo->currentIndex());
-    model.setOldStockOwnerIndex(m_oldStockOwnerChoice->selectedIndex());
-    model.setOldStockSourceRow(m_oldStockSourceCombo->currentIndex());
+    model.SetCount(Counter::Males, m_quantityMales);
+    model.SetCount(Counter::Females, m_quantityFemales);
+    model.SetCount(Counter::Unknown, m_quantityUnknownSex);
+    model.SetMarkingRow(m_markingMethodCombo->currentIndex());
+    model.SetOriginRow(m_originCombo->currentIndex());
+    model.SetParentsMarkingNotPossible(m_parentsMarkingNotPossibleCheck->isChecked());
+    model.SetImportSourceRow(m_importSourceCombo->currentIndex());
+    model.SetOldStockOwnerIndex(m_oldStockOwnerChoice->SelectedIndex());
+    model.SetOldStockSourceRow(m_oldStockSourceCombo->currentIndex());
     return model;
 }
 
@@ -76,20 +76,20 @@ void MainWindow::ShowForm(const form::FormModel& model) {
         }
     }
 
-    quantityMales = model.count(Counter::Males);
-    quantityFemales = model.count(Counter::Females);
-    quantityUnknownSex = model.count(Counter::Unknown);
-    m_malesCount->setText(QString::number(quantityMales));
-    m_femalesCount->setText(QString::number(quantityFemales));
-    m_unknownSexCount->setText(QString::number(quantityUnknownSex));
+    m_quantityMales = model.Count(Counter::Males);
+    m_quantityFemales = model.Count(Counter::Females);
+    m_quantityUnknownSex = model.Count(Counter::Unknown);
+    m_malesCount->setText(QString::number(m_quantityMales));
+    m_femalesCount->setText(QString::number(m_quantityFemales));
+    m_unknownSexCount->setText(QString::number(m_quantityUnknownSex));
     UpdateDisplayedSex();
 
-    m_markingMethodCombo->setCurrentIndex(model.markingRow());
-    m_originCombo->setCurrentIndex(model.originRow());
-    m_parentsMarkingNotPossibleCheck->setChecked(model.parentsMarkingNotPossible());
-    m_importSourceCombo->setCurrentIndex(model.importSourceRow());
-    m_oldStockOwnerChoice->setSelectedIndex(model.oldStockOwnerIndex());
-    m_oldStockSourceCombo->setCurrentIndex(model.oldStockSourceRow());
+    m_markingMethodCombo->setCurrentIndex(model.MarkingRow());
+    m_originCombo->setCurrentIndex(model.OriginRow());
+    m_parentsMarkingNotPossibleCheck->setChecked(model.ParentsMarkingNotPossible());
+    m_importSourceCombo->setCurrentIndex(model.ImportSourceRow());
+    m_oldStockOwnerChoice->SetSelectedIndex(model.OldStockOwnerIndex());
+    m_oldStockSourceCombo->setCurrentIndex(model.OldStockSourceRow());
 
     // A control set to the state it already has raises no change, so every
     // rule is applied here.
@@ -116,13 +116,13 @@ void MainWindow::LoadFields(const CertificateRecord& record) {
 }
 
 QWidget* MainWindow::FieldControl(form::Field field) const {
-    return fieldControls[static_cast<std::size_t>(field)];
+    return m_fieldControls[static_cast<std::size_t>(field)];
 }
 
 void MainWindow::FindFieldControls() {
     for (const form::FieldRule& rule : form::FieldTable()) {
         QWidget* control = findChild<QWidget*>(FieldControlName(rule.field));
         Q_ASSERT(control);
-        fieldControls[static_cast<std::size_t>(rule.field)] = control;
+        m_fieldControls[static_cast<std::size_t>(rule.field)] = control;
     }
 }

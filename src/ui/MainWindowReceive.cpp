@@ -13,7 +13,7 @@
 namespace {
 
 // The local PDF files among what is dragged.
-QStringList droppedPdfs(const QMimeData* data) {
+QStringList DroppedPdfs(const QMimeData* data) {
     QStringList files;
     if (!data || !data->hasUrls()) {
         return files;
@@ -37,7 +37,7 @@ void MainWindow::ReceiveCertificate(const QString& pdfFile) {
 
 void MainWindow::AskReceiveCertificate() {
     ReceiveWindow::AskAndShow(
-        this, receiveFolder, m_settings.context,
+        this, m_receiveFolder, m_settings.context,
         [this](const CertificateRecord& record) { return LoadReceivedRecord(record); });
 }
 
@@ -51,7 +51,7 @@ bool MainWindow::LoadReceivedRecord(const CertificateRecord& record) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedPdfs(event->mimeData()).isEmpty()) {
+    if (!DroppedPdfs(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
         return;
     }
@@ -59,7 +59,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const QStringList files = droppedPdfs(event->mimeData());
+    const QStringList files = DroppedPdfs(event->mimeData());
     if (files.isEmpty()) {
         QMainWindow::dropEvent(event);
         return;

@@ -30,22 +30,22 @@ void MainWindow::ConnectRules() {
     // The address areas keep their four lines: AddressAreaGuard (MainWindowKeeper.cpp).
 
     connect(m_moreMalesButton, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityMales, m_malesCount, +1); });
+            [this] { ChangeCounter(m_quantityMales, m_malesCount, +1); });
     connect(m_fewerMalesButton, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityMales, m_malesCount, -1); });
+            [this] { ChangeCounter(m_quantityMales, m_malesCount, -1); });
     connect(m_moreFemalesButton, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityFemales, m_femalesCount, +1); });
+            [this] { ChangeCounter(m_quantityFemales, m_femalesCount, +1); });
     connect(m_fewerFemalesButton, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityFemales, m_femalesCount, -1); });
+            [this] { ChangeCounter(m_quantityFemales, m_femalesCount, -1); });
     connect(m_moreUnknownSexButton, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityUnknownSex, m_unknownSexCount, +1); });
+            [this] { ChangeCounter(m_quantityUnknownSex, m_unknownSexCount, +1); });
     connect(m_fewerUnknownSexButton, &QPushButton::clicked, this,
-            [this] { ChangeCounter(quantityUnknownSex, m_unknownSexCount, -1); });
+            [this] { ChangeCounter(m_quantityUnknownSex, m_unknownSexCount, -1); });
 
     connect(m_originCombo, &QComboBox::currentIndexChanged, this, &MainWindow::ApplyOriginRule);
     connect(m_parentsMarkingNotPossibleCheck, &QCheckBox::toggled, this,
             &MainWindow::ApplyParentsMarkingRule);
-    connect(m_oldStockOwnerChoice, &RadioGroup::selectionChanged, this,
+    connect(m_oldStockOwnerChoice, &RadioGroup::SelectionChanged, this,
             &MainWindow::ApplyPreviousOwnerRule);
     connect(m_markingMethodCombo, &QComboBox::currentIndexChanged, this,
             &MainWindow::ApplyMarkingRule);
@@ -54,7 +54,8 @@ void MainWindow::ConnectRules() {
 }
 
 void MainWindow::UpdateDisplayedSex() {
-    m_quantityCodeLabel->setText(QuantityCode(quantityMales, quantityFemales, quantityUnknownSex));
+    m_quantityCodeLabel->setText(
+        QuantityCode(m_quantityMales, m_quantityFemales, m_quantityUnknownSex));
 }
 
 void MainWindow::ChangeCounter(qint64& counter, QLabel* label, int step) {
@@ -85,7 +86,7 @@ void MainWindow::ApplyParentsMarkingRule() {
 }
 
 void MainWindow::ApplyPreviousOwnerRule() {
-    m_oldStockPreviousOwnerAddressEdit->setEnabled(m_oldStockOwnerChoice->selectedIndex() != 0);
+    m_oldStockPreviousOwnerAddressEdit->setEnabled(m_oldStockOwnerChoice->SelectedIndex() != 0);
 }
 
 void MainWindow::ApplyMarkingRule() {
@@ -99,5 +100,5 @@ void MainWindow::ApplyPlaceRule() {
 }
 
 void MainWindow::SetToday() {
-    m_dateEdit->setText(platform::now().toString(QStringLiteral("dd.MM.yyyy")));
+    m_dateEdit->setText(platform::Now().toString(QStringLiteral("dd.MM.yyyy")));
 }

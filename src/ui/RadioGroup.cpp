@@ -19,25 +19,25 @@ RadioGroup::RadioGroup(const QStringList& captions, QWidget* parent)
     }
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
-            emit selectionChanged(id);
+            emit SelectionChanged(id);
         }
     });
 }
 
-int RadioGroup::selectedIndex() const {
+int RadioGroup::SelectedIndex() const {
     return m_group->checkedId();
 }
 
-void RadioGroup::setSelectedIndex(int index) {
+void RadioGroup::SetSelectedIndex(int index) {
     if (QAbstractButton* target = m_group->button(index)) {
         target->setChecked(true);
     }
 }
 
-QRadioButton* RadioGroup::button(int index) const {
+QRadioButton* RadioGroup::Button(int index) const {
     return qobject_cast<QRadioButton*>(m_group->button(index));
 }
 
-int RadioGroup::count() const {
+int RadioGroup::Count() const {
     return static_cast<int>(m_group->buttons().size());
 }

@@ -15,13 +15,13 @@ class RadioGroup : public QWidget {
 public:
     RadioGroup(const QStringList& captions, QWidget* parent);
 
-    int selectedIndex() const;
-    void setSelectedIndex(int index);
-    QRadioButton* button(int index) const;
-    int count() const;
+    int SelectedIndex() const;
+    void SetSelectedIndex(int index);
+    QRadioButton* Button(int index) const;
+    int Count() const;
 
 signals:
-    void selectionChanged(int index);
+    void SelectionChanged(int index);
 
 private:
     QButtonGroup* m_group;

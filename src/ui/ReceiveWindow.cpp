@@ -31,12 +31,12 @@
 namespace {
 
 // One window per certificate file; a second look brings it to the front.
-std::vector<QPointer<ReceiveWindow>>& openWindows() {
+std::vector<QPointer<ReceiveWindow>>& OpenWindows() {
     static std::vector<QPointer<ReceiveWindow>> windows;
     return windows;
 }
 
-QString joined(const QStringList& parts, const QString& separator) {
+QString Joined(const QStringList& parts, const QString& separator) {
     QStringList present;
     for (const QString& part : parts) {
         if (!part.trimmed().isEmpty()) {
@@ -46,12 +46,12 @@ QString joined(const QStringList& parts, const QString& separator) {
     return present.join(separator);
 }
 
-QString addressText(const NameAndAddress& address) {
-    return joined({address.Name, address.Line1, address.Line2, address.Line3, address.Line4},
+QString AddressText(const NameAndAddress& address) {
+    return Joined({address.name, address.line1, address.line2, address.line3, address.line4},
                   QStringLiteral("\n"));
 }
 
-QLabel* valueLabel(QWidget* parent, const char* name) {
+QLabel* ValueLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
@@ -68,22 +68,22 @@ ReceiveWindow* ReceiveWindow::ShowCertificate(QWidget* mainWindow, const QString
                                               const app::Context& context,
                                               LoadIntoFormFunction loadIntoForm) {
     const QString file = QFileInfo(pdfFile).absoluteFilePath();
-    auto& windows = openWindows();
+    auto& windows = OpenWindows();
     std::erase_if(windows, [](const QPointer<ReceiveWindow>& w) { return !w || !w->isVisible(); });
     for (const QPointer<ReceiveWindow>& window : windows) {
-        if (window->certificate().file == file) {
+        if (window->Certificate().file == file) {
             BringToFront(window);
             return window;
         }
     }
     CertificateRead read = ReadReceivedCertificate(file);
-    if (!read.done()) {
+    if (!read.Done()) {
         ShowFileWarning(tr("The certificate cannot be read. Nothing was recorded."),
-                        QDir::toNativeSeparators(file), read.reason());
+                        QDir::toNativeSeparators(file), read.Reason());
         return nullptr;
     }
     auto* window =
-        new ReceiveWindow(mainWindow, std::move(read.value()), context, std::move(loadIntoForm));
+        new ReceiveWindow(mainWindow, std::move(read.Value()), context, std::move(loadIntoForm));
     windows.emplace_back(window);
     window->show();
     window->activateWindow();
@@ -93,11 +93,11 @@ ReceiveWindow* ReceiveWindow::ShowCertificate(QWidget* mainWindow, const QString
 ReceiveWindow* ReceiveWindow::AskAndShow(QWidget* mainWindow, QString& folder,
                                          const app::Context& context,
                                          LoadIntoFormFunction loadIntoForm) {
-    const auto chosen = platform::askOpenFile(
+    const auto chosen = platform::AskOpenFile(
         {tr("Receive"),
          tr("Receive Certificate"),
          tr("Choose the certificate you received with the animals"),
-         platform::NearestExistingFolder(folder.isEmpty() ? platform::desktopFolder() : folder),
+         platform::NearestExistingFolder(folder.isEmpty() ? platform::DesktopFolder() : folder),
          {tr("Certificate of origin (PDF)"), QStringLiteral("pdf")}});
     if (!chosen) {
         return nullptr;
@@ -137,7 +137,7 @@ void ReceiveWindow::CreateControls() {
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
     form->setVerticalSpacing(8);
     auto row = [this, form](const QString& caption, const char* name) {
-        QLabel* value = valueLabel(this, name);
+        QLabel* value = ValueLabel(this, name);
         auto* label = new QLabel(caption, this);
         label->setFont(ArialPixelFont(13, true));
         label->setBuddy(value);
@@ -155,21 +155,21 @@ void ReceiveWindow::CreateControls() {
     layout->addLayout(form);
     layout->addStretch(1);
 
-    m_cutLabel = valueLabel(this, "cutLabel");
+    m_cutLabel = ValueLabel(this, "cutLabel");
     m_cutLabel->setWordWrap(true);
     m_cutLabel->setVisible(false);
     layout->addWidget(m_cutLabel);
 
-    m_stateLabel = valueLabel(this, "stateLabel");
+    m_stateLabel = ValueLabel(this, "stateLabel");
     m_stateLabel->setWordWrap(true); // a line of its own, in the window's width
     layout->addWidget(m_stateLabel);
 
     auto* buttons = new ButtonRow(this);
     m_buttonRow = buttons;
-    m_addToStockBookButton = buttons->add("addToStockBookButton", tr("&Add to Stock Book"));
-    m_loadIntoFormButton = buttons->add("loadIntoFormButton", tr("&Load into Form"));
-    buttons->addStretch();
-    m_closeButton = buttons->add("closeButton", tr("&Close"));
+    m_addToStockBookButton = buttons->Add("addToStockBookButton", tr("&Add to Stock Book"));
+    m_loadIntoFormButton = buttons->Add("loadIntoFormButton", tr("&Load into Form"));
+    buttons->AddStretch();
+    m_closeButton = buttons->Add("closeButton", tr("&Close"));
     layout->addWidget(m_buttonRow);
 
     connect(m_addToStockBookButton, &QPushButton::clicked, this, &ReceiveWindow::AddToStockBook);
@@ -179,55 +179,55 @@ void ReceiveWindow::CreateControls() {
 
 void ReceiveWindow::ShowCertificateTexts() {
     const CertificateRecord& r = m_certificate.record;
-    m_speciesLabel->setText(joined(
-        {r.Species, r.CommonName.isEmpty() ? QString() : QStringLiteral("(%1)").arg(r.CommonName)},
+    m_speciesLabel->setText(Joined(
+        {r.species, r.commonName.isEmpty() ? QString() : QStringLiteral("(%1)").arg(r.commonName)},
         QStringLiteral(" ")));
     m_animalsLabel->setText(tr("%1 male(s), %2 female(s), %3 of unknown sex — quantity %4")
-                                .arg(r.Males)
-                                .arg(r.Females)
-                                .arg(r.UnknownSex)
-                                .arg(QuantityCode(r.Males, r.Females, r.UnknownSex)));
-    m_senderLabel->setText(addressText(r.PreviousOwner));
-    m_newOwnerLabel->setText(addressText(r.NewOwner));
-    m_dateLabel->setText(joined({r.CertificatePlace, r.CertificateDate}, QStringLiteral(", ")));
+                                .arg(r.males)
+                                .arg(r.females)
+                                .arg(r.unknownSex)
+                                .arg(QuantityCode(r.males, r.females, r.unknownSex)));
+    m_senderLabel->setText(AddressText(r.previousOwner));
+    m_newOwnerLabel->setText(AddressText(r.newOwner));
+    m_dateLabel->setText(Joined({r.certificatePlace, r.certificateDate}, QStringLiteral(", ")));
 
-    QStringList origin{OriginName(r.OriginIndex)};
-    switch (r.OriginIndex) {
+    QStringList origin{OriginName(r.originIndex)};
+    switch (r.originIndex) {
     case 0:
-        origin << joined(
-            {r.ParentMaleStockbookNo.isEmpty() ? QString()
-                                               : tr("father: %1").arg(r.ParentMaleStockbookNo),
-             r.ParentFemaleStockbookNo.isEmpty() ? QString()
-                                                 : tr("mother: %1").arg(r.ParentFemaleStockbookNo)},
+        origin << Joined(
+            {r.parentMaleStockbookNo.isEmpty() ? QString()
+                                               : tr("father: %1").arg(r.parentMaleStockbookNo),
+             r.parentFemaleStockbookNo.isEmpty() ? QString()
+                                                 : tr("mother: %1").arg(r.parentFemaleStockbookNo)},
             QStringLiteral(", "));
         break;
     case 1:
-        origin << joined({r.BreederAddress, r.DateOfAcquisition.isEmpty()
+        origin << Joined({r.breederAddress, r.dateOfAcquisition.isEmpty()
                                                 ? QString()
-                                                : tr("acquired %1").arg(r.DateOfAcquisition)},
+                                                : tr("acquired %1").arg(r.dateOfAcquisition)},
                          QStringLiteral(", "));
         break;
     case 2:
-        origin << joined(
-            {r.ImportCountry, r.ImportDate,
-             r.ImportPermitNo.isEmpty() ? QString() : tr("permit %1").arg(r.ImportPermitNo)},
+        origin << Joined(
+            {r.importCountry, r.importDate,
+             r.importPermitNo.isEmpty() ? QString() : tr("permit %1").arg(r.importPermitNo)},
             QStringLiteral(", "));
         break;
     case 3:
-        origin << joined(
-            {r.OldStockSince.isEmpty() ? QString() : tr("held since %1").arg(r.OldStockSince),
-             r.OldStockPreviousOwnerAddress},
+        origin << Joined(
+            {r.oldStockSince.isEmpty() ? QString() : tr("held since %1").arg(r.oldStockSince),
+             r.oldStockPreviousOwnerAddress},
             QStringLiteral(", "));
         break;
     default:
         break;
     }
-    m_originLabel->setText(joined(origin, QStringLiteral("\n")));
-    m_numbersLabel->setText(joined(
-        {r.CertificateNo.isEmpty() ? QString() : tr("certificate no. %1").arg(r.CertificateNo),
-         r.StockbookNo.isEmpty() ? QString() : tr("stock book no. %1").arg(r.StockbookNo),
-         r.MarkingIndividualNo.isEmpty() ? QString()
-                                         : tr("individual no. %1").arg(r.MarkingIndividualNo)},
+    m_originLabel->setText(Joined(origin, QStringLiteral("\n")));
+    m_numbersLabel->setText(Joined(
+        {r.certificateNo.isEmpty() ? QString() : tr("certificate no. %1").arg(r.certificateNo),
+         r.stockbookNo.isEmpty() ? QString() : tr("stock book no. %1").arg(r.stockbookNo),
+         r.markingIndividualNo.isEmpty() ? QString()
+                                         : tr("individual no. %1").arg(r.markingIndividualNo)},
         QStringLiteral("\n")));
     if (!m_certificate.cutFields.empty()) {
         QStringList fields;
@@ -256,37 +256,37 @@ void ReceiveWindow::ShowState() {
     const QString id = m_certificate.stamp.id.toString(QUuid::WithoutBraces);
     if (const Result<std::optional<RegisterEntry>> issued =
             stockBook.EntryOf(id, Direction::Issued);
-        issued.done() && issued.value()) {
+        issued.Done() && issued.Value()) {
         m_stateLabel->setText(tr("You issued this certificate yourself: the stock book holds it "
                                  "as a departure, so it cannot be added as an arrival."));
         m_addToStockBookButton->setEnabled(false);
         return;
     }
     const Result<std::optional<RegisterEntry>> found = stockBook.EntryOf(id, Direction::Received);
-    if (found.done() && found.value()) {
+    if (found.Done() && found.Value()) {
         m_stateLabel->setText(tr("This certificate is in the stock book: received %1.")
-                                  .arg(QString(found.value()->issuedAt.left(16))
+                                  .arg(QString(found.Value()->issuedAt.left(16))
                                            .replace(QLatin1Char('T'), QLatin1Char(' '))));
         m_addToStockBookButton->setEnabled(false);
         return;
     }
-    m_stateLabel->setText(stockBook.ready()
+    m_stateLabel->setText(stockBook.Ready()
                               ? tr("This certificate is not in the stock book yet.")
-                              : tr("The stock book cannot be used: %1").arg(stockBook.problem()));
-    m_addToStockBookButton->setEnabled(stockBook.ready());
+                              : tr("The stock book cannot be used: %1").arg(stockBook.Problem()));
+    m_addToStockBookButton->setEnabled(stockBook.Ready());
 }
 
 void ReceiveWindow::AddToStockBook() {
     const ArrivalOutcome added =
-        RecordArrival(m_registerFile, m_certificate, platform::now(), m_version);
+        RecordArrival(m_registerFile, m_certificate, platform::Now(), m_version);
     switch (added.status) {
     case ArrivalStatus::Recorded:
         // An open stock book shows the arrival at once.
         RegisterWindow::RegisterChanged();
-        emit stockBookChanged();
+        emit StockBookChanged();
         break;
     case ArrivalStatus::AlreadyRecorded:
-        platform::showMessage(
+        platform::ShowMessage(
             tr("This certificate was received before. The stock book holds it once."));
         break;
     case ArrivalStatus::Refused:

@@ -35,7 +35,7 @@ public:
                                      const app::Context& context,
                                      LoadIntoFormFunction loadIntoForm);
 
-    const ReceivedCertificate& certificate() const { return m_certificate; }
+    const ReceivedCertificate& Certificate() const { return m_certificate; }
 
     // The commands, for the buttons and the tests.
     void AddToStockBook();
@@ -43,7 +43,7 @@ public:
 
 signals:
     // An arrival was added to the stock book.
-    void stockBookChanged();
+    void StockBookChanged();
 
 protected:
     void changeEvent(QEvent* event) override;

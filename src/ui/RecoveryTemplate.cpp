@@ -24,9 +24,9 @@ Outcome Keep(const CertificateRecord& record, const app::Context& context) {
     }
     const Outcome written =
         platform::WriteFileAtomically(file, TemplateText(record, context.version).toUtf8());
-    if (!written.done()) {
-        platform::debugLog(
-            QStringLiteral("The form could not be kept in %1: %2").arg(file, written.reason()));
+    if (!written.Done()) {
+        platform::DebugLog(
+            QStringLiteral("The form could not be kept in %1: %2").arg(file, written.Reason()));
     }
     return written;
 }
@@ -39,7 +39,7 @@ std::optional<CertificateRecord> Take(const QString& dataFolder) {
     TemplateLoadResult read = ReadTemplateFile(file);
     QFile::remove(file);
     if (read.outcome.status != TemplateStatus::Done) {
-        platform::debugLog(QStringLiteral("The kept form %1 cannot be read: %2")
+        platform::DebugLog(QStringLiteral("The kept form %1 cannot be read: %2")
                                .arg(file, read.outcome.failure.reason));
         return std::nullopt;
     }

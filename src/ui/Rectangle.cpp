@@ -6,7 +6,7 @@
 
 Rectangle::Rectangle(QWidget* parent) : QFrame(parent) {}
 
-void Rectangle::setColours(Colour border, Colour fill) {
+void Rectangle::SetColours(Colour border, Colour fill) {
     m_border = border;
     m_fill = fill;
     update();
@@ -22,10 +22,10 @@ void Rectangle::paintEvent(QPaintEvent*) {
 
 void Rectangle::enterEvent(QEnterEvent* event) {
     QFrame::enterEvent(event);
-    emit mouseEntered();
+    emit MouseEntered();
 }
 
 void Rectangle::leaveEvent(QEvent* event) {
     QFrame::leaveEvent(event);
-    emit mouseExited();
+    emit MouseExited();
 }

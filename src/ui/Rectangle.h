@@ -11,13 +11,13 @@ class Rectangle : public QFrame {
 public:
     explicit Rectangle(QWidget* parent = nullptr);
 
-    void setColours(Colour border, Colour fill);
-    Colour borderColour() const { return m_border; }
-    Colour fillColour() const { return m_fill; }
+    void SetColours(Colour border, Colour fill);
+    Colour BorderColour() const { return m_border; }
+    Colour FillColour() const { return m_fill; }
 
 signals:
-    void mouseEntered();
-    void mouseExited();
+    void MouseEntered();
+    void MouseExited();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

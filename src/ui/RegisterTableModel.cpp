@@ -25,13 +25,13 @@ Outcome RegisterTableModel::SetFilter(DirectionFilter filter) {
 }
 
 Outcome RegisterTableModel::Reload() {
-    if (!m_register->ready()) {
+    if (!m_register->Ready()) {
         m_register.reset(); // one connection at a time
         m_register = std::make_unique<CertificateRegister>(m_file);
     }
     Result<std::vector<RegisterRow>> read = m_register->Rows(m_search, m_filter);
     beginResetModel();
-    m_rows = read.done() ? std::move(read.value()) : std::vector<RegisterRow>();
+    m_rows = read.Done() ? std::move(read.Value()) : std::vector<RegisterRow>();
     QStringList files;
     for (const RegisterRow& row : m_rows) {
         files << row.file;
@@ -42,22 +42,22 @@ Outcome RegisterTableModel::Reload() {
 }
 
 bool RegisterTableModel::ReloadIfChanged() {
-    if (m_register->ready() && !m_register->ChangedElsewhere()) {
+    if (m_register->Ready() && !m_register->ChangedElsewhere()) {
         return false;
     }
     (void)Reload(); // a failure shows through certificates()
     return true;
 }
 
-int RegisterTableModel::rows() const {
+int RegisterTableModel::Rows() const {
     return static_cast<int>(m_rows.size());
 }
 
-qint64 RegisterTableModel::rowKey(int row) const {
+qint64 RegisterTableModel::RowKey(int row) const {
     return Row(row).id;
 }
 
-QVariant RegisterTableModel::cell(int rowNumber, int column, int role) const {
+QVariant RegisterTableModel::Cell(int rowNumber, int column, int role) const {
     const RegisterRow& row = Row(rowNumber);
     switch (role) {
     case IdRole:
@@ -99,7 +99,7 @@ QVariant RegisterTableModel::cell(int rowNumber, int column, int role) const {
     }
 }
 
-QString RegisterTableModel::columnTitle(int column) const {
+QString RegisterTableModel::ColumnTitle(int column) const {
     switch (column) {
     case DirectionColumn:
         return tr("Direction");

@@ -31,9 +31,9 @@ public:
     explicit RegisterTableModel(const QString& registerFile, QObject* parent = nullptr);
     ~RegisterTableModel() override;
 
-    CertificateRegister& certificates() { return *m_register; }
-    const QString& search() const { return m_search; }
-    DirectionFilter filter() const { return m_filter; }
+    CertificateRegister& Certificates() { return *m_register; }
+    const QString& Search() const { return m_search; }
+    DirectionFilter Filter() const { return m_filter; }
 
     // Shows the entries that match search.
     Outcome SetSearch(const QString& search);
@@ -50,10 +50,10 @@ public:
     const RegisterRow& Row(int row) const { return m_rows.at(static_cast<size_t>(row)); }
 
 protected:
-    int rows() const override;
-    qint64 rowKey(int row) const override;
-    QVariant cell(int row, int column, int role) const override;
-    QString columnTitle(int column) const override;
+    int Rows() const override;
+    qint64 RowKey(int row) const override;
+    QVariant Cell(int row, int column, int role) const override;
+    QString ColumnTitle(int column) const override;
 
 private:
     QString m_file;

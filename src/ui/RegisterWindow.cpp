@@ -37,7 +37,7 @@
 
 namespace {
 
-QPointer<RegisterWindow>& openRegister() {
+QPointer<RegisterWindow>& OpenRegister() {
     static QPointer<RegisterWindow> window;
     return window;
 }
@@ -47,19 +47,19 @@ const QSize WindowSize(1000, 540);
 } // namespace
 
 RegisterWindow* RegisterWindow::ShowRegister(MainWindow* mainWindow) {
-    return ShowSingleWindow(openRegister(), [mainWindow] {
-        return new RegisterWindow(mainWindow, mainWindow->settings().context.registerFile);
+    return ShowSingleWindow(OpenRegister(), [mainWindow] {
+        return new RegisterWindow(mainWindow, mainWindow->Settings().context.registerFile);
     });
 }
 
 void RegisterWindow::RegisterChanged() {
-    if (RegisterWindow* window = openRegister()) {
+    if (RegisterWindow* window = OpenRegister()) {
         window->Reload();
     }
 }
 
 void RegisterWindow::CertificateIssued(const issue::Issued& issued, const QString& dataFolder) {
-    if (!issued.recorded.done()) {
+    if (!issued.recorded.Done()) {
         const Failure& failure = issued.recorded.Problem();
         ShowFileWarning(tr("The certificate was saved, but the stock book could not be updated."),
                         failure.file.isEmpty() ? dataFolder : failure.file, failure.reason);
@@ -96,7 +96,7 @@ void RegisterWindow::CreateControls() {
     layout->setSpacing(8);
     m_pageTabs->addTab(certificatesPage, tr("Certificates"));
     stockBook =
-        new StockBookPanel(m_model->certificates().file(), m_mainWindow->settings(), m_pageTabs);
+        new StockBookPanel(m_model->Certificates().File(), m_mainWindow->Settings(), m_pageTabs);
     m_pageTabs->addTab(stockBook, tr("Entries and Stock"));
 
     auto* searchRow = new QHBoxLayout;
@@ -159,14 +159,14 @@ void RegisterWindow::CreateControls() {
 
     auto* buttons = new ButtonRow(this);
     m_buttonRow = buttons;
-    m_openPdfButton = buttons->add("openPdfButton", tr("&Open PDF"));
-    m_loadIntoFormButton = buttons->add("loadIntoFormButton", tr("&Load into Form"));
-    m_exportSpreadsheetButton = buttons->add("exportSpreadsheetButton", tr("Export Spread&sheet…"));
-    m_exportCsvButton = buttons->add("exportCsvButton", tr("Export &CSV…"));
+    m_openPdfButton = buttons->Add("openPdfButton", tr("&Open PDF"));
+    m_loadIntoFormButton = buttons->Add("loadIntoFormButton", tr("&Load into Form"));
+    m_exportSpreadsheetButton = buttons->Add("exportSpreadsheetButton", tr("Export Spread&sheet…"));
+    m_exportCsvButton = buttons->Add("exportCsvButton", tr("Export &CSV…"));
     m_cancelCertificateEntryButton =
-        buttons->add("cancelCertificateEntryButton", tr("Cancel Entr&y…"));
-    buttons->addStretch();
-    m_closeButton = buttons->add("closeButton", tr("Clos&e"));
+        buttons->Add("cancelCertificateEntryButton", tr("Cancel Entr&y…"));
+    buttons->AddStretch();
+    m_closeButton = buttons->Add("closeButton", tr("Clos&e"));
     layout->addWidget(m_buttonRow);
 
     connect(m_searchEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -193,7 +193,7 @@ void RegisterWindow::CreateControls() {
     connect(m_cancelCertificateEntryButton, &QPushButton::clicked, this,
             &RegisterWindow::CancelEntry);
     // An entry written on one page shows on the other.
-    connect(stockBook, &StockBookPanel::bookChanged, this, &RegisterWindow::Reload);
+    connect(stockBook, &StockBookPanel::BookChanged, this, &RegisterWindow::Reload);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     if (m_model->rowCount() > 0) {
@@ -202,19 +202,19 @@ void RegisterWindow::CreateControls() {
 }
 
 void RegisterWindow::ShowState() {
-    const CertificateRegister& certificates = m_model->certificates();
-    if (certificates.ready()) {
+    const CertificateRegister& certificates = m_model->Certificates();
+    if (certificates.Ready()) {
         m_problemLabel->hide();
     } else {
         m_problemLabel->setText(
             tr("The stock book cannot be used: %1\nFile: %2")
-                .arg(certificates.problem(), QDir::toNativeSeparators(certificates.file())));
+                .arg(certificates.Problem(), QDir::toNativeSeparators(certificates.File())));
         m_problemLabel->show();
     }
     const int shown = m_model->rowCount();
-    if (!certificates.ready()) {
+    if (!certificates.Ready()) {
         m_countLabel->clear();
-    } else if (m_model->search().trimmed().isEmpty() && m_model->filter() == DirectionFilter::All) {
+    } else if (m_model->Search().trimmed().isEmpty() && m_model->Filter() == DirectionFilter::All) {
         m_countLabel->setText(shown == 1 ? tr("1 certificate") : tr("%1 certificates").arg(shown));
     } else {
         m_countLabel->setText(shown == 1 ? tr("1 certificate found")
@@ -226,8 +226,8 @@ void RegisterWindow::ShowState() {
     m_cancelCertificateEntryButton->setEnabled(selected);
     m_exportSpreadsheetButton->setEnabled(shown > 0);
     m_exportCsvButton->setEnabled(shown > 0);
-    m_searchEdit->setEnabled(certificates.ready());
-    m_directionCombo->setEnabled(certificates.ready());
+    m_searchEdit->setEnabled(certificates.Ready());
+    m_directionCombo->setEnabled(certificates.Ready());
 }
 
 int RegisterWindow::SelectedRow() const {
@@ -266,7 +266,7 @@ void RegisterWindow::OpenPdf() {
                         file, tr("the file does not exist"));
         return;
     }
-    if (!platform::openWithDefaultApplication(file)) {
+    if (!platform::OpenWithDefaultApplication(file)) {
         ShowFileWarning(tr("No PDF viewer opened the certificate."), file,
                         tr("No program is set up to open PDF files. Open the file with a PDF "
                            "viewer of your choice."));
@@ -279,14 +279,14 @@ void RegisterWindow::LoadIntoForm() {
         return;
     }
     const Result<std::optional<RegisterEntry>> read =
-        m_model->certificates().Entry(m_model->Row(row).id);
-    if (!read.done() || !read.value()) {
-        platform::showWarning({tr("The entry cannot be read from the register."),
-                               read.done() ? tr("It has been removed meanwhile.") : read.reason()});
+        m_model->Certificates().Entry(m_model->Row(row).id);
+    if (!read.Done() || !read.Value()) {
+        platform::ShowWarning({tr("The entry cannot be read from the register."),
+                               read.Done() ? tr("It has been removed meanwhile.") : read.Reason()});
         Reload();
         return;
     }
-    const RegisterEntry& entry = *read.value();
+    const RegisterEntry& entry = *read.Value();
     const TemplateLoadResult loaded =
         ReadTemplateText(entry.record, tr("the register entry of %1").arg(entry.newOwner));
     if (loaded.outcome.status != TemplateStatus::Done) {
@@ -312,19 +312,19 @@ void RegisterWindow::ExportCsv() {
 
 void RegisterWindow::ExportAs(ExportKind kind) {
     const Result<std::vector<RegisterEntry>> read =
-        m_model->certificates().Entries(m_model->search(), m_model->filter());
-    if (!read.done()) {
-        platform::showWarning({tr("The list cannot be read from the register."), read.reason()});
+        m_model->Certificates().Entries(m_model->Search(), m_model->Filter());
+    if (!read.Done()) {
+        platform::ShowWarning({tr("The list cannot be read from the register."), read.Reason()});
         return;
     }
-    QString folder = m_mainWindow->settings().documentsFolder;
+    QString folder = m_mainWindow->Settings().documentsFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = platform::desktopFolder();
+        folder = platform::DesktopFolder();
     }
     const bool spreadsheet = kind == ExportKind::Spreadsheet;
     const QString extension = spreadsheet ? QStringLiteral("fods") : QStringLiteral("csv");
-    const QString today = platform::now().date().toString(QStringLiteral("yyyy-MM-dd"));
-    const auto chosen = platform::askSaveFile(
+    const QString today = platform::Now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    const auto chosen = platform::AskSaveFile(
         {tr("Stock Book %1").arg(today) + QLatin1Char('.') + extension,
          tr("Export"),
          QString(),
@@ -335,9 +335,9 @@ void RegisterWindow::ExportAs(ExportKind kind) {
         return;
     }
     const Outcome written = platform::WriteFileAtomically(
-        *chosen, spreadsheet ? RegisterSpreadsheet(read.value()) : RegisterCsv(read.value()));
-    if (!written.done()) {
-        ShowFileWarning(tr("The list could not be exported."), *chosen, written.reason());
+        *chosen, spreadsheet ? RegisterSpreadsheet(read.Value()) : RegisterCsv(read.Value()));
+    if (!written.Done()) {
+        ShowFileWarning(tr("The list could not be exported."), *chosen, written.Reason());
     }
 }
 
@@ -349,13 +349,13 @@ void RegisterWindow::CancelEntry() {
     // The book is never changed afterwards: the certificate's entry is
     // taken back by a cancellation, and the certificate stays listed.
     stockBook->Reload();
-    const Result<qint64> number = m_model->certificates().StockEntryOf(m_model->Row(row).id);
-    if (!number.done() || number.value() == 0) {
-        platform::showWarning(
-            {tr("The certificate has no entry in the stock book."), number.reason()});
+    const Result<qint64> number = m_model->Certificates().StockEntryOf(m_model->Row(row).id);
+    if (!number.Done() || number.Value() == 0) {
+        platform::ShowWarning(
+            {tr("The certificate has no entry in the stock book."), number.Reason()});
         return;
     }
-    stockBook->CancelEntryNumber(number.value());
+    stockBook->CancelEntryNumber(number.Value());
 }
 
 bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {

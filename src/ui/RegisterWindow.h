@@ -32,7 +32,7 @@ public:
     // (naming dataFolder when the failure names no file).
     static void CertificateIssued(const issue::Issued& issued, const QString& dataFolder);
 
-    RegisterTableModel* model() const { return m_model; }
+    RegisterTableModel* Model() const { return m_model; }
 
     // The commands, for the buttons, the keys and the tests.
     void OpenPdf();

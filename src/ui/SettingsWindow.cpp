@@ -19,14 +19,14 @@
 #include <QPushButton>
 
 namespace {
-QPointer<SettingsWindow>& openSetting() {
+QPointer<SettingsWindow>& OpenSetting() {
     static QPointer<SettingsWindow> window;
     return window;
 }
 } // namespace
 
 SettingsWindow* SettingsWindow::ShowSetting(QWidget* mainWindow, app::Settings& settings) {
-    return ShowSingleWindow(openSetting(), [mainWindow, &settings] {
+    return ShowSingleWindow(OpenSetting(), [mainWindow, &settings] {
         return new SettingsWindow(mainWindow, settings);
     });
 }
@@ -111,7 +111,7 @@ void SettingsWindow::ShowSettings() {
 
 void SettingsWindow::ChooseFolder() {
     const std::optional<QString> folder =
-        platform::askFolder({tr("Folder for certificates"), m_settings.documentsFolder});
+        platform::AskFolder({tr("Folder for certificates"), m_settings.documentsFolder});
     if (folder) {
         m_settings.documentsFolder = *folder;
         m_changed = true;

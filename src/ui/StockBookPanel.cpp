@@ -26,8 +26,8 @@
 
 namespace {
 
-QString existingOrDesktop(const QString& folder) {
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : platform::desktopFolder();
+QString ExistingOrDesktop(const QString& folder) {
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : platform::DesktopFolder();
 }
 
 } // namespace
@@ -42,11 +42,11 @@ void KeeperFromDefaultTemplate(const QString& file, QString& name, QString& addr
     if (loaded.outcome.status != TemplateStatus::Done) {
         return;
     }
-    const NameAndAddress& keeper = loaded.record.PreviousOwner;
-    name = keeper.Name.text().trimmed();
+    const NameAndAddress& keeper = loaded.record.previousOwner;
+    name = keeper.name.Text().trimmed();
     QStringList lines;
     for (const QString& line :
-         {keeper.Line1.text(), keeper.Line2.text(), keeper.Line3.text(), keeper.Line4.text()}) {
+         {keeper.line1.Text(), keeper.line2.Text(), keeper.line3.Text(), keeper.line4.Text()}) {
         if (!line.trimmed().isEmpty()) {
             lines.append(line.trimmed());
         }
@@ -131,13 +131,13 @@ StockBookPanel::~StockBookPanel() = default;
 void StockBookPanel::Reload() {
     const qint64 selected = SelectedEntry();
     const Result<CheckedStockBook> read = m_register->StockBook();
-    m_model->SetLedger(StockLedger(read.done() ? read.value().entries : std::vector<StockEntry>()));
-    if (!read.done()) {
-        statusLabel->setText(tr("The stock book cannot be read: %1").arg(read.reason()));
+    m_model->SetLedger(StockLedger(read.Done() ? read.Value().entries : std::vector<StockEntry>()));
+    if (!read.Done()) {
+        statusLabel->setText(tr("The stock book cannot be read: %1").arg(read.Reason()));
         statusLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
-    } else if (!read.value().check.intact()) {
+    } else if (!read.Value().check.Intact()) {
         statusLabel->setText(tr("Entries: %1.").arg(m_model->rowCount()) + QLatin1Char(' ') +
-                             read.value().check.text());
+                             read.Value().check.Text());
         statusLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
     } else {
         statusLabel->setText(tr("Entries: %1.").arg(m_model->rowCount()));
@@ -165,15 +165,15 @@ qint64 StockBookPanel::SelectedEntry() const {
 }
 
 void StockBookPanel::ShowState() {
-    const bool ready = m_register->ready();
+    const bool ready = m_register->Ready();
     const qint64 selected = SelectedEntry();
-    const StockEntry* entry = m_model->ledger().Find(selected);
+    const StockEntry* entry = m_model->Ledger().Find(selected);
     newArrivalButton->setEnabled(ready);
     newDepartureButton->setEnabled(ready);
-    cancelEntryButton->setEnabled(ready && entry != nullptr && !entry->isCancellation() &&
-                                  m_model->ledger().CancelledBy(selected) == 0);
-    chooseArrivalsButton->setEnabled(ready && entry != nullptr && entry->isDeparture() &&
-                                     m_model->ledger().Counts(*entry));
+    cancelEntryButton->setEnabled(ready && entry != nullptr && !entry->IsCancellation() &&
+                                  m_model->Ledger().CancelledBy(selected) == 0);
+    chooseArrivalsButton->setEnabled(ready && entry != nullptr && entry->IsDeparture() &&
+                                     m_model->Ledger().Counts(*entry));
     stockButton->setEnabled(ready);
     checkButton->setEnabled(ready);
     printButton->setEnabled(ready);
@@ -191,16 +191,16 @@ void StockBookPanel::NewDeparture() {
 void StockBookPanel::NewEntry(bool arrival) {
     auto* dialog = new StockEntryDialog(arrival ? StockEntryDialog::Mode::Arrival
                                                 : StockEntryDialog::Mode::Departure,
-                                        m_model->ledger(), platform::now().date(), this);
+                                        m_model->Ledger(), platform::Now().date(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->save = [this](StockEntry& entry) -> QString {
         const Outcome added = m_register->AddStockEntry(entry);
-        if (!added.done()) {
-            return added.reason();
+        if (!added.Done()) {
+            return added.Reason();
         }
         Reload();
         SelectEntry(entry.number);
-        emit bookChanged();
+        emit BookChanged();
         return {};
     };
     dialog->open();
@@ -211,7 +211,7 @@ void StockBookPanel::CancelEntry() {
 }
 
 void StockBookPanel::CancelEntryNumber(qint64 number) {
-    const StockEntry* entry = m_model->ledger().Find(number);
+    const StockEntry* entry = m_model->Ledger().Find(number);
     if (entry == nullptr) {
         return;
     }
@@ -219,18 +219,18 @@ void StockBookPanel::CancelEntryNumber(qint64 number) {
         StockEntry cancellation;
         cancellation.kind = EntryKind::Cancellation;
         cancellation.cancels = number;
-        return m_model->ledger().CheckNew(cancellation);
+        return m_model->Ledger().CheckNew(cancellation);
     }();
-    if (!refused.done()) {
-        platform::showWarning({tr("Entry %1 cannot be cancelled.").arg(number), refused.reason()});
+    if (!refused.Done()) {
+        platform::ShowWarning({tr("Entry %1 cannot be cancelled.").arg(number), refused.Reason()});
         return;
     }
     QStringList what{KindName(entry->kind),
-                     entry->species + QLatin1Char(' ') + entry->count.code()};
+                     entry->species + QLatin1Char(' ') + entry->count.Code()};
     if (!entry->partyName.isEmpty()) {
         what.append(entry->partyName);
     }
-    if (!platform::askConfirmation(
+    if (!platform::AskConfirmation(
             {tr("Cancel Entry"),
              tr("Do you want to cancel entry %1 (%2)?")
                  .arg(number)
@@ -240,35 +240,35 @@ void StockBookPanel::CancelEntryNumber(qint64 number) {
         return;
     }
     const Result<qint64> cancellation =
-        m_register->CancelStockEntry(number, platform::now().date(), QString());
-    if (!cancellation.done()) {
-        platform::showWarning(
-            {tr("Entry %1 could not be cancelled.").arg(number), cancellation.reason()});
+        m_register->CancelStockEntry(number, platform::Now().date(), QString());
+    if (!cancellation.Done()) {
+        platform::ShowWarning(
+            {tr("Entry %1 could not be cancelled.").arg(number), cancellation.Reason()});
     }
     Reload();
-    if (cancellation.done()) {
-        SelectEntry(cancellation.value());
-        emit bookChanged();
+    if (cancellation.Done()) {
+        SelectEntry(cancellation.Value());
+        emit BookChanged();
     }
 }
 
 void StockBookPanel::ChooseArrivals() {
     const qint64 number = SelectedEntry();
-    const StockEntry* entry = m_model->ledger().Find(number);
-    if (entry == nullptr || !entry->isDeparture() || !m_model->ledger().Counts(*entry)) {
+    const StockEntry* entry = m_model->Ledger().Find(number);
+    if (entry == nullptr || !entry->IsDeparture() || !m_model->Ledger().Counts(*entry)) {
         return;
     }
-    auto* dialog = new ChooseArrivalsDialog(m_model->ledger(), number, this);
+    auto* dialog = new ChooseArrivalsDialog(m_model->Ledger(), number, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->save = [this, number](const std::vector<Take>& takes) -> QString {
         const Result<Rewritten> chosen =
-            m_register->ChooseArrivals(number, takes, platform::now().date());
-        if (!chosen.done()) {
-            return chosen.reason();
+            m_register->ChooseArrivals(number, takes, platform::Now().date());
+        if (!chosen.Done()) {
+            return chosen.Reason();
         }
         Reload();
-        SelectEntry(chosen.value().departure);
-        emit bookChanged();
+        SelectEntry(chosen.Value().departure);
+        emit BookChanged();
         return {};
     };
     dialog->open();
@@ -276,24 +276,24 @@ void StockBookPanel::ChooseArrivals() {
 
 void StockBookPanel::CheckStockBook() {
     const Result<CheckedStockBook> read = m_register->StockBook();
-    if (!read.done()) {
-        platform::showWarning({tr("The stock book cannot be read."), read.reason()});
+    if (!read.Done()) {
+        platform::ShowWarning({tr("The stock book cannot be read."), read.Reason()});
         return;
     }
-    const stock_chain::Check& check = read.value().check;
+    const stock_chain::Check& check = read.Value().check;
     const QString hash = tr("Last hash (SHA-256): %1").arg(QString::fromLatin1(check.lastHash));
-    if (check.intact()) {
-        platform::showMessage(tr("The stock book is intact.") + QLatin1Char('\n') + check.text() +
+    if (check.Intact()) {
+        platform::ShowMessage(tr("The stock book is intact.") + QLatin1Char('\n') + check.Text() +
                               QLatin1Char('\n') + hash);
     } else {
-        platform::showWarning({tr("The stock book was changed outside Tesselo."),
-                               check.text() + QLatin1Char('\n') + hash});
+        platform::ShowWarning({tr("The stock book was changed outside Tesselo."),
+                               check.Text() + QLatin1Char('\n') + hash});
     }
     Reload();
 }
 
 void StockBookPanel::ShowStock() {
-    auto* dialog = new StockDialog(m_model->ledger(), this);
+    auto* dialog = new StockDialog(m_model->Ledger(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
@@ -302,32 +302,32 @@ void StockBookPanel::PrintStockBook() {
     QString name;
     QString address;
     KeeperFromDefaultTemplate(m_settings.context.defaultTemplateFile, name, address);
-    auto* dialog = new PrintStockBookDialog(name, address, platform::now().date(), this);
+    auto* dialog = new PrintStockBookDialog(name, address, platform::Now().date(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         StockBookPrint print = dialog->Print();
         const Result<CheckedStockBook> read = m_register->StockBook();
-        if (!read.done()) {
-            platform::showWarning({tr("The stock book cannot be read."), read.reason()});
+        if (!read.Done()) {
+            platform::ShowWarning({tr("The stock book cannot be read."), read.Reason()});
             return;
         }
-        const auto chosen = platform::askSaveFile({StockBookFileName(print.period),
+        const auto chosen = platform::AskSaveFile({StockBookFileName(print.period),
                                                    tr("Print Stock Book"),
                                                    tr("Save the stock book as"),
                                                    {tr("PDF document"), QStringLiteral("pdf")},
-                                                   existingOrDesktop(m_settings.documentsFolder)});
+                                                   ExistingOrDesktop(m_settings.documentsFolder)});
         if (!chosen) {
             return;
         }
-        print.printedOn = platform::now().date();
-        print.check = read.value().check;
+        print.printedOn = platform::Now().date();
+        print.check = read.Value().check;
         const Outcome written =
-            DrawStockBook(StockLedger(read.value().entries), print).save(*chosen);
-        if (!written.done()) {
-            ShowFileWarning(tr("The stock book could not be saved."), *chosen, written.reason());
+            DrawStockBook(StockLedger(read.Value().entries), print).Save(*chosen);
+        if (!written.Done()) {
+            ShowFileWarning(tr("The stock book could not be saved."), *chosen, written.Reason());
             return;
         }
-        if (!platform::openWithDefaultApplication(*chosen)) {
+        if (!platform::OpenWithDefaultApplication(*chosen)) {
             ShowFileWarning(tr("No PDF viewer opened the stock book."), *chosen,
                             tr("No program is set up to open PDF files. Open the file with a PDF "
                                "viewer of your choice."));
@@ -338,17 +338,17 @@ void StockBookPanel::PrintStockBook() {
 
 void StockBookPanel::ExportPapers() {
     const Result<std::vector<BookPaper>> read = m_register->BookPapers();
-    if (!read.done()) {
-        platform::showWarning({tr("The stock book cannot be read."), read.reason()});
+    if (!read.Done()) {
+        platform::ShowWarning({tr("The stock book cannot be read."), read.Reason()});
         return;
     }
-    const std::vector<BookPaper>& papers = read.value();
+    const std::vector<BookPaper>& papers = read.Value();
     if (papers.empty()) {
-        platform::showMessage(tr("The stock book holds no certificates to export."));
+        platform::ShowMessage(tr("The stock book holds no certificates to export."));
         return;
     }
     const auto folder =
-        platform::askFolder({tr("Export Papers"), existingOrDesktop(m_settings.documentsFolder)});
+        platform::AskFolder({tr("Export Papers"), ExistingOrDesktop(m_settings.documentsFolder)});
     if (!folder) {
         return;
     }
@@ -365,17 +365,17 @@ void StockBookPanel::ExportPapers() {
         const QString target = QDir(*folder).filePath(
             QStringLiteral("%1.pdf").arg(paper.number, 4, 10, QLatin1Char('0')));
         const Outcome written = platform::WriteFileAtomically(target, source.readAll());
-        if (!written.done()) {
-            failure = written.reason();
+        if (!written.Done()) {
+            failure = written.Reason();
             ShowFileWarning(tr("The papers could not all be exported."), target, failure);
             return;
         }
         ++copied;
     }
     if (missing.isEmpty()) {
-        platform::showMessage(tr("Papers exported: %1.").arg(copied));
+        platform::ShowMessage(tr("Papers exported: %1.").arg(copied));
     } else {
-        platform::showWarning({tr("Papers exported: %1. The certificates of some entries are no "
+        platform::ShowWarning({tr("Papers exported: %1. The certificates of some entries are no "
                                   "longer where they were saved.")
                                    .arg(copied),
                                missing.join(QLatin1Char('\n'))});

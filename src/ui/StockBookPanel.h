@@ -25,8 +25,8 @@ public:
                    QWidget* parent = nullptr);
     ~StockBookPanel() override;
 
-    StockEntryTableModel* model() const { return m_model; }
-    CertificateRegister& book() { return *m_register; }
+    StockEntryTableModel* Model() const { return m_model; }
+    CertificateRegister& Book() { return *m_register; }
 
     // Reads the book again, keeping the selected entry.
     void Reload();
@@ -63,7 +63,7 @@ public:
 
 signals:
     // An entry was written.
-    void bookChanged();
+    void BookChanged();
 
 private:
     void ShowState();

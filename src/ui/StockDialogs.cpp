@@ -49,7 +49,7 @@ StockDialog::StockDialog(const StockLedger& ledger, QWidget* parent) : QDialog(p
             }
             problem = tr("Below zero after entry %1").arg(numbers.join(QStringLiteral(", ")));
         }
-        const QStringList cells{species.species, species.commonName, species.count.code(),
+        const QStringList cells{species.species, species.commonName, species.count.Code(),
                                 DayText(species.lastChange), problem};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells.value(column));

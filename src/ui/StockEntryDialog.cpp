@@ -23,7 +23,7 @@
 
 namespace {
 
-QSpinBox* countBox(QWidget* parent, const char* name) {
+QSpinBox* CountBox(QWidget* parent, const char* name) {
     auto* box = new QSpinBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setRange(0, 999);
@@ -74,9 +74,9 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
     form->addRow(tr("Common name:"), commonNameEdit);
 
     auto* counts = new QHBoxLayout;
-    malesSpin = countBox(this, "malesSpin");
-    femalesSpin = countBox(this, "femalesSpin");
-    unknownSexSpin = countBox(this, "unknownSexSpin");
+    malesSpin = CountBox(this, "malesSpin");
+    femalesSpin = CountBox(this, "femalesSpin");
+    unknownSexSpin = CountBox(this, "unknownSexSpin");
     counts->addWidget(new QLabel(tr("Males"), this));
     counts->addWidget(malesSpin);
     counts->addWidget(new QLabel(tr("Females"), this));
@@ -128,7 +128,7 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
         }
         connect(speciesEdit, &QLineEdit::textChanged, this, &StockEntryDialog::OfferTakes);
         connect(dayEdit, &QDateEdit::dateChanged, this, &StockEntryDialog::OfferTakes);
-        connect(arrivals, &ArrivalChoice::choiceChanged, problemLabel, &QLabel::hide);
+        connect(arrivals, &ArrivalChoice::ChoiceChanged, problemLabel, &QLabel::hide);
     }
 
     layout->addWidget(problemLabel);
@@ -163,7 +163,7 @@ void StockEntryDialog::FillCommonName() {
         return;
     }
     const QString key = StockLedger::SpeciesKey(speciesEdit->text());
-    for (const StockEntry& entry : m_ledger.entries()) {
+    for (const StockEntry& entry : m_ledger.Entries()) {
         if (StockLedger::SpeciesKey(entry.species) == key && !entry.commonName.isEmpty()) {
             commonNameEdit->setText(entry.commonName);
             return;
@@ -211,7 +211,7 @@ StockEntry StockEntryDialog::Entry() const {
 
 void StockEntryDialog::accept() {
     StockEntry entry = Entry();
-    QString refused = m_ledger.CheckNew(entry).reason();
+    QString refused = m_ledger.CheckNew(entry).Reason();
     if (refused.isEmpty() && save) {
         refused = save(entry);
     }

@@ -13,19 +13,19 @@ void StockEntryTableModel::SetLedger(StockLedger ledger) {
 }
 
 const StockEntry& StockEntryTableModel::Entry(int row) const {
-    const auto& entries = m_ledger.entries();
+    const auto& entries = m_ledger.Entries();
     return entries[entries.size() - 1 - static_cast<size_t>(row)];
 }
 
-int StockEntryTableModel::rows() const {
-    return static_cast<int>(m_ledger.entries().size());
+int StockEntryTableModel::Rows() const {
+    return static_cast<int>(m_ledger.Entries().size());
 }
 
-qint64 StockEntryTableModel::rowKey(int row) const {
+qint64 StockEntryTableModel::RowKey(int row) const {
     return Entry(row).number;
 }
 
-QVariant StockEntryTableModel::cell(int row, int column, int role) const {
+QVariant StockEntryTableModel::Cell(int row, int column, int role) const {
     const StockEntry& entry = Entry(row);
     const qint64 cancelledBy = m_ledger.CancelledBy(entry.number);
     if (role == NumberRole) {
@@ -47,11 +47,11 @@ QVariant StockEntryTableModel::cell(int row, int column, int role) const {
     case SpeciesColumn:
         return entry.species;
     case QuantityColumn:
-        return entry.isCancellation() ? QString() : entry.count.code();
+        return entry.IsCancellation() ? QString() : entry.count.Code();
     case PartyColumn:
         return entry.partyName;
     case NoteColumn:
-        if (entry.isCancellation()) {
+        if (entry.IsCancellation()) {
             return tr("Cancels entry %1").arg(entry.cancels);
         }
         if (cancelledBy != 0) {
@@ -63,7 +63,7 @@ QVariant StockEntryTableModel::cell(int row, int column, int role) const {
     }
 }
 
-QString StockEntryTableModel::columnTitle(int column) const {
+QString StockEntryTableModel::ColumnTitle(int column) const {
     switch (column) {
     case NumberColumn:
         return tr("No.");

@@ -23,14 +23,14 @@ public:
     explicit StockEntryTableModel(QObject* parent = nullptr);
 
     void SetLedger(StockLedger ledger);
-    const StockLedger& ledger() const { return m_ledger; }
+    const StockLedger& Ledger() const { return m_ledger; }
     const StockEntry& Entry(int row) const;
 
 protected:
-    int rows() const override;
-    qint64 rowKey(int row) const override;
-    QVariant cell(int row, int column, int role) const override;
-    QString columnTitle(int column) const override;
+    int Rows() const override;
+    qint64 RowKey(int row) const override;
+    QVariant Cell(int row, int column, int role) const override;
+    QString ColumnTitle(int column) const override;
 
 private:
     StockLedger m_ledger;

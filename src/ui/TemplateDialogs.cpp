@@ -11,7 +11,7 @@
 
 namespace {
 
-platform::FileType templateFileType() {
+platform::FileType TemplateFileType() {
     return {QCoreApplication::translate("TemplateFiles", "Tesselo Type-A/tslx"),
             QStringLiteral("tslx")};
 }
@@ -26,13 +26,13 @@ TemplateOutcome TemplateWriteFormA(const CertificateRecord& record, QString& fol
     }
 
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = platform::desktopFolder();
+        folder = platform::DesktopFolder();
     }
-    const QString suggestedName = platform::now().date().toString(QStringLiteral("yyyyMMdd")) +
-                                  QStringLiteral(" - ") + FileNameSafe(record.NewOwner.Name);
-    const auto chosen = platform::askSaveFile(
+    const QString suggestedName = platform::Now().date().toString(QStringLiteral("yyyyMMdd")) +
+                                  QStringLiteral(" - ") + FileNameSafe(record.newOwner.name);
+    const auto chosen = platform::AskSaveFile(
         {suggestedName, QCoreApplication::translate("TemplateFiles", "Save Template"), QString(),
-         templateFileType(), platform::NearestExistingFolder(folder)});
+         TemplateFileType(), platform::NearestExistingFolder(folder)});
     if (!chosen) {
         return {TemplateStatus::NoFile, {}, {}};
     }
@@ -48,10 +48,10 @@ TemplateLoadResult TemplateLoadFormA(QString& location, bool silent) {
         return ReadTemplateFile(location);
     }
     const auto chosen =
-        platform::askOpenFile({QCoreApplication::translate("TemplateFiles", "Select Template File"),
+        platform::AskOpenFile({QCoreApplication::translate("TemplateFiles", "Select Template File"),
                                QCoreApplication::translate("TemplateFiles", "Select Files"),
                                QCoreApplication::translate("TemplateFiles", "Select one file"),
-                               platform::NearestExistingFolder(location), templateFileType()});
+                               platform::NearestExistingFolder(location), TemplateFileType()});
     if (!chosen) {
         return {CertificateRecord{}, {TemplateStatus::NoFile, {}, {}}};
     }

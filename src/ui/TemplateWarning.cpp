@@ -6,7 +6,7 @@
 #include <QDir>
 
 void ShowFileWarning(const QString& message, const QString& file, const QString& reason) {
-    platform::showWarning(
+    platform::ShowWarning(
         {message, QCoreApplication::translate("TemplateWarning", "File: %1\nReason: %2")
                       .arg(QDir::toNativeSeparators(file), reason)});
 }

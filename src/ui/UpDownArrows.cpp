@@ -3,7 +3,7 @@
 #include <QToolButton>
 
 namespace {
-QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow) {
+QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
@@ -13,9 +13,9 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow) {
 } // namespace
 
 UpDownArrows::UpDownArrows(QWidget* parent)
-    : QWidget(parent), m_up(makeArrow(this, Qt::UpArrow)), m_down(makeArrow(this, Qt::DownArrow)) {
-    connect(m_up, &QToolButton::clicked, this, &UpDownArrows::up);
-    connect(m_down, &QToolButton::clicked, this, &UpDownArrows::down);
+    : QWidget(parent), m_up(MakeArrow(this, Qt::UpArrow)), m_down(MakeArrow(this, Qt::DownArrow)) {
+    connect(m_up, &QToolButton::clicked, this, &UpDownArrows::Up);
+    connect(m_down, &QToolButton::clicked, this, &UpDownArrows::Down);
 }
 
 void UpDownArrows::resizeEvent(QResizeEvent* event) {

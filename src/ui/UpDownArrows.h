@@ -11,8 +11,8 @@ public:
     explicit UpDownArrows(QWidget* parent = nullptr);
 
 signals:
-    void up();
-    void down();
+    void Up();
+    void Down();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -26,12 +26,12 @@ protected:
 } // namespace
 
 void RequireFocusForWheel(QWidget* control) {
-    static const char* const FilterName = "WheelNeedsFocus";
-    if (control->findChild<QObject*>(QLatin1String(FilterName), Qt::FindDirectChildrenOnly)) {
+    static const char* const filterName = "WheelNeedsFocus";
+    if (control->findChild<QObject*>(QLatin1String(filterName), Qt::FindDirectChildrenOnly)) {
         return; // the window's styling may run more than once
     }
     auto* filter = new WheelNeedsFocus(control);
-    filter->setObjectName(QLatin1String(FilterName));
+    filter->setObjectName(QLatin1String(filterName));
     control->installEventFilter(filter);
     control->setFocusPolicy(Qt::StrongFocus);
 }

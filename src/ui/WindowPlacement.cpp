@@ -31,17 +31,17 @@ WindowFit FitIntoScreen(const QRect& available, const QSize& full, const QMargin
 }
 
 namespace {
-void placeContent(QWidget* window, const QRect& outer) {
+void PlaceContent(QWidget* window, const QRect& outer) {
     window->setGeometry(QRect(CentredPosition(outer, window->size()), window->size()));
 }
 } // namespace
 
 void CentreOnWindow(QWidget* window, const QWidget* mainWindow) {
-    placeContent(window, mainWindow->geometry());
+    PlaceContent(window, mainWindow->geometry());
 }
 
 void CentreOnMainScreen(QWidget* window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        placeContent(window, screen->availableGeometry());
+        PlaceContent(window, screen->availableGeometry());
     }
 }

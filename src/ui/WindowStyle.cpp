@@ -69,7 +69,7 @@ void ApplyWindowStyle(QWidget* window) {
 
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (auto* rectangle = qobject_cast<Rectangle*>(control)) {
-            rectangle->setColours(PanelBorderColour, PanelBackgroundColour);
+            rectangle->SetColours(PanelBorderColour, PanelBackgroundColour);
         } else if (qobject_cast<QPushButton*>(control) || qobject_cast<QCheckBox*>(control)) {
             control->setCursor(Qt::PointingHandCursor);
         }

@@ -182,9 +182,9 @@ private slots:
     }
 
     void removeUnsetOrMissingFolder() {
-        QVERIFY(folders::RemoveEntireFolder(QString(), false).done());
+        QVERIFY(folders::RemoveEntireFolder(QString(), false).Done());
         TempHome home;
-        QVERIFY(folders::RemoveEntireFolder(home.file("nothing/here"), true).done());
+        QVERIFY(folders::RemoveEntireFolder(home.file("nothing/here"), true).Done());
         QVERIFY(QFileInfo(home.path()).isDir());
     }
 
@@ -196,17 +196,17 @@ private slots:
         writeFile(root + "/sub/deeper/c.pdf");
         writeFile(root + "/sub/deeper/.hidden");
         QDir().mkpath(root + "/empty");
-        QVERIFY(folders::RemoveEntireFolder(root, false).done());
+        QVERIFY(folders::RemoveEntireFolder(root, false).Done());
         QVERIFY(!QFileInfo::exists(root));
     }
 
     void removalStopsAtTheFirstFailure() {
         FailingTree tree;
         const Outcome removed = tree.remove(false);
-        QVERIFY(!removed.done());
+        QVERIFY(!removed.Done());
         // The failure names the file and says why in words.
         QCOMPARE(removed.Problem().file, QString::fromStdString(tree.stuck.string()));
-        QCOMPARE(removed.reason(), platform::SystemErrorText(EPERM));
+        QCOMPARE(removed.Reason(), platform::SystemErrorText(EPERM));
         QCOMPARE(tree.attempts.back(), tree.stuck); // nothing is tried after the failure
         const QStringList left = treeOf(tree.root);
         QVERIFY(left.contains("sub/deeper/stuck"));
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(QFile::link(home.file(QStringLiteral("single.txt")), root + "/file-link"));
         QVERIFY(QFile::link(home.file(QStringLiteral("gone")), root + "/dangling-link"));
 
-        QVERIFY(folders::RemoveEntireFolder(root, false).done());
+        QVERIFY(folders::RemoveEntireFolder(root, false).Done());
         QVERIFY(!QFileInfo::exists(root));
         QVERIFY(QFileInfo::exists(outside + "/keep.txt"));
         QVERIFY(QFileInfo::exists(home.file(QStringLiteral("single.txt"))));

@@ -15,8 +15,8 @@
 
 CertificateRecord RecordFor(const QString& newOwner, const QString& species) {
     CertificateRecord r = TestValuesRecord();
-    r.NewOwner.Name = newOwner;
-    r.Species = species;
+    r.newOwner.name = newOwner;
+    r.species = species;
     return r;
 }
 
@@ -56,18 +56,18 @@ BatchRun RunBatch(const QStringList& templates, const QString& outputFolder, boo
 
 QString FirstDifference(const platform::PdfDocument& actual,
                         const platform::PdfDocument& expected) {
-    const QStringList actualProperties{actual.Title, actual.Subject, actual.Keywords,
-                                       actual.Creator, actual.Author};
-    const QStringList expectedProperties{expected.Title, expected.Subject, expected.Keywords,
-                                         expected.Creator, expected.Author};
+    const QStringList actualProperties{actual.title, actual.subject, actual.keywords,
+                                       actual.creator, actual.author};
+    const QStringList expectedProperties{expected.title, expected.subject, expected.keywords,
+                                         expected.creator, expected.author};
     if (actualProperties != expectedProperties) {
         return QStringLiteral("properties %1 instead of %2")
             .arg(actualProperties.join(u'|'), expectedProperties.join(u'|'));
     }
     // Every number to the last bit: the two drawings must be the same.
     constexpr int allDigits = 17;
-    return FirstDifference(OperationLog(expected.Drawing().operations(), {}, allDigits),
-                           OperationLog(actual.Drawing().operations(), {}, allDigits));
+    return FirstDifference(OperationLog(expected.Drawing().Operations(), {}, allDigits),
+                           OperationLog(actual.Drawing().Operations(), {}, allDigits));
 }
 
 QString PdfText(const QString& path) {

@@ -121,7 +121,7 @@ void CliTest::drawingEqualsWindow() {
         const QString difference = FirstDifference(tool.document, expected);
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("%1: %2").arg(c.name, difference)));
-        QVERIFY(!expected.Drawing().operations().empty());
+        QVERIFY(!expected.Drawing().Operations().empty());
     }
     QCOMPARE(out, QString());
     QCOMPARE(err, QString());

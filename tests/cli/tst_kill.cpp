@@ -67,10 +67,10 @@ void CliTest::killBetweenSaveAndEntry() {
 
     CertificateRegister certificates(registerFile);
     const Result<std::vector<RegisterRow>> rows = certificates.Rows({});
-    QVERIFY(rows.done());
-    QCOMPARE(rows.value().size(), std::size_t(1));
-    QCOMPARE(rows.value().front().file, QFileInfo(pdf).absoluteFilePath());
-    QCOMPARE(rows.value().front().newOwner, QStringLiteral("Anna"));
+    QVERIFY(rows.Done());
+    QCOMPARE(rows.Value().size(), std::size_t(1));
+    QCOMPARE(rows.Value().front().file, QFileInfo(pdf).absoluteFilePath());
+    QCOMPARE(rows.Value().front().newOwner, QStringLiteral("Anna"));
 }
 
 // The tool killed after its pending entry, before the rename, while an
@@ -96,7 +96,7 @@ void CliTest::killBetweenEntryAndRename() {
     QCOMPARE(before.size(), 1);
     const QString pdf = QDir(folder).filePath(before.front());
     const CertificateRead first = ReadReceivedCertificate(pdf);
-    QVERIFY2(first.done(), qPrintable(first.reason()));
+    QVERIFY2(first.Done(), qPrintable(first.Reason()));
 
     const pid_t child = ::fork();
     if (child == 0) {
@@ -118,14 +118,14 @@ void CliTest::killBetweenEntryAndRename() {
 
     CertificateRegister certificates(registerFile);
     const Result<std::vector<RegisterEntry>> entries = certificates.Entries({});
-    QVERIFY(entries.done());
-    QCOMPARE(entries.value().size(), std::size_t(1));
-    QCOMPARE(entries.value().front().certificateId,
-             first.value().stamp.id.toString(QUuid::WithoutBraces));
+    QVERIFY(entries.Done());
+    QCOMPARE(entries.Value().size(), std::size_t(1));
+    QCOMPARE(entries.Value().front().certificateId,
+             first.Value().stamp.id.toString(QUuid::WithoutBraces));
     const Result<CheckedStockBook> book = certificates.StockBook();
-    QVERIFY(book.done());
-    QCOMPARE(book.value().entries.size(), std::size_t(1));
-    QCOMPARE(book.value().entries.front().certificateId, entries.value().front().certificateId);
+    QVERIFY(book.Done());
+    QCOMPARE(book.Value().entries.size(), std::size_t(1));
+    QCOMPARE(book.Value().entries.front().certificateId, entries.Value().front().certificateId);
     // Nor is it left pending, out of sight.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "raw");

@@ -26,12 +26,12 @@ const QDateTime RunTime(QDate(2024, 6, 16), QTime(14, 30, 5));
 // never give the same bytes.
 QByteArray certificateSays(const QString& path) {
     const CertificateRead read = ReadReceivedCertificate(path);
-    if (!read.done()) {
+    if (!read.Done()) {
         return {};
     }
-    return (PdfText(path) + QLatin1Char('\n') + read.value().recordText +
-            read.value().stamp.issuedAt.toString(Qt::ISODate) +
-            (read.value().stamp.draft ? QStringLiteral(" draft") : QString()))
+    return (PdfText(path) + QLatin1Char('\n') + read.Value().recordText +
+            read.Value().stamp.issuedAt.toString(Qt::ISODate) +
+            (read.Value().stamp.draft ? QStringLiteral(" draft") : QString()))
         .toUtf8();
 }
 
@@ -61,10 +61,10 @@ ParallelRun runIn(const QString& folder, const QStringList& templates, bool draf
     if (QFile::exists(registerFile)) {
         const CertificateRegister reg(registerFile);
         Result<std::vector<RegisterEntry>> read = reg.Entries(QString());
-        for (RegisterEntry& entry : read.value()) {
+        for (RegisterEntry& entry : read.Value()) {
             entry.file.replace(folder, QStringLiteral("<folder>"));
         }
-        outcome.entries = std::move(read.value());
+        outcome.entries = std::move(read.Value());
     }
     return outcome;
 }
@@ -224,7 +224,7 @@ void CliTest::preparationThreads() {
         },
         [&](const QString& file, const PreparedCertificate& prepared) {
             finishedHere = finishedHere && QThread::currentThread() == thread();
-            QCOMPARE(prepared.certificate.pdf.value(), file.toUtf8());
+            QCOMPARE(prepared.certificate.pdf.Value(), file.toUtf8());
             finished << file;
         });
     QCOMPARE(finished, files);

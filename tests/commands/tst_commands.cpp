@@ -73,7 +73,7 @@ public:
             onStarter.push_back(started->cursor().shape());
             onWindow.push_back(window->cursor().shape());
         };
-        m_dialogs = platform::setDialogHandlers({
+        m_dialogs = platform::SetDialogHandlers({
             [note](const platform::SaveFileRequest&) -> std::optional<QString> {
                 note();
                 return std::nullopt;
@@ -88,15 +88,15 @@ public:
             {},
             {},
         });
-        m_open = platform::setOpenHandlers({[note](const QString&) {
+        m_open = platform::SetOpenHandlers({[note](const QString&) {
                                                 note();
                                                 return true;
                                             },
                                             {}});
     }
     ~PointerProbe() {
-        platform::setDialogHandlers(std::move(m_dialogs));
-        platform::setOpenHandlers(std::move(m_open));
+        platform::SetDialogHandlers(std::move(m_dialogs));
+        platform::SetOpenHandlers(std::move(m_open));
     }
     PointerProbe(const PointerProbe&) = delete;
     PointerProbe& operator=(const PointerProbe&) = delete;
@@ -318,8 +318,8 @@ private slots:
         const QString folder = m_home->file("Templates");
         QDir().mkpath(folder);
         CertificateRecord record;
-        record.Species = QStringLiteral("Testudo hermanni");
-        record.OriginIndex = 3;
+        record.species = QStringLiteral("Testudo hermanni");
+        record.originIndex = 3;
         SetOriginFlags(record, 3);
         QString unused;
         QCOMPARE(TemplateWriteFormA(record, unused, folder + "/t.tslx").status,
@@ -412,9 +412,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, pointerLeaves);
         struct RealDialogs {
-            platform::DialogHandlers saved = platform::setDialogHandlers({});
-            RealDialogs() { platform::installWidgetDialogs(); }
-            ~RealDialogs() { platform::setDialogHandlers(std::move(saved)); }
+            platform::DialogHandlers saved = platform::SetDialogHandlers({});
+            RealDialogs() { platform::InstallWidgetDialogs(); }
+            ~RealDialogs() { platform::SetDialogHandlers(std::move(saved)); }
             RealDialogs(const RealDialogs&) = delete;
             RealDialogs& operator=(const RealDialogs&) = delete;
         } real;
@@ -518,9 +518,9 @@ private slots:
                  QStringLiteral("Salamandra salamandra longirostris"));
         QCOMPARE(Control<QLineEdit>(w, "commonNameEdit")->text(),
                  QStringLiteral("Long-Snouted Salamander"));
-        QCOMPARE(w.RecordFromControls().Males, 2);
-        QCOMPARE(w.RecordFromControls().Females, 1);
-        QCOMPARE(w.RecordFromControls().UnknownSex, 3);
+        QCOMPARE(w.RecordFromControls().males, 2);
+        QCOMPARE(w.RecordFromControls().females, 1);
+        QCOMPARE(w.RecordFromControls().unknownSex, 3);
         QCOMPARE(Control<QLabel>(w, "malesCount")->text(), QStringLiteral("2"));
         QCOMPARE(Control<QLabel>(w, "femalesCount")->text(), QStringLiteral("1"));
         QCOMPARE(Control<QLabel>(w, "unknownSexCount")->text(), QStringLiteral("3"));

@@ -85,8 +85,8 @@ private slots:
         QString reason;
         if (writer == QLatin1String("bytes")) {
             const Outcome outcome = platform::WriteFileAtomically(target, QByteArray(9000, 'n'));
-            written = outcome.done();
-            reason = outcome.reason();
+            written = outcome.Done();
+            reason = outcome.Reason();
         } else if (writer == QLatin1String("template")) {
             QString folder;
             const TemplateOutcome outcome = TemplateWriteFormA(TestValuesRecord(), folder, target);
@@ -97,13 +97,13 @@ private slots:
             LogCapture log;
             app::Settings settings;
             settings.context.dataFolder = QFileInfo(target).absolutePath();
-            written = app::WriteSettings(settings).done();
+            written = app::WriteSettings(settings).Done();
             reason = log.lines().join(QLatin1Char('\n'));
         } else {
             const Outcome outcome =
-                pdf::CertificateDocument(TestValuesRecord(), false, ProgramVersion()).save(target);
-            written = outcome.done();
-            reason = outcome.reason();
+                pdf::CertificateDocument(TestValuesRecord(), false, ProgramVersion()).Save(target);
+            written = outcome.Done();
+            reason = outcome.Reason();
         }
 
         QVERIFY(!written);
@@ -131,8 +131,8 @@ private slots:
         ::setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousHandler);
 
-        QVERIFY(!outcome.done());
-        QCOMPARE(outcome.reason(), QStringLiteral("File too large"));
+        QVERIFY(!outcome.Done());
+        QCOMPARE(outcome.Reason(), QStringLiteral("File too large"));
         QCOMPARE(ReadBytes(target), oldContent());
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("config.json")});
     }
@@ -155,8 +155,8 @@ private slots:
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("taken")));
         QVERIFY(WriteBytes(dir.filePath(QStringLiteral("plain")), "x"));
         const Outcome outcome = platform::WriteFileAtomically(dir.filePath(target), "new");
-        QVERIFY(!outcome.done());
-        QCOMPARE(outcome.reason(), reason);
+        QVERIFY(!outcome.Done());
+        QCOMPARE(outcome.Reason(), reason);
         QCOMPARE(entries(dir.path()),
                  QStringList({QStringLiteral("plain"), QStringLiteral("taken")}));
     }
@@ -171,7 +171,7 @@ private slots:
 
         QVERIFY(
             platform::WriteFileAtomically(link, "new", platform::LinkAtName::FollowToRegularFile)
-                .done());
+                .Done());
         QCOMPARE(ReadBytes(file), QByteArray("new"));
         QVERIFY(QFileInfo(link).isSymLink());
         struct stat status {};
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(WriteBytes(dir.filePath(name), "half a sa"));
 
         QVERIFY(
-            platform::WriteFileAtomically(dir.filePath(QStringLiteral("frogs.tslx")), "{}").done());
+            platform::WriteFileAtomically(dir.filePath(QStringLiteral("frogs.tslx")), "{}").Done());
         QCOMPARE(QFile::exists(dir.filePath(name)), !removed);
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("frogs.tslx"))), QByteArray("{}"));
     }
@@ -291,15 +291,15 @@ private slots:
             LogCapture log;
             app::Settings settings;
             settings.context.dataFolder = folder.path();
-            outcome = app::WriteSettings(settings).done()
+            outcome = app::WriteSettings(settings).Done()
                           ? Outcome::Success()
                           : Outcome::Failed(name, log.lines().join(QLatin1Char('\n')));
         } else {
             outcome = platform::WriteFileAtomically(name, "a;b\n");
         }
 
-        QCOMPARE(outcome.done(), written);
-        QVERIFY2(outcome.reason().contains(reason), qPrintable(outcome.reason()));
+        QCOMPARE(outcome.Done(), written);
+        QVERIFY2(outcome.Reason().contains(reason), qPrintable(outcome.Reason()));
         // What the link pointed to is untouched, and is still what it was.
         struct stat after {};
         QVERIFY(::stat(QFile::encodeName(target).constData(), &after) == 0);
@@ -335,8 +335,8 @@ private slots:
         const QString fifo = dir.filePath(QStringLiteral("certificate.pdf"));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
         const Outcome outcome = platform::WriteFileAtomically(fifo, "x", link);
-        QVERIFY(!outcome.done());
-        QCOMPARE(outcome.reason(), QStringLiteral("it is a named pipe, not a regular file"));
+        QVERIFY(!outcome.Done());
+        QCOMPARE(outcome.Reason(), QStringLiteral("it is a named pipe, not a regular file"));
         struct stat status {};
         QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &status) == 0);
         QVERIFY(S_ISFIFO(status.st_mode));
@@ -363,7 +363,7 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath(name);
         const Outcome outcome = platform::WriteFileAtomically(target, "{}");
-        QVERIFY2(outcome.done(), qPrintable(outcome.reason()));
+        QVERIFY2(outcome.Done(), qPrintable(outcome.Reason()));
         QCOMPARE(ReadBytes(target), QByteArray("{}"));
         QCOMPARE(entries(dir.path()), QStringList{name});
         QString templates;
@@ -414,12 +414,12 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("f"));
         QVERIFY(WriteBytes(file, QByteArray(size, 'a')));
         const Result<QByteArray> outcome = platform::ReadRegularFile(file, 100);
-        QCOMPARE(outcome.done(), read);
+        QCOMPARE(outcome.Done(), read);
         if (read) {
-            QCOMPARE(outcome.value().size(), size);
+            QCOMPARE(outcome.Value().size(), size);
         } else {
             QCOMPARE(
-                outcome.reason(),
+                outcome.Reason(),
                 QStringLiteral("it is larger than 100 bytes, more than a Tesselo file can be"));
         }
     }
@@ -427,8 +427,8 @@ private slots:
     void readMissingFileSaysSo() {
         const Result<QByteArray> outcome =
             platform::ReadRegularFile(QStringLiteral("/nonexistent/config.json"));
-        QVERIFY(!outcome.done());
-        QCOMPARE(outcome.reason(), QStringLiteral("No such file or directory"));
+        QVERIFY(!outcome.Done());
+        QCOMPARE(outcome.Reason(), QStringLiteral("No such file or directory"));
     }
 
     // --- where dialogs start ---------------------------------------------------

@@ -55,24 +55,24 @@ private slots:
 void FormTest::clearedForm() {
     const FormModel form;
     for (const form::FieldRule& rule : form::FieldTable()) {
-        QCOMPARE(form.text(rule.field),
+        QCOMPARE(form.Text(rule.field),
                  rule.field == Field::Date ? QStringLiteral("01.01.2025") : QString());
     }
     QCOMPARE(form.QuantityText(), QStringLiteral("0,0"));
-    QCOMPARE(form.markingRow(), 0);
-    QCOMPARE(form.originRow(), 0);
-    QVERIFY(form.parentsMarkingNotPossible());
-    QCOMPARE(form.oldStockOwnerIndex(), 0);
+    QCOMPARE(form.MarkingRow(), 0);
+    QCOMPARE(form.OriginRow(), 0);
+    QVERIFY(form.ParentsMarkingNotPossible());
+    QCOMPARE(form.OldStockOwnerIndex(), 0);
 
     // A cleared form gives the initial record, apart from what the form always fills.
     const CertificateRecord record = form.Record();
-    QCOMPARE(record.QuantityText, QStringLiteral("0,0"));
-    QCOMPARE(record.MarkingMethodText, QStringLiteral("marking not possible"));
-    QCOMPARE(record.ParentMaleMarking, form::MarkingNotPossible);
-    QCOMPARE(record.ImportSource, QStringLiteral("U"));
-    QVERIFY(record.OldStockOwnHolding);
-    QVERIFY(record.OriginOwnBreeding);
-    QCOMPARE(record.CertificateDate, QStringLiteral("01.01.2025"));
+    QCOMPARE(record.quantityText, QStringLiteral("0,0"));
+    QCOMPARE(record.markingMethodText, QStringLiteral("marking not possible"));
+    QCOMPARE(record.parentMaleMarking, form::MarkingNotPossible);
+    QCOMPARE(record.importSource, QStringLiteral("U"));
+    QVERIFY(record.oldStockOwnHolding);
+    QVERIFY(record.originOwnBreeding);
+    QCOMPARE(record.certificateDate, QStringLiteral("01.01.2025"));
 }
 
 void FormTest::fieldTable() {
@@ -117,8 +117,8 @@ void FormTest::limits() {
     QFETCH(QString, text);
     QFETCH(QString, held);
     FormModel form;
-    form.setText(field, text);
-    QCOMPARE(form.text(field), held);
+    form.SetText(field, text);
+    QCOMPARE(form.Text(field), held);
 }
 
 void FormTest::addressRule_data() {
@@ -129,8 +129,8 @@ void FormTest::addressRule() {
     QFETCH(QString, typed);
     QFETCH(QString, held);
     FormModel form;
-    form.setText(Field::NewOwnerAddress, typed);
-    QCOMPARE(form.text(Field::NewOwnerAddress), held);
+    form.SetText(Field::NewOwnerAddress, typed);
+    QCOMPARE(form.Text(Field::NewOwnerAddress), held);
     // Proving a proved text changes nothing.
     QVERIFY(!form::ProvedAddress(held));
 }
@@ -143,11 +143,11 @@ void FormTest::addressToRecord() {
     QFETCH(QString, area);
     QFETCH(QStringList, lines);
     FormModel form;
-    form.setText(Field::PreviousOwnerName, QStringLiteral("  Alte Besitzerin "));
-    form.setText(Field::PreviousOwnerAddress, area);
-    const NameAndAddress address = form.Record().PreviousOwner;
-    QCOMPARE(address.Name.text(), QStringLiteral("Alte Besitzerin"));
-    QCOMPARE((QStringList{address.Line1, address.Line2, address.Line3, address.Line4}), lines);
+    form.SetText(Field::PreviousOwnerName, QStringLiteral("  Alte Besitzerin "));
+    form.SetText(Field::PreviousOwnerAddress, area);
+    const NameAndAddress address = form.Record().previousOwner;
+    QCOMPARE(address.name.Text(), QStringLiteral("Alte Besitzerin"));
+    QCOMPARE((QStringList{address.line1, address.line2, address.line3, address.line4}), lines);
 }
 
 void FormTest::addressFromRecord_data() {
@@ -158,15 +158,15 @@ void FormTest::addressFromRecord() {
     QFETCH(QStringList, lines);
     QFETCH(QString, area);
     CertificateRecord record;
-    record.NewOwner.Name = QStringLiteral(" Neu ");
-    record.NewOwner.Line1 = lines.at(0);
-    record.NewOwner.Line2 = lines.at(1);
-    record.NewOwner.Line3 = lines.at(2);
-    record.NewOwner.Line4 = lines.at(3);
+    record.newOwner.name = QStringLiteral(" Neu ");
+    record.newOwner.line1 = lines.at(0);
+    record.newOwner.line2 = lines.at(1);
+    record.newOwner.line3 = lines.at(2);
+    record.newOwner.line4 = lines.at(3);
     FormModel form;
     form.Load(record);
-    QCOMPARE(form.text(Field::NewOwnerName), QStringLiteral("Neu"));
-    QCOMPARE(form.text(Field::NewOwnerAddress), area);
+    QCOMPARE(form.Text(Field::NewOwnerName), QStringLiteral("Neu"));
+    QCOMPARE(form.Text(Field::NewOwnerAddress), area);
 }
 
 void FormTest::counters_data() {
@@ -187,9 +187,9 @@ void FormTest::counters() {
     QFETCH(bool, changed);
     for (Counter counter : {Counter::Males, Counter::Females, Counter::Unknown}) {
         FormModel form;
-        form.setCount(counter, start);
+        form.SetCount(counter, start);
         QCOMPARE(form.Step(counter, step), changed);
-        QCOMPARE(form.count(counter), after);
+        QCOMPARE(form.Count(counter), after);
         QCOMPARE(form::SteppedCount(start, step), after);
     }
 }
@@ -204,15 +204,15 @@ void FormTest::quantityCode() {
     QFETCH(qint64, unknown);
     QFETCH(QString, code);
     FormModel form;
-    form.setCount(Counter::Males, males);
-    form.setCount(Counter::Females, females);
-    form.setCount(Counter::Unknown, unknown);
+    form.SetCount(Counter::Males, males);
+    form.SetCount(Counter::Females, females);
+    form.SetCount(Counter::Unknown, unknown);
     QCOMPARE(form.QuantityText(), code);
     const CertificateRecord record = form.Record();
-    QCOMPARE(record.QuantityText, code);
-    QCOMPARE(record.Males, males);
-    QCOMPARE(record.Females, females);
-    QCOMPARE(record.UnknownSex, unknown);
+    QCOMPARE(record.quantityText, code);
+    QCOMPARE(record.males, males);
+    QCOMPARE(record.females, females);
+    QCOMPARE(record.unknownSex, unknown);
 }
 
 void FormTest::sourceLetters_data() {
@@ -223,11 +223,11 @@ void FormTest::sourceLetters() {
     QFETCH(int, row);
     QFETCH(QString, letter);
     FormModel form;
-    form.setImportSourceRow(row);
-    form.setOldStockSourceRow(row);
+    form.SetImportSourceRow(row);
+    form.SetOldStockSourceRow(row);
     const CertificateRecord record = form.Record();
-    QCOMPARE(record.ImportSource, letter);
-    QCOMPARE(record.OldStockSource, letter);
+    QCOMPARE(record.importSource, letter);
+    QCOMPARE(record.oldStockSource, letter);
 }
 
 void FormTest::loadSourceLetters_data() {
@@ -238,14 +238,14 @@ void FormTest::loadSourceLetters() {
     QFETCH(QString, letter);
     QFETCH(int, row);
     CertificateRecord record;
-    record.ImportSource = letter;
-    record.OldStockSource = letter;
+    record.importSource = letter;
+    record.oldStockSource = letter;
     FormModel form;
     form.Load(record);
-    QCOMPARE(form.importSourceRow(), row);
-    QCOMPARE(form.oldStockSourceRow(), row);
+    QCOMPARE(form.ImportSourceRow(), row);
+    QCOMPARE(form.OldStockSourceRow(), row);
     // Back in a record the letter is upper case.
-    QCOMPARE(form.Record().ImportSource, form::SourceLetter(row));
+    QCOMPARE(form.Record().importSource, form::SourceLetter(row));
 }
 
 void FormTest::markingRow_data() {
@@ -257,16 +257,16 @@ void FormTest::markingRow() {
     QFETCH(int, row);
     QFETCH(QString, individualNo);
     CertificateRecord loaded;
-    loaded.MarkingMethodIndex = index;
-    loaded.MarkingIndividualNo = QStringLiteral(" TR-7 ");
+    loaded.markingMethodIndex = index;
+    loaded.markingIndividualNo = QStringLiteral(" TR-7 ");
     FormModel form;
     form.Load(loaded);
-    QCOMPARE(form.markingRow(), row);
+    QCOMPARE(form.MarkingRow(), row);
     QCOMPARE(form.IndividualNoEnabled(), row != 0);
     const CertificateRecord record = form.Record();
-    QCOMPARE(record.MarkingMethodIndex, qint64(row));
-    QCOMPARE(record.MarkingMethodText, form::MarkingRows().at(row));
-    QCOMPARE(record.MarkingIndividualNo, individualNo);
+    QCOMPARE(record.markingMethodIndex, qint64(row));
+    QCOMPARE(record.markingMethodText, form::MarkingRows().at(row));
+    QCOMPARE(record.markingIndividualNo, individualNo);
 }
 
 void FormTest::parentsMarking_data() {
@@ -278,16 +278,16 @@ void FormTest::parentsMarking() {
     QFETCH(QString, male);
     QFETCH(QString, female);
     FormModel form;
-    form.setText(Field::ParentMaleMarking, QStringLiteral(" Ring 12 "));
-    form.setText(Field::ParentFemaleMarking, QStringLiteral("Ring 13"));
-    form.setText(Field::ParentMaleStockbookNo, QStringLiteral(" M-1 "));
-    form.setParentsMarkingNotPossible(notPossible);
+    form.SetText(Field::ParentMaleMarking, QStringLiteral(" Ring 12 "));
+    form.SetText(Field::ParentFemaleMarking, QStringLiteral("Ring 13"));
+    form.SetText(Field::ParentMaleStockbookNo, QStringLiteral(" M-1 "));
+    form.SetParentsMarkingNotPossible(notPossible);
     QCOMPARE(form.ParentsMarkingEnabled(), !notPossible);
     const CertificateRecord record = form.Record();
-    QCOMPARE(record.ParentMarkingNotPossible, notPossible);
-    QCOMPARE(record.ParentMaleMarking, male);
-    QCOMPARE(record.ParentFemaleMarking, female);
-    QCOMPARE(record.ParentMaleStockbookNo, QStringLiteral("M-1"));
+    QCOMPARE(record.parentMarkingNotPossible, notPossible);
+    QCOMPARE(record.parentMaleMarking, male);
+    QCOMPARE(record.parentFemaleMarking, female);
+    QCOMPARE(record.parentMaleStockbookNo, QStringLiteral("M-1"));
 }
 
 void FormTest::origin_data() {
@@ -297,13 +297,13 @@ void FormTest::origin_data() {
 void FormTest::origin() {
     QFETCH(int, row);
     FormModel form;
-    form.setOriginRow(row);
+    form.SetOriginRow(row);
     const CertificateRecord record = form.Record();
-    QCOMPARE(record.OriginIndex, qint64(row));
-    QCOMPARE(record.OriginOwnBreeding, row == 0);
-    QCOMPARE(record.OriginOtherBreeder, row == 1);
-    QCOMPARE(record.OriginImport, row == 2);
-    QCOMPARE(record.OriginOldStock, row == 3);
+    QCOMPARE(record.originIndex, qint64(row));
+    QCOMPARE(record.originOwnBreeding, row == 0);
+    QCOMPARE(record.originOtherBreeder, row == 1);
+    QCOMPARE(record.originImport, row == 2);
+    QCOMPARE(record.originOldStock, row == 3);
 }
 
 void FormTest::loadOriginFlags_data() {
@@ -314,15 +314,15 @@ void FormTest::loadOriginFlags() {
     QFETCH(QList<bool>, flags);
     QFETCH(int, row);
     CertificateRecord record;
-    record.OriginIndex = 7; // never read
-    record.OriginOwnBreeding = flags.at(0);
-    record.OriginOtherBreeder = flags.at(1);
-    record.OriginImport = flags.at(2);
-    record.OriginOldStock = flags.at(3);
+    record.originIndex = 7; // never read
+    record.originOwnBreeding = flags.at(0);
+    record.originOtherBreeder = flags.at(1);
+    record.originImport = flags.at(2);
+    record.originOldStock = flags.at(3);
     FormModel form;
-    form.setOriginRow(2);
+    form.SetOriginRow(2);
     form.Load(record);
-    QCOMPARE(form.originRow(), row);
+    QCOMPARE(form.OriginRow(), row);
 }
 
 void FormTest::loadCountsOutOfRange_data() {
@@ -333,13 +333,13 @@ void FormTest::loadCountsOutOfRange() {
     QFETCH(qint64, count);
     QFETCH(qint64, held);
     CertificateRecord record;
-    record.Males = count;
-    record.Females = count;
-    record.UnknownSex = count;
+    record.males = count;
+    record.females = count;
+    record.unknownSex = count;
     FormModel form;
     form.Load(record);
     for (Counter counter : {Counter::Males, Counter::Females, Counter::Unknown}) {
-        QCOMPARE(form.count(counter), held);
+        QCOMPARE(form.Count(counter), held);
     }
     QCOMPARE(ClampCount(count), held);
 }
@@ -350,36 +350,36 @@ void FormTest::enabledControls() {
     QVERIFY(!form.ParentsMarkingEnabled());
     QVERIFY(!form.PreviousOwnerAddressEnabled());
     QVERIFY(!form.DateEnabled());
-    form.setText(Field::Place, QStringLiteral("   "));
+    form.SetText(Field::Place, QStringLiteral("   "));
     QVERIFY(!form.DateEnabled());
-    form.setText(Field::Place, QStringLiteral(" B "));
+    form.SetText(Field::Place, QStringLiteral(" B "));
     QVERIFY(form.DateEnabled());
-    form.setOldStockOwnerIndex(1);
+    form.SetOldStockOwnerIndex(1);
     QVERIFY(form.PreviousOwnerAddressEnabled());
-    QVERIFY(!form.Record().OldStockOwnHolding);
+    QVERIFY(!form.Record().oldStockOwnHolding);
 }
 
 void FormTest::trimming() {
     // Every one-line entry is trimmed into the record.
     FormModel form;
-    form.setMarkingRow(1);
-    form.setParentsMarkingNotPossible(false);
+    form.SetMarkingRow(1);
+    form.SetParentsMarkingNotPossible(false);
     for (const form::FieldRule& rule : form::FieldTable()) {
         if (rule.entry == form::Entry::OneLine) {
-            form.setText(rule.field, QStringLiteral(" \t%1 ").arg(QLatin1String(rule.name)));
+            form.SetText(rule.field, QStringLiteral(" \t%1 ").arg(QLatin1String(rule.name)));
         }
     }
     const CertificateRecord record = form.Record();
-    QCOMPARE(record.NewOwner.Name.text(), QStringLiteral("newOwnerName"));
-    QCOMPARE(record.Species, QStringLiteral("species"));
-    QCOMPARE(record.DocumentNumber, QStringLiteral("certificateNo"));
-    QCOMPARE(record.CertificateNo, QStringLiteral("certificateNo"));
-    QCOMPARE(record.MarkingIndividualNo, QStringLiteral("individualNo"));
-    QCOMPARE(record.ParentFemaleMarking, QStringLiteral("parentFemaleMarking"));
-    QCOMPARE(record.DateOfAcquisition, QStringLiteral("dateOfAcquisition"));
-    QCOMPARE(record.OldStockPreviousOwnerAddress, QStringLiteral("oldStockPreviousOwnerAddress"));
-    QCOMPARE(record.Remark, QStringLiteral("remark"));
-    QCOMPARE(record.CertificateDate, QStringLiteral("date"));
+    QCOMPARE(record.newOwner.name.Text(), QStringLiteral("newOwnerName"));
+    QCOMPARE(record.species, QStringLiteral("species"));
+    QCOMPARE(record.documentNumber, QStringLiteral("certificateNo"));
+    QCOMPARE(record.certificateNo, QStringLiteral("certificateNo"));
+    QCOMPARE(record.markingIndividualNo, QStringLiteral("individualNo"));
+    QCOMPARE(record.parentFemaleMarking, QStringLiteral("parentFemaleMarking"));
+    QCOMPARE(record.dateOfAcquisition, QStringLiteral("dateOfAcquisition"));
+    QCOMPARE(record.oldStockPreviousOwnerAddress, QStringLiteral("oldStockPreviousOwnerAddress"));
+    QCOMPARE(record.remark, QStringLiteral("remark"));
+    QCOMPARE(record.certificateDate, QStringLiteral("date"));
 }
 
 void FormTest::roundTrip() {
@@ -395,17 +395,17 @@ void FormTest::loadOverFilledForm() {
     form.Load(TestValuesRecord());
     form.Load(CertificateRecord{});
     FormModel cleared;
-    cleared.setOldStockOwnerIndex(1); // the initial record says "acquired by previous Owner"
+    cleared.SetOldStockOwnerIndex(1); // the initial record says "acquired by previous Owner"
     for (const form::FieldRule& rule : form::FieldTable()) {
-        QCOMPARE(form.text(rule.field),
-                 rule.field == Field::Date ? QString() : cleared.text(rule.field));
+        QCOMPARE(form.Text(rule.field),
+                 rule.field == Field::Date ? QString() : cleared.Text(rule.field));
     }
     QCOMPARE(form.QuantityText(), QStringLiteral("0,0"));
-    QCOMPARE(form.markingRow(), 0);
-    QCOMPARE(form.originRow(), 0);
-    QVERIFY(form.parentsMarkingNotPossible());
-    QCOMPARE(form.importSourceRow(), 0);
-    QCOMPARE(form.oldStockOwnerIndex(), 1);
+    QCOMPARE(form.MarkingRow(), 0);
+    QCOMPARE(form.OriginRow(), 0);
+    QVERIFY(form.ParentsMarkingNotPossible());
+    QCOMPARE(form.ImportSourceRow(), 0);
+    QCOMPARE(form.OldStockOwnerIndex(), 1);
 }
 
 QTEST_GUILESS_MAIN(FormTest)

@@ -39,7 +39,7 @@ QString unwritablePath(const QString& folder) {
 
 CertificateRecord reptileHouse() {
     CertificateRecord record = TestValuesRecord();
-    record.NewOwner.Name = QStringLiteral("Reptile House");
+    record.newOwner.name = QStringLiteral("Reptile House");
     return record;
 }
 
@@ -56,7 +56,7 @@ app::Context contextIn(const TempHome& home) {
 std::vector<RegisterEntry> entriesOf(const QString& registerFile) {
     const CertificateRegister certificates(registerFile);
     const Result<std::vector<RegisterEntry>> read = certificates.Entries({});
-    return read.done() ? read.value() : std::vector<RegisterEntry>{};
+    return read.Done() ? read.Value() : std::vector<RegisterEntry>{};
 }
 
 } // namespace
@@ -92,7 +92,7 @@ void TestIssue::previewSavedInTemporaryFolderAndOpened() {
     issue::PreviewFolder previews(context.tempFolder);
 
     const Issued issued = issue::IssueCertificate(TestValuesRecord(), Kind::Draft, previews,
-                                                  context, platform::openWithDefaultApplication);
+                                                  context, platform::OpenWithDefaultApplication);
 
     const QString expected =
         QDir(context.tempFolder).filePath(QStringLiteral("tmp20240305140709.pdf"));
@@ -120,7 +120,7 @@ void TestIssue::previewsTwelveHoursApartBothKept() {
     issue::PreviewFolder previews(context.tempFolder);
     auto preview = [&] {
         return issue::IssueCertificate(TestValuesRecord(), Kind::Draft, previews, context,
-                                       platform::openWithDefaultApplication)
+                                       platform::OpenWithDefaultApplication)
             .status;
     };
 
@@ -150,10 +150,10 @@ void TestIssue::previewThatCannotBeSavedIsReported() {
     issue::PreviewFolder previews(context.tempFolder);
 
     const Issued issued = issue::IssueCertificate(TestValuesRecord(), Kind::Draft, previews,
-                                                  context, platform::openWithDefaultApplication);
+                                                  context, platform::OpenWithDefaultApplication);
 
     QCOMPARE(issued.status, Status::Failed);
-    QVERIFY(!issued.saved.done());
+    QVERIFY(!issued.saved.Done());
     const Failure& failure = issued.saved.Problem();
     QCOMPARE(failure.file,
              QDir(context.tempFolder).filePath(QStringLiteral("tmp20240305140709.pdf")));
@@ -167,7 +167,7 @@ void TestIssue::previewThatCannotBeSavedIsReported() {
     // No temporary folder at all: reported as well, nothing written.
     issue::PreviewFolder nowhere{QString()};
     const Issued unset = issue::IssueCertificate(TestValuesRecord(), Kind::Draft, nowhere, context,
-                                                 platform::openWithDefaultApplication);
+                                                 platform::OpenWithDefaultApplication);
     QCOMPARE(unset.status, Status::Failed);
     QCOMPARE(unset.saved.Problem().reason,
              QStringLiteral("There is no temporary folder for previews."));
@@ -187,7 +187,7 @@ void TestIssue::previewAfterAnotherCopyRemovedTheFolder() {
     issue::PreviewFolder previews(context.tempFolder);
 
     const Issued issued = issue::IssueCertificate(TestValuesRecord(), Kind::Draft, previews,
-                                                  context, platform::openWithDefaultApplication);
+                                                  context, platform::OpenWithDefaultApplication);
 
     QCOMPARE(issued.status, Status::Saved);
     QVERIFY(QFile::exists(issued.file));
@@ -208,7 +208,7 @@ void TestIssue::finalSavedThroughTheDialogAndRecorded() {
     issue::SaveDialog dialog(documents);
 
     const Issued issued = issue::IssueCertificate(reptileHouse(), Kind::Final, dialog, context,
-                                                  platform::openWithDefaultApplication);
+                                                  platform::OpenWithDefaultApplication);
 
     QCOMPARE(dialogs.saveRequests.size(), std::size_t(1));
     const platform::SaveFileRequest& request = dialogs.saveRequests[0];
@@ -230,15 +230,15 @@ void TestIssue::finalSavedThroughTheDialogAndRecorded() {
 
     // Recorded at the time it was named, with the file it went to.
     QVERIFY(issued.registered);
-    QVERIFY(issued.recorded.done());
+    QVERIFY(issued.recorded.Done());
     const std::vector<RegisterEntry> entries = entriesOf(context.registerFile);
     QCOMPARE(entries.size(), std::size_t(1));
     QCOMPARE(entries[0].file, chosen);
     QCOMPARE(entries[0].newOwner, QStringLiteral("Reptile House"));
     // The entry and the file carry the same id.
     const CertificateRead carried = ReadReceivedCertificate(chosen);
-    QVERIFY2(carried.done(), qPrintable(carried.reason()));
-    QCOMPARE(entries[0].certificateId, carried.value().stamp.id.toString(QUuid::WithoutBraces));
+    QVERIFY2(carried.Done(), qPrintable(carried.Reason()));
+    QCOMPARE(entries[0].certificateId, carried.Value().stamp.id.toString(QUuid::WithoutBraces));
 }
 
 void TestIssue::entryCompleteBeforeTheViewerOpens() {
@@ -273,10 +273,10 @@ void TestIssue::cancelledDialogWritesNothing() {
     issue::SaveDialog dialog(documents);
 
     const Issued issued = issue::IssueCertificate(TestValuesRecord(), Kind::Final, dialog, context,
-                                                  platform::openWithDefaultApplication);
+                                                  platform::OpenWithDefaultApplication);
 
     QCOMPARE(issued.status, Status::Cancelled);
-    QVERIFY(issued.saved.done());
+    QVERIFY(issued.saved.Done());
     QVERIFY(!issued.registered);
     QCOMPARE(dialogs.saveRequests.size(), std::size_t(1));
     QCOMPARE(documents, home.documents());
@@ -323,7 +323,7 @@ void TestIssue::failedFinalSaveIsReported() {
     issue::SaveDialog dialog(documents);
 
     const Issued issued = issue::IssueCertificate(TestValuesRecord(), Kind::Final, dialog, context,
-                                                  platform::openWithDefaultApplication);
+                                                  platform::OpenWithDefaultApplication);
 
     QCOMPARE(issued.status, Status::Failed);
     QCOMPARE(issued.saved.Problem().file, target);
@@ -351,7 +351,7 @@ void TestIssue::viewerMissingLeavesTheCertificate() {
     issue::SaveDialog dialog(documents);
 
     const Issued issued = issue::IssueCertificate(reptileHouse(), Kind::Final, dialog, context,
-                                                  platform::openWithDefaultApplication);
+                                                  platform::OpenWithDefaultApplication);
 
     QCOMPARE(issued.status, Status::Saved);
     QVERIFY(!issued.opened);
@@ -376,7 +376,7 @@ void TestIssue::registerFailureKeepsTheCertificate() {
     QVERIFY(QFile::exists(issued.file));
     QVERIFY(!issued.opened); // no opener given
     QVERIFY(!issued.registered);
-    QVERIFY(!issued.recorded.done());
+    QVERIFY(!issued.recorded.Done());
     QCOMPARE(issued.recorded.Problem().file, context.registerFile);
     QVERIFY(!issued.recorded.Problem().reason.isEmpty());
 }
@@ -393,7 +393,7 @@ void TestIssue::withoutRegisterNothingIsRecorded() {
 
     QCOMPARE(issued.status, Status::Saved);
     QVERIFY(!issued.registered);
-    QVERIFY(issued.recorded.done());
+    QVERIFY(issued.recorded.Done());
     QVERIFY(!QFile::exists(registerFile));
 }
 

@@ -38,7 +38,7 @@ QStringList FormState(const MainWindow& window) {
     }
     for (const RadioGroup* group : window.findChildren<RadioGroup*>()) {
         lines << group->objectName() + QStringLiteral(" index=") +
-                     QString::number(group->selectedIndex()) + Flags(window, group);
+                     QString::number(group->SelectedIndex()) + Flags(window, group);
     }
     for (const char* name :
          {"malesCount", "femalesCount", "unknownSexCount", "quantityCodeLabel"}) {
@@ -52,8 +52,8 @@ QStringList FormState(const MainWindow& window) {
     }
     const CertificateRecord counted = window.RecordFromControls();
     lines << QStringLiteral("counters=%1,%2,%3")
-                 .arg(counted.Males)
-                 .arg(counted.Females)
-                 .arg(counted.UnknownSex);
+                 .arg(counted.males)
+                 .arg(counted.females)
+                 .arg(counted.unknownSex);
     return lines;
 }

@@ -54,8 +54,8 @@ void ShowAndFocus(MainWindow& window) {
 // A template of the filled record, dated 16.06.2024, in folder.
 QString WriteTemplate(const QString& folder, const QString& name, const QString& owner) {
     CertificateRecord record = FilledRecord(0);
-    record.NewOwner.Name = owner;
-    record.CertificateDate = QStringLiteral("16.06.2024");
+    record.newOwner.name = owner;
+    record.certificateDate = QStringLiteral("16.06.2024");
     const QString file = QDir(folder).filePath(name);
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly)) {
@@ -254,10 +254,10 @@ void MainWindowTest::unsavedFormAsksFirst() {
     const QString other = WriteTemplate(home.documents(), "other.tslx", "Other Owner");
     // One register entry, for "Load into Form".
     CertificateRecord issued = FilledRecord(1);
-    issued.NewOwner.Name = QStringLiteral("Other Owner");
+    issued.newOwner.name = QStringLiteral("Other Owner");
     QVERIFY(RecordIssuedCertificate(RegisterFileIn(m_settings.context.dataFolder), issued,
                                     home.file("c.pdf"), March7, ProgramVersion())
-                .done());
+                .Done());
 
     MainWindow window(m_settings);
     QSignalSpy quit(&window, &MainWindow::QuitRequested);
@@ -314,7 +314,7 @@ void MainWindowTest::unsavedFormAsksFirst() {
     }
     if (choice == platform::SaveChoice::Save) {
         const TemplateLoadResult read = ReadTemplateFile(saved);
-        QCOMPARE(read.record.NewOwner.Name.text(), QStringLiteral("Typed Name"));
+        QCOMPARE(read.record.newOwner.name.Text(), QStringLiteral("Typed Name"));
     }
 }
 

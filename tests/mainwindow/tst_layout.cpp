@@ -273,11 +273,11 @@ void MainWindowTest::originRowsFitTheirList() {
 void MainWindowTest::colours() {
     MainWindow window(m_settings);
     for (const Rectangle* panel : StackedPanels(window)) {
-        QCOMPARE(panel->borderColour(), PanelBorderColour);
-        QCOMPARE(panel->fillColour(), PanelBackgroundColour);
+        QCOMPARE(panel->BorderColour(), PanelBorderColour);
+        QCOMPARE(panel->FillColour(), PanelBackgroundColour);
     }
-    QCOMPARE(Control<Rectangle>(window, "menuPanel")->borderColour(), MenuBorderColour);
-    QCOMPARE(Control<Rectangle>(window, "menuPanel")->fillColour(), MenuBackgroundColour);
+    QCOMPARE(Control<Rectangle>(window, "menuPanel")->BorderColour(), MenuBorderColour);
+    QCOMPARE(Control<Rectangle>(window, "menuPanel")->FillColour(), MenuBackgroundColour);
     QCOMPARE(Control<QPushButton>(window, "createPdfButton")->cursor().shape(),
              Qt::PointingHandCursor);
     QCOMPARE(Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck")->cursor().shape(),

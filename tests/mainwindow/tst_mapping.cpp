@@ -36,27 +36,27 @@ struct TextField {
 // tested on their own.
 const std::vector<TextField>& TextFields() {
     static const std::vector<TextField> fields{
-        {Field::Species, &CertificateRecord::Species, true},
-        {Field::CommonName, &CertificateRecord::CommonName, true},
-        {Field::Age, &CertificateRecord::Age, true},
-        {Field::Size, &CertificateRecord::SizeLength, true},
-        {Field::Weight, &CertificateRecord::Weight, true},
-        {Field::CertificateNo, &CertificateRecord::CertificateNo, true},
-        {Field::StockbookNo, &CertificateRecord::StockbookNo, true},
-        {Field::SpecificCharacteristic, &CertificateRecord::SpecificCharacteristics, false},
-        {Field::ParentMaleStockbookNo, &CertificateRecord::ParentMaleStockbookNo, false},
-        {Field::ParentFemaleStockbookNo, &CertificateRecord::ParentFemaleStockbookNo, false},
-        {Field::BreederAddress, &CertificateRecord::BreederAddress, false},
-        {Field::DateOfAcquisition, &CertificateRecord::DateOfAcquisition, false},
-        {Field::ImportCountry, &CertificateRecord::ImportCountry, false},
-        {Field::ImportDate, &CertificateRecord::ImportDate, false},
-        {Field::ImportPermitNo, &CertificateRecord::ImportPermitNo, false},
-        {Field::OldStockPreviousOwnerAddress, &CertificateRecord::OldStockPreviousOwnerAddress,
+        {Field::Species, &CertificateRecord::species, true},
+        {Field::CommonName, &CertificateRecord::commonName, true},
+        {Field::Age, &CertificateRecord::age, true},
+        {Field::Size, &CertificateRecord::sizeLength, true},
+        {Field::Weight, &CertificateRecord::weight, true},
+        {Field::CertificateNo, &CertificateRecord::certificateNo, true},
+        {Field::StockbookNo, &CertificateRecord::stockbookNo, true},
+        {Field::SpecificCharacteristic, &CertificateRecord::specificCharacteristics, false},
+        {Field::ParentMaleStockbookNo, &CertificateRecord::parentMaleStockbookNo, false},
+        {Field::ParentFemaleStockbookNo, &CertificateRecord::parentFemaleStockbookNo, false},
+        {Field::BreederAddress, &CertificateRecord::breederAddress, false},
+        {Field::DateOfAcquisition, &CertificateRecord::dateOfAcquisition, false},
+        {Field::ImportCountry, &CertificateRecord::importCountry, false},
+        {Field::ImportDate, &CertificateRecord::importDate, false},
+        {Field::ImportPermitNo, &CertificateRecord::importPermitNo, false},
+        {Field::OldStockPreviousOwnerAddress, &CertificateRecord::oldStockPreviousOwnerAddress,
          false},
-        {Field::OldStockSince, &CertificateRecord::OldStockSince, false},
-        {Field::Remark, &CertificateRecord::Remark, false},
-        {Field::Place, &CertificateRecord::CertificatePlace, false},
-        {Field::Date, &CertificateRecord::CertificateDate, false},
+        {Field::OldStockSince, &CertificateRecord::oldStockSince, false},
+        {Field::Remark, &CertificateRecord::remark, false},
+        {Field::Place, &CertificateRecord::certificatePlace, false},
+        {Field::Date, &CertificateRecord::certificateDate, false},
     };
     return fields;
 }
@@ -78,10 +78,10 @@ form::FormModel LoadBoth(MainWindow& window, const CertificateRecord& record) {
 
 NameAndAddress Address(const QStringList& lines) {
     NameAndAddress address;
-    address.Line1 = lines.value(0);
-    address.Line2 = lines.value(1);
-    address.Line3 = lines.value(2);
-    address.Line4 = lines.value(3);
+    address.line1 = lines.value(0);
+    address.line2 = lines.value(1);
+    address.line3 = lines.value(2);
+    address.line4 = lines.value(3);
     return address;
 }
 
@@ -100,9 +100,9 @@ void MainWindowTest::setFieldsTrimsTexts() {
     for (const TextField& text : TextFields()) {
         QCOMPARE(record.*text.member, FieldControlName(text.entry));
     }
-    QCOMPARE(record.DocumentNumber, QStringLiteral("certificateNoEdit"));
-    QCOMPARE(record.NewOwner.Name.text(), QStringLiteral("Max Muster"));
-    QCOMPARE(record.PreviousOwner.Name.text(), QStringLiteral("Renate Sample"));
+    QCOMPARE(record.documentNumber, QStringLiteral("certificateNoEdit"));
+    QCOMPARE(record.newOwner.name.Text(), QStringLiteral("Max Muster"));
+    QCOMPARE(record.previousOwner.name.Text(), QStringLiteral("Renate Sample"));
 }
 
 void MainWindowTest::loadFieldsMapsEveryField() {
@@ -110,11 +110,11 @@ void MainWindowTest::loadFieldsMapsEveryField() {
     for (const TextField& text : TextFields()) {
         record.*text.member = QStringLiteral(" %1 ").arg(FieldControlName(text.entry));
     }
-    record.NewOwner.Name = QStringLiteral(" Max ");
-    record.PreviousOwner.Name = QStringLiteral(" Renate ");
-    record.MarkingIndividualNo = QStringLiteral(" 4711 ");
-    record.ParentMaleMarking = QStringLiteral(" ring m ");
-    record.ParentFemaleMarking = QStringLiteral(" ring f ");
+    record.newOwner.name = QStringLiteral(" Max ");
+    record.previousOwner.name = QStringLiteral(" Renate ");
+    record.markingIndividualNo = QStringLiteral(" 4711 ");
+    record.parentMaleMarking = QStringLiteral(" ring m ");
+    record.parentFemaleMarking = QStringLiteral(" ring f ");
 
     MainWindow window(m_settings);
     window.LoadFields(record);
@@ -143,11 +143,11 @@ void MainWindowTest::addressToRecord() {
     form::FormModel model;
     for (const auto& [control, field] : AddressAreas) {
         Control<QPlainTextEdit>(window, control)->setPlainText(area);
-        model.setText(field, area);
+        model.SetText(field, area);
     }
     const CertificateRecord record = window.RecordFromControls();
-    QCOMPARE(record.NewOwner, model.Record().NewOwner);
-    QCOMPARE(record.PreviousOwner, model.Record().PreviousOwner);
+    QCOMPARE(record.newOwner, model.Record().newOwner);
+    QCOMPARE(record.previousOwner, model.Record().previousOwner);
 }
 
 void MainWindowTest::addressFromRecord_data() {
@@ -161,11 +161,11 @@ void MainWindowTest::addressFromRecord() {
     Control<QPlainTextEdit>(window, "newOwnerAddressEdit")
         ->setPlainText(QStringLiteral("Old 1\nOld 2\nOld 3\nOld 4"));
     CertificateRecord record;
-    record.NewOwner = Address(lines);
-    record.PreviousOwner = Address(lines);
+    record.newOwner = Address(lines);
+    record.previousOwner = Address(lines);
     const form::FormModel model = LoadBoth(window, record);
     for (const auto& [control, field] : AddressAreas) {
-        QCOMPARE(Control<QPlainTextEdit>(window, control)->toPlainText(), model.text(field));
+        QCOMPARE(Control<QPlainTextEdit>(window, control)->toPlainText(), model.Text(field));
     }
 }
 
@@ -182,11 +182,11 @@ void MainWindowTest::sourceLetters() {
     Control<QComboBox>(window, "importSourceCombo")->setCurrentIndex(row);
     Control<QComboBox>(window, "oldStockSourceCombo")->setCurrentIndex(otherRow);
     form::FormModel model;
-    model.setImportSourceRow(row);
-    model.setOldStockSourceRow(otherRow);
+    model.SetImportSourceRow(row);
+    model.SetOldStockSourceRow(otherRow);
     const CertificateRecord record = window.RecordFromControls();
-    QCOMPARE(record.ImportSource, model.Record().ImportSource);
-    QCOMPARE(record.OldStockSource, model.Record().OldStockSource);
+    QCOMPARE(record.importSource, model.Record().importSource);
+    QCOMPARE(record.oldStockSource, model.Record().oldStockSource);
 }
 
 void MainWindowTest::loadSourceLetters_data() {
@@ -200,14 +200,14 @@ void MainWindowTest::loadSourceLetters() {
     Control<QComboBox>(window, "importSourceCombo")->setCurrentIndex(2);
     Control<QComboBox>(window, "oldStockSourceCombo")->setCurrentIndex(2);
     CertificateRecord record;
-    record.ImportSource = letter;
+    record.importSource = letter;
     // Another row, so that neither list is taken for the other.
-    record.OldStockSource = QStringLiteral("C");
+    record.oldStockSource = QStringLiteral("C");
     const form::FormModel model = LoadBoth(window, record);
     QCOMPARE(Control<QComboBox>(window, "importSourceCombo")->currentIndex(),
-             model.importSourceRow());
+             model.ImportSourceRow());
     QCOMPARE(Control<QComboBox>(window, "oldStockSourceCombo")->currentIndex(),
-             model.oldStockSourceRow());
+             model.OldStockSourceRow());
 }
 
 void MainWindowTest::markingRow_data() {
@@ -220,15 +220,15 @@ void MainWindowTest::markingRow() {
     MainWindow window(m_settings);
     Control<QComboBox>(window, "markingMethodCombo")->setCurrentIndex(2);
     CertificateRecord loaded;
-    loaded.MarkingMethodIndex = index;
-    loaded.MarkingIndividualNo = QStringLiteral(" TR-7 ");
+    loaded.markingMethodIndex = index;
+    loaded.markingIndividualNo = QStringLiteral(" TR-7 ");
     const form::FormModel model = LoadBoth(window, loaded);
 
-    QCOMPARE(Control<QComboBox>(window, "markingMethodCombo")->currentIndex(), model.markingRow());
+    QCOMPARE(Control<QComboBox>(window, "markingMethodCombo")->currentIndex(), model.MarkingRow());
     QCOMPARE(Control<QLineEdit>(window, "individualNoEdit")->isEnabled(),
              model.IndividualNoEnabled());
     const auto marking = [](const CertificateRecord& r) {
-        return std::tuple{r.MarkingMethodIndex, r.MarkingMethodText, r.MarkingIndividualNo};
+        return std::tuple{r.markingMethodIndex, r.markingMethodText, r.markingIndividualNo};
     };
     QCOMPARE(marking(window.RecordFromControls()), marking(model.Record()));
 }
@@ -247,17 +247,17 @@ void MainWindowTest::parentsMarking() {
           std::tuple{"parentFemaleMarkingEdit", Field::ParentFemaleMarking, "Ring 13"},
           std::tuple{"parentMaleStockbookNoEdit", Field::ParentMaleStockbookNo, " M-1 "}}) {
         Control<QLineEdit>(window, control)->setText(QLatin1String(text));
-        model.setText(field, QLatin1String(text));
+        model.SetText(field, QLatin1String(text));
     }
     Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck")->setChecked(notPossible);
-    model.setParentsMarkingNotPossible(notPossible);
+    model.SetParentsMarkingNotPossible(notPossible);
 
     for (const char* marking : {"parentMaleMarkingEdit", "parentFemaleMarkingEdit"}) {
         QCOMPARE(Control<QLineEdit>(window, marking)->isEnabled(), model.ParentsMarkingEnabled());
     }
     const auto parents = [](const CertificateRecord& r) {
-        return std::tuple{r.ParentMarkingNotPossible, r.ParentMaleMarking, r.ParentFemaleMarking,
-                          r.ParentMaleStockbookNo};
+        return std::tuple{r.parentMarkingNotPossible, r.parentMaleMarking, r.parentFemaleMarking,
+                          r.parentMaleStockbookNo};
     };
     QCOMPARE(parents(window.RecordFromControls()), parents(model.Record()));
 }
@@ -272,10 +272,10 @@ void MainWindowTest::originToRecord() {
     MainWindow window(m_settings);
     Control<QComboBox>(window, "originCombo")->setCurrentIndex(row);
     form::FormModel model;
-    model.setOriginRow(row);
+    model.SetOriginRow(row);
     const auto origin = [](const CertificateRecord& r) {
-        return std::tuple{r.OriginIndex, r.OriginOwnBreeding, r.OriginOtherBreeder, r.OriginImport,
-                          r.OriginOldStock};
+        return std::tuple{r.originIndex, r.originOwnBreeding, r.originOtherBreeder, r.originImport,
+                          r.originOldStock};
     };
     QCOMPARE(origin(window.RecordFromControls()), origin(model.Record()));
 }
@@ -290,19 +290,19 @@ void MainWindowTest::loadOriginFlags() {
     MainWindow window(m_settings);
     Control<QComboBox>(window, "originCombo")->setCurrentIndex(2);
     CertificateRecord record;
-    record.OriginOwnBreeding = flags[0];
-    record.OriginOtherBreeder = flags[1];
-    record.OriginImport = flags[2];
-    record.OriginOldStock = flags[3];
+    record.originOwnBreeding = flags[0];
+    record.originOtherBreeder = flags[1];
+    record.originImport = flags[2];
+    record.originOldStock = flags[3];
     const form::FormModel model = LoadBoth(window, record);
 
-    QCOMPARE(Control<QComboBox>(window, "originCombo")->currentIndex(), model.originRow());
+    QCOMPARE(Control<QComboBox>(window, "originCombo")->currentIndex(), model.OriginRow());
     const QList<Rectangle*> groups{Control<Rectangle>(window, "ownBreedingPanel"),
                                    Control<Rectangle>(window, "otherBreederPanel"),
                                    Control<Rectangle>(window, "importPanel"),
                                    Control<Rectangle>(window, "oldStockPanel")};
     for (int group = 0; group < 4; ++group) {
-        QCOMPARE(groups[group]->isVisibleTo(window.ContentArea()), group == model.originRow());
+        QCOMPARE(groups[group]->isVisibleTo(window.ContentArea()), group == model.OriginRow());
     }
 }
 
@@ -314,7 +314,7 @@ void MainWindowTest::loadInitialRecordOverFilledForm() {
     // The cleared form, except that a new record has no date and says that
     // the previous owner acquired the old stock.
     MainWindow expected(m_settings);
-    Control<RadioGroup>(expected, "oldStockOwnerChoice")->setSelectedIndex(1);
+    Control<RadioGroup>(expected, "oldStockOwnerChoice")->SetSelectedIndex(1);
     Control<QLineEdit>(expected, "dateEdit")->clear();
     QCOMPARE(FormState(window), FormState(expected));
     QVERIFY(Control<QLineEdit>(window, "oldStockPreviousOwnerAddressEdit")->isEnabled());
@@ -329,19 +329,19 @@ void MainWindowTest::loadCountsOutOfRange() {
 
     MainWindow window(m_settings);
     CertificateRecord record;
-    record.Males = count;
-    record.Females = count;
-    record.UnknownSex = count;
+    record.males = count;
+    record.females = count;
+    record.unknownSex = count;
     const form::FormModel model = LoadBoth(window, record);
 
     const CertificateRecord shown = window.RecordFromControls();
-    QCOMPARE(shown.Males, model.count(Counter::Males));
-    QCOMPARE(shown.Females, model.count(Counter::Females));
-    QCOMPARE(shown.UnknownSex, model.count(Counter::Unknown));
+    QCOMPARE(shown.males, model.Count(Counter::Males));
+    QCOMPARE(shown.females, model.Count(Counter::Females));
+    QCOMPARE(shown.unknownSex, model.Count(Counter::Unknown));
     for (const auto& [label, counter] :
          {std::pair{"malesCount", Counter::Males}, std::pair{"femalesCount", Counter::Females},
           std::pair{"unknownSexCount", Counter::Unknown}}) {
-        QCOMPARE(Control<QLabel>(window, label)->text(), QString::number(model.count(counter)));
+        QCOMPARE(Control<QLabel>(window, label)->text(), QString::number(model.Count(counter)));
     }
     QCOMPARE(Control<QLabel>(window, "quantityCodeLabel")->text(), model.QuantityText());
 }
@@ -383,7 +383,7 @@ void MainWindowTest::roundTrip() {
     if (!parentsMarkable) {
         // The record says "not possible" in both markings; the copy's fields
         // say it in the interface's words, as a placeholder, and hold nothing.
-        QCOMPARE(record.ParentMaleMarking, QStringLiteral("- marking not possible -"));
+        QCOMPARE(record.parentMaleMarking, QStringLiteral("- marking not possible -"));
         QCOMPARE(Control<QLineEdit>(copy, "parentMaleMarkingEdit")->text(), QString());
         QCOMPARE(Control<QLineEdit>(copy, "parentMaleMarkingEdit")->placeholderText(),
                  QStringLiteral("\u2013 marking not possible \u2013"));

@@ -39,9 +39,9 @@ void MainWindowTest::openingLeavesFieldsEmpty() {
     QVERIFY(Control<QPlainTextEdit>(window, "newOwnerAddressEdit")->toPlainText().isEmpty());
     QVERIFY(Control<QPlainTextEdit>(window, "previousOwnerAddressEdit")->toPlainText().isEmpty());
 
-    QCOMPARE(window.RecordFromControls().Males, 0);
-    QCOMPARE(window.RecordFromControls().Females, 0);
-    QCOMPARE(window.RecordFromControls().UnknownSex, 0);
+    QCOMPARE(window.RecordFromControls().males, 0);
+    QCOMPARE(window.RecordFromControls().females, 0);
+    QCOMPARE(window.RecordFromControls().unknownSex, 0);
     QCOMPARE(Control<QLabel>(window, "malesCount")->text(), QStringLiteral("0"));
     QCOMPARE(Control<QLabel>(window, "femalesCount")->text(), QStringLiteral("0"));
     QCOMPARE(Control<QLabel>(window, "unknownSexCount")->text(), QStringLiteral("0"));
@@ -54,7 +54,7 @@ void MainWindowTest::openingLeavesFieldsEmpty() {
     QCOMPARE(Control<QComboBox>(window, "oldStockSourceCombo")->currentText(),
              QStringLiteral("unknown"));
     QVERIFY(Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck")->isChecked());
-    QCOMPARE(Control<RadioGroup>(window, "oldStockOwnerChoice")->selectedIndex(), 0);
+    QCOMPARE(Control<RadioGroup>(window, "oldStockOwnerChoice")->SelectedIndex(), 0);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(Control<Rectangle>(window, "ownBreedingPanel")->width(), 700);
 }
@@ -223,8 +223,8 @@ void MainWindowTest::openingWithDefaultTemplate() {
     ScriptedDialogs dialogs;
     m_settings = app::Opening();
     CertificateRecord record = FilledRecord(2);
-    record.PreviousOwner.Line2 = QString(); // a gap the area keeps
-    record.PreviousOwner.Line3 = QString();
+    record.previousOwner.line2 = QString(); // a gap the area keeps
+    record.previousOwner.line3 = QString();
     QString folder = m_settings.templatesFolder;
     QCOMPARE(TemplateWriteFormA(record, folder, m_settings.context.defaultTemplateFile).status,
              TemplateStatus::Done);

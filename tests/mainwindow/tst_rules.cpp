@@ -180,11 +180,11 @@ void MainWindowTest::addressRuleOnTextSetByCode() {
 
     MainWindow window(m_settings);
     form::FormModel model;
-    model.setText(form::Field::NewOwnerAddress, typed);
+    model.SetText(form::Field::NewOwnerAddress, typed);
     for (const char* area : {"newOwnerAddressEdit", "previousOwnerAddressEdit"}) {
         Control<QPlainTextEdit>(window, area)->setPlainText(typed);
         QCOMPARE(Control<QPlainTextEdit>(window, area)->toPlainText(),
-                 model.text(form::Field::NewOwnerAddress));
+                 model.Text(form::Field::NewOwnerAddress));
     }
 }
 
@@ -221,7 +221,7 @@ void MainWindowTest::counterLimits() {
     const auto* count = Control<QLabel>(window, label);
     const auto counters = [&] {
         const CertificateRecord record = window.RecordFromControls();
-        return QList<qint64>{record.Males, record.Females, record.UnknownSex};
+        return QList<qint64>{record.males, record.females, record.unknownSex};
     };
 
     Click(downButton);
@@ -257,11 +257,11 @@ void MainWindowTest::quantityCode() {
     Click(Control<QPushButton>(window, "moreFemalesButton"), int(females));
     Click(Control<QPushButton>(window, "moreUnknownSexButton"), int(unknown));
     form::FormModel model;
-    model.setCount(form::Counter::Males, males);
-    model.setCount(form::Counter::Females, females);
-    model.setCount(form::Counter::Unknown, unknown);
+    model.SetCount(form::Counter::Males, males);
+    model.SetCount(form::Counter::Females, females);
+    model.SetCount(form::Counter::Unknown, unknown);
     QCOMPARE(Control<QLabel>(window, "quantityCodeLabel")->text(), model.QuantityText());
-    QCOMPARE(window.RecordFromControls().QuantityText, model.QuantityText());
+    QCOMPARE(window.RecordFromControls().quantityText, model.QuantityText());
 }
 
 void MainWindowTest::originShowsOnlyItsGroup_data() {
@@ -334,11 +334,11 @@ void MainWindowTest::previousOwnerRule() {
         ->setText(QStringLiteral("Otto Alt, Kiel"));
     QVERIFY(!Control<QLineEdit>(window, "oldStockPreviousOwnerAddressEdit")->isEnabled());
 
-    Click(Control<RadioGroup>(window, "oldStockOwnerChoice")->button(1));
-    QCOMPARE(Control<RadioGroup>(window, "oldStockOwnerChoice")->selectedIndex(), 1);
+    Click(Control<RadioGroup>(window, "oldStockOwnerChoice")->Button(1));
+    QCOMPARE(Control<RadioGroup>(window, "oldStockOwnerChoice")->SelectedIndex(), 1);
     QVERIFY(Control<QLineEdit>(window, "oldStockPreviousOwnerAddressEdit")->isEnabled());
 
-    Control<RadioGroup>(window, "oldStockOwnerChoice")->setSelectedIndex(0);
+    Control<RadioGroup>(window, "oldStockOwnerChoice")->SetSelectedIndex(0);
     QVERIFY(!Control<QLineEdit>(window, "oldStockPreviousOwnerAddressEdit")->isEnabled());
     QCOMPARE(Control<QLineEdit>(window, "oldStockPreviousOwnerAddressEdit")->text(),
              QStringLiteral("Otto Alt, Kiel"));

@@ -120,7 +120,7 @@ void MainWindowTest::startTemplateReplacesDefault() {
     // The form holds that template, not the default one (origin 2).
     QCOMPARE(FormState(window), FormHolding(m_settings, ReadTemplateFile(file).record));
     QCOMPARE(Control<QComboBox>(window, "originCombo")->currentIndex(), 3);
-    QCOMPARE(Control<QLineEdit>(window, "oldStockSinceEdit")->text(), named.OldStockSince);
+    QCOMPARE(Control<QLineEdit>(window, "oldStockSinceEdit")->text(), named.oldStockSince);
     QVERIFY(dialogs.warnings.empty());
     // Saving starts where the template came from, as after "Load Template".
     QCOMPARE(m_settings.templatesFolder, folder);
@@ -162,7 +162,7 @@ void MainWindowTest::unreadableStartTemplate() {
     QCOMPARE(dialogs.warnings.size(), size_t(1));
     QCOMPARE(FormState(window), FormState(usual));
     QCOMPARE(Control<QLineEdit>(window, "newOwnerNameEdit")->text(),
-             FilledRecord(2).NewOwner.Name.text());
+             FilledRecord(2).newOwner.name.Text());
     QCOMPARE(m_settings.templatesFolder, templates);
 
     const platform::WarningRequest& warning = dialogs.warnings.front();

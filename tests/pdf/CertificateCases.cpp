@@ -21,19 +21,19 @@ std::vector<CertificateCase> CertificateCases() {
 
     // Marking row 0 draws no individual number, whatever the record holds.
     CertificateRecord numberWithoutMarking = values;
-    numberWithoutMarking.MarkingIndividualNo = QStringLiteral("941000012345678");
+    numberWithoutMarking.markingIndividualNo = QStringLiteral("941000012345678");
 
     CertificateRecord longTexts = values;
     const QString words = QStringLiteral("Hauptstraße 12, Dvořák Łódź Ελληνικά ");
-    longTexts.NewOwner.Name = repeated(words, 4);
-    longTexts.NewOwner.Line1 = repeated(words, 3);
-    longTexts.PreviousOwner.Name = repeated(words, 4);
-    longTexts.Species = repeated(words, 10);
-    longTexts.CommonName = repeated(words, 10);
-    longTexts.SpecificCharacteristics = repeated(words, 10);
-    longTexts.ParentMaleMarking = repeated(words, 5);
-    longTexts.Remark = repeated(words, 20);
-    longTexts.CertificatePlace = repeated(words, 5);
+    longTexts.newOwner.name = repeated(words, 4);
+    longTexts.newOwner.line1 = repeated(words, 3);
+    longTexts.previousOwner.name = repeated(words, 4);
+    longTexts.species = repeated(words, 10);
+    longTexts.commonName = repeated(words, 10);
+    longTexts.specificCharacteristics = repeated(words, 10);
+    longTexts.parentMaleMarking = repeated(words, 5);
+    longTexts.remark = repeated(words, 20);
+    longTexts.certificatePlace = repeated(words, 5);
 
     return {
         {QStringLiteral("empty"), EmptyRecord(), false},

@@ -5,13 +5,13 @@
 
 CertificateRecord EmptyRecord() {
     CertificateRecord r;
-    r.ImportSource.clear();
-    r.OldStockSource.clear();
+    r.importSource.clear();
+    r.oldStockSource.clear();
     return r;
 }
 
 Ops CertificateOps(const CertificateRecord& record, bool draft) {
-    return pdf::CertificateDocument(record, draft, ProgramVersion()).Drawing().operations();
+    return pdf::CertificateDocument(record, draft, ProgramVersion()).Drawing().Operations();
 }
 
 bool near(double a, double b) {
@@ -58,7 +58,7 @@ std::vector<platform::GraphicsOperation> rectanglesAt(const Ops& ops, double x, 
 bool boxExists(const Ops& ops, double x, double y) {
     const auto boxes = rectanglesAt(ops, x, y);
     return boxes.size() == 1 && near(boxes[0].width, 10) && near(boxes[0].height, 10) &&
-           near(boxes[0].state.PenSize, 0.7);
+           near(boxes[0].state.penSize, 0.7);
 }
 
 bool boxTicked(const Ops& ops, double x, double y) {

@@ -75,7 +75,7 @@ void TestCertificateFiles::finalNames() {
     QFETCH(QString, owner);
     QFETCH(QString, name);
     CertificateRecord record;
-    record.NewOwner.Name = owner;
+    record.newOwner.name = owner;
     QCOMPARE(pdf::FinalCertificateName(record, time), name);
 }
 
@@ -98,8 +98,8 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
     const Outcome outcome =
-        pdf::CertificateDocument(TestValuesRecord(), false, ProgramVersion()).save(path);
-    QVERIFY2(outcome.done(), qPrintable(outcome.reason()));
+        pdf::CertificateDocument(TestValuesRecord(), false, ProgramVersion()).Save(path);
+    QVERIFY2(outcome.Done(), qPrintable(outcome.Reason()));
 
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
@@ -150,14 +150,14 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
 
 void TestCertificateFiles::certificateWithCharactersAPdfCannotHoldIsMade() {
     CertificateRecord record = TestValuesRecord();
-    record.NewOwner.Name = QStringLiteral("Max\uFFFE Mustermann");
-    record.Species = QString::fromUcs4(U"Salamandra\U0001FFFF salamandra");
-    record.Remark = QStringLiteral("Remark\uFDD0");
+    record.newOwner.name = QStringLiteral("Max\uFFFE Mustermann");
+    record.species = QString::fromUcs4(U"Salamandra\U0001FFFF salamandra");
+    record.remark = QStringLiteral("Remark\uFDD0");
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    const Outcome outcome = pdf::CertificateDocument(record, false, ProgramVersion()).save(path);
-    QCOMPARE(outcome.reason(), QString());
-    QVERIFY(outcome.done());
+    const Outcome outcome = pdf::CertificateDocument(record, false, ProgramVersion()).Save(path);
+    QCOMPARE(outcome.Reason(), QString());
+    QVERIFY(outcome.Done());
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
     const QString text = pdf->page(0)->text(QRectF());
@@ -175,9 +175,9 @@ void TestCertificateFiles::certificateIsSmallWithSubsetFonts_data() {
                                                 QStringLiteral("Mustermann")}
                                  << CertificateSizeLimit;
     CertificateRecord imported = TestValuesRecord();
-    imported.NewOwner.Name = QStringLiteral("Αικατερίνη Παπαδοπούλου");
-    imported.PreviousOwner.Name = QStringLiteral("Jiří Dvořák");
-    imported.PreviousOwner.Line2 = QStringLiteral("Łódź");
+    imported.newOwner.name = QStringLiteral("Αικατερίνη Παπαδοπούλου");
+    imported.previousOwner.name = QStringLiteral("Jiří Dvořák");
+    imported.previousOwner.line2 = QStringLiteral("Łódź");
     QTest::newRow("Greek, Czech and Polish names")
         << imported
         << QStringList{QStringLiteral("Αικατερίνη"), QStringLiteral("Παπαδοπούλου"),
@@ -202,7 +202,7 @@ void TestCertificateFiles::certificateIsSmallWithSubsetFonts() {
 
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("certificate.pdf"));
-    QVERIFY(pdf::CertificateDocument(record, false, ProgramVersion()).save(path).done());
+    QVERIFY(pdf::CertificateDocument(record, false, ProgramVersion()).Save(path).Done());
     const qint64 size = QFileInfo(path).size();
     QVERIFY2(size > 0 && size <= limit, qPrintable(QString::number(size)));
 

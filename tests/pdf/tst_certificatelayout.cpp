@@ -55,7 +55,7 @@ std::vector<GraphicsOperation> diagonalLines(const Ops& ops) {
 // A text that measures at least minWidth in Arial 14.
 QString textAtLeast(double minWidth) {
     Graphics g;
-    g.FontSize = 14;
+    g.fontSize = 14;
     const QString words = QStringLiteral("Hauptstraße 12, 12345 Musterstadt, Deutschland, ");
     QString text;
     for (int i = 0; g.TextWidth(text) < minWidth; ++i) {
@@ -66,7 +66,7 @@ QString textAtLeast(double minWidth) {
 
 double widthAt(const QString& text, double size) {
     Graphics g;
-    g.FontSize = size;
+    g.fontSize = size;
     return g.TextWidth(text);
 }
 
@@ -136,33 +136,33 @@ void TestCertificateLayout::checkBox_data() {
 void TestCertificateLayout::checkBox() {
     QFETCH(bool, ticked);
     Graphics g;
-    g.DrawingColor = Navy;
+    g.drawingColor = Navy;
     pdf::DrawCheckBox(g, 10, 20, 0.7, ticked, 10);
 
-    const auto& ops = g.operations();
+    const auto& ops = g.Operations();
     QCOMPARE(ops.size(), std::size_t(ticked ? 3 : 1));
     QCOMPARE(ops[0].kind, Kind::Rectangle);
     QCOMPARE(QList<double>({ops[0].x, ops[0].y, ops[0].width, ops[0].height}),
              QList<double>({10, 20, 10, 10}));
-    QCOMPARE(ops[0].state.PenSize, 0.7);
-    QCOMPARE(ops[0].state.DrawingColor, Black);
+    QCOMPARE(ops[0].state.penSize, 0.7);
+    QCOMPARE(ops[0].state.drawingColor, Black);
     if (ticked) {
         QCOMPARE(linesBetween(ops, 12, 21.5, 18, 27.5).size(), std::size_t(1));
         QCOMPARE(linesBetween(ops, 18, 21.5, 12, 27.5).size(), std::size_t(1));
-        QCOMPARE(ops[1].state.PenSize, 1.0);
-        QCOMPARE(ops[2].state.PenSize, 1.0);
+        QCOMPARE(ops[1].state.penSize, 1.0);
+        QCOMPARE(ops[2].state.penSize, 1.0);
     }
-    QCOMPARE(g.PenSize, 0.7);
+    QCOMPARE(g.penSize, 0.7);
 }
 
 void TestCertificateLayout::diagonalLine() {
     Graphics g;
-    g.PenSize = 1.5;
+    g.penSize = 1.5;
     pdf::DrawDiagonalLine(g, 406.24, 68.04, 0.8);
-    QCOMPARE(g.operations().size(), std::size_t(1));
-    QCOMPARE(linesBetween(g.operations(), 215.46, 406.24, 566.535, 473.28).size(), std::size_t(1));
-    QCOMPARE(g.operations()[0].state.PenSize, 0.8);
-    QCOMPARE(g.PenSize, 0.8);
+    QCOMPARE(g.Operations().size(), std::size_t(1));
+    QCOMPARE(linesBetween(g.Operations(), 215.46, 406.24, 566.535, 473.28).size(), std::size_t(1));
+    QCOMPARE(g.Operations()[0].state.penSize, 0.8);
+    QCOMPARE(g.penSize, 0.8);
 }
 
 void TestCertificateLayout::foldingMarks_data() {
@@ -175,13 +175,13 @@ void TestCertificateLayout::foldingMarks() {
     QFETCH(bool, middleOnly);
     Graphics g;
     pdf::DrawFoldingMarks(g, middleOnly);
-    const auto& ops = g.operations();
+    const auto& ops = g.Operations();
     QCOMPARE(ops.size(), std::size_t(middleOnly ? 1 : 3));
     QCOMPARE(linesBetween(ops, 15, 421, 30, 421).size(), std::size_t(1));
     QCOMPARE(linesBetween(ops, 15, 290, 25, 290).size(), std::size_t(middleOnly ? 0 : 1));
     QCOMPARE(linesBetween(ops, 15, 571, 25, 571).size(), std::size_t(middleOnly ? 0 : 1));
     for (const auto& op : ops) {
-        QCOMPARE(op.state.PenSize, 0.8);
+        QCOMPARE(op.state.penSize, 0.8);
     }
 }
 
@@ -195,11 +195,11 @@ void TestCertificateLayout::watermarkLiesOverADraftOnly() {
         QCOMPARE(op.text, QStringLiteral("draft"));
         QCOMPARE(op.x, 60.0);
         QVERIFY(near(op.y, baselines[i]));
-        QCOMPARE(op.state.FontName, QStringLiteral("Arial"));
-        QCOMPARE(op.state.FontSize, 250.0);
-        QCOMPARE(op.state.DrawingColor, platform::Colour(0x80, 0, 0));
-        QCOMPARE(op.state.Transparency, 95.0);
-        QCOMPARE(op.state.Rotate, 0.0);
+        QCOMPARE(op.state.fontName, QStringLiteral("Arial"));
+        QCOMPARE(op.state.fontSize, 250.0);
+        QCOMPARE(op.state.drawingColor, platform::Colour(0x80, 0, 0));
+        QCOMPARE(op.state.transparency, 95.0);
+        QCOMPARE(op.state.rotate, 0.0);
         QCOMPARE(op.width, 0.0);
     }
     QVERIFY(textsNamed(CertificateOps(TestValuesRecord(), false), QStringLiteral("draft")).empty());
@@ -215,8 +215,8 @@ void TestCertificateLayout::pageBeginsWithMarksAndFrame() {
     QCOMPARE(frame.kind, Kind::Rectangle);
     QVERIFY(near(frame.x, 59.535) && near(frame.y, 31.185) && near(frame.width, 507) &&
             near(frame.height, 759.63));
-    QCOMPARE(frame.state.PenSize, 1.5);
-    QCOMPARE(frame.state.DrawingColor, Black);
+    QCOMPARE(frame.state.penSize, 1.5);
+    QCOMPARE(frame.state.drawingColor, Black);
 }
 
 void TestCertificateLayout::fixedTexts_data() {
@@ -331,13 +331,13 @@ void TestCertificateLayout::fixedTexts() {
     QVERIFY2(found.size() == 1, qPrintable(describe(found)));
     const GraphicsOperation& op = found[0];
     QCOMPARE(op.text, text);
-    QCOMPARE(op.state.FontName, QStringLiteral("Arial"));
-    QCOMPARE(op.state.FontSize, size);
-    QCOMPARE(op.state.Bold, boldItalicNavy);
-    QCOMPARE(op.state.Italic, boldItalicNavy);
-    QCOMPARE(op.state.DrawingColor, boldItalicNavy ? Navy : Black);
-    QCOMPARE(op.state.Rotate, 0.0);
-    QCOMPARE(op.state.Transparency, 0.0);
+    QCOMPARE(op.state.fontName, QStringLiteral("Arial"));
+    QCOMPARE(op.state.fontSize, size);
+    QCOMPARE(op.state.bold, boldItalicNavy);
+    QCOMPARE(op.state.italic, boldItalicNavy);
+    QCOMPARE(op.state.drawingColor, boldItalicNavy ? Navy : Black);
+    QCOMPARE(op.state.rotate, 0.0);
+    QCOMPARE(op.state.transparency, 0.0);
     QCOMPARE(op.width, 0.0);
 }
 
@@ -404,10 +404,10 @@ void TestCertificateLayout::values() {
     QCOMPARE(op.width, width);
     QVERIFY(op.shorten);
     QVERIFY(op.textWidth <= width);
-    QCOMPARE(op.state.FontSize, size);
-    QCOMPARE(op.state.Italic, italic);
-    QCOMPARE(op.state.Bold, false);
-    QCOMPARE(op.state.DrawingColor, Black);
+    QCOMPARE(op.state.fontSize, size);
+    QCOMPARE(op.state.italic, italic);
+    QCOMPARE(op.state.bold, false);
+    QCOMPARE(op.state.drawingColor, Black);
 }
 
 void TestCertificateLayout::rules_data() {
@@ -457,8 +457,8 @@ void TestCertificateLayout::rules() {
     QFETCH(double, pen);
     const auto found = linesBetween(CertificateOps(TestValuesRecord()), x1, y1, x2, y2);
     QCOMPARE(found.size(), std::size_t(1));
-    QCOMPARE(found[0].state.PenSize, pen);
-    QCOMPARE(found[0].state.DrawingColor, Black);
+    QCOMPARE(found[0].state.penSize, pen);
+    QCOMPARE(found[0].state.drawingColor, Black);
 }
 
 namespace {
@@ -514,8 +514,8 @@ void TestCertificateLayout::separators() {
     const auto found =
         linesBetween(CertificateOps(EmptyRecord()), L + c, T + r, L + c, T + r + 34.02);
     QCOMPARE(found.size(), std::size_t(1));
-    QCOMPARE(found[0].state.PenSize, pen);
-    QCOMPARE(found[0].state.DrawingColor, Black);
+    QCOMPARE(found[0].state.penSize, pen);
+    QCOMPARE(found[0].state.drawingColor, Black);
 }
 
 void TestCertificateLayout::noOtherSeparators() {
@@ -547,8 +547,8 @@ void TestCertificateLayout::partyLines() {
 
     // The other box holds the opposite case, so each box must decide for itself.
     CertificateRecord record;
-    NameAndAddress& box = newHolder ? record.NewOwner : record.PreviousOwner;
-    NameAndAddress& other = newHolder ? record.PreviousOwner : record.NewOwner;
+    NameAndAddress& box = newHolder ? record.newOwner : record.previousOwner;
+    NameAndAddress& other = newHolder ? record.previousOwner : record.newOwner;
     box = NameAndAddress{QStringLiteral("Name"), QStringLiteral("Line 1"), QStringLiteral("Line 2"),
                          QStringLiteral("Line 3"), address4};
     other = NameAndAddress{QStringLiteral("Other"), QStringLiteral("O1"), QStringLiteral("O2"),
@@ -564,7 +564,7 @@ void TestCertificateLayout::partyLines() {
         QCOMPARE(found[0].x, L + 10);
         QVERIFY2(near(found[0].y, firstBaseline + i * step),
                  qPrintable(QStringLiteral("%1 at %2").arg(lines[i]).arg(found[0].y)));
-        QCOMPARE(found[0].state.FontSize, 12.0);
+        QCOMPARE(found[0].state.fontSize, 12.0);
         QCOMPARE(found[0].width, 258.0);
         QVERIFY(found[0].shorten);
     }
@@ -586,7 +586,7 @@ void TestCertificateLayout::longNameShortenedInsideItsBox() {
     const QString name =
         QStringLiteral("Antonín Dvořák-Żółkiewski Reptilien- und Amphibienzucht GmbH & Co. KG");
     QVERIFY(widthAt(name, 12) > 258);
-    record.PreviousOwner.Name = name;
+    record.previousOwner.name = name;
     const auto found = textsAt(CertificateOps(record), L + 10, T + 32);
     QCOMPARE(found.size(), std::size_t(1));
     QCOMPARE(found[0].requestedText, name);
@@ -610,12 +610,12 @@ void TestCertificateLayout::individualNumber() {
     QFETCH(qint64, markingRow);
     QFETCH(bool, shown);
     CertificateRecord record = TestValuesRecord();
-    record.MarkingMethodIndex = markingRow;
-    record.MarkingIndividualNo = QStringLiteral("276098106543210");
+    record.markingMethodIndex = markingRow;
+    record.markingIndividualNo = QStringLiteral("276098106543210");
     const Ops ops = CertificateOps(record);
     const auto found = textsAt(ops, L + 255.15 + 10, T + 289.17 + 27);
     QCOMPARE(found.size(), std::size_t(shown ? 1 : 0));
-    QCOMPARE(textsNamed(ops, record.MarkingIndividualNo).size(), std::size_t(shown ? 1 : 0));
+    QCOMPARE(textsNamed(ops, record.markingIndividualNo).size(), std::size_t(shown ? 1 : 0));
     if (shown) {
         QCOMPARE(found[0].width, 240.0);
     }
@@ -640,7 +640,7 @@ void TestCertificateLayout::strikeThroughs() {
     QFETCH(qint64, origin);
     QFETCH(QList<double>, tops);
     CertificateRecord record = TestValuesRecord();
-    record.OriginIndex = origin;
+    record.originIndex = origin;
     SetOriginFlags(record, origin);
 
     const auto lines = diagonalLines(CertificateOps(record));
@@ -650,7 +650,7 @@ void TestCertificateLayout::strikeThroughs() {
         QVERIFY(near(lines[i].y, tops[i]));
         QVERIFY(near(lines[i].x2, 566.535));
         QVERIFY(near(lines[i].y2, tops[i] + 67.04));
-        QCOMPARE(lines[i].state.PenSize, 0.8);
+        QCOMPARE(lines[i].state.penSize, 0.8);
     }
 }
 
@@ -677,15 +677,15 @@ void TestCertificateLayout::originBoxes() {
 
 void TestCertificateLayout::originValuesOnlyForTheChosenSection() {
     CertificateRecord record = TestValuesRecord();
-    record.BreederAddress = QStringLiteral("Breeder Address 1");
-    record.DateOfAcquisition = QStringLiteral("01.01.2024");
-    record.ImportCountry = QStringLiteral("Madagascar");
-    record.ImportSource = QStringLiteral("W");
-    record.ImportDate = QStringLiteral("02.02.2023");
-    record.ImportPermitNo = QStringLiteral("E-123");
-    record.OldStockSince = QStringLiteral("1995");
-    record.OldStockSource = QStringLiteral("C");
-    record.OldStockPreviousOwnerAddress = QStringLiteral("Pre-owner Address");
+    record.breederAddress = QStringLiteral("Breeder Address 1");
+    record.dateOfAcquisition = QStringLiteral("01.01.2024");
+    record.importCountry = QStringLiteral("Madagascar");
+    record.importSource = QStringLiteral("W");
+    record.importDate = QStringLiteral("02.02.2023");
+    record.importPermitNo = QStringLiteral("E-123");
+    record.oldStockSince = QStringLiteral("1995");
+    record.oldStockSource = QStringLiteral("C");
+    record.oldStockPreviousOwnerAddress = QStringLiteral("Pre-owner Address");
     struct Value {
         QString text;
         double c;
@@ -715,16 +715,16 @@ void TestCertificateLayout::originValuesOnlyForTheChosenSection() {
                 QCOMPARE(found[0].text, v.text);
                 QCOMPARE(found[0].width, v.w);
                 QCOMPARE(found[0].shorten, v.w > 0);
-                QCOMPARE(found[0].state.FontSize, 14.0);
+                QCOMPARE(found[0].state.fontSize, 14.0);
             }
         }
     }
     // Source letters are drawn whole, without a width.
     SetOriginFlags(record, 2);
-    record.ImportSource = QStringLiteral("Wild caught, documented");
+    record.importSource = QStringLiteral("Wild caught, documented");
     const auto source = textsAt(CertificateOps(record), L + 467.775 + 10, T + Section3 + 27);
     QCOMPARE(source.size(), std::size_t(1));
-    QCOMPARE(source[0].text, record.ImportSource);
+    QCOMPARE(source[0].text, record.importSource);
     QCOMPARE(source[0].width, 0.0);
 }
 
@@ -766,12 +766,12 @@ void TestCertificateLayout::addressFitting() {
     }
     CertificateRecord record = TestValuesRecord();
     SetOriginFlags(record, origin);
-    record.BreederAddress = address;
-    record.OldStockPreviousOwnerAddress = address;
+    record.breederAddress = address;
+    record.oldStockPreviousOwnerAddress = address;
 
     const auto found = textsAt(CertificateOps(record), L + 155.925 + 10, T + rowTop + 27 - raised);
     QVERIFY2(found.size() == 1, qPrintable(describe(found)));
-    QCOMPARE(found[0].state.FontSize, size);
+    QCOMPARE(found[0].state.fontSize, size);
     QCOMPARE(found[0].width, 335.0);
     QVERIFY(found[0].textWidth <= 335);
     QCOMPARE(found[0].text.endsWith(Ellipsis), shortened);
@@ -798,7 +798,7 @@ void TestCertificateLayout::acquiredBy() {
     QFETCH(bool, preOwnerTicked);
     CertificateRecord record = TestValuesRecord();
     SetOriginFlags(record, origin);
-    record.OldStockOwnHolding = byMyself;
+    record.oldStockOwnHolding = byMyself;
     const Ops ops = CertificateOps(record);
     const double x = L + 160.925;
     QVERIFY(boxExists(ops, x, T + Section4 + 5));
@@ -827,8 +827,8 @@ void TestCertificateLayout::placeAndDate() {
     QFETCH(QString, date);
     QFETCH(QString, line);
     CertificateRecord record = TestValuesRecord();
-    record.CertificatePlace = place;
-    record.CertificateDate = date;
+    record.certificatePlace = place;
+    record.certificateDate = date;
     const Ops ops = CertificateOps(record);
     const auto found = textsAt(ops, 69.535, 774);
     if (line.isEmpty()) {
@@ -838,7 +838,7 @@ void TestCertificateLayout::placeAndDate() {
     }
     QCOMPARE(found.size(), std::size_t(1));
     QCOMPARE(found[0].text, line);
-    QCOMPARE(found[0].state.FontSize, 14.0);
+    QCOMPARE(found[0].state.fontSize, 14.0);
     QCOMPARE(found[0].width, 350.0);
 }
 
@@ -846,7 +846,7 @@ void TestCertificateLayout::footerRunsUpTheLeftEdge() {
     const Ops ops = CertificateOps(TestValuesRecord(), true);
     std::vector<GraphicsOperation> rotated;
     for (const auto& op : ops) {
-        if (op.state.Rotate != 0.0) {
+        if (op.state.rotate != 0.0) {
             rotated.push_back(op);
         }
     }
@@ -855,10 +855,10 @@ void TestCertificateLayout::footerRunsUpTheLeftEdge() {
     QCOMPARE(footer.kind, Kind::Text);
     QCOMPARE(footer.x, 55.0);
     QCOMPARE(footer.y, 786.0);
-    QCOMPARE(footer.state.Rotate, -1.57);
-    QCOMPARE(footer.state.FontName, QStringLiteral("Arial"));
-    QCOMPARE(footer.state.FontSize, 7.0);
-    QCOMPARE(footer.state.DrawingColor, Black);
+    QCOMPARE(footer.state.rotate, -1.57);
+    QCOMPARE(footer.state.fontName, QStringLiteral("Arial"));
+    QCOMPARE(footer.state.fontSize, 7.0);
+    QCOMPARE(footer.state.drawingColor, Black);
     for (const QString& part :
          {QStringLiteral("Tesselo"), ProgramVersion(), maker::Name, maker::WebAddress}) {
         QVERIFY2(footer.text.contains(part), qPrintable(part));
@@ -885,21 +885,21 @@ void TestCertificateLayout::penAfterStrikeThrough() {
 
     const auto rowBRule = linesBetween(ops, L + 155.925, T + rB, L + W, T + rB);
     QCOMPARE(rowBRule.size(), std::size_t(1));
-    QCOMPARE(rowBRule[0].state.PenSize, pen);
+    QCOMPARE(rowBRule[0].state.penSize, pen);
     for (const double c : {155.925, 269.325}) {
         const auto separator = linesBetween(ops, L + c, T + rB, L + c, T + rB + 34.02);
         QCOMPARE(separator.size(), std::size_t(1));
-        QCOMPARE(separator[0].state.PenSize, pen);
+        QCOMPARE(separator[0].state.penSize, pen);
     }
     const auto nextTop = linesBetween(ops, L + 1, T + Section2, L + W - 2, T + Section2);
     QCOMPARE(nextTop.size(), std::size_t(1));
-    QCOMPARE(nextTop[0].state.PenSize, pen);
+    QCOMPARE(nextTop[0].state.penSize, pen);
     // The next origin box sets the pen back.
     QVERIFY(boxExists(ops, L + 10, T + Section2 + 8.5));
     const auto separatorAfterBox =
         linesBetween(ops, L + 155.925, T + Section2, L + 155.925, T + Section2 + 34.02);
     QCOMPARE(separatorAfterBox.size(), std::size_t(1));
-    QCOMPARE(separatorAfterBox[0].state.PenSize, 0.7);
+    QCOMPARE(separatorAfterBox[0].state.penSize, 0.7);
 }
 
 void TestCertificateLayout::operationLogMatchesGolden_data() {

@@ -26,12 +26,12 @@ struct PageFonts {
 };
 
 PageFonts readBack(const PdfDocument& document) {
-    const Result<QByteArray> rendered = document.render();
-    if (!rendered.done()) {
-        qWarning() << rendered.reason();
+    const Result<QByteArray> rendered = document.Render();
+    if (!rendered.Done()) {
+        qWarning() << rendered.Reason();
     }
     PageFonts read;
-    const auto pdf = loadPdf(rendered.value());
+    const auto pdf = loadPdf(rendered.Value());
     if (!pdf) {
         return read;
     }
@@ -86,17 +86,17 @@ void TestPageFonts::namesOfTheRegionNeverLoadTheSystemConfiguration() {
                             QStringLiteral("Ærøskøbing"), QStringLiteral("Saint-Étienne")};
     PdfDocument document;
     platform::Graphics& g = document.Drawing();
-    g.FontSize = 12;
+    g.fontSize = 12;
     g.DrawText(names.mid(0, 4).join(QLatin1Char(' ')), 70, 100);
-    g.Bold = true;
+    g.bold = true;
     g.DrawText(names.mid(4).join(QLatin1Char(' ')), 70, 200);
-    g.Italic = true;
+    g.italic = true;
     QVERIFY(g.TextWidth(QStringLiteral("Ελλάδα")) > 0);
     const PageFonts read = readBack(document);
 
     QCOMPARE(read.words, names);
     QVERIFY(read.otherFaces.isEmpty());
-    QCOMPARE(platform::pdftext::systemConfigurationLoads(), 0);
+    QCOMPARE(platform::pdftext::SystemConfigurationLoads(), 0);
     QVERIFY(!currentConfigurationIsTheSystems());
 }
 
@@ -104,7 +104,7 @@ void TestPageFonts::aLetterThePageFacesLackStillPrints() {
     // Tesselo Sans has no snowman and no Georgian; a system font draws them.
     PdfDocument document;
     platform::Graphics& g = document.Drawing();
-    g.FontSize = 14;
+    g.fontSize = 14;
     g.DrawText(QStringLiteral("Winter \u2603 Frost"), 70, 100);
     g.DrawText(QStringLiteral("Tbilisi \u10D7\u10D1\u10D8\u10DA\u10D8\u10E1\u10D8"), 70, 200);
     const PageFonts read = readBack(document);
@@ -115,21 +115,21 @@ void TestPageFonts::aLetterThePageFacesLackStillPrints() {
                           QStringLiteral("\u10D7\u10D1\u10D8\u10DA\u10D8\u10E1\u10D8")}));
     QCOMPARE(read.pageFaces, QStringList({QStringLiteral("TesseloSans")}));
     QVERIFY(!read.otherFaces.isEmpty());
-    QCOMPARE(platform::pdftext::systemConfigurationLoads(), 1);
+    QCOMPARE(platform::pdftext::SystemConfigurationLoads(), 1);
 
     // Loaded once per process, however many pages need it.
     PdfDocument again;
     again.Drawing().DrawText(QStringLiteral("\u2603"), 70, 100);
     QCOMPARE(readBack(again).words, QStringList({QStringLiteral("\u2603")}));
-    QCOMPARE(platform::pdftext::systemConfigurationLoads(), 1);
+    QCOMPARE(platform::pdftext::SystemConfigurationLoads(), 1);
 }
 
 namespace {
 // The layout a page draws for its only text.
 PangoLayout* layoutOfText(const PdfDocument& document) {
-    for (const platform::GraphicsOperation& op : document.Drawing().operations()) {
+    for (const platform::GraphicsOperation& op : document.Drawing().Operations()) {
         if (op.kind == platform::GraphicsOperation::Kind::Text) {
-            return document.Drawing().shapedForPage(op)->layout();
+            return document.Drawing().ShapedForPage(op)->Layout();
         }
     }
     return nullptr;
@@ -137,7 +137,7 @@ PangoLayout* layoutOfText(const PdfDocument& document) {
 
 PdfDocument pageWith(const QString& text, double size, double width = 0.0) {
     PdfDocument document;
-    document.Drawing().FontSize = size;
+    document.Drawing().fontSize = size;
     document.Drawing().DrawText(text, 70, 100, width, width > 0.0);
     return document;
 }
@@ -160,19 +160,19 @@ void TestPageFonts::aTextIsLaidOutOncePerThread() {
     std::thread([&] {
         const PdfDocument page = pageWith(caption, 6);
         elsewhere = layoutOfText(page);
-        widthElsewhere = page.Drawing().operations().front().textWidth;
+        widthElsewhere = page.Drawing().Operations().front().textWidth;
         wordsElsewhere = readBack(page).words;
     }).join();
     QVERIFY(elsewhere != nullptr && elsewhere != layoutOfText(first));
-    QCOMPARE(widthElsewhere, first.Drawing().operations().front().textWidth);
+    QCOMPARE(widthElsewhere, first.Drawing().Operations().front().textWidth);
     QCOMPARE(wordsElsewhere, QStringList({QStringLiteral("Scientific"), QStringLiteral("Name")}));
 
     // A long text is shortened the same each time.
     const QString longText = QString(QStringLiteral("Salamandra ")).repeated(40);
     const PdfDocument longFirst = pageWith(longText, 12, 300);
     const PdfDocument longSecond = pageWith(longText, 12, 300);
-    const platform::GraphicsOperation& shortened = longSecond.Drawing().operations().front();
-    QCOMPARE(shortened.text, longFirst.Drawing().operations().front().text);
+    const platform::GraphicsOperation& shortened = longSecond.Drawing().Operations().front();
+    QCOMPARE(shortened.text, longFirst.Drawing().Operations().front().text);
     QVERIFY(shortened.text.endsWith(QChar(0x2026)) && shortened.textWidth <= 300);
     QVERIFY(shortened.textWidth > 280);
 

@@ -184,8 +184,8 @@ void TestPdfFinish::otherProgramsReadTheFinishedFile() {
     int pages = 1;
     if (stockBook) {
         platform::PagedPdfDocument book(842, 595);
-        book.Title = title;
-        book.Author = QStringLiteral("Łukasz Żółć");
+        book.title = title;
+        book.author = QStringLiteral("Łukasz Żółć");
         pages = 3;
         for (int page = 0; page < pages; ++page) {
             if (page > 0) {
@@ -194,20 +194,20 @@ void TestPdfFinish::otherProgramsReadTheFinishedFile() {
             book.Drawing().DrawText(QStringLiteral("Stock book page %1").arg(page + 1), 60, 60);
             book.Drawing().DrawLine(60, 80, 780, 80);
         }
-        const Result<QByteArray> rendered = book.render();
-        QCOMPARE(rendered.reason(), QString());
-        bytes = rendered.value();
+        const Result<QByteArray> rendered = book.Render();
+        QCOMPARE(rendered.Reason(), QString());
+        bytes = rendered.Value();
     } else {
         PdfDocument certificate = pdf::CertificateDocument(
             TestValuesRecord(), kind == QLatin1String("draft"), QStringLiteral("9.9"));
-        certificate.Title = title;
-        certificate.Author = QStringLiteral("Łukasz Żółć");
-        certificate.CreationDate = Made;
-        attachment = certificate.Attachment;
-        QVERIFY(attachment && !attachment->Data.isEmpty());
-        const Result<QByteArray> rendered = certificate.render();
-        QCOMPARE(rendered.reason(), QString());
-        bytes = rendered.value();
+        certificate.title = title;
+        certificate.author = QStringLiteral("Łukasz Żółć");
+        certificate.creationDate = Made;
+        attachment = certificate.attachment;
+        QVERIFY(attachment && !attachment->data.isEmpty());
+        const Result<QByteArray> rendered = certificate.Render();
+        QCOMPARE(rendered.Reason(), QString());
+        bytes = rendered.Value();
     }
     QTemporaryDir dir;
     const QString file = WriteTo(dir, QStringLiteral("finished.pdf"), bytes);
@@ -247,12 +247,12 @@ void TestPdfFinish::otherProgramsReadTheFinishedFile() {
         return;
     }
     QVERIFY2(list.output.contains("1 embedded files"), list.output.constData());
-    QVERIFY(list.output.contains(attachment->Name.toUtf8()));
-    QCOMPARE(DetachedFile(file, dir.path()), attachment->Data);
+    QVERIFY(list.output.contains(attachment->name.toUtf8()));
+    QCOMPARE(DetachedFile(file, dir.path()), attachment->data);
     const platform::EmbeddedFileRead read =
-        platform::ReadEmbeddedFile(bytes, attachment->Name, 1 << 20);
+        platform::ReadEmbeddedFile(bytes, attachment->name, 1 << 20);
     QCOMPARE(read.problem, platform::EmbeddedFileProblem::None);
-    QCOMPARE(read.data, attachment->Data);
+    QCOMPARE(read.data, attachment->data);
     QVERIFY(objects.contains("/AFRelationship /Data"));
     QVERIFY(objects.contains("/Subtype /application#2fjson"));
 }
@@ -260,18 +260,18 @@ void TestPdfFinish::otherProgramsReadTheFinishedFile() {
 void TestPdfFinish::sameDocumentSameBytes() {
     PdfDocument document =
         pdf::CertificateDocument(TestValuesRecord(), false, QStringLiteral("9.9"));
-    document.CreationDate = Made;
-    const QByteArray first = document.render().value();
+    document.creationDate = Made;
+    const QByteArray first = document.Render().Value();
     QVERIFY(!first.isEmpty());
-    QCOMPARE(document.render().value(), first);
+    QCOMPARE(document.Render().Value(), first);
 
     // The /ID follows from the content: two equal halves, another for another title.
     const QRegularExpression id(QStringLiteral("/ID \\[<([0-9A-Fa-f]{32})> ?<\\1>\\]"));
     const QRegularExpressionMatch firstId = id.match(QString::fromLatin1(first));
     QVERIFY(firstId.hasMatch());
-    document.Title += QStringLiteral(" (copy)");
+    document.title += QStringLiteral(" (copy)");
     const QRegularExpressionMatch otherId =
-        id.match(QString::fromLatin1(document.render().value()));
+        id.match(QString::fromLatin1(document.Render().Value()));
     QVERIFY(otherId.hasMatch());
     QVERIFY(otherId.captured(1) != firstId.captured(1));
 }
@@ -280,12 +280,12 @@ void TestPdfFinish::theFinishedPageLooksAsDrawn() {
     PdfDocument document =
         pdf::CertificateDocument(TestValuesRecord(), true, QStringLiteral("9.9"));
     document.Drawing().DrawText(QStringLiteral("Dvořák Łódź Ελληνικά"), 70, 500);
-    const Result<QByteArray> drawn = document.drawn();
-    const Result<QByteArray> finished = document.render();
-    QCOMPARE(finished.reason(), QString());
+    const Result<QByteArray> drawn = document.Drawn();
+    const Result<QByteArray> finished = document.Render();
+    QCOMPARE(finished.Reason(), QString());
     QTemporaryDir dir;
-    const QString before = WriteTo(dir, QStringLiteral("drawn.pdf"), drawn.value());
-    const QString after = WriteTo(dir, QStringLiteral("finished.pdf"), finished.value());
+    const QString before = WriteTo(dir, QStringLiteral("drawn.pdf"), drawn.Value());
+    const QString after = WriteTo(dir, QStringLiteral("finished.pdf"), finished.Value());
     QVERIFY(!before.isEmpty() && !after.isEmpty());
 
     for (const QString& file : {before, after}) {
@@ -315,7 +315,7 @@ void TestPdfFinish::finishedWhateverTheLayout_data() {
 
     PdfDocument certificate =
         pdf::CertificateDocument(TestValuesRecord(), false, QStringLiteral("9.9"));
-    const QByteArray drawn = certificate.drawn().value();
+    const QByteArray drawn = certificate.Drawn().Value();
     QVERIFY(!drawn.isEmpty());
     const QByteArray classic = WithClassicTable(drawn);
     QVERIFY(classic.startsWith("%PDF-1.4") && HasClassicTable(classic));
@@ -339,13 +339,13 @@ void TestPdfFinish::finishedWhateverTheLayout() {
         FinishPdf(drawn, Properties(QStringLiteral("Hand (made)")),
                   PdfAttachment{QStringLiteral("record.json"), QStringLiteral("application/json"),
                                 QStringLiteral("the record"), record, Made});
-    QCOMPARE(result.reason(), QString());
+    QCOMPARE(result.Reason(), QString());
     // Always the compact layout, whatever came in.
-    QVERIFY(HasObjectStreams(result.value()));
+    QVERIFY(HasObjectStreams(result.Value()));
 
     QTemporaryDir dir;
     const QString before = WriteTo(dir, QStringLiteral("drawn.pdf"), drawn);
-    const QString path = WriteTo(dir, QStringLiteral("finished.pdf"), result.value());
+    const QString path = WriteTo(dir, QStringLiteral("finished.pdf"), result.Value());
     QVERIFY(!before.isEmpty() && !path.isEmpty());
     const ProgramRun check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
     QVERIFY2(check.status == 0, qPrintable(check.out + check.err));
@@ -364,7 +364,7 @@ void TestPdfFinish::finishedWhateverTheLayout() {
 
     QCOMPARE(DetachedFile(path, dir.path()), record);
     const platform::EmbeddedFileRead read =
-        platform::ReadEmbeddedFile(result.value(), QStringLiteral("record.json"), 1 << 20);
+        platform::ReadEmbeddedFile(result.Value(), QStringLiteral("record.json"), 1 << 20);
     QCOMPARE(read.problem, platform::EmbeddedFileProblem::None);
     QCOMPARE(read.data, record);
     const QByteArray objects = PlainObjects(path);
@@ -382,10 +382,10 @@ void TestPdfFinish::damagedDrawingsAreRefused_data() {
     PdfDocument document;
     document.Drawing().DrawText(QStringLiteral("Drawn"), 100, 100);
     // The classic table, whose entries are easy to point elsewhere.
-    const QByteArray drawn = WithClassicTable(document.drawn().value());
+    const QByteArray drawn = WithClassicTable(document.Drawn().Value());
     const qsizetype table = drawn.lastIndexOf("\nxref\n") + 1;
     QVERIFY(table > 0);
-    QVERIFY(FinishPdf(drawn, Properties(QStringLiteral("Drawn")), std::nullopt).done());
+    QVERIFY(FinishPdf(drawn, Properties(QStringLiteral("Drawn")), std::nullopt).Done());
 
     QTest::newRow("no PDF") << QByteArray("Certificate of Origin");
     QTest::newRow("empty") << QByteArray();
@@ -414,10 +414,10 @@ void TestPdfFinish::damagedDrawingsAreRefused() {
         file, Properties(QStringLiteral("Drawn")),
         PdfAttachment{
             QStringLiteral("record.json"), QStringLiteral("application/json"), {}, "{}", Made});
-    QVERIFY(!result.done());
+    QVERIFY(!result.Done());
     // The keeper reads one plain sentence; what libqpdf said is for the log.
     QVERIFY(result.Problem().file.isEmpty());
-    QCOMPARE(result.reason(), QStringLiteral("The PDF could not be made."));
+    QCOMPARE(result.Reason(), QStringLiteral("The PDF could not be made."));
     QCOMPARE(log.lines().size(), 1);
     QVERIFY(log.lines().front().startsWith(QStringLiteral("PDF: the finishing step failed: ")));
     QVERIFY(log.lines().front().size() > 40);

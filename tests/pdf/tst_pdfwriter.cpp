@@ -20,11 +20,11 @@ namespace {
 const QChar Ellipsis(0x2026);
 
 QByteArray rendered(const PdfDocument& document) {
-    const Result<QByteArray> result = document.render();
-    if (!result.done()) {
-        qWarning() << result.reason();
+    const Result<QByteArray> result = document.Render();
+    if (!result.Done()) {
+        qWarning() << result.Reason();
     }
-    return result.value();
+    return result.Value();
 }
 
 // The page rendered at 72 dpi: one pixel per point.
@@ -78,8 +78,8 @@ void TestPdfWriter::initTestCase() {
 
 void TestPdfWriter::textWidthUsesDesignMetrics() {
     Graphics g;
-    g.FontName = QStringLiteral("Arial");
-    g.FontSize = 250;
+    g.fontName = QStringLiteral("Arial");
+    g.fontSize = 250;
     QVERIFY(qAbs(g.TextWidth(QStringLiteral("draft")) - 500.24) < 0.01);
 }
 
@@ -88,9 +88,9 @@ void TestPdfWriter::textWidthScalesExactlyWithSize() {
     // off here; design metrics scale in proportion, up to Pango's 1/1024.
     Graphics g;
     const QString text = QStringLiteral("Salamandra salamandra longirostris");
-    g.FontSize = 7;
+    g.fontSize = 7;
     const double small = g.TextWidth(text);
-    g.FontSize = 14;
+    g.fontSize = 14;
     const double large = g.TextWidth(text);
     QVERIFY(small > 0);
     QVERIFY2(qAbs(large - 2 * small) < 0.05,
@@ -100,16 +100,16 @@ void TestPdfWriter::textWidthScalesExactlyWithSize() {
 void TestPdfWriter::boldAndItalicAreWiderRealFaces() {
     PdfDocument document;
     Graphics& g = document.Drawing();
-    g.FontSize = 14;
+    g.fontSize = 14;
     const QString text = QStringLiteral("Herkunftsnachweis");
     const double regular = g.TextWidth(text);
     g.DrawText(text, 100, 100);
-    g.Bold = true;
+    g.bold = true;
     const double bold = g.TextWidth(text);
     g.DrawText(text, 100, 200);
-    g.Italic = true;
+    g.italic = true;
     g.DrawText(text, 100, 300);
-    g.Bold = false;
+    g.bold = false;
     g.DrawText(text, 100, 400);
     QVERIFY(bold > regular + 1);
 
@@ -156,9 +156,9 @@ void TestPdfWriter::shortening() {
     QFETCH(bool, expectShortened);
 
     Graphics g;
-    g.FontSize = 14;
+    g.fontSize = 14;
     g.DrawText(text, 10, 20, width, shorten);
-    const GraphicsOperation& op = g.operations().back();
+    const GraphicsOperation& op = g.Operations().back();
     QCOMPARE(op.requestedText, text);
     if (!expectShortened) {
         QCOMPARE(op.text, text);
@@ -180,16 +180,16 @@ void TestPdfWriter::shorteningKeepsAccentsWithTheirLetter() {
         decomposed += QStringLiteral("e\u0301");
     }
     Graphics g;
-    g.FontSize = 14;
+    g.fontSize = 14;
     g.DrawText(decomposed, 0, 0, 60, true);
-    const QString drawn = g.operations().back().text;
+    const QString drawn = g.Operations().back().text;
     QVERIFY(drawn.endsWith(Ellipsis));
     QVERIFY(drawn.size() > 3);
     QCOMPARE((drawn.size() - 1) % 2, 0);
 
     // Not even "…" fits: nothing rather than a text beyond its place.
     g.DrawText(decomposed, 0, 0, 1, true);
-    QCOMPARE(g.operations().back().text, QString());
+    QCOMPARE(g.Operations().back().text, QString());
 }
 
 void TestPdfWriter::charactersAPdfCannotHold_data() {
@@ -222,18 +222,18 @@ void TestPdfWriter::charactersAPdfCannotHold() {
 
     PdfDocument document;
     Graphics& g = document.Drawing();
-    g.FontSize = 14;
+    g.fontSize = 14;
     g.DrawText(text, 70, 100);
     g.DrawText(text, 70, 200, 300, true);
-    for (const GraphicsOperation& op : g.operations()) {
+    for (const GraphicsOperation& op : g.Operations()) {
         QCOMPARE(op.requestedText, text);
         QCOMPARE(op.text, drawn);
     }
     QVERIFY(g.TextWidth(text) > 0);
 
-    const Result<QByteArray> result = document.render();
-    QCOMPARE(result.reason(), QString());
-    const auto pdf = loadPdf(result.value());
+    const Result<QByteArray> result = document.Render();
+    QCOMPARE(result.Reason(), QString());
+    const auto pdf = loadPdf(result.Value());
     QVERIFY(pdf);
     if (drawn.startsWith(QStringLiteral("Frog"))) {
         const QString read = pdf->page(0)->text(QRectF());
@@ -244,23 +244,23 @@ void TestPdfWriter::charactersAPdfCannotHold() {
 
 void TestPdfWriter::operationsRecordTheState() {
     Graphics g;
-    g.PenSize = 0.7;
-    g.DrawingColor = platform::Colour(0, 0, 0x80);
-    g.FontName = QStringLiteral("Arial");
-    g.FontSize = 22;
-    g.Bold = true;
-    g.Italic = true;
-    g.Transparency = 95;
-    g.Rotate = -1.57;
+    g.penSize = 0.7;
+    g.drawingColor = platform::Colour(0, 0, 0x80);
+    g.fontName = QStringLiteral("Arial");
+    g.fontSize = 22;
+    g.bold = true;
+    g.italic = true;
+    g.transparency = 95;
+    g.rotate = -1.57;
     const platform::GraphicsState state = g;
 
     g.DrawLine(1, 2, 3, 4);
     g.DrawRectangle(5, 6, 7, 8);
     g.DrawText(QStringLiteral("Certificate"), 9, 10);
-    g.PenSize = 1.5;
+    g.penSize = 1.5;
     g.DrawLine(0, 0, 1, 1);
 
-    const auto& ops = g.operations();
+    const auto& ops = g.Operations();
     QCOMPARE(ops.size(), std::size_t(4));
     QCOMPARE(ops[0].kind, GraphicsOperation::Kind::Line);
     QCOMPARE(QList<double>({ops[0].x, ops[0].y, ops[0].x2, ops[0].y2}),
@@ -275,34 +275,34 @@ void TestPdfWriter::operationsRecordTheState() {
     for (int i = 0; i < 3; ++i) {
         QVERIFY(ops[i].state == state);
     }
-    QCOMPARE(ops[3].state.PenSize, 1.5);
+    QCOMPARE(ops[3].state.penSize, 1.5);
 }
 
 void TestPdfWriter::measuredTextDrawsAsMeasured() {
     Graphics g;
-    g.FontSize = 8;
+    g.fontSize = 8;
     const QString text = QStringLiteral("Νίκος Παπαδόπουλος, Na Příkopě 12");
     const platform::MeasuredText measured = g.MeasureText(text);
     QCOMPARE(measured.width, g.TextWidth(text));
-    g.DrawingColor = platform::Colour(0x80, 0, 0);
+    g.drawingColor = platform::Colour(0x80, 0, 0);
     g.DrawText(measured, 10, 20);
     g.DrawText(text, 10, 30);
     // In another font it is laid out again, in that font.
-    g.Bold = true;
+    g.bold = true;
     g.DrawText(measured, 10, 40);
 
-    const auto& ops = g.operations();
+    const auto& ops = g.Operations();
     QCOMPARE(ops.size(), std::size_t(3));
     for (const GraphicsOperation& op : ops) {
         QCOMPARE(op.kind, GraphicsOperation::Kind::Text);
         QCOMPARE(op.requestedText, text);
         QCOMPARE(op.text, text);
-        QCOMPARE(op.state.DrawingColor, platform::Colour(0x80, 0, 0));
+        QCOMPARE(op.state.drawingColor, platform::Colour(0x80, 0, 0));
     }
     QCOMPARE(ops[0].textWidth, measured.width);
     QCOMPARE(ops[0].shaped, measured.shaped); // the very layout measured
     QCOMPARE(ops[1].textWidth, measured.width);
-    QVERIFY(ops[2].state.Bold);
+    QVERIFY(ops[2].state.bold);
     QCOMPARE(ops[2].textWidth, g.TextWidth(text));
     QVERIFY(ops[2].textWidth > measured.width);
 }
@@ -312,15 +312,15 @@ void TestPdfWriter::linesOfOnePenOnSeveralPages() {
     // colour, on its own page.
     platform::PagedPdfDocument document(200, 200);
     Graphics& g = document.Drawing();
-    g.PenSize = 6;
-    g.DrawingColor = platform::Colour(0, 0, 0x80);
+    g.penSize = 6;
+    g.drawingColor = platform::Colour(0, 0, 0x80);
     g.DrawLine(20, 50, 180, 50);
     g.DrawLine(100, 20, 100, 180);
-    g.DrawingColor = platform::Colour(0x80, 0, 0);
+    g.drawingColor = platform::Colour(0x80, 0, 0);
     g.DrawLine(20, 150, 180, 150);
     document.NewPage();
     g.DrawLine(20, 100, 180, 100);
-    const auto pdf = loadPdf(document.render().value());
+    const auto pdf = loadPdf(document.Render().Value());
     QVERIFY(pdf);
     QCOMPARE(pdf->numPages(), 2);
     const QImage first = pdf->page(0)->renderToImage(72, 72).convertToFormat(QImage::Format_RGB32);
@@ -347,7 +347,7 @@ void TestPdfWriter::textSitsOnItsBaseline() {
     PdfDocument document;
     Graphics& g = document.Drawing();
     for (const Placed& p : placed) {
-        g.FontSize = p.size;
+        g.fontSize = p.size;
         g.DrawText(p.word, p.x, p.y);
     }
     const auto pdf = loadPdf(rendered(document));
@@ -364,8 +364,8 @@ void TestPdfWriter::textSitsOnItsBaseline() {
 void TestPdfWriter::rotatedTextReadsFromBottomToTop() {
     PdfDocument document;
     Graphics& g = document.Drawing();
-    g.FontSize = 7;
-    g.Rotate = -1.57;
+    g.fontSize = 7;
+    g.rotate = -1.57;
     g.DrawText(QStringLiteral("Upward"), 55, 786);
     const double width = g.TextWidth(QStringLiteral("Upward"));
 
@@ -384,10 +384,10 @@ void TestPdfWriter::rotatedTextReadsFromBottomToTop() {
 void TestPdfWriter::coloursAreExact() {
     PdfDocument document;
     Graphics& g = document.Drawing();
-    g.PenSize = 20;
-    g.DrawingColor = platform::Colour(0, 0, 0x80);
+    g.penSize = 20;
+    g.drawingColor = platform::Colour(0, 0, 0x80);
     g.DrawLine(100, 100, 300, 100);
-    g.DrawingColor = platform::Colour(0x80, 0, 0);
+    g.drawingColor = platform::Colour(0x80, 0, 0);
     g.DrawLine(100, 200, 300, 200);
     const QImage image = pageImage(document);
     QVERIFY(!image.isNull());
@@ -401,9 +401,9 @@ void TestPdfWriter::transparencyDrawsFaint() {
     // way from white to 800000.
     PdfDocument document;
     Graphics& g = document.Drawing();
-    g.FontSize = 250;
-    g.DrawingColor = platform::Colour(0x80, 0, 0);
-    g.Transparency = 95;
+    g.fontSize = 250;
+    g.drawingColor = platform::Colour(0x80, 0, 0);
+    g.transparency = 95;
     g.DrawText(QStringLiteral("draft"), 60, 300);
     const QImage image = pageImage(document);
     QVERIFY(!image.isNull());
@@ -425,20 +425,20 @@ void TestPdfWriter::transparencyDrawsFaint() {
 
 void TestPdfWriter::propertiesPageAndFonts() {
     PdfDocument document;
-    document.Title = QStringLiteral("Certificate of Origin");
-    document.Subject = QStringLiteral("PDF - Certificate of Origin");
-    document.Keywords = QStringLiteral("Scalebook");
-    document.Creator = QStringLiteral("Tesselo");
-    document.Author = QStringLiteral("Zoë Ångström");
+    document.title = QStringLiteral("Certificate of Origin");
+    document.subject = QStringLiteral("PDF - Certificate of Origin");
+    document.keywords = QStringLiteral("Scalebook");
+    document.creator = QStringLiteral("Tesselo");
+    document.author = QStringLiteral("Zoë Ångström");
     document.Drawing().DrawText(QStringLiteral("Text"), 100, 100);
 
     const auto pdf = loadPdf(rendered(document));
     QVERIFY(pdf);
-    QCOMPARE(pdf->info(QStringLiteral("Title")), document.Title);
-    QCOMPARE(pdf->info(QStringLiteral("Subject")), document.Subject);
-    QCOMPARE(pdf->info(QStringLiteral("Keywords")), document.Keywords);
-    QCOMPARE(pdf->info(QStringLiteral("Creator")), document.Creator);
-    QCOMPARE(pdf->info(QStringLiteral("Author")), document.Author);
+    QCOMPARE(pdf->info(QStringLiteral("Title")), document.title);
+    QCOMPARE(pdf->info(QStringLiteral("Subject")), document.subject);
+    QCOMPARE(pdf->info(QStringLiteral("Keywords")), document.keywords);
+    QCOMPARE(pdf->info(QStringLiteral("Creator")), document.creator);
+    QCOMPARE(pdf->info(QStringLiteral("Author")), document.author);
     QCOMPARE(pdf->numPages(), 1);
     QCOMPARE(pdf->page(0)->pageSizeF(), QSizeF(595, 842));
     const auto fonts = pdf->fonts();
@@ -453,7 +453,7 @@ void TestPdfWriter::namesInAnyScriptPrintAsWritten() {
                             QStringLiteral("Ελληνικά"), QStringLiteral("Привет"),
                             QStringLiteral("Müller-Lüdenscheidt")};
     PdfDocument document;
-    document.Drawing().FontSize = 14;
+    document.Drawing().fontSize = 14;
     document.Drawing().DrawText(names.join(QLatin1Char(' ')), 70, 100);
     const auto pdf = loadPdf(rendered(document));
     QVERIFY(pdf);
@@ -469,17 +469,17 @@ void TestPdfWriter::lettersThePageFontLacksComeFromAFallback() {
     // system offers, and every other letter keeps the page's own faces, each
     // embedded once, whatever the system makes of "Arial".
     Graphics plain;
-    plain.FontSize = 14;
+    plain.fontSize = 14;
     const double summerWidth = plain.TextWidth(QStringLiteral("Summer"));
 
     PdfDocument document;
     Graphics& g = document.Drawing();
-    g.FontSize = 14;
+    g.fontSize = 14;
     g.DrawText(QStringLiteral("Winter \u2603 Frost"), 70, 100);
     QVERIFY(g.TextWidth(QStringLiteral("\u2603")) > 5);
     QCOMPARE(g.TextWidth(QStringLiteral("Summer")), summerWidth);
     g.DrawText(QStringLiteral("Summer"), 70, 200);
-    g.Bold = true;
+    g.bold = true;
     g.DrawText(QStringLiteral("Autumn"), 70, 300);
     const auto pdf = loadPdf(rendered(document));
     QVERIFY(pdf);
@@ -505,7 +505,7 @@ void TestPdfWriter::lettersThePageFontLacksComeFromAFallback() {
 
 void TestPdfWriter::pageFontsSurviveAClearedCache() {
     Graphics before;
-    before.FontSize = 14;
+    before.fontSize = 14;
     const double width = before.TextWidth(QStringLiteral("Salamander"));
     QVERIFY(!QDir(m_cache.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
     QVERIFY(QDir(QDir(m_cache.path()).filePath(QStringLiteral("tesselo"))).removeRecursively());
@@ -513,11 +513,11 @@ void TestPdfWriter::pageFontsSurviveAClearedCache() {
     // A size and a face not used before make the font libraries open the files again.
     PdfDocument document;
     Graphics& g = document.Drawing();
-    g.FontSize = 14;
+    g.fontSize = 14;
     QCOMPARE(g.TextWidth(QStringLiteral("Salamander")), width);
-    g.FontSize = 37;
-    g.Bold = true;
-    g.Italic = true;
+    g.fontSize = 37;
+    g.bold = true;
+    g.italic = true;
     g.DrawText(QStringLiteral("Salamander"), 70, 100);
     const auto pdf = loadPdf(rendered(document));
     QVERIFY(pdf);
@@ -553,9 +553,9 @@ void TestPdfWriter::saveWritesAndReplaces() {
     }
     PdfDocument document;
     document.Drawing().DrawText(QStringLiteral("Saved"), 100, 100);
-    const Outcome saved = document.save(path);
-    QVERIFY2(saved.done(), qPrintable(saved.reason()));
-    QCOMPARE(saved.reason(), QString());
+    const Outcome saved = document.Save(path);
+    QVERIFY2(saved.Done(), qPrintable(saved.Reason()));
+    QCOMPARE(saved.Reason(), QString());
     const auto pdf = loadPdfFile(path);
     QVERIFY(pdf);
     QVERIFY(findWord(wordsOf(*pdf->page(0)), QStringLiteral("Saved")));
@@ -573,9 +573,9 @@ void TestPdfWriter::failedSaveReportsWhyAndLeavesNoFile() {
     const QString path = blocker + QStringLiteral("/out.pdf");
     PdfDocument document;
     document.Drawing().DrawText(QStringLiteral("Lost"), 100, 100);
-    const Outcome failed = document.save(path);
-    QVERIFY(!failed.done());
-    QVERIFY(!failed.reason().isEmpty());
+    const Outcome failed = document.Save(path);
+    QVERIFY(!failed.Done());
+    QVERIFY(!failed.Reason().isEmpty());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("file")}));
 }

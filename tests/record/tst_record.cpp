@@ -10,50 +10,50 @@ class TestRecord : public QObject {
 private slots:
     void initialValues() {
         const CertificateRecord r;
-        QCOMPARE(r.ImportSource, QStringLiteral("U"));
-        QCOMPARE(r.OldStockSource, QStringLiteral("U"));
-        QVERIFY(r.ParentMarkingNotPossible);
-        QVERIFY(!r.OldStockOwnHolding);
-        QVERIFY(r.OriginOwnBreeding);
-        QVERIFY(!r.OriginOtherBreeder);
-        QVERIFY(!r.OriginImport);
-        QVERIFY(!r.OriginOldStock);
-        QCOMPARE(r.Males, 0);
-        QCOMPARE(r.Females, 0);
-        QCOMPARE(r.UnknownSex, 0);
-        QCOMPARE(r.MarkingMethodIndex, 0);
-        QCOMPARE(r.OriginIndex, 0);
-        for (const QString& text : {r.DocumentNumber,
-                                    r.Species,
-                                    r.CommonName,
-                                    r.Age,
-                                    r.SizeLength,
-                                    r.QuantityText,
-                                    r.Weight,
-                                    r.CertificateNo,
-                                    r.StockbookNo,
-                                    r.MarkingIndividualNo,
-                                    r.SpecificCharacteristics,
-                                    r.ParentMaleStockbookNo,
-                                    r.ParentFemaleStockbookNo,
-                                    r.ParentMaleMarking,
-                                    r.BreederAddress,
-                                    r.DateOfAcquisition,
-                                    r.ImportCountry,
-                                    r.ImportDate,
-                                    r.ImportPermitNo,
-                                    r.OldStockPreviousOwnerAddress,
-                                    r.OldStockSince,
-                                    r.Remark,
-                                    r.ParentFemaleMarking,
-                                    r.CertificatePlace,
-                                    r.CertificateDate,
-                                    r.MarkingMethodText}) {
+        QCOMPARE(r.importSource, QStringLiteral("U"));
+        QCOMPARE(r.oldStockSource, QStringLiteral("U"));
+        QVERIFY(r.parentMarkingNotPossible);
+        QVERIFY(!r.oldStockOwnHolding);
+        QVERIFY(r.originOwnBreeding);
+        QVERIFY(!r.originOtherBreeder);
+        QVERIFY(!r.originImport);
+        QVERIFY(!r.originOldStock);
+        QCOMPARE(r.males, 0);
+        QCOMPARE(r.females, 0);
+        QCOMPARE(r.unknownSex, 0);
+        QCOMPARE(r.markingMethodIndex, 0);
+        QCOMPARE(r.originIndex, 0);
+        for (const QString& text : {r.documentNumber,
+                                    r.species,
+                                    r.commonName,
+                                    r.age,
+                                    r.sizeLength,
+                                    r.quantityText,
+                                    r.weight,
+                                    r.certificateNo,
+                                    r.stockbookNo,
+                                    r.markingIndividualNo,
+                                    r.specificCharacteristics,
+                                    r.parentMaleStockbookNo,
+                                    r.parentFemaleStockbookNo,
+                                    r.parentMaleMarking,
+                                    r.breederAddress,
+                                    r.dateOfAcquisition,
+                                    r.importCountry,
+                                    r.importDate,
+                                    r.importPermitNo,
+                                    r.oldStockPreviousOwnerAddress,
+                                    r.oldStockSince,
+                                    r.remark,
+                                    r.parentFemaleMarking,
+                                    r.certificatePlace,
+                                    r.certificateDate,
+                                    r.markingMethodText}) {
             QVERIFY(text.isEmpty());
         }
-        QCOMPARE(r.NewOwner, NameAndAddress{});
-        QCOMPARE(r.PreviousOwner, NameAndAddress{});
-        QVERIFY(QString(r.NewOwner.Name).isEmpty());
+        QCOMPARE(r.newOwner, NameAndAddress{});
+        QCOMPARE(r.previousOwner, NameAndAddress{});
+        QVERIFY(QString(r.newOwner.name).isEmpty());
     }
 
     void addressCapacity_data() {
@@ -83,27 +83,27 @@ private slots:
         QFETCH(QString, kept);
         NameAndAddress address;
         if (isName) {
-            address.Name = stored;
-            QCOMPARE(QString(address.Name), kept);
+            address.name = stored;
+            QCOMPARE(QString(address.name), kept);
         } else {
-            address.Line2 = stored;
-            QCOMPARE(QString(address.Line2), kept);
+            address.line2 = stored;
+            QCOMPARE(QString(address.line2), kept);
         }
     }
 
     void recordsNeverShareAnAddress() {
         CertificateRecord first;
-        first.NewOwner.Name = QStringLiteral("Reptile House");
-        first.NewOwner.Line1 = QStringLiteral("Main Street 1");
+        first.newOwner.name = QStringLiteral("Reptile House");
+        first.newOwner.line1 = QStringLiteral("Main Street 1");
         CertificateRecord second = first;
-        second.NewOwner.Name = QStringLiteral("Someone Else");
-        second.NewOwner.Line1 = QString();
-        QCOMPARE(QString(first.NewOwner.Name), QStringLiteral("Reptile House"));
-        QCOMPARE(QString(first.NewOwner.Line1), QStringLiteral("Main Street 1"));
+        second.newOwner.name = QStringLiteral("Someone Else");
+        second.newOwner.line1 = QString();
+        QCOMPARE(QString(first.newOwner.name), QStringLiteral("Reptile House"));
+        QCOMPARE(QString(first.newOwner.line1), QStringLiteral("Main Street 1"));
 
-        NameAndAddress copy = first.NewOwner;
-        copy.Line4 = QStringLiteral("changed");
-        QVERIFY(QString(first.NewOwner.Line4).isEmpty());
+        NameAndAddress copy = first.newOwner;
+        copy.line4 = QStringLiteral("changed");
+        QVERIFY(QString(first.newOwner.line4).isEmpty());
     }
 
     void quantityCode_data() {
@@ -144,8 +144,8 @@ private slots:
         QFETCH(QList<bool>, flags);
         CertificateRecord r;
         SetOriginFlags(r, origin);
-        QCOMPARE((QList<bool>{r.OriginOwnBreeding, r.OriginOtherBreeder, r.OriginImport,
-                              r.OriginOldStock}),
+        QCOMPARE((QList<bool>{r.originOwnBreeding, r.originOtherBreeder, r.originImport,
+                              r.originOldStock}),
                  flags);
     }
 };
@@ -182,7 +182,7 @@ void TestRecord::jsonDepth_data() {
 void TestRecord::jsonDepth() {
     QFETCH(QByteArray, json);
     QFETCH(QString, reason);
-    QCOMPARE(json_depth::Check(json.constBegin(), json.constEnd()).reason(), reason);
+    QCOMPARE(json_depth::Check(json.constBegin(), json.constEnd()).Reason(), reason);
     const TemplateLoadResult read =
         ReadTemplateText(QString::fromUtf8(json), QStringLiteral("record"));
     if (!reason.isEmpty()) {

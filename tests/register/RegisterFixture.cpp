@@ -15,35 +15,35 @@
 
 CertificateRecord RecordFrom(const EntrySketch& sketch) {
     CertificateRecord r = TestValuesRecord();
-    r.NewOwner.Name = sketch.owner;
-    r.Species = sketch.species;
-    r.CertificateNo = sketch.documentNo;
-    r.StockbookNo = sketch.stockbookNo;
-    r.MarkingIndividualNo = sketch.individualNo;
-    r.CertificatePlace = sketch.place;
+    r.newOwner.name = sketch.owner;
+    r.species = sketch.species;
+    r.certificateNo = sketch.documentNo;
+    r.stockbookNo = sketch.stockbookNo;
+    r.markingIndividualNo = sketch.individualNo;
+    r.certificatePlace = sketch.place;
     return r;
 }
 
 void AddEntries(const QString& registerFile, const std::vector<EntrySketch>& sketches,
                 const QString& folder) {
     CertificateRegister certificates(registerFile);
-    QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
+    QVERIFY2(certificates.Ready(), qPrintable(certificates.Problem()));
     for (const EntrySketch& sketch : sketches) {
         RegisterEntry entry = EntryFor(RecordFrom(sketch), folder + "/" + sketch.owner + ".pdf",
                                        sketch.issuedAt, ProgramVersion());
         const Outcome added = certificates.Add(entry);
-        QVERIFY2(added.done(), qPrintable(added.reason()));
+        QVERIFY2(added.Done(), qPrintable(added.Reason()));
     }
 }
 
 QStringList OwnersListed(const QString& registerFile, const QString& search) {
     CertificateRegister certificates(registerFile);
     const Result<std::vector<RegisterRow>> read = certificates.Rows(search);
-    if (!read.done()) {
-        return {QStringLiteral("failed: ") + read.reason()};
+    if (!read.Done()) {
+        return {QStringLiteral("failed: ") + read.Reason()};
     }
     QStringList owners;
-    for (const RegisterRow& row : read.value()) {
+    for (const RegisterRow& row : read.Value()) {
         owners << row.newOwner;
     }
     return owners;

@@ -21,13 +21,13 @@ int main(int argc, char* argv[]) {
     int failed = 0;
     for (int i = 0; i < count; ++i) {
         CertificateRecord record;
-        record.NewOwner.Name = QStringLiteral("%1 %2").arg(tag).arg(i);
-        record.Species = QStringLiteral("Pogona vitticeps");
+        record.newOwner.name = QStringLiteral("%1 %2").arg(tag).arg(i);
+        record.species = QStringLiteral("Pogona vitticeps");
         const Outcome recorded = RecordIssuedCertificate(
             file, record, QStringLiteral("/certificates/%1-%2.pdf").arg(tag).arg(i),
             QDateTime::currentDateTime(), ProgramVersion());
-        if (!recorded.done()) {
-            QTextStream(stderr) << tag << " " << i << ": " << recorded.reason() << "\n";
+        if (!recorded.Done()) {
+            QTextStream(stderr) << tag << " " << i << ": " << recorded.Reason() << "\n";
             ++failed;
         }
     }

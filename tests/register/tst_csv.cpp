@@ -39,15 +39,15 @@ void RegisterTest::csvField() {
 
 void RegisterTest::csvDocumentReadsBack() {
     CertificateRecord first = TestValuesRecord();
-    first.NewOwner.Name = QStringLiteral("Zoo \"Terra\", Łódź");
-    first.NewOwner.Line3 = QString();
-    first.CertificatePlace = QStringLiteral("Jerez de la Frontera, Spain");
+    first.newOwner.name = QStringLiteral("Zoo \"Terra\", Łódź");
+    first.newOwner.line3 = QString();
+    first.certificatePlace = QStringLiteral("Jerez de la Frontera, Spain");
     CertificateRecord second = TestValuesRecord();
-    second.NewOwner.Name = QStringLiteral("Ελληνικά Ερπετά");
-    second.Species = QStringLiteral("Testudo graeca");
-    second.OriginIndex = 2;
+    second.newOwner.name = QStringLiteral("Ελληνικά Ερπετά");
+    second.species = QStringLiteral("Testudo graeca");
+    second.originIndex = 2;
     SetOriginFlags(second, 2);
-    second.PreviousOwner.Name = QStringLiteral("Jiří Dvořák");
+    second.previousOwner.name = QStringLiteral("Jiří Dvořák");
     const QString firstId = QStringLiteral("0b7e2a5c-3f41-4d6e-9a1b-2c3d4e5f6a7b");
     const QString secondId = QStringLiteral("9f8e7d6c-5b4a-4321-8fed-cba987654321");
     std::vector<RegisterEntry> entries{

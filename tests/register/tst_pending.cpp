@@ -92,8 +92,8 @@ void RegisterTest::killedSaveIsSettled() {
     const QString id = stamp.id.toString(QUuid::WithoutBraces);
     if (atName == QLatin1String("an older certificate")) {
         QVERIFY(pdf::CertificateDocument(anna, NewCertificateStamp(May2, false), ProgramVersion())
-                    .save(pdf)
-                    .done());
+                    .Save(pdf)
+                    .Done());
     } else if (atName == QLatin1String("no certificate")) {
         QVERIFY(WriteBytes(pdf, "%PDF-1.5"));
     }
@@ -101,11 +101,11 @@ void RegisterTest::killedSaveIsSettled() {
     // The program is killed between the pending entry and its completion.
     const int status = inChild([&] {
         PendingCertificate entry(file, anna, pdf, May2, ProgramVersion(), id);
-        if (!entry.written().done()) {
+        if (!entry.Written().Done()) {
             return 1;
         }
         if (atName == QLatin1String("its certificate") &&
-            !pdf::CertificateDocument(anna, stamp, ProgramVersion()).save(pdf).done()) {
+            !pdf::CertificateDocument(anna, stamp, ProgramVersion()).Save(pdf).Done()) {
             return 2;
         }
         ::raise(SIGKILL);
@@ -133,14 +133,14 @@ void RegisterTest::pendingEntryOfARunningSave() {
     {
         PendingCertificate entry(file, RecordFrom({"Anna", "Gekko", {}, {}, {}, {}, May2}), pdf,
                                  May2, ProgramVersion());
-        QVERIFY2(entry.written().done(), qPrintable(entry.written().reason()));
+        QVERIFY2(entry.Written().Done(), qPrintable(entry.Written().Reason()));
         // Another program opening the register meanwhile neither lists nor
         // settles it: its file may be on its way.
         QCOMPARE(OwnersListed(file), QStringList());
         QCOMPARE(count(file, "certificates"), qint64(1));
         QCOMPARE(count(file, "stock_entries"), qint64(0));
         WriteBytes(pdf, "%PDF-1.5");
-        QVERIFY(entry.Complete().done());
+        QVERIFY(entry.Complete().Done());
     }
     QCOMPARE(count(file, "stock_entries"), qint64(1));
     QCOMPARE(OwnersListed(file), QStringList{"Anna"});
@@ -150,7 +150,7 @@ void RegisterTest::pendingEntryOfARunningSave() {
     {
         PendingCertificate entry(file, RecordFrom({"Carl", "Gekko", {}, {}, {}, {}, May2}),
                                  home.file(QStringLiteral("Carl.pdf")), May2, ProgramVersion());
-        QVERIFY(entry.written().done());
+        QVERIFY(entry.Written().Done());
         entry.Abandon();
     }
     QCOMPARE(OwnersListed(file), QStringList{"Anna"});
@@ -183,26 +183,26 @@ void RegisterTest::readOnlyRegisterLeavesNothingBehind() {
     const int status = inChild(
         [&] {
             CertificateRegister certificates(file);
-            if (!certificates.ready() || !certificates.readOnly()) {
+            if (!certificates.Ready() || !certificates.ReadOnly()) {
                 return 1;
             }
             const Result<std::vector<RegisterRow>> rows = certificates.Rows({});
-            if (!rows.done() || rows.value().size() != 1) {
+            if (!rows.Done() || rows.Value().size() != 1) {
                 return 2;
             }
             const Result<CheckedStockBook> book = certificates.StockBook();
-            if (!book.done() || book.value().entries.size() != 1 || !book.value().check.intact()) {
+            if (!book.Done() || book.Value().entries.size() != 1 || !book.Value().check.Intact()) {
                 return 5;
             }
             RegisterEntry entry =
                 EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2, ProgramVersion());
             const Outcome added = certificates.Add(entry);
-            if (added.done() || !added.reason().contains(QLatin1String("may not be written"))) {
+            if (added.Done() || !added.Reason().contains(QLatin1String("may not be written"))) {
                 return 3;
             }
             PendingCertificate pending(file, TestValuesRecord(), QStringLiteral("/d.pdf"), May2,
                                        ProgramVersion());
-            return pending.written().done() ? 4 : 0;
+            return pending.Written().Done() ? 4 : 0;
         },
         true);
     QCOMPARE(status, 0);
@@ -236,17 +236,17 @@ void RegisterTest::failureNamesTheRegisterFile() {
     const int status = inChild(
         [&] {
             CertificateRegister certificates(file);
-            if (!certificates.ready() || certificates.readOnly() != readOnly) {
+            if (!certificates.Ready() || certificates.ReadOnly() != readOnly) {
                 return 1;
             }
             const Result<CheckedStockBook> book = certificates.StockBook();
-            if (book.done()) {
+            if (book.Done()) {
                 return 2;
             }
             if (book.Problem().file != file) {
                 return 3;
             }
-            if (book.reason().isEmpty() || book.reason().contains(QLatin1String("stock_head"))) {
+            if (book.Reason().isEmpty() || book.Reason().contains(QLatin1String("stock_head"))) {
                 return 4;
             }
             return 0;
@@ -273,12 +273,12 @@ void RegisterTest::leftoversOfAReadOnlyRunAreRepaired() {
     const int status = inChild(
         [&] {
             CertificateRegister certificates(file);
-            if (!certificates.ready() || certificates.readOnly()) {
+            if (!certificates.Ready() || certificates.ReadOnly()) {
                 return 1;
             }
             RegisterEntry entry =
                 EntryFor(TestValuesRecord(), QStringLiteral("/c.pdf"), May2, ProgramVersion());
-            return certificates.Add(entry).done() ? 0 : 2;
+            return certificates.Add(entry).Done() ? 0 : 2;
         },
         true);
     QCOMPARE(status, 0);
@@ -311,13 +311,13 @@ void RegisterTest::transactionKeepsOnlyWhatIsCommitted() {
             }
             return Outcome::Failed(QStringLiteral("t.sqlite"), QStringLiteral("given up"));
         });
-        QVERIFY(!abandoned.done());
-        QCOMPARE(abandoned.reason(), QStringLiteral("given up"));
+        QVERIFY(!abandoned.Done());
+        QCOMPARE(abandoned.Reason(), QStringLiteral("given up"));
         QCOMPARE(count(), 0);
         const Outcome kept = InWriteTransaction(db, QStringLiteral("test"), [&]() -> Outcome {
             return insert(2) ? Outcome() : Outcome::Failed({}, QStringLiteral("no insert"));
         });
-        QVERIFY2(kept.done(), qPrintable(kept.reason()));
+        QVERIFY2(kept.Done(), qPrintable(kept.Reason()));
         QCOMPARE(count(), 1);
         // One inside another cannot begin, and says so without touching the first.
         Outcome inner;
@@ -328,9 +328,9 @@ void RegisterTest::transactionKeepsOnlyWhatIsCommitted() {
             inner = InWriteTransaction(db, QStringLiteral("test"), [] { return Outcome(); });
             return {};
         });
-        QVERIFY(!inner.done());
-        QVERIFY(!inner.reason().isEmpty());
-        QVERIFY2(outer.done(), qPrintable(outer.reason()));
+        QVERIFY(!inner.Done());
+        QVERIFY(!inner.Reason().isEmpty());
+        QVERIFY2(outer.Done(), qPrintable(outer.Reason()));
         QCOMPARE(count(), 2);
         db.close();
     }

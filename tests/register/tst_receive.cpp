@@ -32,20 +32,20 @@ namespace {
 // A certificate another keeper issued: from Jiří Dvořák to the keeper.
 CertificateRecord receivedRecord() {
     CertificateRecord r = TestValuesRecord();
-    r.PreviousOwner.Name = QStringLiteral("Jiří Dvořák");
-    r.PreviousOwner.Line1 = QStringLiteral("301 00 Plzeň");
-    r.PreviousOwner.Line2 = QString();
-    r.PreviousOwner.Line3 = QString();
-    r.NewOwner.Name = QStringLiteral("Anna Müller");
-    r.Species = QStringLiteral("Testudo hermanni");
-    r.CommonName = QStringLiteral("Hermann's tortoise");
+    r.previousOwner.name = QStringLiteral("Jiří Dvořák");
+    r.previousOwner.line1 = QStringLiteral("301 00 Plzeň");
+    r.previousOwner.line2 = QString();
+    r.previousOwner.line3 = QString();
+    r.newOwner.name = QStringLiteral("Anna Müller");
+    r.species = QStringLiteral("Testudo hermanni");
+    r.commonName = QStringLiteral("Hermann's tortoise");
     return r;
 }
 
 QString certificateIn(const QString& folder, const CertificateRecord& record, bool draft = false) {
     const QString file = QDir(folder).filePath(QStringLiteral("from Dvořák.pdf"));
-    const Outcome written = pdf::CertificateDocument(record, draft, ProgramVersion()).save(file);
-    return written.done() ? file : QString();
+    const Outcome written = pdf::CertificateDocument(record, draft, ProgramVersion()).Save(file);
+    return written.Done() ? file : QString();
 }
 
 QList<ReceiveWindow*> receiveWindows() {
@@ -94,20 +94,20 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     Control<QPushButton>(*window, "addToStockBookButton")->click();
     const Result<std::vector<RegisterEntry>> entries =
         CertificateRegister(s.registerFile()).Entries({});
-    QCOMPARE(entries.value().size(), size_t(1));
-    const RegisterEntry& arrival = entries.value().front();
+    QCOMPARE(entries.Value().size(), size_t(1));
+    const RegisterEntry& arrival = entries.Value().front();
     QCOMPARE(arrival.direction, Direction::Received);
     QCOMPARE(arrival.sender, QStringLiteral("Jiří Dvořák"));
     QCOMPARE(arrival.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
-    QCOMPARE(arrival.certificateId, window->certificate().stamp.id.toString(QUuid::WithoutBraces));
+    QCOMPARE(arrival.certificateId, window->Certificate().stamp.id.toString(QUuid::WithoutBraces));
     QVERIFY(!Control<QPushButton>(*window, "addToStockBookButton")->isEnabled());
     QVERIFY2(Control<QLabel>(*window, "stateLabel")->text().contains("in the stock book"),
              qPrintable(Control<QLabel>(*window, "stateLabel")->text()));
     // The open stock book shows the arrival at once.
-    QCOMPARE(stockBook->model()->rowCount(), 1);
-    QCOMPARE(stockBook->model()->index(0, RegisterTableModel::DirectionColumn).data().toString(),
+    QCOMPARE(stockBook->Model()->rowCount(), 1);
+    QCOMPARE(stockBook->Model()->index(0, RegisterTableModel::DirectionColumn).data().toString(),
              QStringLiteral("received"));
-    QCOMPARE(stockBook->model()->index(0, RegisterTableModel::SenderColumn).data().toString(),
+    QCOMPARE(stockBook->Model()->index(0, RegisterTableModel::SenderColumn).data().toString(),
              QStringLiteral("Jiří Dvořák"));
 
     // The same file again: the same window; the certificate once in the book.
@@ -116,7 +116,7 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     window->AddToStockBook();
     QCOMPARE(s.dialogs.messages.size(), 1);
     QVERIFY(s.dialogs.messages.front().contains("received before"));
-    QCOMPARE(CertificateRegister(s.registerFile()).Rows({}).value().size(), size_t(1));
+    QCOMPARE(CertificateRegister(s.registerFile()).Rows({}).Value().size(), size_t(1));
 
     // "Load into Form" fills the form to pass the animals on; typing not yet
     // saved is kept when the keeper cancels the question.
@@ -128,7 +128,7 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     Control<QPushButton>(*window, "loadIntoFormButton")->click();
     QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(2));
     form::FormModel form;
-    form.Load(window->certificate().record);
+    form.Load(window->Certificate().record);
     QCOMPARE(w.RecordFromControls(), form.Record());
     QCOMPARE(Control<QLineEdit>(w, "newOwnerNameEdit")->text(), QStringLiteral("Anna Müller"));
 }
@@ -153,7 +153,7 @@ void RegisterTest::receiveWindowRefusesBadFiles() {
     QVERIFY(!Control<QPushButton>(*window, "addToStockBookButton")->isEnabled());
     QVERIFY(Control<QLabel>(*window, "stateLabel")->text().contains("draft"));
     window->AddToStockBook();
-    QVERIFY(CertificateRegister(s.registerFile()).Rows({}).value().empty());
+    QVERIFY(CertificateRegister(s.registerFile()).Rows({}).Value().empty());
 }
 
 void RegisterTest::receiveFromMenuAndDrop() {
@@ -181,7 +181,7 @@ void RegisterTest::receiveFromMenuAndDrop() {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &drop);
     QCOMPARE(receiveWindows().size(), 1);
-    QCOMPARE(receiveWindows().front()->certificate().file, pdf);
+    QCOMPARE(receiveWindows().front()->Certificate().file, pdf);
 
     // A template dragged is no certificate.
     QMimeData other;
@@ -205,10 +205,10 @@ void RegisterTest::receiveWindowSaysWhatWasCut() {
     receiveWindows().front()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    record.PreviousOwner.Name = QStringLiteral("Jiří Dvořák ").repeated(20);
-    record.CertificatePlace = QStringLiteral("Plzeň ").repeated(100);
+    record.previousOwner.name = QStringLiteral("Jiří Dvořák ").repeated(20);
+    record.certificatePlace = QStringLiteral("Plzeň ").repeated(100);
     const QString pdf = QDir(s.home.path()).filePath(QStringLiteral("long.pdf"));
-    QVERIFY(pdf::CertificateDocument(record, false, ProgramVersion()).save(pdf).done());
+    QVERIFY(pdf::CertificateDocument(record, false, ProgramVersion()).Save(pdf).Done());
     w.ReceiveCertificate(pdf);
     QCOMPARE(receiveWindows().size(), 1);
     ReceiveWindow* window = receiveWindows().front();
@@ -216,7 +216,7 @@ void RegisterTest::receiveWindowSaysWhatWasCut() {
     QVERIFY(!cut->isHidden());
     QVERIFY2(cut->text().contains(QLatin1String("the previous owner's name, the place")),
              qPrintable(cut->text()));
-    QCOMPARE(window->certificate().record.PreviousOwner.Name.text().size(), 40);
+    QCOMPARE(window->Certificate().record.previousOwner.name.Text().size(), 40);
     QVERIFY2(Control<QLabel>(*window, "senderLabel")
                  ->text()
                  .startsWith(QStringLiteral("Jiří Dvořák ").repeated(4).left(40).trimmed() + "\n"),
@@ -224,9 +224,9 @@ void RegisterTest::receiveWindowSaysWhatWasCut() {
     window->AddToStockBook();
     const Result<std::vector<RegisterEntry>> entries =
         CertificateRegister(s.registerFile()).Entries({});
-    QCOMPARE(entries.value().size(), size_t(1));
-    QCOMPARE(entries.value().front().sender.size(), 40);
-    QCOMPARE(entries.value().front().place.size(), 100);
+    QCOMPARE(entries.Value().size(), size_t(1));
+    QCOMPARE(entries.Value().front().sender.size(), 40);
+    QCOMPARE(entries.Value().front().place.size(), 100);
 }
 
 // The keeper's own certificate, come back: shown, but never an arrival.
@@ -234,10 +234,10 @@ void RegisterTest::receiveWindowRefusesOwnCertificate() {
     Session s;
     const CertificateStamp stamp = NewCertificateStamp(Now, false);
     const QString pdf = QDir(s.home.path()).filePath(QStringLiteral("mine.pdf"));
-    QVERIFY(pdf::CertificateDocument(receivedRecord(), stamp, ProgramVersion()).save(pdf).done());
+    QVERIFY(pdf::CertificateDocument(receivedRecord(), stamp, ProgramVersion()).Save(pdf).Done());
     QVERIFY(RecordIssuedCertificate(s.registerFile(), receivedRecord(), pdf, Now, ProgramVersion(),
                                     stamp.id.toString(QUuid::WithoutBraces))
-                .done());
+                .Done());
     MainWindow w(s.settings);
     w.ReceiveCertificate(pdf);
     QCOMPARE(receiveWindows().size(), 1);
@@ -251,8 +251,8 @@ void RegisterTest::receiveWindowRefusesOwnCertificate() {
              qPrintable(s.dialogs.warnings.front().explanation));
     const Result<std::vector<RegisterEntry>> entries =
         CertificateRegister(s.registerFile()).Entries({});
-    QCOMPARE(entries.value().size(), size_t(1));
-    QCOMPARE(entries.value().front().direction, Direction::Issued);
+    QCOMPARE(entries.Value().size(), size_t(1));
+    QCOMPARE(entries.Value().front().direction, Direction::Issued);
 }
 
 void RegisterTest::stockBookShowsBothDirections() {
@@ -263,13 +263,13 @@ void RegisterTest::stockBookShowsBothDirections() {
         s.registerFile(), receivedRecord(), s.home.file("r.pdf"),
         QDateTime(QDate(2024, 3, 2), QTime(9, 0, 0)),
         QUuid::createUuid().toString(QUuid::WithoutBraces), ProgramVersion());
-    QVERIFY(arrival.done());
+    QVERIFY(arrival.Done());
     MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     auto directions = [window] {
         QStringList shown;
-        for (int row = 0; row < window->model()->rowCount(); ++row) {
-            shown << window->model()
+        for (int row = 0; row < window->Model()->rowCount(); ++row) {
+            shown << window->Model()
                          ->index(row, RegisterTableModel::DirectionColumn)
                          .data()
                          .toString();

@@ -45,11 +45,11 @@ StockEntry handEntry(EntryKind kind, const QString& species, const SexCount& cou
 
 CertificateRecord certificateOf(const QString& species, const SexCount& count) {
     CertificateRecord record = TestValuesRecord();
-    record.Species = species;
-    record.Males = static_cast<int>(count.males);
-    record.Females = static_cast<int>(count.females);
-    record.UnknownSex = static_cast<int>(count.unknown);
-    record.QuantityText = QuantityCode(record.Males, record.Females, record.UnknownSex);
+    record.species = species;
+    record.males = static_cast<int>(count.males);
+    record.females = static_cast<int>(count.females);
+    record.unknownSex = static_cast<int>(count.unknown);
+    record.quantityText = QuantityCode(record.males, record.females, record.unknownSex);
     return record;
 }
 
@@ -67,7 +67,7 @@ CertificateRecord certificateOf(const QString& species, const SexCount& count) {
 //   8 arrival Pogona 0,3,0 (5 Mar)
 void mixedBook(const QString& file) {
     CertificateRegister book(file);
-    QVERIFY2(book.ready(), qPrintable(book.problem()));
+    QVERIFY2(book.Ready(), qPrintable(book.Problem()));
     std::vector<StockEntry> byHand{
         handEntry(EntryKind::Acquired, Pogona, {2, 2, 0}, 1),
         handEntry(EntryKind::OwnBreeding, Python, {1, 1, 0}, 1),
@@ -78,35 +78,35 @@ void mixedBook(const QString& file) {
     };
     for (StockEntry& entry : byHand) {
         const Outcome added = book.AddStockEntry(entry);
-        QVERIFY2(added.done(), qPrintable(added.reason()));
+        QVERIFY2(added.Done(), qPrintable(added.Reason()));
     }
-    QVERIFY(book.CancelStockEntry(6, QDate(2024, 3, 5), QStringLiteral("mistake")).done());
+    QVERIFY(book.CancelStockEntry(6, QDate(2024, 3, 5), QStringLiteral("mistake")).Done());
     StockEntry cancelledArrival = handEntry(EntryKind::Acquired, Pogona, {0, 3, 0}, 5);
-    QVERIFY(book.AddStockEntry(cancelledArrival).done());
-    QVERIFY(book.CancelStockEntry(8, QDate(2024, 3, 5), QStringLiteral("never came")).done());
+    QVERIFY(book.AddStockEntry(cancelledArrival).Done());
+    QVERIFY(book.CancelStockEntry(8, QDate(2024, 3, 5), QStringLiteral("never came")).Done());
 
     RegisterEntry received = ArrivalEntryFor(
         certificateOf(Pogona, {2, 1, 3}), QStringLiteral("/in/received.pdf"), march(6),
         QStringLiteral("6d1f7a2e-0c55-4a8b-9e3f-2b4d8c1a7e90"), ProgramVersion());
-    QVERIFY(book.AddOnce(received).done());
+    QVERIFY(book.AddOnce(received).Done());
     RegisterEntry issued = EntryFor(certificateOf(Testudo, {2, 1, 3}),
                                     QStringLiteral("/out/issued.pdf"), march(7), ProgramVersion());
-    QVERIFY(book.Add(issued).done());
+    QVERIFY(book.Add(issued).Done());
 
     StockEntry chosen = handEntry(EntryKind::GivenAway, Pogona, {0, 0, 1}, 8, {{3, {0, 0, 1}}});
-    QVERIFY(book.AddStockEntry(chosen).done());
+    QVERIFY(book.AddStockEntry(chosen).Done());
     const Result<Rewritten> again = book.ChooseArrivals(5, {{3, {1, 0, 0}}}, QDate(2024, 3, 8));
-    QVERIFY2(again.done(), qPrintable(again.reason()));
+    QVERIFY2(again.Done(), qPrintable(again.Reason()));
     RegisterEntry nothingHeld =
         EntryFor(certificateOf(Chamaeleo, {2, 1, 3}), QStringLiteral("/out/chamaeleo.pdf"),
                  march(8), ProgramVersion());
-    QVERIFY(book.Add(nothingHeld).done());
+    QVERIFY(book.Add(nothingHeld).Done());
     StockEntry noneOfThatSex = handEntry(EntryKind::Died, Python, {0, 0, 1}, 9);
-    QVERIFY(book.AddStockEntry(noneOfThatSex).done());
+    QVERIFY(book.AddStockEntry(noneOfThatSex).Done());
 
     const Result<CheckedStockBook> read = book.StockBook();
-    QCOMPARE(read.value().entries.size(), size_t(16));
-    QVERIFY(read.value().check.intact());
+    QCOMPARE(read.Value().entries.size(), size_t(16));
+    QVERIFY(read.Value().check.Intact());
 }
 
 // The takes as "arrival:males,females,unknown", separated by ";".
@@ -168,7 +168,7 @@ void RegisterTest::speciesEntriesCountAsTheWholeBook() {
     const QString file = home.file(QStringLiteral("register.sqlite"));
     mixedBook(file);
     CertificateRegister certificates(file);
-    const StockLedger whole(certificates.StockBook().value().entries);
+    const StockLedger whole(certificates.StockBook().Value().entries);
     QCOMPARE(whole.Species().size(), qsizetype(4));
 
     Connection connection(file);
@@ -180,15 +180,15 @@ void RegisterTest::speciesEntriesCountAsTheWholeBook() {
     for (const QString& species : whole.Species()) {
         const QString key = StockLedger::SpeciesKey(species);
         const Result<stock_book_store::Book> read = stock_book_store::ReadForTakes(db, key);
-        QVERIFY2(read.done(), qPrintable(read.reason()));
-        const stock_book_store::Book& own = read.value();
+        QVERIFY2(read.Done(), qPrintable(read.Reason()));
+        const stock_book_store::Book& own = read.Value();
         // The entries of the species and the cancellations of them, but for
         // the departures that took from no arrival.
         QStringList expected;
-        for (const StockEntry& entry : whole.entries()) {
-            const StockEntry* counted = entry.isCancellation() ? whole.Find(entry.cancels) : &entry;
+        for (const StockEntry& entry : whole.Entries()) {
+            const StockEntry* counted = entry.IsCancellation() ? whole.Find(entry.cancels) : &entry;
             if (counted != nullptr && StockLedger::SpeciesKey(counted->species) == key &&
-                !(entry.isDeparture() && entry.takes.empty())) {
+                !(entry.IsDeparture() && entry.takes.empty())) {
                 expected << QString::number(entry.number);
             }
         }
@@ -202,7 +202,7 @@ void RegisterTest::speciesEntriesCountAsTheWholeBook() {
         const StockLedger part(own.entries);
         for (const StockEntry& entry : own.entries) {
             QCOMPARE(part.Counts(entry), whole.Counts(*whole.Find(entry.number)));
-            if (entry.isArrival()) {
+            if (entry.IsArrival()) {
                 QCOMPARE(part.Remaining(entry.number), whole.Remaining(entry.number));
                 QCOMPARE(departedText(part.DeparturesOf(entry.number)),
                          departedText(whole.DeparturesOf(entry.number)));
@@ -227,7 +227,7 @@ void RegisterTest::speciesEntriesCountAsTheWholeBook() {
     // Left out: the two departures that took from no arrival.
     allRead.sort();
     QStringList notRead;
-    for (const StockEntry& entry : whole.entries()) {
+    for (const StockEntry& entry : whole.Entries()) {
         if (!allRead.contains(QString::number(entry.number))) {
             notRead << QString::number(entry.number);
         }
@@ -273,7 +273,7 @@ void RegisterTest::certificateTakesAsTheWholeBook() {
     const QString file = home.file(QStringLiteral("register.sqlite"));
     mixedBook(file);
     CertificateRegister certificates(file);
-    const StockLedger before(certificates.StockBook().value().entries);
+    const StockLedger before(certificates.StockBook().Value().entries);
     QCOMPARE(takesText(before.FirstInFirstOut(species, count, QDate(2024, 3, day))), takes);
 
     // Both ways a certificate joins the book: added (here two in one
@@ -285,24 +285,24 @@ void RegisterTest::certificateTakesAsTheWholeBook() {
                                  QStringLiteral("/out/%1.pdf").arg(minute),
                                  march(day).addSecs(60 * minute), ProgramVersion()));
     }
-    QVERIFY(certificates.AddAll(added).done());
+    QVERIFY(certificates.AddAll(added).Done());
     RegisterEntry pending = EntryFor(certificateOf(species, count), QStringLiteral("/out/p.pdf"),
                                      march(day).addSecs(120), ProgramVersion());
-    QVERIFY(certificates.AddPending(pending).done());
-    QVERIFY(certificates.Complete(pending.id).done());
+    QVERIFY(certificates.AddPending(pending).Done());
+    QVERIFY(certificates.Complete(pending.id).Done());
 
     const Result<CheckedStockBook> after = certificates.StockBook();
-    QVERIFY(after.value().check.intact());
-    const StockLedger ledger(after.value().entries);
-    const qint64 first = certificates.StockEntryOf(added[0].id).value();
+    QVERIFY(after.Value().check.Intact());
+    const StockLedger ledger(after.Value().entries);
+    const qint64 first = certificates.StockEntryOf(added[0].id).Value();
     QCOMPARE(takesText(ledger.Find(first)->takes), takes);
-    QCOMPARE(certificates.StockEntryOf(added[1].id).value(), first + 1);
-    QCOMPARE(certificates.StockEntryOf(pending.id).value(), first + 2);
-    QCOMPARE(after.value().entries.back().number, first + 2);
+    QCOMPARE(certificates.StockEntryOf(added[1].id).Value(), first + 1);
+    QCOMPARE(certificates.StockEntryOf(pending.id).Value(), first + 2);
+    QCOMPARE(after.Value().entries.back().number, first + 2);
     // Each takes what the whole book before it says.
     for (qint64 number = first; number <= first + 2; ++number) {
-        const auto end = after.value().entries.begin() + (number - 1);
-        const StockLedger book(std::vector<StockEntry>(after.value().entries.begin(), end));
+        const auto end = after.Value().entries.begin() + (number - 1);
+        const StockLedger book(std::vector<StockEntry>(after.Value().entries.begin(), end));
         QCOMPARE(takesText(ledger.Find(number)->takes),
                  takesText(book.FirstInFirstOut(species, count, QDate(2024, 3, day))));
     }
@@ -320,7 +320,7 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
         RawValue(file, QStringLiteral("SELECT count(*) FROM certificates")).toLongLong();
 
     CertificateRegister certificates(file);
-    QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
+    QVERIFY2(certificates.Ready(), qPrintable(certificates.Problem()));
     QCOMPARE(RawValue(file, QStringLiteral("PRAGMA user_version")).toLongLong(),
              register_schema::CurrentVersion);
     QCOMPARE(RawValue(file, QStringLiteral("SELECT count(*) FROM certificates")).toLongLong(),
@@ -345,7 +345,7 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
         keys.emplace(number, key);
     }
     QCOMPARE(keys.at(3), StockLedger::SpeciesKey(Pogona));
-    QVERIFY(certificates.StockBook().value().check.intact());
+    QVERIFY(certificates.StockBook().Value().check.Intact());
     {
         // The entries still cannot be changed with SQL, the key neither.
         Connection connection(file);
@@ -356,9 +356,9 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
     // And a certificate takes as it would have before (see certificateTakesAsTheWholeBook).
     RegisterEntry entry = EntryFor(certificateOf(Pogona, {2, 1, 3}), QStringLiteral("/out/a.pdf"),
                                    march(10), ProgramVersion());
-    QVERIFY(certificates.Add(entry).done());
-    const StockLedger ledger(certificates.StockBook().value().entries);
-    const StockEntry* recorded = ledger.Find(certificates.StockEntryOf(entry.id).value());
+    QVERIFY(certificates.Add(entry).Done());
+    const StockLedger ledger(certificates.StockBook().Value().entries);
+    const StockEntry* recorded = ledger.Find(certificates.StockEntryOf(entry.id).Value());
     QVERIFY(recorded != nullptr);
     QCOMPARE(takesText(recorded->takes), QStringLiteral("1:2,1,0;3:0,0,2;10:0,0,1"));
 
@@ -380,9 +380,9 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
              StockLedger::SpeciesKey(Pogona));
     RegisterEntry later = EntryFor(certificateOf(Pogona, {3, 0, 0}), QStringLiteral("/out/b.pdf"),
                                    march(10), ProgramVersion());
-    QVERIFY(reopened.Add(later).done());
-    const StockLedger book(reopened.StockBook().value().entries);
-    const StockEntry* taken = book.Find(reopened.StockEntryOf(later.id).value());
+    QVERIFY(reopened.Add(later).Done());
+    const StockLedger book(reopened.StockBook().Value().entries);
+    const StockEntry* taken = book.Find(reopened.StockEntryOf(later.id).Value());
     QVERIFY(taken != nullptr);
     QCOMPARE(takesText(taken->takes), QStringLiteral("10:2,0,0;100:1,0,0"));
 }

@@ -71,10 +71,10 @@ void fiveEntries(const QString& file) {
                        March1.addDays(1)}});
     CertificateRegister book(file);
     StockEntry in = arrival(QStringLiteral("Python regius"), {1, 1, 0}, QDate(2024, 3, 4));
-    QVERIFY(book.AddStockEntry(in).done());
+    QVERIFY(book.AddStockEntry(in).Done());
     StockEntry out =
         departure(QStringLiteral("Python regius"), {1, 0, 0}, QDate(2024, 3, 5), {{3, {1, 0, 0}}});
-    QVERIFY(book.AddStockEntry(out).done());
+    QVERIFY(book.AddStockEntry(out).Done());
     AddEntries(file, {{"Ελληνικά Ερπετά", "Testudo graeca", "", "", "276098", "Αθήνα",
                        March1.addDays(5)}});
 }
@@ -95,23 +95,23 @@ void RegisterTest::stockBookHoldsCertificatesAndHandEntries() {
     fiveEntries(file);
     CertificateRegister book(file);
     const Result<CheckedStockBook> read = book.StockBook();
-    QVERIFY(read.done());
-    QCOMPARE(numbersOf(read.value().entries),
+    QVERIFY(read.Done());
+    QCOMPARE(numbersOf(read.Value().entries),
              QStringLiteral("1:certificate-issued 2:certificate-issued 3:acquired 4:died "
                             "5:certificate-issued"));
-    QVERIFY(read.value().check.intact());
-    QCOMPARE(read.value().check.entries, qint64(5));
+    QVERIFY(read.Value().check.Intact());
+    QCOMPARE(read.Value().check.entries, qint64(5));
     // An issued certificate's entry: its day, its new owner, its numbers.
-    const StockEntry& issued = read.value().entries[1];
+    const StockEntry& issued = read.Value().entries[1];
     QCOMPARE(issued.day, QDate(2024, 3, 2));
     QCOMPARE(issued.partyName, QStringLiteral("Dvořák Reptiles"));
     QVERIFY2(issued.papers.startsWith(QStringLiteral("HB-7; Certificate of origin of")),
              qPrintable(issued.papers));
-    QCOMPARE(book.StockEntryOf(1).value(), qint64(1));
-    QCOMPARE(book.BookPapers().value().size(), size_t(3));
-    QCOMPARE(book.BookPapers().value()[2].number, qint64(5));
+    QCOMPARE(book.StockEntryOf(1).Value(), qint64(1));
+    QCOMPARE(book.BookPapers().Value().size(), size_t(3));
+    QCOMPARE(book.BookPapers().Value()[2].number, qint64(5));
     // The departure by hand took its male from the arrival chosen.
-    const StockLedger ledger(read.value().entries);
+    const StockLedger ledger(read.Value().entries);
     QCOMPARE(ledger.Remaining(3), (SexCount{0, 1, 0}));
 }
 
@@ -124,18 +124,18 @@ void RegisterTest::stockBookRefusesWhatTheBookDoesNotAllow() {
     StockEntry tooMany =
         departure(QStringLiteral("Python regius"), {0, 2, 0}, QDate(2024, 3, 9), {{3, {0, 2, 0}}});
     const Outcome refused = book.AddStockEntry(tooMany);
-    QVERIFY(!refused.done());
-    QVERIFY2(refused.reason().contains(QStringLiteral("holds 0,1 only")),
-             qPrintable(refused.reason()));
-    QVERIFY(book.CancelStockEntry(4, QDate(2024, 3, 9), QStringLiteral("typed twice")).done());
-    QVERIFY(!book.CancelStockEntry(6, QDate(2024, 3, 9), QString()).done());
+    QVERIFY(!refused.Done());
+    QVERIFY2(refused.Reason().contains(QStringLiteral("holds 0,1 only")),
+             qPrintable(refused.Reason()));
+    QVERIFY(book.CancelStockEntry(4, QDate(2024, 3, 9), QStringLiteral("typed twice")).Done());
+    QVERIFY(!book.CancelStockEntry(6, QDate(2024, 3, 9), QString()).Done());
     // Cancelling the departure gave the arrival its male back.
     const Result<CheckedStockBook> read = book.StockBook();
-    QCOMPARE(read.value().entries.size(), size_t(6));
-    QCOMPARE(read.value().entries.back().cancels, qint64(4));
-    QCOMPARE(read.value().entries.back().remark, QStringLiteral("typed twice"));
-    QCOMPARE(StockLedger(read.value().entries).Remaining(3), (SexCount{1, 1, 0}));
-    QVERIFY(read.value().check.intact());
+    QCOMPARE(read.Value().entries.size(), size_t(6));
+    QCOMPARE(read.Value().entries.back().cancels, qint64(4));
+    QCOMPARE(read.Value().entries.back().remark, QStringLiteral("typed twice"));
+    QCOMPARE(StockLedger(read.Value().entries).Remaining(3), (SexCount{1, 1, 0}));
+    QVERIFY(read.Value().check.Intact());
 }
 
 void RegisterTest::stockBookEntriesCannotBeChangedBySql() {
@@ -155,7 +155,7 @@ void RegisterTest::stockBookEntriesCannotBeChangedBySql() {
     }
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("raw"));
-    QVERIFY(CertificateRegister(file).StockBook().value().check.intact());
+    QVERIFY(CertificateRegister(file).StockBook().Value().check.Intact());
 }
 
 void RegisterTest::stockBookCheckFindsSqlChanges_data() {
@@ -193,9 +193,9 @@ void RegisterTest::stockBookCheckFindsSqlChanges() {
     RawExec(file, statements);
     CertificateRegister book(file);
     const Result<CheckedStockBook> read = book.StockBook();
-    QVERIFY(read.done());
-    QVERIFY(!read.value().check.intact());
-    QCOMPARE(read.value().check.text(), found);
+    QVERIFY(read.Done());
+    QVERIFY(!read.Value().check.Intact());
+    QCOMPARE(read.Value().check.Text(), found);
 }
 
 void RegisterTest::stockBookFromAnOlderRegister() {
@@ -220,16 +220,16 @@ void RegisterTest::stockBookFromAnOlderRegister() {
              "'', '{}')",
              "PRAGMA application_id = 1414745167", "PRAGMA user_version = 1"});
     CertificateRegister book(file);
-    QVERIFY2(book.ready(), qPrintable(book.problem()));
+    QVERIFY2(book.Ready(), qPrintable(book.Problem()));
     QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), register_schema::CurrentVersion);
     const Result<CheckedStockBook> read = book.StockBook();
-    QCOMPARE(read.value().entries.size(), size_t(2));
-    QCOMPARE(read.value().entries[0].partyName, QStringLiteral("Šárka"));
-    QCOMPARE(read.value().entries[0].marking, QStringLiteral("chip 1"));
-    QCOMPARE(read.value().entries[1].partyName, QStringLiteral("Βασίλης"));
-    QCOMPARE(read.value().entries[1].count, (SexCount{0, 2, 0}));
-    QVERIFY(read.value().check.intact());
-    QCOMPARE(book.StockEntryOf(1).value(), qint64(2));
+    QCOMPARE(read.Value().entries.size(), size_t(2));
+    QCOMPARE(read.Value().entries[0].partyName, QStringLiteral("Šárka"));
+    QCOMPARE(read.Value().entries[0].marking, QStringLiteral("chip 1"));
+    QCOMPARE(read.Value().entries[1].partyName, QStringLiteral("Βασίλης"));
+    QCOMPARE(read.Value().entries[1].count, (SexCount{0, 2, 0}));
+    QVERIFY(read.Value().check.Intact());
+    QCOMPARE(book.StockEntryOf(1).Value(), qint64(2));
 }
 
 void RegisterTest::stockBookChoosesArrivalsAgain_data() {
@@ -262,18 +262,18 @@ void RegisterTest::stockBookChoosesArrivalsAgain() {
             arrival(QStringLiteral("Pogona vitticeps"), {9, 9, 9}, QDate(2024, 2, 1));
         StockEntry younger =
             arrival(QStringLiteral("Pogona vitticeps"), {9, 9, 9}, QDate(2024, 2, 15));
-        QVERIFY(book.AddStockEntry(older).done());
-        QVERIFY(book.AddStockEntry(younger).done());
+        QVERIFY(book.AddStockEntry(older).Done());
+        QVERIFY(book.AddStockEntry(younger).Done());
     }
     AddEntries(file, {{"Anna Müller", "Pogona vitticeps", "D-1", "", "", "Hamburg", March1}});
     CertificateRegister book(file);
     const Result<CheckedStockBook> before = book.StockBook();
-    QCOMPARE(before.value().entries.size(), size_t(3));
-    const StockEntry issued = before.value().entries[2];
+    QCOMPARE(before.Value().entries.size(), size_t(3));
+    const StockEntry issued = before.Value().entries[2];
     const SexCount leaving = issued.count;
     QVERIFY(leaving.males > 0 && leaving.females + leaving.unknown > 0);
     QCOMPARE(issued.takes, (std::vector<Take>{{1, leaving}}));
-    const std::vector<SpeciesStock> stockBefore = StockLedger(before.value().entries).Stock();
+    const std::vector<SpeciesStock> stockBefore = StockLedger(before.Value().entries).Stock();
 
     std::vector<Take> takes{{2, leaving}};
     if (choice == QLatin1String("split")) {
@@ -283,39 +283,39 @@ void RegisterTest::stockBookChoosesArrivalsAgain() {
     } else if (choice == QLatin1String("one more")) {
         takes.push_back({1, {1, 0, 0}});
     } else if (choice == QLatin1String("cancelled")) {
-        QVERIFY(book.CancelStockEntry(3, QDate(2024, 3, 2), QString()).done());
+        QVERIFY(book.CancelStockEntry(3, QDate(2024, 3, 2), QString()).Done());
     }
-    const qint64 entriesBefore = book.StockBook().value().check.entries;
+    const qint64 entriesBefore = book.StockBook().Value().check.entries;
     const Result<Rewritten> chosen = book.ChooseArrivals(3, takes, QDate(2024, 3, 6));
     const Result<CheckedStockBook> after = book.StockBook();
-    QVERIFY(after.value().check.intact());
+    QVERIFY(after.Value().check.Intact());
     if (!refused.isEmpty()) {
-        QVERIFY(!chosen.done());
-        QVERIFY2(chosen.reason().contains(refused), qPrintable(chosen.reason()));
-        QCOMPARE(after.value().check.entries, entriesBefore);
+        QVERIFY(!chosen.Done());
+        QVERIFY2(chosen.Reason().contains(refused), qPrintable(chosen.Reason()));
+        QCOMPARE(after.Value().check.entries, entriesBefore);
         return;
     }
-    QVERIFY2(chosen.done(), qPrintable(chosen.reason()));
+    QVERIFY2(chosen.Done(), qPrintable(chosen.Reason()));
     // Nothing changed: the departure cancelled and written again, with the
     // arrivals chosen, still the certificate's entry.
-    QCOMPARE(chosen.value().cancellation, qint64(4));
-    QCOMPARE(chosen.value().departure, qint64(5));
-    QCOMPARE(numbersOf(after.value().entries),
+    QCOMPARE(chosen.Value().cancellation, qint64(4));
+    QCOMPARE(chosen.Value().departure, qint64(5));
+    QCOMPARE(numbersOf(after.Value().entries),
              QStringLiteral("1:acquired 2:acquired 3:certificate-issued 4:cancellation "
                             "5:certificate-issued"));
-    QCOMPARE(after.value().entries[2].hash, issued.hash);
-    QCOMPARE(after.value().entries[3].cancels, qint64(3));
-    QCOMPARE(after.value().entries[3].day, QDate(2024, 3, 6));
-    QVERIFY(after.value().entries[3].remark.contains(QStringLiteral("entry 5")));
-    const StockEntry& again = after.value().entries[4];
+    QCOMPARE(after.Value().entries[2].hash, issued.hash);
+    QCOMPARE(after.Value().entries[3].cancels, qint64(3));
+    QCOMPARE(after.Value().entries[3].day, QDate(2024, 3, 6));
+    QVERIFY(after.Value().entries[3].remark.contains(QStringLiteral("entry 5")));
+    const StockEntry& again = after.Value().entries[4];
     QCOMPARE(again.takes, takes);
     QCOMPARE(again.day, issued.day);
     QCOMPARE(again.count, issued.count);
     QCOMPARE(again.partyName, issued.partyName);
     QCOMPARE(again.certificateId, issued.certificateId);
-    QCOMPARE(book.StockEntryOf(1).value(), qint64(5));
+    QCOMPARE(book.StockEntryOf(1).Value(), qint64(5));
     // The stock is the same; the arrivals hold what the choice left them.
-    const StockLedger ledger(after.value().entries);
+    const StockLedger ledger(after.Value().entries);
     QCOMPARE(ledger.Stock().size(), stockBefore.size());
     QCOMPARE(ledger.Stock().front().count, stockBefore.front().count);
     QVERIFY(ledger.Stock().front().belowZero.empty());
@@ -355,7 +355,7 @@ void RegisterTest::stockBookWindowWritesEntries() {
     MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     StockBookPanel* panel = window->stockBook;
-    QCOMPARE(panel->model()->rowCount(), 1);
+    QCOMPARE(panel->Model()->rowCount(), 1);
     QCOMPARE(ButtonsWithoutMnemonic(window), QStringList()); // both pages
 
     // An arrival: the species in the book offered as typed.
@@ -374,7 +374,7 @@ void RegisterTest::stockBookWindowWritesEntries() {
     const QPointer<QDialog> inDialog(in);
     in->accept();
     QVERIFY(closed(inDialog));
-    QCOMPARE(panel->model()->rowCount(), 2);
+    QCOMPARE(panel->Model()->rowCount(), 2);
     QCOMPARE(panel->SelectedEntry(), qint64(2));
 
     // A departure: first in, first out offered; an empty one is refused and
@@ -398,18 +398,18 @@ void RegisterTest::stockBookWindowWritesEntries() {
 
     CertificateRegister book(s.registerFile());
     const Result<CheckedStockBook> read = book.StockBook();
-    QCOMPARE(read.value().entries.size(), size_t(3));
-    QCOMPARE(read.value().entries[1].partyAddress, QStringLiteral("ul. Zielona 1\n90-001 Łódź"));
-    QCOMPARE(read.value().entries[2].kind, EntryKind::Died);
-    QCOMPARE(read.value().entries[2].takes, (std::vector<Take>{{2, {1, 0, 0}}}));
-    QCOMPARE(read.value().entries[2].recordedAt, QStringLiteral("2024-03-05T14:07:09"));
+    QCOMPARE(read.Value().entries.size(), size_t(3));
+    QCOMPARE(read.Value().entries[1].partyAddress, QStringLiteral("ul. Zielona 1\n90-001 Łódź"));
+    QCOMPARE(read.Value().entries[2].kind, EntryKind::Died);
+    QCOMPARE(read.Value().entries[2].takes, (std::vector<Take>{{2, {1, 0, 0}}}));
+    QCOMPARE(read.Value().entries[2].recordedAt, QStringLiteral("2024-03-05T14:07:09"));
 
     // The stock: the arrival less the certificate's animals and the dead male.
     panel->stockButton->click();
     auto* stock = openDialog<StockDialog>(panel);
     QCOMPARE(stock->stockTable->rowCount(), 1);
-    const SexCount left = SexCount{2, 1, 0} - SexCount{1, 0, 0} - read.value().entries[0].count;
-    QCOMPARE(stock->stockTable->item(0, StockDialog::StockColumn)->text(), left.code());
+    const SexCount left = SexCount{2, 1, 0} - SexCount{1, 0, 0} - read.Value().entries[0].count;
+    QCOMPARE(stock->stockTable->item(0, StockDialog::StockColumn)->text(), left.Code());
     QCOMPARE(stock->stockTable->item(0, StockDialog::LastChangeColumn)->text(),
              QStringLiteral("2024-03-05"));
     stock->close();
@@ -429,7 +429,7 @@ void RegisterTest::stockBookWindowShowsStockBelowZero() {
                                    QDateTime(QDate(2024, 3, 4), QTime(9, 0))}});
     CertificateRegister book(s.registerFile());
     StockEntry in = arrival(QStringLiteral("Boa constrictor"), {9, 9, 9}, QDate(2024, 3, 1));
-    QVERIFY(book.AddStockEntry(in).done());
+    QVERIFY(book.AddStockEntry(in).Done());
     MainWindow w(s.settings);
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     window->stockBook->stockButton->click();
@@ -453,8 +453,8 @@ void RegisterTest::stockBookWindowChoosesArrivals() {
             arrival(QStringLiteral("Pogona vitticeps"), {9, 9, 9}, QDate(2024, 2, 1));
         StockEntry younger =
             arrival(QStringLiteral("Pogona vitticeps"), {9, 9, 9}, QDate(2024, 2, 15));
-        QVERIFY(book.AddStockEntry(older).done());
-        QVERIFY(book.AddStockEntry(younger).done());
+        QVERIFY(book.AddStockEntry(older).Done());
+        QVERIFY(book.AddStockEntry(younger).Done());
     }
     AddEntries(s.registerFile(), {{"Anna Müller", "Pogona vitticeps", "", "", "", "", March1}});
     MainWindow w(s.settings);
@@ -467,7 +467,7 @@ void RegisterTest::stockBookWindowChoosesArrivals() {
     QVERIFY(!panel->chooseArrivalsButton->isEnabled());
     panel->SelectEntry(3);
     QVERIFY(panel->chooseArrivalsButton->isEnabled());
-    const SexCount leaving = panel->model()->ledger().Find(3)->count;
+    const SexCount leaving = panel->Model()->Ledger().Find(3)->count;
     panel->chooseArrivalsButton->click();
     auto* dialog = openDialog<ChooseArrivalsDialog>(panel);
     // Both arrivals offered with all they would hold without the departure;
@@ -487,14 +487,14 @@ void RegisterTest::stockBookWindowChoosesArrivals() {
     QVERIFY(dialog->problemLabel->text().startsWith(QStringLiteral("Males leaving: ")));
     choice->CountBox(0, ArrivalChoice::MalesColumn)->setValue(0);
     QCOMPARE(choice->takenLabel->text(),
-             QStringLiteral("Taken from arrivals: %1 of %1 leaving.").arg(leaving.code()));
+             QStringLiteral("Taken from arrivals: %1 of %1 leaving.").arg(leaving.Code()));
     const QPointer<QDialog> open(dialog);
     dialog->accept();
     QVERIFY(closed(open));
 
     // The book: the departure cancelled and written again; the new one selected.
     QCOMPARE(panel->SelectedEntry(), qint64(5));
-    const StockLedger& ledger = panel->model()->ledger();
+    const StockLedger& ledger = panel->Model()->Ledger();
     QCOMPARE(ledger.CancelledBy(3), qint64(4));
     QCOMPARE(ledger.Find(5)->takes, (std::vector<Take>{{1, {0, leaving.females, leaving.unknown}},
                                                        {2, {leaving.males, 0, 0}}}));
@@ -569,7 +569,7 @@ void RegisterTest::tableModelsShareOneShape() {
         columns = RegisterTableModel::ColumnCount;
     } else {
         auto stock = std::make_unique<StockEntryTableModel>();
-        stock->SetLedger(StockLedger(CertificateRegister(file).StockBook().value().entries));
+        stock->SetLedger(StockLedger(CertificateRegister(file).StockBook().Value().entries));
         columns = StockEntryTableModel::ColumnCount;
         model = std::move(stock);
     }

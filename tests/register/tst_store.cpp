@@ -22,18 +22,18 @@ QString registerIn(const TempHome& home) {
 
 CertificateRecord importedRecord() {
     CertificateRecord r = OriginRecord(Origin::Import);
-    r.NewOwner.Name = QStringLiteral("Zoo \"Terra\", Łódź");
-    r.NewOwner.Line2 = QString(); // a gap: the third line stays the third
-    r.Remark = QStringLiteral("Line one\nline two; with a semicolon");
+    r.newOwner.name = QStringLiteral("Zoo \"Terra\", Łódź");
+    r.newOwner.line2 = QString(); // a gap: the third line stays the third
+    r.remark = QStringLiteral("Line one\nline two; with a semicolon");
     return r;
 }
 
 CertificateRecord oldStockRecord() {
     CertificateRecord r = OriginRecord(Origin::OldStockPreviousOwner);
-    r.Males = 0;
-    r.Females = 0;
-    r.UnknownSex = 1;
-    r.QuantityText = QuantityCode(0, 0, 1);
+    r.males = 0;
+    r.females = 0;
+    r.unknownSex = 1;
+    r.quantityText = QuantityCode(0, 0, 1);
     return r;
 }
 
@@ -44,8 +44,8 @@ void RegisterTest::newRegisterHasTheTable() {
     const QString file = registerIn(home);
     {
         CertificateRegister certificates(file);
-        QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
-        QVERIFY(certificates.problem().isEmpty());
+        QVERIFY2(certificates.Ready(), qPrintable(certificates.Problem()));
+        QVERIFY(certificates.Problem().isEmpty());
     }
     QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), register_schema::CurrentVersion);
     QCOMPARE(RawValue(file, "PRAGMA application_id").toLongLong(), register_schema::ApplicationId);
@@ -61,7 +61,7 @@ void RegisterTest::newRegisterHasTheTable() {
     // Opening it again keeps what it holds.
     AddEntries(file, {{"Anna", "Pogona vitticeps", {}, {}, {}, {}, March1}});
     CertificateRegister again(file);
-    QVERIFY(again.ready());
+    QVERIFY(again.Ready());
     QCOMPARE(OwnersListed(file), QStringList{"Anna"});
 }
 
@@ -80,42 +80,42 @@ void RegisterTest::entryKeepsTheRecord() {
     {
         CertificateRegister certificates(file);
         RegisterEntry entry = EntryFor(record, pdf, March1, ProgramVersion());
-        QVERIFY(certificates.Add(entry).done());
+        QVERIFY(certificates.Add(entry).Done());
         QVERIFY(entry.id > 0);
     }
     CertificateRegister certificates(file);
     const Result<std::vector<RegisterRow>> rows = certificates.Rows({});
-    QVERIFY(rows.done());
-    QCOMPARE(rows.value().size(), size_t(1));
-    const Result<std::optional<RegisterEntry>> read = certificates.Entry(rows.value().front().id);
-    QVERIFY(read.done());
-    QVERIFY(read.value().has_value());
-    const RegisterEntry& e = *read.value();
+    QVERIFY(rows.Done());
+    QCOMPARE(rows.Value().size(), size_t(1));
+    const Result<std::optional<RegisterEntry>> read = certificates.Entry(rows.Value().front().id);
+    QVERIFY(read.Done());
+    QVERIFY(read.Value().has_value());
+    const RegisterEntry& e = *read.Value();
 
     QCOMPARE(e.issuedAt, QStringLiteral("2024-03-01T09:15:00"));
     QCOMPARE(e.file, pdf);
-    QCOMPARE(e.newOwner, record.NewOwner.Name.text());
-    QCOMPARE(e.species, record.Species);
-    QCOMPARE(e.commonName, record.CommonName);
-    QCOMPARE(e.quantity, record.QuantityText);
-    QCOMPARE(e.males, record.Males);
-    QCOMPARE(e.females, record.Females);
-    QCOMPARE(e.unknown, record.UnknownSex);
-    QCOMPARE(e.origin, record.OriginIndex);
-    QCOMPARE(e.documentNo, record.CertificateNo);
-    QCOMPARE(e.stockbookNo, record.StockbookNo);
-    QCOMPARE(e.individualNo, record.MarkingIndividualNo);
-    QCOMPARE(e.place, record.CertificatePlace);
-    QCOMPARE(e.date, record.CertificateDate);
-    const NameAndAddress& a = record.NewOwner;
-    QCOMPARE(e.newOwnerAddress.split('\n'), (QStringList{a.Line1, a.Line2, a.Line3}));
+    QCOMPARE(e.newOwner, record.newOwner.name.Text());
+    QCOMPARE(e.species, record.species);
+    QCOMPARE(e.commonName, record.commonName);
+    QCOMPARE(e.quantity, record.quantityText);
+    QCOMPARE(e.males, record.males);
+    QCOMPARE(e.females, record.females);
+    QCOMPARE(e.unknown, record.unknownSex);
+    QCOMPARE(e.origin, record.originIndex);
+    QCOMPARE(e.documentNo, record.certificateNo);
+    QCOMPARE(e.stockbookNo, record.stockbookNo);
+    QCOMPARE(e.individualNo, record.markingIndividualNo);
+    QCOMPARE(e.place, record.certificatePlace);
+    QCOMPARE(e.date, record.certificateDate);
+    const NameAndAddress& a = record.newOwner;
+    QCOMPARE(e.newOwnerAddress.split('\n'), (QStringList{a.line1, a.line2, a.line3}));
 
     // The record is the template text, and reads back to the same record.
     QCOMPARE(e.record, TemplateText(record, ProgramVersion()));
     const TemplateLoadResult loaded = ReadTemplateText(e.record, QStringLiteral("entry"));
     QCOMPARE(loaded.outcome.status, TemplateStatus::Done);
     QCOMPARE(TemplateText(loaded.record, ProgramVersion()), TemplateText(record, ProgramVersion()));
-    QCOMPARE(loaded.record.OriginIndex, record.OriginIndex);
+    QCOMPARE(loaded.record.originIndex, record.originIndex);
 }
 
 void RegisterTest::search_data() {
@@ -166,11 +166,11 @@ void RegisterTest::removeTakesOnlyTheEntry() {
                       {"Bert", "Pogona", {}, {}, {}, {}, March1.addSecs(60)}});
     CertificateRegister certificates(file);
     const Result<std::vector<RegisterRow>> rows = certificates.Rows({});
-    QCOMPARE(rows.value().size(), size_t(2));
-    QVERIFY(certificates.Remove(rows.value().front().id).done());
+    QCOMPARE(rows.Value().size(), size_t(2));
+    QVERIFY(certificates.Remove(rows.Value().front().id).Done());
     QCOMPARE(OwnersListed(file), QStringList{"Anna"});
     // An id that is gone already is no failure.
-    QVERIFY(certificates.Remove(rows.value().front().id).done());
+    QVERIFY(certificates.Remove(rows.Value().front().id).Done());
     QCOMPARE(OwnersListed(file), QStringList{"Anna"});
 }
 
@@ -236,20 +236,20 @@ void RegisterTest::unusableFileIsNeverWritten() {
 
     {
         CertificateRegister certificates(file);
-        QCOMPARE(int(certificates.state()), state);
-        QVERIFY(!certificates.ready());
-        QVERIFY(!certificates.problem().isEmpty());
+        QCOMPARE(int(certificates.State()), state);
+        QVERIFY(!certificates.Ready());
+        QVERIFY(!certificates.Problem().isEmpty());
         RegisterEntry entry =
             EntryFor(TestValuesRecord(), home.file("c.pdf"), March1, ProgramVersion());
         const Outcome added = certificates.Add(entry);
-        QVERIFY(!added.done());
-        QCOMPARE(added.reason(), certificates.problem());
-        QVERIFY(!certificates.Rows({}).done());
-        QVERIFY(!certificates.Remove(1).done());
+        QVERIFY(!added.Done());
+        QCOMPARE(added.Reason(), certificates.Problem());
+        QVERIFY(!certificates.Rows({}).Done());
+        QVERIFY(!certificates.Remove(1).Done());
     }
     const Outcome recorded = RecordIssuedCertificate(file, TestValuesRecord(), home.file("c.pdf"),
                                                      March1, ProgramVersion());
-    QVERIFY(!recorded.done());
+    QVERIFY(!recorded.Done());
 
     QCOMPARE(ReadBytes(file), before);
     QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);

@@ -89,7 +89,7 @@ void RegisterTest::toolEntries() {
     QTemporaryDir work;
     writeTemplate(QDir(work.path()).filePath("good.tslx"), TestValuesRecord());
     CertificateRecord other = TestValuesRecord();
-    other.NewOwner.Name = QStringLiteral("Ελληνικά Ερπετά");
+    other.newOwner.name = QStringLiteral("Ελληνικά Ερπετά");
     writeTemplate(QDir(work.path()).filePath("other.tslx"), other);
     QVERIFY(WriteBytes(QDir(work.path()).filePath("bad.tslx"), "no template"));
     QVERIFY(WriteBytes(QDir(work.path()).filePath("taken"), "a file where the folder should be"));
@@ -113,7 +113,7 @@ void RegisterTest::toolEntries() {
     for (const QString& line : run.out) {
         printed << QDir::cleanPath(QDir(work.path()).absoluteFilePath(line));
     }
-    for (const RegisterRow& row : rows.value()) {
+    for (const RegisterRow& row : rows.Value()) {
         QVERIFY2(printed.contains(row.file), qPrintable(row.file));
         QVERIFY(QFileInfo(row.file).isFile());
     }
@@ -171,7 +171,7 @@ void RegisterTest::toolWritesTheStockBook() {
     TempHome home;
     QTemporaryDir work;
     CertificateRecord record = TestValuesRecord();
-    record.PreviousOwner.Name = QStringLiteral("Eva Nováková");
+    record.previousOwner.name = QStringLiteral("Eva Nováková");
     writeTemplate(QDir(work.path()).filePath("good.tslx"), record);
 
     // Without a register there is no book.

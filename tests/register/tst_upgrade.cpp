@@ -83,7 +83,7 @@ void RegisterTest::tableTextsHold() {
     const QString created = home.file(QStringLiteral("created.sqlite"));
     for (const QString& file : {older, created}) {
         CertificateRegister certificates(file);
-        QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
+        QVERIFY2(certificates.Ready(), qPrintable(certificates.Problem()));
     }
     QCOMPARE(schemaOf(older), schemaOf(created));
     QCOMPARE(tableText(created), register_schema::CertificatesTable(2));
@@ -111,7 +111,7 @@ void RegisterTest::versionOneUpgrades() {
 
     {
         CertificateRegister certificates(file);
-        QVERIFY2(certificates.ready(), qPrintable(certificates.problem()));
+        QVERIFY2(certificates.Ready(), qPrintable(certificates.Problem()));
     }
     QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), register_schema::CurrentVersion);
     QCOMPARE(RawValue(file, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
@@ -135,21 +135,21 @@ void RegisterTest::versionOneUpgrades() {
         const TemplateLoadResult record =
             ReadTemplateText(now.value("record").toString(), QStringLiteral("entry"));
         QCOMPARE(record.outcome.status, TemplateStatus::Done);
-        QCOMPARE(now.value("sender").toString(), record.record.PreviousOwner.Name.text());
+        QCOMPARE(now.value("sender").toString(), record.record.previousOwner.name.Text());
     }
     QCOMPARE(ids.size(), before.size());
 
     // The upgraded register works as a new one: listed, searched by the new
     // sender column, filtered, and a new entry never takes the removed id 5.
     CertificateRegister certificates(file);
-    QCOMPARE(certificates.Rows({}, DirectionFilter::Issued).value().size(), size_t(4));
-    QCOMPARE(certificates.Rows({}, DirectionFilter::Received).value().size(), size_t(0));
+    QCOMPARE(certificates.Rows({}, DirectionFilter::Issued).Value().size(), size_t(4));
+    QCOMPARE(certificates.Rows({}, DirectionFilter::Received).Value().size(), size_t(0));
     const Result<std::vector<RegisterRow>> bySender = certificates.Rows(QStringLiteral("żółć"));
-    QCOMPARE(bySender.value().size(), size_t(1));
-    QCOMPARE(bySender.value().front().newOwner, QStringLiteral("Jiří Dvořák"));
+    QCOMPARE(bySender.Value().size(), size_t(1));
+    QCOMPARE(bySender.Value().front().newOwner, QStringLiteral("Jiří Dvořák"));
     RegisterEntry added = EntryFor(TestValuesRecord(), home.file("new.pdf"),
                                    QDateTime::currentDateTime(), ProgramVersion());
-    QVERIFY(certificates.Add(added).done());
+    QVERIFY(certificates.Add(added).Done());
     QCOMPARE(added.id, 6);
 }
 
@@ -161,8 +161,8 @@ void RegisterTest::failedUpgradeLeavesVersionOne() {
     const QMap<qint64, QVariantMap> before = rowsOf(file);
     {
         CertificateRegister certificates(file);
-        QVERIFY(!certificates.ready());
-        QVERIFY(!certificates.problem().isEmpty());
+        QVERIFY(!certificates.Ready());
+        QVERIFY(!certificates.Problem().isEmpty());
     }
     QCOMPARE(RawValue(file, "PRAGMA user_version").toLongLong(), 1);
     QCOMPARE(rowsOf(file), before);

@@ -61,12 +61,12 @@ void addThree(const Session& s) {
 }
 
 QString cell(RegisterWindow* window, int row, int column) {
-    return window->model()->index(row, column).data().toString();
+    return window->Model()->index(row, column).data().toString();
 }
 
 QStringList ownersShown(RegisterWindow* window) {
     QStringList owners;
-    for (int row = 0; row < window->model()->rowCount(); ++row) {
+    for (int row = 0; row < window->Model()->rowCount(); ++row) {
         owners << cell(window, row, RegisterTableModel::NewOwnerColumn);
     }
     return owners;
@@ -111,17 +111,17 @@ void RegisterTest::windowEntries() {
     QCOMPARE(owners.front(), QStringLiteral("Maximilian Mustermann"));
     CertificateRegister certificates(s.registerFile());
     const Result<std::vector<RegisterEntry>> read = certificates.Entries({});
-    QVERIFY(read.done());
-    const RegisterEntry& e = read.value().front();
+    QVERIFY(read.Done());
+    const RegisterEntry& e = read.Value().front();
     QCOMPARE(e.file, chosen);
     QCOMPARE(e.issuedAt, QStringLiteral("2024-03-05T14:07:09"));
     QCOMPARE(e.record, TemplateText(w.RecordFromControls(), ProgramVersion()));
     // The entry and the certificate carry the same id.
     QCOMPARE(e.direction, Direction::Issued);
     const CertificateRead carried = ReadReceivedCertificate(chosen);
-    QVERIFY2(carried.done(), qPrintable(carried.reason()));
-    QCOMPARE(e.certificateId, carried.value().stamp.id.toString(QUuid::WithoutBraces));
-    QCOMPARE(carried.value().stamp.issuedAt, Now);
+    QVERIFY2(carried.Done(), qPrintable(carried.Reason()));
+    QCOMPARE(e.certificateId, carried.Value().stamp.id.toString(QUuid::WithoutBraces));
+    QCOMPARE(carried.Value().stamp.issuedAt, Now);
     // Only the viewer's warning, none about the register.
     QCOMPARE(s.dialogs.warnings.size(), size_t(command == "no viewer" ? 1 : 0));
 }
@@ -170,7 +170,7 @@ void RegisterTest::registerWindowFromTheMenu() {
     // Opening an empty register made it, and shows no problem.
     QVERIFY(QFileInfo::exists(s.registerFile()));
     QVERIFY(Control<QLabel>(*window, "problemLabel")->isHidden());
-    QCOMPARE(window->model()->rowCount(), 0);
+    QCOMPARE(window->Model()->rowCount(), 0);
     QVERIFY(!Control<QPushButton>(*window, "exportSpreadsheetButton")->isEnabled());
 }
 
@@ -222,10 +222,10 @@ void RegisterTest::registerWindowListsAndSearches() {
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     CertificateRecord fromTool = TestValuesRecord();
-    fromTool.NewOwner.Name = QStringLiteral("Batch Owner");
+    fromTool.newOwner.name = QStringLiteral("Batch Owner");
     QVERIFY(RecordIssuedCertificate(s.registerFile(), fromTool, s.home.file("b.pdf"),
                                     Now.addSecs(60), ProgramVersion())
-                .done());
+                .Done());
     QCOMPARE(ownersShown(window).size(), 4);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -258,7 +258,7 @@ void RegisterTest::registerWindowOpensPdf() {
         Control<QPushButton>(*window, "openPdfButton")->click();
     } else if (how == "double-click") {
         QTableView* table = Control<QTableView>(*window, "certificatesTable");
-        const QRect cellRect = table->visualRect(window->model()->index(1, 1));
+        const QRect cellRect = table->visualRect(window->Model()->index(1, 1));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellRect.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cellRect.center());
     } else if (how == "Return") {
@@ -266,7 +266,7 @@ void RegisterTest::registerWindowOpensPdf() {
     } else {
         // The search found the entry; Return opens it without leaving the field.
         QTest::keyClicks(Control<QLineEdit>(*window, "searchEdit"), QStringLiteral("dvorak"));
-        QCOMPARE(window->model()->rowCount(), 1);
+        QCOMPARE(window->Model()->rowCount(), 1);
         QTest::keyClick(Control<QLineEdit>(*window, "searchEdit"), Qt::Key_Return);
     }
     if (present) {
@@ -292,10 +292,10 @@ void RegisterTest::registerWindowLoadsIntoForm() {
     Session s;
     MainWindow w(s.settings);
     CertificateRecord record = OriginRecord(origin == 2 ? Origin::Import : Origin::OwnBreeding);
-    record.NewOwner.Name = QStringLiteral("Zoo \"Terra\", Łódź");
-    record.MarkingMethodIndex = 2;
-    record.MarkingMethodText = QStringLiteral("Transponder");
-    record.MarkingIndividualNo = QStringLiteral("276098106123456");
+    record.newOwner.name = QStringLiteral("Zoo \"Terra\", Łódź");
+    record.markingMethodIndex = 2;
+    record.markingMethodText = QStringLiteral("Transponder");
+    record.markingIndividualNo = QStringLiteral("276098106123456");
     w.LoadFields(record);
     const CertificateRecord issued = w.RecordFromControls();
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("c.pdf")};
@@ -304,7 +304,7 @@ void RegisterTest::registerWindowLoadsIntoForm() {
     QVERIFY(!(w.RecordFromControls() == issued));
 
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
-    QCOMPARE(window->model()->rowCount(), 1);
+    QCOMPARE(window->Model()->rowCount(), 1);
     Control<QTableView>(*window, "certificatesTable")->selectRow(0);
     // The cleared form differs from the one issued: asked first, then discarded.
     s.dialogs.saveChangesAnswers = {platform::SaveChoice::Discard};
@@ -315,14 +315,14 @@ void RegisterTest::registerWindowLoadsIntoForm() {
     // Everything the form keeps for this origin, exactly as a template keeps it.
     QCOMPARE(TemplateText(w.RecordFromControls(), ProgramVersion()),
              TemplateText(issued, ProgramVersion()));
-    QCOMPARE(w.RecordFromControls().QuantityText, issued.QuantityText);
+    QCOMPARE(w.RecordFromControls().quantityText, issued.quantityText);
     // Ready to issue again: the same certificate once more.
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("again.pdf")};
     Control<QPushButton>(w, "createPdfButton")->click();
     CertificateRegister certificates(s.registerFile());
     const Result<std::vector<RegisterEntry>> entries = certificates.Entries({});
-    QCOMPARE(entries.value().size(), size_t(2));
-    QCOMPARE(entries.value().at(0).record, entries.value().at(1).record);
+    QCOMPARE(entries.Value().size(), size_t(2));
+    QCOMPARE(entries.Value().at(0).record, entries.Value().at(1).record);
 }
 
 void RegisterTest::registerWindowExports() {
@@ -333,7 +333,7 @@ void RegisterTest::registerWindowExports() {
     QTest::keyClicks(Control<QLineEdit>(*window, "searchEdit"),
                      QStringLiteral("a")); // all three hold an "a"
     Control<QLineEdit>(*window, "searchEdit")->setText(QStringLiteral("salamandra"));
-    QCOMPARE(window->model()->rowCount(), 1);
+    QCOMPARE(window->Model()->rowCount(), 1);
 
     const QString target = s.home.file("export.csv");
     s.dialogs.saveAnswers = {target};
@@ -346,8 +346,8 @@ void RegisterTest::registerWindowExports() {
     CertificateRegister certificates(s.registerFile());
     const Result<std::vector<RegisterEntry>> shown =
         certificates.Entries(QStringLiteral("salamandra"));
-    QCOMPARE(shown.value().size(), size_t(1));
-    QCOMPARE(ReadBytes(target), RegisterCsv(shown.value()));
+    QCOMPARE(shown.Value().size(), size_t(1));
+    QCOMPARE(ReadBytes(target), RegisterCsv(shown.Value()));
     const QList<QStringList> lines = ParseCsv(QString::fromUtf8(ReadBytes(target).mid(3)));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(1).at(0), QStringLiteral("issued"));
@@ -356,7 +356,7 @@ void RegisterTest::registerWindowExports() {
     // Cancelled: nothing written. Failed: said, with the file.
     Control<QLineEdit>(*window, "searchEdit")->clear();
     Control<QPushButton>(*window, "exportCsvButton")->click();
-    QCOMPARE(ReadBytes(target), RegisterCsv(shown.value()));
+    QCOMPARE(ReadBytes(target), RegisterCsv(shown.Value()));
     s.dialogs.saveAnswers = {s.home.file("missing/folder/export.csv")};
     Control<QPushButton>(*window, "exportCsvButton")->click();
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
@@ -372,7 +372,7 @@ void RegisterTest::registerWindowExports() {
     QCOMPARE(s.dialogs.saveRequests.front().filter.extension, QStringLiteral("fods"));
     QCOMPARE(s.dialogs.saveRequests.front().suggestedName,
              QStringLiteral("Stock Book 2024-03-05.fods"));
-    QCOMPARE(ReadBytes(sheet), RegisterSpreadsheet(shown.value()));
+    QCOMPARE(ReadBytes(sheet), RegisterSpreadsheet(shown.Value()));
 }
 
 void RegisterTest::windowRecordsAsSettingsSay() {
@@ -424,11 +424,11 @@ void RegisterTest::registerWindowCancels() {
     QCOMPARE(OwnersListed(s.registerFile()), three);
     CertificateRegister book(s.registerFile());
     const Result<CheckedStockBook> read = book.StockBook();
-    QVERIFY(read.value().check.intact());
-    QCOMPARE(read.value().entries.size(), size_t(confirmed ? 4 : 3));
-    QCOMPARE(read.value().entries[1].partyName, QStringLiteral("Dvořák Reptiles"));
-    QCOMPARE(StockLedger(read.value().entries).CancelledBy(2), qint64(confirmed ? 4 : 0));
-    QCOMPARE(window->stockBook->model()->rowCount(), confirmed ? 4 : 3);
+    QVERIFY(read.Value().check.Intact());
+    QCOMPARE(read.Value().entries.size(), size_t(confirmed ? 4 : 3));
+    QCOMPARE(read.Value().entries[1].partyName, QStringLiteral("Dvořák Reptiles"));
+    QCOMPARE(StockLedger(read.Value().entries).CancelledBy(2), qint64(confirmed ? 4 : 0));
+    QCOMPARE(window->stockBook->Model()->rowCount(), confirmed ? 4 : 3);
     // A cancelled entry is not cancelled twice.
     if (confirmed) {
         Control<QPushButton>(*window, "cancelCertificateEntryButton")->click();
@@ -448,7 +448,7 @@ void RegisterTest::registerWindowSaysWhatIsWrong() {
     QVERIFY2(Control<QLabel>(*window, "problemLabel")->text().contains("another program"),
              qPrintable(Control<QLabel>(*window, "problemLabel")->text()));
     QVERIFY(Control<QLabel>(*window, "problemLabel")->text().contains(s.registerFile()));
-    QCOMPARE(window->model()->rowCount(), 0);
+    QCOMPARE(window->Model()->rowCount(), 0);
     for (QPushButton* b : {Control<QPushButton>(*window, "openPdfButton"),
                            Control<QPushButton>(*window, "loadIntoFormButton"),
                            Control<QPushButton>(*window, "exportSpreadsheetButton"),

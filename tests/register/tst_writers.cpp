@@ -92,7 +92,7 @@ void RegisterTest::toolRunTwiceAtOnce() {
     for (int i = 0; i < perRun; ++i) {
         for (auto [list, tag] : {std::pair{&first, "one"}, std::pair{&second, "two"}}) {
             CertificateRecord record = TestValuesRecord();
-            record.NewOwner.Name = QStringLiteral("%1 %2").arg(QLatin1String(tag)).arg(i);
+            record.newOwner.name = QStringLiteral("%1 %2").arg(QLatin1String(tag)).arg(i);
             const QString name = QStringLiteral("%1-%2.tslx").arg(QLatin1String(tag)).arg(i);
             QFile out(QDir(work.path()).filePath(name));
             QVERIFY(out.open(QIODevice::WriteOnly));

@@ -134,7 +134,7 @@ private slots:
         QDir().mkpath(kept);
         m_settings.documentsFolder = m_home->file(QStringLiteral("removed-while-running"));
         m_settings.templatesFolder = kept;
-        QVERIFY(app::WriteSettings(m_settings).done());
+        QVERIFY(app::WriteSettings(m_settings).Done());
 
         const auto json = readConfig(m_settings);
         QCOMPARE(member(json, "ProgrammVersion"), m_settings.context.version);
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(m_settings.documentsFolder, m_home->desktop());
 
         m_settings.templatesFolder.clear();
-        QVERIFY(app::WriteSettings(m_settings).done());
+        QVERIFY(app::WriteSettings(m_settings).Done());
         QCOMPARE(member(readConfig(m_settings), "SavePathTemplates"), m_home->documents());
     }
 
@@ -152,7 +152,7 @@ private slots:
         writeConfig(m_settings, R"({"Unknown": "member", "SavePathDocuments": "/x"})");
         m_settings.documentsFolder = m_home->desktop();
         m_settings.templatesFolder = m_home->documents();
-        QVERIFY(app::WriteSettings(m_settings).done());
+        QVERIFY(app::WriteSettings(m_settings).Done());
         const auto json = readConfig(m_settings);
         QCOMPARE(json.size(), size_t(6)); // the two folders, the two choices, the two headers
         QVERIFY(!json.contains("Unknown"));
@@ -164,10 +164,10 @@ private slots:
         m_settings.templatesFolder = m_home->documents();
         LogCapture log;
         const Outcome written = app::WriteSettings(m_settings);
-        QVERIFY(!written.done());
+        QVERIFY(!written.Done());
         // The failure names the file, as the log does.
         QCOMPARE(written.Problem().file, configFile(m_settings));
-        QVERIFY(!written.reason().isEmpty());
+        QVERIFY(!written.Reason().isEmpty());
         QCOMPARE(log.lines().size(), 1);
         QVERIFY(log.lines().constFirst().contains(QStringLiteral("config.json")));
         QVERIFY(!QFile::exists(configFile(m_settings)));

@@ -47,7 +47,7 @@ BookScript BookScript::Run(const QString& script) {
                 }
             }
         }
-        book.refused = ledger.CheckNew(entry).reason();
+        book.refused = ledger.CheckNew(entry).Reason();
         if (!book.refused.isEmpty()) {
             break;
         }

@@ -26,7 +26,7 @@ namespace {
 QString stockText(const StockLedger& ledger) {
     QStringList parts;
     for (const SpeciesStock& stock : ledger.Stock()) {
-        QString text = stock.species + QLatin1Char(' ') + stock.count.code() + QLatin1Char(' ') +
+        QString text = stock.species + QLatin1Char(' ') + stock.count.Code() + QLatin1Char(' ') +
                        stock.lastChange.toString(Qt::ISODate);
         if (!stock.belowZero.empty()) {
             QStringList numbers;
@@ -43,10 +43,10 @@ QString stockText(const StockLedger& ledger) {
 // "n:code" for every arrival not cancelled.
 QString remainingText(const StockLedger& ledger) {
     QStringList parts;
-    for (const StockEntry& entry : ledger.entries()) {
-        if (entry.isArrival() && ledger.Counts(entry)) {
+    for (const StockEntry& entry : ledger.Entries()) {
+        if (entry.IsArrival() && ledger.Counts(entry)) {
             parts.append(QString::number(entry.number) + QLatin1Char(':') +
-                         ledger.Remaining(entry.number).code());
+                         ledger.Remaining(entry.number).Code());
         }
     }
     return parts.join(QLatin1Char(' '));
@@ -228,7 +228,7 @@ void LedgerTest::cancellationTakesBackInsteadOfAnEdit() {
     const StockLedger ledger(book.entries);
     QCOMPARE(stockText(ledger), QStringLiteral("Python regius 3,1 2026-01-07"));
     // The wrong entry stays in the book, as it was written, marked cancelled.
-    QCOMPARE(ledger.entries().size(), size_t(4));
+    QCOMPARE(ledger.Entries().size(), size_t(4));
     QCOMPARE(ledger.Find(2)->count, (SexCount{5, 0, 0}));
     QCOMPARE(ledger.CancelledBy(2), qint64(3));
     QCOMPARE(ledger.CancelledBy(1), qint64(0));
@@ -244,8 +244,8 @@ void LedgerTest::cancellationTakesBackInsteadOfAnEdit() {
     QCOMPARE(sections[0].rows.size(), size_t(4));
     QVERIFY(sections[0].rows[1].animals.contains(QStringLiteral("Cancelled by entry 3")));
     QVERIFY(sections[0].rows[2].animals.contains(QStringLiteral("Cancels entry 2")));
-    QCOMPARE(sections[0].rows[1].stock.code(), QStringLiteral("1,1"));
-    QCOMPARE(sections[0].closing.code(), QStringLiteral("3,1"));
+    QCOMPARE(sections[0].rows[1].stock.Code(), QStringLiteral("1,1"));
+    QCOMPARE(sections[0].closing.Code(), QStringLiteral("3,1"));
 }
 
 void LedgerTest::chainShowsChanges_data() {
@@ -299,12 +299,12 @@ void LedgerTest::chainShowsChanges() {
     QCOMPARE(int(check.result), result);
     QCOMPARE(check.entry, entry);
     QCOMPARE(check.lastHash, entries.back().hash);
-    QVERIFY(!check.text().isEmpty());
-    if (check.intact()) {
-        QCOMPARE(check.text(), QStringLiteral("Intact: entries 1 to 4, none changed or removed."));
+    QVERIFY(!check.Text().isEmpty());
+    if (check.Intact()) {
+        QCOMPARE(check.Text(), QStringLiteral("Intact: entries 1 to 4, none changed or removed."));
     } else {
-        QVERIFY2(check.text().contains(QStringLiteral("Entry %1 ").arg(entry)),
-                 qPrintable(check.text()));
+        QVERIFY2(check.Text().contains(QStringLiteral("Entry %1 ").arg(entry)),
+                 qPrintable(check.Text()));
     }
 }
 
@@ -326,7 +326,7 @@ void LedgerTest::rowsShowWhereTheAnimalsWent() {
     QCOMPARE(rows[0].recipients,
              QStringList{QStringLiteral("Jana Dvořáková, Lidická 12, 602 00 Brno (entry 4)")});
     QCOMPARE(rows[3].source, QStringList{QStringLiteral("From entry 1: 2,1")});
-    QCOMPARE(rows[3].stock.code(), QStringLiteral("0,0"));
+    QCOMPARE(rows[3].stock.Code(), QStringLiteral("0,0"));
     // The single female of entry 5 was sold to no one named: the kind of departure.
     QCOMPARE(rows[4].recipients, QStringList{QStringLiteral("Sold (entry 6)")});
     QCOMPARE(rows[5].recipients, QStringList{QStringLiteral("Sold")});
@@ -342,12 +342,12 @@ void LedgerTest::periodStartsFromTheStockBefore() {
         BookSections(StockLedger(book.entries), BookPeriod::Year(2026));
     // The boa has no entry in 2026: no section.
     QCOMPARE(sections.size(), size_t(1));
-    QCOMPARE(sections[0].opening.code(), QStringLiteral("1,1"));
+    QCOMPARE(sections[0].opening.Code(), QStringLiteral("1,1"));
     QCOMPARE(sections[0].rows.size(), size_t(2));
     QCOMPARE(sections[0].rows[0].number, qint64(3));
-    QCOMPARE(sections[0].rows[1].stock.code(), QStringLiteral("1,2"));
-    QCOMPARE(sections[0].closing.code(), QStringLiteral("1,2"));
-    QCOMPARE(BookPeriod::Year(2026).text(), QStringLiteral("Year 2026"));
+    QCOMPARE(sections[0].rows[1].stock.Code(), QStringLiteral("1,2"));
+    QCOMPARE(sections[0].closing.Code(), QStringLiteral("1,2"));
+    QCOMPARE(BookPeriod::Year(2026).Text(), QStringLiteral("Year 2026"));
 }
 
 QTEST_GUILESS_MAIN(LedgerTest)

@@ -88,9 +88,9 @@ QString PrintedBookTest::text(const StockLedger& ledger, const StockBookPrint& p
     }
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("book.pdf"));
-    const Outcome saved = DrawStockBook(ledger, print).save(file);
-    if (!saved.done()) {
-        qFatal("%s", qPrintable(saved.reason()));
+    const Outcome saved = DrawStockBook(ledger, print).Save(file);
+    if (!saved.Done()) {
+        qFatal("%s", qPrintable(saved.Reason()));
     }
     QProcess process;
     process.start(pdftotext, {QLatin1String(mode), file, QStringLiteral("-")});
@@ -238,7 +238,7 @@ void PrintedBookTest::longTextsAreCut() {
 
     int partsDrawn = 0;
     bool ellipsis = false;
-    for (const platform::GraphicsOperation& op : document.Drawing().operations()) {
+    for (const platform::GraphicsOperation& op : document.Drawing().Operations()) {
         if (op.kind != platform::GraphicsOperation::Kind::Text) {
             continue;
         }
@@ -253,7 +253,7 @@ void PrintedBookTest::longTextsAreCut() {
     // At most six lines of the cell (and the section's heading, and the
     // page heads that name the keeper).
     QVERIFY2(partsDrawn <= 8, qPrintable(QString::number(partsDrawn)));
-    QCOMPARE(document.pageCount(), 1);
+    QCOMPARE(document.PageCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(PrintedBookTest)

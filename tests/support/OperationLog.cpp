@@ -24,10 +24,10 @@ QString quoted(const QString& text) {
 QString stateText(const platform::GraphicsState& s, const Numbers& number) {
     return QStringLiteral("pen=%1 colour=%2 font=%3 size=%4 bold=%5 italic=%6 transparency=%7 "
                           "rotate=%8")
-        .arg(number(s.PenSize), s.DrawingColor.name(), quoted(s.FontName), number(s.FontSize))
-        .arg(int(s.Bold))
-        .arg(int(s.Italic))
-        .arg(number(s.Transparency), number(s.Rotate));
+        .arg(number(s.penSize), s.drawingColor.Name(), quoted(s.fontName), number(s.fontSize))
+        .arg(int(s.bold))
+        .arg(int(s.italic))
+        .arg(number(s.transparency), number(s.rotate));
 }
 
 } // namespace

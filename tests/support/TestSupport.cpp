@@ -104,15 +104,15 @@ ScriptedDialogs::ScriptedDialogs() {
         folderRequests.push_back(request);
         return takeFirst(folderAnswers);
     };
-    m_previous = platform::setDialogHandlers(std::move(handlers));
+    m_previous = platform::SetDialogHandlers(std::move(handlers));
 }
 
 ScriptedDialogs::~ScriptedDialogs() {
-    platform::setDialogHandlers(std::move(m_previous));
+    platform::SetDialogHandlers(std::move(m_previous));
 }
 
 OpenRecorder::OpenRecorder() {
-    m_previous = platform::setOpenHandlers({
+    m_previous = platform::SetOpenHandlers({
         [this](const QString& path) {
             files << path;
             return viewerAvailable;
@@ -125,15 +125,15 @@ OpenRecorder::OpenRecorder() {
 }
 
 OpenRecorder::~OpenRecorder() {
-    platform::setOpenHandlers(std::move(m_previous));
+    platform::SetOpenHandlers(std::move(m_previous));
 }
 
 FixedClock::FixedClock(const QDateTime& time) : m_time(time) {
-    m_previous = platform::setClock([this] { return m_time; });
+    m_previous = platform::SetClock([this] { return m_time; });
 }
 
 FixedClock::~FixedClock() {
-    platform::setClock(std::move(m_previous));
+    platform::SetClock(std::move(m_previous));
 }
 
 namespace {

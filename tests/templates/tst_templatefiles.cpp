@@ -19,29 +19,29 @@ QString DataFile(const QString& name) {
 
 CertificateRecord ImportRecord() {
     CertificateRecord r = TestValuesRecord();
-    r.NewOwner.Name = QStringLiteral("Dvořák Łódź");
-    r.NewOwner.Line2 = QString();
-    r.OriginIndex = 2;
+    r.newOwner.name = QStringLiteral("Dvořák Łódź");
+    r.newOwner.line2 = QString();
+    r.originIndex = 2;
     SetOriginFlags(r, 2);
-    r.ImportCountry = QStringLiteral("Ghana");
-    r.ImportDate = QStringLiteral("1.4.2022");
-    r.ImportPermitNo = QStringLiteral("DE-E-2022-0815");
-    r.ImportSource = QStringLiteral("W");
-    r.MarkingMethodIndex = 2;
-    r.MarkingMethodText = QStringLiteral("Transponder");
-    r.MarkingIndividualNo = QStringLiteral("941000012345678");
+    r.importCountry = QStringLiteral("Ghana");
+    r.importDate = QStringLiteral("1.4.2022");
+    r.importPermitNo = QStringLiteral("DE-E-2022-0815");
+    r.importSource = QStringLiteral("W");
+    r.markingMethodIndex = 2;
+    r.markingMethodText = QStringLiteral("Transponder");
+    r.markingIndividualNo = QStringLiteral("941000012345678");
     return r;
 }
 
 CertificateRecord OldStockRecord() {
     CertificateRecord r = TestValuesRecord();
-    r.OriginIndex = 3;
+    r.originIndex = 3;
     SetOriginFlags(r, 3);
-    r.OldStockSince = QStringLiteral("1979");
-    r.OldStockSource = QStringLiteral("C");
-    r.OldStockOwnHolding = false;
-    r.OldStockPreviousOwnerAddress = QStringLiteral("Erich Alt, Am Teich 2, Kassel");
-    r.UnknownSex = 0;
+    r.oldStockSince = QStringLiteral("1979");
+    r.oldStockSource = QStringLiteral("C");
+    r.oldStockOwnHolding = false;
+    r.oldStockPreviousOwnerAddress = QStringLiteral("Erich Alt, Am Teich 2, Kassel");
+    r.unknownSex = 0;
     return r;
 }
 
@@ -75,9 +75,9 @@ private slots:
         const TemplateLoadResult read = ReadTemplateFile(DataFile(file));
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
         QCOMPARE(TemplateText(read.record, WrittenBy).toUtf8(), stored);
-        QCOMPARE(read.record.NewOwner, record.NewOwner);
-        QCOMPARE(read.record.OriginIndex, record.OriginIndex);
-        QCOMPARE(read.record.UnknownSex, record.UnknownSex);
+        QCOMPARE(read.record.newOwner, record.newOwner);
+        QCOMPARE(read.record.originIndex, record.originIndex);
+        QCOMPARE(read.record.unknownSex, record.unknownSex);
     }
 
     void readableFiles_data() {
@@ -112,17 +112,17 @@ private slots:
         const TemplateLoadResult read = ReadTemplateFile(DataFile(file));
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
         const CertificateRecord& r = read.record;
-        QCOMPARE(r.NewOwner.Name.text(), name);
-        QCOMPARE((QStringList{QString::number(r.Males), QString::number(r.Females),
-                              QString::number(r.UnknownSex)}),
+        QCOMPARE(r.newOwner.name.Text(), name);
+        QCOMPARE((QStringList{QString::number(r.males), QString::number(r.females),
+                              QString::number(r.unknownSex)}),
                  counts);
-        QCOMPARE(r.MarkingMethodIndex, marking);
-        QCOMPARE(r.OriginIndex, origin);
-        QCOMPARE(r.OriginImport, origin == 2);
-        QCOMPARE(r.OriginOldStock, origin == 3);
-        QCOMPARE(origin == 3 ? r.OldStockSource : r.ImportSource, source);
-        QCOMPARE(r.ParentMarkingNotPossible, parentsNotPossible);
-        QCOMPARE(r.OldStockOwnHolding, ownOldStock);
+        QCOMPARE(r.markingMethodIndex, marking);
+        QCOMPARE(r.originIndex, origin);
+        QCOMPARE(r.originImport, origin == 2);
+        QCOMPARE(r.originOldStock, origin == 3);
+        QCOMPARE(origin == 3 ? r.oldStockSource : r.importSource, source);
+        QCOMPARE(r.parentMarkingNotPossible, parentsNotPossible);
+        QCOMPARE(r.oldStockOwnHolding, ownOldStock);
     }
 
     // Every file under unreadable/ is refused with a reason, never half read.

@@ -59,11 +59,11 @@ const QStringList OriginKeys[4]{
 NameAndAddress address(const QString& name, const QString& line1, const QString& line2,
                        const QString& line3, const QString& line4) {
     NameAndAddress a;
-    a.Name = name;
-    a.Line1 = line1;
-    a.Line2 = line2;
-    a.Line3 = line3;
-    a.Line4 = line4;
+    a.name = name;
+    a.line1 = line1;
+    a.line2 = line2;
+    a.line3 = line3;
+    a.line4 = line4;
     return a;
 }
 
@@ -119,30 +119,30 @@ private slots:
         // What comes back: every field the file holds; the other origins'
         // particulars as a missing key gives them.
         CertificateRecord expected = written;
-        expected.DocumentNumber.clear();
-        expected.QuantityText.clear();
+        expected.documentNumber.clear();
+        expected.quantityText.clear();
         if (origin != 0) {
-            expected.ParentMaleStockbookNo.clear();
-            expected.ParentFemaleStockbookNo.clear();
-            expected.ParentMaleMarking.clear();
-            expected.ParentFemaleMarking.clear();
-            expected.ParentMarkingNotPossible = true;
+            expected.parentMaleStockbookNo.clear();
+            expected.parentFemaleStockbookNo.clear();
+            expected.parentMaleMarking.clear();
+            expected.parentFemaleMarking.clear();
+            expected.parentMarkingNotPossible = true;
         }
         if (origin != 1) {
-            expected.BreederAddress.clear();
-            expected.DateOfAcquisition.clear();
+            expected.breederAddress.clear();
+            expected.dateOfAcquisition.clear();
         }
         if (origin != 2) {
-            expected.ImportCountry.clear();
-            expected.ImportDate.clear();
-            expected.ImportPermitNo.clear();
-            expected.ImportSource.clear();
+            expected.importCountry.clear();
+            expected.importDate.clear();
+            expected.importPermitNo.clear();
+            expected.importSource.clear();
         }
         if (origin != 3) {
-            expected.OldStockPreviousOwnerAddress.clear();
-            expected.OldStockSince.clear();
-            expected.OldStockSource.clear();
-            expected.OldStockOwnHolding = true;
+            expected.oldStockPreviousOwnerAddress.clear();
+            expected.oldStockSince.clear();
+            expected.oldStockSource.clear();
+            expected.oldStockOwnHolding = true;
         }
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
@@ -151,7 +151,7 @@ private slots:
 
     void addressLinesAreTestedEachOnTheirOwn() {
         CertificateRecord r;
-        r.NewOwner = address("New", "First line", "   ", "Third line", "");
+        r.newOwner = address("New", "First line", "   ", "Third line", "");
         const QString path = m_home->file(QStringLiteral("t.tslx"));
         QCOMPARE(writeDirect(r, path).status, TemplateStatus::Done);
         const QStringList keys = keysOf(readJson(path));
@@ -163,16 +163,16 @@ private slots:
         QVERIFY(keys.contains("OwnerPreviousName"));
 
         const CertificateRecord back = ReadTemplateFile(path).record;
-        QCOMPARE(QString(back.NewOwner.Line1), QStringLiteral("First line"));
-        QVERIFY(QString(back.NewOwner.Line2).isEmpty());
-        QCOMPARE(QString(back.NewOwner.Line3), QStringLiteral("Third line"));
+        QCOMPARE(QString(back.newOwner.line1), QStringLiteral("First line"));
+        QVERIFY(QString(back.newOwner.line2).isEmpty());
+        QCOMPARE(QString(back.newOwner.line3), QStringLiteral("Third line"));
     }
 
     void valuesAreTrimmedAndTyped() {
         CertificateRecord r = FilledRecord(3);
-        r.Species = "  Pogona vitticeps \t";
-        r.NewOwner.Name = " Dvořák ";
-        r.Males = 12;
+        r.species = "  Pogona vitticeps \t";
+        r.newOwner.name = " Dvořák ";
+        r.males = 12;
         const QString path = m_home->file(QStringLiteral("t.tslx"));
         QCOMPARE(writeDirect(r, path).status, TemplateStatus::Done);
 
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(object["FormType"] == json("A-01"));
         QVERIFY(object["FormVersion"] == json("1.0.0"));
         QVERIFY(object["FileVersion"] == json("1.0.1"));
-        QCOMPARE(ReadTemplateFile(path).record.Males, 12);
+        QCOMPARE(ReadTemplateFile(path).record.males, 12);
     }
 
     void booleanWords_data() {
@@ -217,8 +217,8 @@ private slots:
                                            R"(, "ParentMarkingNotPossible": )" + value + "}");
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
-        QCOMPARE(read.record.OldStockOwnHolding, expected);
-        QCOMPARE(read.record.ParentMarkingNotPossible, expected);
+        QCOMPARE(read.record.oldStockOwnHolding, expected);
+        QCOMPARE(read.record.parentMarkingNotPossible, expected);
     }
 
     void fileWithOnlyTheMarkingIndex() {
@@ -226,11 +226,11 @@ private slots:
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
         CertificateRecord expected;
-        expected.ImportSource.clear();
-        expected.OldStockSource.clear();
-        expected.OldStockOwnHolding = true;
+        expected.importSource.clear();
+        expected.oldStockSource.clear();
+        expected.oldStockOwnHolding = true;
         QVERIFY(read.record == expected);
-        QVERIFY(read.record.OriginOwnBreeding);
+        QVERIFY(read.record.originOwnBreeding);
     }
 
     void headerKeysAreNeverExamined() {
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(a.outcome.status, TemplateStatus::Done);
         QCOMPARE(b.outcome.status, TemplateStatus::Done);
         QVERIFY(a.record == b.record);
-        QVERIFY(a.record.OriginImport);
+        QVERIFY(a.record.originImport);
     }
 
     void handEditedNumbers_data() {
@@ -274,12 +274,12 @@ private slots:
         const TemplateLoadResult read =
             ReadTemplateFile(writeText(m_home->file("n.tslx"), content));
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
-        QCOMPARE(read.record.Males, males);
-        QCOMPARE(read.record.Females, females);
-        QCOMPARE(read.record.MarkingMethodIndex, markingIndex);
-        QCOMPARE(read.record.OriginIndex, origin);
-        QCOMPARE(read.record.OriginOtherBreeder, origin == 1);
-        QCOMPARE(read.record.OriginOwnBreeding, origin == 0);
+        QCOMPARE(read.record.males, males);
+        QCOMPARE(read.record.females, females);
+        QCOMPARE(read.record.markingMethodIndex, markingIndex);
+        QCOMPARE(read.record.originIndex, origin);
+        QCOMPARE(read.record.originOtherBreeder, origin == 1);
+        QCOMPARE(read.record.originOwnBreeding, origin == 0);
     }
 
     void unreadableTemplate_data() {
@@ -395,9 +395,9 @@ private slots:
         }
         QVERIFY2(read.outcome.status == TemplateStatus::Done,
                  qPrintable(read.outcome.failure.reason));
-        const qint64 got = member == QLatin1String("males")    ? read.record.Males
-                           : member == QLatin1String("origin") ? read.record.OriginIndex
-                                                               : read.record.MarkingMethodIndex;
+        const qint64 got = member == QLatin1String("males")    ? read.record.males
+                           : member == QLatin1String("origin") ? read.record.originIndex
+                                                               : read.record.markingMethodIndex;
         QCOMPARE(got, value);
     }
 
@@ -426,7 +426,7 @@ private slots:
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Failed);
         QVERIFY(read.outcome.failure.reason.contains("QuantityMales"));
-        QVERIFY(read.record.Species.isEmpty());
+        QVERIFY(read.record.species.isEmpty());
     }
 
     void unreadableFile() {
@@ -474,7 +474,7 @@ private slots:
         FixedClock clock(now);
         ScriptedDialogs dialogs;
         CertificateRecord r;
-        r.NewOwner.Name = owner;
+        r.newOwner.name = owner;
         QString folder = m_home->documents();
         QCOMPARE(TemplateWriteFormA(r, folder, std::nullopt).status, TemplateStatus::NoFile);
         QCOMPARE(dialogs.saveRequests.size(), size_t(1));
@@ -556,7 +556,7 @@ private slots:
         QCOMPARE(TemplateWriteFormA(FilledRecord(1), folder, file).status, TemplateStatus::Done);
         QVERIFY(dialogs.saveRequests.empty());
         QCOMPARE(folder, m_home->documents());
-        QCOMPARE(ReadTemplateFile(file).record.OriginIndex, 1);
+        QCOMPARE(ReadTemplateFile(file).record.originIndex, 1);
 
         // An existing default is replaced whole.
         QCOMPARE(TemplateWriteFormA(FilledRecord(2), folder, file).status, TemplateStatus::Done);
@@ -604,7 +604,7 @@ private slots:
 
         const TemplateLoadResult loaded = TemplateLoadFormA(location, false);
         QCOMPARE(loaded.outcome.status, TemplateStatus::Done);
-        QCOMPARE(loaded.record.ImportCountry, QStringLiteral("Ελλάδα"));
+        QCOMPARE(loaded.record.importCountry, QStringLiteral("Ελλάδα"));
         QCOMPARE(location, m_home->file("Other"));
     }
 
@@ -693,7 +693,7 @@ private slots:
         const QString path = writeText(m_home->file("large.tslx"), content);
         const TemplateLoadResult read = ReadTemplateFile(path);
         QCOMPARE(read.outcome.status, TemplateStatus::Done);
-        QCOMPARE(read.record.Species, QStringLiteral("Anolis"));
+        QCOMPARE(read.record.species, QStringLiteral("Anolis"));
     }
 
     void savedNameWithDotsAsksBeforeReplacing_data() {
@@ -708,7 +708,7 @@ private slots:
         QFETCH(QString, owner);
         FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
         CertificateRecord first = FilledRecord(0);
-        first.NewOwner.Name = owner;
+        first.newOwner.name = owner;
         const QString typed = m_home->file("Documents/20261213 - " + owner);
         const QString written = typed + ".tslx";
 
@@ -723,7 +723,7 @@ private slots:
         // Refused: the dialog comes back with the same name; cancelled there,
         // the first template is untouched.
         CertificateRecord second = FilledRecord(1);
-        second.NewOwner.Name = owner;
+        second.newOwner.name = owner;
         QCOMPARE(TemplateWriteFormA(second, folder, std::nullopt).status, TemplateStatus::NoFile);
         QCOMPARE(dialogs.confirmRequests.size(), size_t(1));
         QCOMPARE(dialogs.confirmRequests[0].message,
@@ -737,7 +737,7 @@ private slots:
         // Confirmed: replaced.
         QCOMPARE(TemplateWriteFormA(second, folder, std::nullopt).status, TemplateStatus::Done);
         QCOMPARE(dialogs.confirmRequests.size(), size_t(2));
-        QCOMPARE(ReadTemplateFile(written).record.OriginIndex, 1);
+        QCOMPARE(ReadTemplateFile(written).record.originIndex, 1);
         QCOMPARE(QDir(m_home->documents()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(written).fileName()});
     }

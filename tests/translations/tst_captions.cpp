@@ -168,11 +168,11 @@ void TranslationsTest::germanPickListsKeepEnglishRecord() {
     Control<QComboBox>(window, "oldStockSourceCombo")->setCurrentIndex(1);
     Control<QCheckBox>(window, "parentsMarkingNotPossibleCheck")->setChecked(true);
     const CertificateRecord record = window.RecordFromControls();
-    QCOMPARE(record.MarkingMethodText, QStringLiteral("Photo Documentation"));
-    QCOMPARE(record.MarkingMethodIndex, 1);
-    QCOMPARE(record.ImportSource, QStringLiteral("W"));
-    QCOMPARE(record.OldStockSource, QStringLiteral("C"));
-    QCOMPARE(record.ParentMaleMarking, QStringLiteral("- marking not possible -"));
+    QCOMPARE(record.markingMethodText, QStringLiteral("Photo Documentation"));
+    QCOMPARE(record.markingMethodIndex, 1);
+    QCOMPARE(record.importSource, QStringLiteral("W"));
+    QCOMPARE(record.oldStockSource, QStringLiteral("C"));
+    QCOMPARE(record.parentMaleMarking, QStringLiteral("- marking not possible -"));
 
     MainWindow loaded(m_settings);
     loaded.LoadFields(record);

@@ -100,15 +100,15 @@ void TranslationsTest::noTextUnseenByTheTranslation() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
     file.close();
-    (void)CertificateRegister(damaged).problem();
-    (void)CertificateRegister(QString()).problem();
+    (void)CertificateRegister(damaged).Problem();
+    (void)CertificateRegister(QString()).Problem();
     // The template reader's failures, the tool's warnings and the field names.
     for (const char* text : {"{\"Quantity_Males\": \"x\"}", "{", "[]", "{\"Species\": {}}"}) {
         (void)ReadTemplateText(QString::fromLatin1(text), QStringLiteral("test"));
     }
     form::FormModel empty;
-    empty.setText(form::Field::NewOwnerName, QString(50, QLatin1Char('x')));
-    empty.setText(form::Field::NewOwnerAddress, QStringLiteral("1\n2\n3\n4\n5"));
+    empty.SetText(form::Field::NewOwnerName, QString(50, QLatin1Char('x')));
+    empty.SetText(form::Field::NewOwnerAddress, QStringLiteral("1\n2\n3\n4\n5"));
     (void)TemplateWarnings(QStringLiteral("test.tslx"), empty);
     for (int field = 0; field < form::FieldCount; ++field) {
         (void)form::FieldName(static_cast<form::Field>(field));

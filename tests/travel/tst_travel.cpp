@@ -35,19 +35,19 @@ CertificateRecord FormRecord(const CertificateRecord& typed) {
 CertificateRecord Named(const QString& newOwner, const QStringList& newAddress,
                         const QString& previousOwner, const QString& species) {
     CertificateRecord record = TestValuesRecord();
-    record.NewOwner.Name = newOwner;
-    record.NewOwner.Line1 = newAddress.value(0);
-    record.NewOwner.Line2 = newAddress.value(1);
-    record.NewOwner.Line3 = newAddress.value(2);
-    record.PreviousOwner.Name = previousOwner;
-    record.Species = species;
+    record.newOwner.name = newOwner;
+    record.newOwner.line1 = newAddress.value(0);
+    record.newOwner.line2 = newAddress.value(1);
+    record.newOwner.line3 = newAddress.value(2);
+    record.previousOwner.name = previousOwner;
+    record.species = species;
     return record;
 }
 
 QString Save(const platform::PdfDocument& document, const QString& path) {
-    const Outcome written = document.save(path);
-    if (!written.done()) {
-        qWarning() << "cannot save" << path << written.reason();
+    const Outcome written = document.Save(path);
+    if (!written.Done()) {
+        qWarning() << "cannot save" << path << written.Reason();
         return {};
     }
     return path;
@@ -57,7 +57,7 @@ QString Save(const platform::PdfDocument& document, const QString& path) {
 platform::PdfDocument CarrierOf(const QByteArray& text) {
     platform::PdfDocument document;
     document.Drawing().DrawText(QStringLiteral("carrier"), 100, 100);
-    document.Attachment = platform::PdfAttachment{
+    document.attachment = platform::PdfAttachment{
         CertificateRecordFileName, CertificateRecordMimeType, {}, text, IssuedAt};
     return document;
 }
@@ -153,10 +153,10 @@ void TravelTest::embeddedRecordReadsBack_data() {
     const TemplateLoadResult import = ReadTemplateFile(QStringLiteral(TESSELO_IMPORT_CASE));
     QTest::newRow("import case") << import.record << false;
     CertificateRecord oldStock = TestValuesRecord();
-    oldStock.OriginIndex = 3;
+    oldStock.originIndex = 3;
     SetOriginFlags(oldStock, 3);
-    oldStock.OldStockSince = QStringLiteral("1.6.1997");
-    oldStock.OldStockPreviousOwnerAddress = QStringLiteral("Zoë Brontë, Kraków");
+    oldStock.oldStockSince = QStringLiteral("1.6.1997");
+    oldStock.oldStockPreviousOwnerAddress = QStringLiteral("Zoë Brontë, Kraków");
     QTest::newRow("old stock") << oldStock << false;
 }
 
@@ -171,15 +171,15 @@ void TravelTest::embeddedRecordReadsBack() {
     QVERIFY(!file.isEmpty());
 
     const CertificateRead read = ReadReceivedCertificate(file);
-    QVERIFY2(read.done(), qPrintable(read.reason()));
-    QCOMPARE(read.value().stamp, stamp);
+    QVERIFY2(read.Done(), qPrintable(read.Reason()));
+    QCOMPARE(read.Value().stamp, stamp);
     // Exactly the template the form would save, and it fills the form as
     // that template would.
-    QCOMPARE(read.value().recordText, TemplateText(record, ProgramVersion()));
+    QCOMPARE(read.Value().recordText, TemplateText(record, ProgramVersion()));
     const TemplateLoadResult saved =
         ReadTemplateText(TemplateText(record, ProgramVersion()), QStringLiteral("form"));
-    QCOMPARE(FormRecord(read.value().record), FormRecord(saved.record));
-    QCOMPARE(TemplateText(FormRecord(read.value().record), ProgramVersion()),
+    QCOMPARE(FormRecord(read.Value().record), FormRecord(saved.record));
+    QCOMPARE(TemplateText(FormRecord(read.Value().record), ProgramVersion()),
              TemplateText(record, ProgramVersion()));
 }
 
@@ -187,30 +187,30 @@ void TravelTest::earlierCertificatesStillRead() {
     // Certificates kept under tests/data, as Tesselo 1.0 wrote them.
     const QString folder = QStringLiteral(TESSELO_TEST_DATA "/../data/certificates/");
     const CertificateRead read = ReadReceivedCertificate(folder + "import-case.pdf");
-    QVERIFY2(read.done(), qPrintable(read.reason()));
+    QVERIFY2(read.Done(), qPrintable(read.Reason()));
     const TemplateLoadResult typed = ReadTemplateFile(QStringLiteral(TESSELO_IMPORT_CASE));
-    QCOMPARE(FormRecord(read.value().record), FormRecord(typed.record));
-    QVERIFY(!read.value().stamp.draft);
+    QCOMPARE(FormRecord(read.Value().record), FormRecord(typed.record));
+    QVERIFY(!read.Value().stamp.draft);
     const CertificateRead draft = ReadReceivedCertificate(folder + "own-breeding-draft.pdf");
-    QVERIFY2(draft.done(), qPrintable(draft.reason()));
-    QVERIFY(draft.value().stamp.draft);
+    QVERIFY2(draft.Done(), qPrintable(draft.Reason()));
+    QVERIFY(draft.Value().stamp.draft);
     const CertificateRead plain = ReadReceivedCertificate(folder + "old-stock-plain.pdf");
-    QVERIFY2(plain.done(), qPrintable(plain.reason()));
-    QCOMPARE(plain.value().record,
-             ReadReceivedCertificate(folder + "old-stock.pdf").value().record);
-    QVERIFY(!ReadReceivedCertificate(folder + "broken-cut.pdf").done());
+    QVERIFY2(plain.Done(), qPrintable(plain.Reason()));
+    QCOMPARE(plain.Value().record,
+             ReadReceivedCertificate(folder + "old-stock.pdf").Value().record);
+    QVERIFY(!ReadReceivedCertificate(folder + "broken-cut.pdf").Done());
 
     // Found by fuzz_receive: a record holding fields of an origin it does not
     // have reads, and writing it again keeps what a template holds.
     const CertificateRead odd =
         ReadReceivedCertificate(folder + "fuzz-found-other-origin-fields.pdf");
-    QVERIFY2(odd.done(), qPrintable(odd.reason()));
+    QVERIFY2(odd.Done(), qPrintable(odd.Reason()));
     const Result<Envelope> again = ReadCertificateEnvelope(
-        CertificateEnvelope(odd.value().record, odd.value().stamp, ProgramVersion()));
-    QVERIFY2(again.done(), qPrintable(again.reason()));
-    QCOMPARE(TemplateText(again.value().record, ProgramVersion()),
-             TemplateText(odd.value().record, ProgramVersion()));
-    QCOMPARE(again.value().stamp, odd.value().stamp);
+        CertificateEnvelope(odd.Value().record, odd.Value().stamp, ProgramVersion()));
+    QVERIFY2(again.Done(), qPrintable(again.Reason()));
+    QCOMPARE(TemplateText(again.Value().record, ProgramVersion()),
+             TemplateText(odd.Value().record, ProgramVersion()));
+    QCOMPARE(again.Value().stamp, odd.Value().stamp);
 }
 
 void TravelTest::otherReadersSeeRecordAndProperties() {
@@ -410,9 +410,9 @@ void TravelTest::badPdfsAreRefused() {
 
     LogCapture log;
     const CertificateRead read = ReadReceivedCertificate(file);
-    QVERIFY(!read.done());
+    QVERIFY(!read.Done());
     QCOMPARE(read.Problem().file, file);
-    QVERIFY2(read.reason().contains(reason), qPrintable(read.reason()));
+    QVERIFY2(read.Reason().contains(reason), qPrintable(read.Reason()));
     // The tool records nothing and names the file.
     TempHome home;
     const ProgramRun run =
@@ -423,7 +423,7 @@ void TravelTest::badPdfsAreRefused() {
     QVERIFY(!QFileInfo::exists(home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"))) ||
             CertificateRegister(home.file(QStringLiteral(".local/share/Tesselo/register.sqlite")))
                 .Rows({})
-                .value()
+                .Value()
                 .empty());
 }
 
@@ -447,42 +447,42 @@ void TravelTest::issuedHereReceivedThere() {
     const QString pdf = out.trimmed();
     QVERIFY(QFileInfo(pdf).isFile());
     const Result<std::vector<RegisterEntry>> issued = CertificateRegister(issuerBook).Entries({});
-    QCOMPARE(issued.value().size(), size_t(1));
-    QCOMPARE(issued.value().front().direction, Direction::Issued);
+    QCOMPARE(issued.Value().size(), size_t(1));
+    QCOMPARE(issued.Value().front().direction, Direction::Issued);
 
     // The certificate travels with the animals to the next keeper.
     const QString received = QDir(second.path()).filePath(QStringLiteral("from Nikos.pdf"));
     QVERIFY(QFile::copy(pdf, received));
     const CertificateRead read = ReadReceivedCertificate(received);
-    QVERIFY2(read.done(), qPrintable(read.reason()));
+    QVERIFY2(read.Done(), qPrintable(read.Reason()));
     const QDateTime arrived(QDate(2026, 4, 1), QTime(9, 0, 0));
     const ArrivalOutcome recorded =
-        RecordArrival(keeperBook, read.value(), arrived, ProgramVersion());
+        RecordArrival(keeperBook, read.Value(), arrived, ProgramVersion());
     QCOMPARE(recorded.status, ArrivalStatus::Recorded);
     const ArrivalOutcome again =
-        RecordArrival(keeperBook, read.value(), arrived.addDays(1), ProgramVersion());
+        RecordArrival(keeperBook, read.Value(), arrived.addDays(1), ProgramVersion());
     QCOMPARE(again.status, ArrivalStatus::AlreadyRecorded);
     QCOMPARE(again.id, recorded.id);
 
     const Result<std::vector<RegisterEntry>> arrivals = CertificateRegister(keeperBook).Entries({});
-    QCOMPARE(arrivals.value().size(), size_t(1));
-    const RegisterEntry& arrival = arrivals.value().front();
+    QCOMPARE(arrivals.Value().size(), size_t(1));
+    const RegisterEntry& arrival = arrivals.Value().front();
     QCOMPARE(arrival.direction, Direction::Received);
-    QCOMPARE(arrival.certificateId, issued.value().front().certificateId);
+    QCOMPARE(arrival.certificateId, issued.Value().front().certificateId);
     QVERIFY(!QUuid::fromString(arrival.certificateId).isNull());
     QCOMPARE(arrival.sender, QStringLiteral("Νίκος Παπαδόπουλος"));
     QCOMPARE(arrival.newOwner, QStringLiteral("Jiří Dvořák"));
     QCOMPARE(arrival.species, QStringLiteral("Testudo graeca"));
-    QCOMPARE(arrival.quantity, issued.value().front().quantity);
+    QCOMPARE(arrival.quantity, issued.Value().front().quantity);
     QCOMPARE(arrival.issuedAt, QStringLiteral("2026-04-01T09:00:00"));
     QCOMPARE(arrival.file, QFileInfo(received).absoluteFilePath());
-    QCOMPARE(arrival.record, issued.value().front().record);
+    QCOMPARE(arrival.record, issued.Value().front().record);
     // Found by the sender, and only among the arrivals.
-    QCOMPARE(CertificateRegister(keeperBook).Rows(QStringLiteral("νίκος")).value().size(),
+    QCOMPARE(CertificateRegister(keeperBook).Rows(QStringLiteral("νίκος")).Value().size(),
              size_t(1));
-    QCOMPARE(CertificateRegister(keeperBook).Rows({}, DirectionFilter::Issued).value().size(),
+    QCOMPARE(CertificateRegister(keeperBook).Rows({}, DirectionFilter::Issued).Value().size(),
              size_t(0));
-    QCOMPARE(CertificateRegister(keeperBook).Rows({}, DirectionFilter::Received).value().size(),
+    QCOMPARE(CertificateRegister(keeperBook).Rows({}, DirectionFilter::Received).Value().size(),
              size_t(1));
 }
 
@@ -491,14 +491,14 @@ void TravelTest::draftIsNoArrival() {
     const QString file = Save(pdf::CertificateDocument(TestValuesRecord(), true, ProgramVersion()),
                               folder.filePath(QStringLiteral("draft.pdf")));
     const CertificateRead read = ReadReceivedCertificate(file);
-    QVERIFY2(read.done(), qPrintable(read.reason()));
-    QVERIFY(read.value().stamp.draft);
+    QVERIFY2(read.Done(), qPrintable(read.Reason()));
+    QVERIFY(read.Value().stamp.draft);
     const QString book = folder.filePath(QStringLiteral("register.sqlite"));
-    const ArrivalOutcome refused = RecordArrival(book, read.value(), IssuedAt, ProgramVersion());
+    const ArrivalOutcome refused = RecordArrival(book, read.Value(), IssuedAt, ProgramVersion());
     QCOMPARE(refused.status, ArrivalStatus::Refused);
     QVERIFY(refused.failure.reason.contains(QLatin1String("draft")));
     QCOMPARE(refused.failure.file, file); // the certificate refused, not the register
-    QVERIFY(!QFileInfo::exists(book) || CertificateRegister(book).Rows({}).value().empty());
+    QVERIFY(!QFileInfo::exists(book) || CertificateRegister(book).Rows({}).Value().empty());
 }
 
 void TravelTest::toolReceives() {
@@ -519,21 +519,21 @@ void TravelTest::toolReceives() {
     const ProgramRun run = RunProgram(tool, {QStringLiteral("--receive"), good, bad});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, good + QStringLiteral("\tEmys orbicularis\t") +
-                          QuantityCode(record.Males, record.Females, record.UnknownSex) +
+                          QuantityCode(record.males, record.females, record.unknownSex) +
                           QStringLiteral("\tJiří Dvořák\n"));
     QVERIFY2(run.err.contains(bad) && !run.err.contains(good), qPrintable(run.err));
 
     const QString book = home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"));
     const Result<std::vector<RegisterRow>> rows = CertificateRegister(book).Rows({});
-    QCOMPARE(rows.value().size(), size_t(1));
-    QCOMPARE(rows.value().front().direction, Direction::Received);
-    QCOMPARE(rows.value().front().sender, QStringLiteral("Jiří Dvořák"));
+    QCOMPARE(rows.Value().size(), size_t(1));
+    QCOMPARE(rows.Value().front().direction, Direction::Received);
+    QCOMPARE(rows.Value().front().sender, QStringLiteral("Jiří Dvořák"));
 
     // Once more: told, not recorded again.
     const ProgramRun again = RunProgram(tool, {QStringLiteral("--receive"), good});
     QCOMPARE(again.status, 0);
     QVERIFY2(again.err.contains(QLatin1String("received before")), qPrintable(again.err));
-    QCOMPARE(CertificateRegister(book).Rows({}).value().size(), size_t(1));
+    QCOMPARE(CertificateRegister(book).Rows({}).Value().size(), size_t(1));
 
     // Wrong uses.
     QCOMPARE(RunProgram(tool, {QStringLiteral("--receive")}).status, 2);
@@ -583,10 +583,10 @@ void TravelTest::receivedRecordTakesTheFormsRules() {
     TempHome home;
     QTemporaryDir folder;
     CertificateRecord record = TestValuesRecord();
-    record.NewOwner.Name = QStringLiteral("N").repeated(200);
-    record.CertificatePlace = QStringLiteral("P").repeated(500);
-    record.Remark = QStringLiteral("r").repeated(40000);
-    record.Species = QStringLiteral("Salamandra").repeated(10000);
+    record.newOwner.name = QStringLiteral("N").repeated(200);
+    record.certificatePlace = QStringLiteral("P").repeated(500);
+    record.remark = QStringLiteral("r").repeated(40000);
+    record.species = QStringLiteral("Salamandra").repeated(10000);
     const QString file =
         Save(CarrierOf(CertificateEnvelope(record, {QUuid::createUuid(), IssuedAt, false},
                                            ProgramVersion())),
@@ -594,17 +594,17 @@ void TravelTest::receivedRecordTakesTheFormsRules() {
     QVERIFY(!file.isEmpty());
 
     const CertificateRead read = ReadReceivedCertificate(file);
-    QVERIFY2(read.done(), qPrintable(read.reason()));
-    const CertificateRecord& taken = read.value().record;
-    QCOMPARE(taken.NewOwner.Name.text(), QStringLiteral("N").repeated(40));
-    QCOMPARE(taken.CertificatePlace, QStringLiteral("P").repeated(100));
-    QCOMPARE(taken.Remark.size(), 32767);
-    QCOMPARE(taken.Species.size(), 32767);
+    QVERIFY2(read.Done(), qPrintable(read.Reason()));
+    const CertificateRecord& taken = read.Value().record;
+    QCOMPARE(taken.newOwner.name.Text(), QStringLiteral("N").repeated(40));
+    QCOMPARE(taken.certificatePlace, QStringLiteral("P").repeated(100));
+    QCOMPARE(taken.remark.size(), 32767);
+    QCOMPARE(taken.species.size(), 32767);
     QCOMPARE(TemplateText(taken, ProgramVersion()),
              TemplateText(FormRecord(record), ProgramVersion()));
     const std::vector<form::Field> cut{form::Field::NewOwnerName, form::Field::Species,
                                        form::Field::Remark, form::Field::Place};
-    QCOMPARE(read.value().cutFields, cut);
+    QCOMPARE(read.Value().cutFields, cut);
 
     const QString tool = QStringLiteral(TESSELO_CERTIFICATE_TOOL);
     const ProgramRun run = RunProgram(tool, {QStringLiteral("--receive"), file});
@@ -618,11 +618,11 @@ void TravelTest::receivedRecordTakesTheFormsRules() {
     }
     const QString book = home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"));
     const Result<std::vector<RegisterEntry>> entries = CertificateRegister(book).Entries({});
-    QCOMPARE(entries.value().size(), size_t(1));
-    const RegisterEntry& arrival = entries.value().front();
-    QCOMPARE(arrival.newOwner, taken.NewOwner.Name.text());
+    QCOMPARE(entries.Value().size(), size_t(1));
+    const RegisterEntry& arrival = entries.Value().front();
+    QCOMPARE(arrival.newOwner, taken.newOwner.name.Text());
     QCOMPARE(arrival.species.size(), 32767);
-    QCOMPARE(arrival.place, taken.CertificatePlace);
+    QCOMPARE(arrival.place, taken.certificatePlace);
     QVERIFY2(arrival.record.size() < 80000, qPrintable(QString::number(arrival.record.size())));
 }
 
@@ -640,11 +640,11 @@ void TravelTest::ownCertificateComesBack() {
     const QString pdf = issued.out.trimmed();
     QVERIFY(QFileInfo(pdf).isFile());
     const QString book = home.file(QStringLiteral(".local/share/Tesselo/register.sqlite"));
-    QCOMPARE(CertificateRegister(book).Entries({}).value().size(), size_t(1));
+    QCOMPARE(CertificateRegister(book).Entries({}).Value().size(), size_t(1));
 
     const CertificateRead read = ReadReceivedCertificate(pdf);
-    QVERIFY2(read.done(), qPrintable(read.reason()));
-    const ArrivalOutcome back = RecordArrival(book, read.value(), IssuedAt, ProgramVersion());
+    QVERIFY2(read.Done(), qPrintable(read.Reason()));
+    const ArrivalOutcome back = RecordArrival(book, read.Value(), IssuedAt, ProgramVersion());
     QCOMPARE(back.status, ArrivalStatus::Refused);
     QVERIFY2(back.failure.reason.contains(QLatin1String("issued the certificate itself")),
              qPrintable(back.failure.reason));
@@ -656,9 +656,9 @@ void TravelTest::ownCertificateComesBack() {
                  received.err.contains(QLatin1String("issued the certificate itself")),
              qPrintable(received.err));
     const Result<std::vector<RegisterEntry>> entries = CertificateRegister(book).Entries({});
-    QCOMPARE(entries.value().size(), size_t(1));
-    QCOMPARE(entries.value().front().direction, Direction::Issued);
-    QCOMPARE(CertificateRegister(book).StockBook().value().entries.size(), size_t(1));
+    QCOMPARE(entries.Value().size(), size_t(1));
+    QCOMPARE(entries.Value().front().direction, Direction::Issued);
+    QCOMPARE(CertificateRegister(book).StockBook().Value().entries.size(), size_t(1));
 }
 
 // What the tool prints of a record and of file names reaches the terminal
@@ -669,8 +669,8 @@ void TravelTest::toolPrintsNoControlCharacters() {
     CertificateRecord record = TestValuesRecord();
     const QString escapes =
         QStringLiteral("\x1b]0;owned\x07\x1b[2J\x7f") + QChar(0x9b) + QStringLiteral("31m");
-    record.Species = QStringLiteral("Anolis ") + escapes + QStringLiteral(" carolinensis");
-    record.PreviousOwner.Name = QStringLiteral("Eve") + escapes;
+    record.species = QStringLiteral("Anolis ") + escapes + QStringLiteral(" carolinensis");
+    record.previousOwner.name = QStringLiteral("Eve") + escapes;
     const QString file = Save(pdf::CertificateDocument(record, false, ProgramVersion()),
                               folder.filePath(QStringLiteral("from \x1b[2J Eve.pdf")));
     QVERIFY(!file.isEmpty());
@@ -696,7 +696,7 @@ void TravelTest::toolPrintsNoControlCharacters() {
     }
     // The record stays the JSON it is, its texts exactly as sent.
     const QJsonObject again = QJsonDocument::fromJson(printed.out.toUtf8()).object();
-    QCOMPARE(again.value(QStringLiteral("Species")).toString(), record.Species);
+    QCOMPARE(again.value(QStringLiteral("Species")).toString(), record.species);
 }
 
 QTEST_GUILESS_MAIN(TravelTest)

@@ -126,7 +126,7 @@ private slots:
     void styleReachesEveryControl() {
         QWidget window;
         auto* panel = new Rectangle(&window);
-        panel->setColours(MenuBorderColour, MenuBackgroundColour);
+        panel->SetColours(MenuBorderColour, MenuBackgroundColour);
         auto* nestedPanel = new Rectangle(panel);
         auto* button = new QPushButton(QStringLiteral("Close"), nestedPanel);
         auto* check = new QCheckBox(panel);
@@ -137,8 +137,8 @@ private slots:
 
         QCOMPARE(window.palette().color(QPalette::Window), QColor(0xBE, 0xDC, 0x96));
         for (Rectangle* rectangle : {panel, nestedPanel}) {
-            QCOMPARE(rectangle->borderColour(), PanelBorderColour);
-            QCOMPARE(rectangle->fillColour(), PanelBackgroundColour);
+            QCOMPARE(rectangle->BorderColour(), PanelBorderColour);
+            QCOMPARE(rectangle->FillColour(), PanelBackgroundColour);
         }
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(check->cursor().shape(), Qt::PointingHandCursor);
@@ -178,7 +178,7 @@ private slots:
 
         QStringList differences = ColoursOffTheFixedOnesIn(&main);
         for (QWidget* window :
-             {static_cast<QWidget*>(AboutWindow::ShowAbout(&main, main.options())),
+             {static_cast<QWidget*>(AboutWindow::ShowAbout(&main, main.Options())),
               static_cast<QWidget*>(SettingsWindow::ShowSetting(&main, settings)),
               static_cast<QWidget*>(DeveloperTestWindow::ShowWorker(&main))}) {
             QVERIFY(window);
@@ -205,8 +205,8 @@ private slots:
     void messageBoxesKeepTheFixedColoursUnderADarkTheme() {
         const DarkTheme dark;
         UseFixedColours();
-        const platform::DialogHandlers saved = platform::setDialogHandlers({});
-        platform::installWidgetDialogs();
+        const platform::DialogHandlers saved = platform::SetDialogHandlers({});
+        platform::InstallWidgetDialogs();
         QStringList differences;
         bool shown = false;
         QTimer::singleShot(100, [&] {
@@ -216,9 +216,9 @@ private slots:
                 box->reject();
             }
         });
-        platform::showWarning({QStringLiteral("The template could not be saved."),
+        platform::ShowWarning({QStringLiteral("The template could not be saved."),
                                QStringLiteral("No space left on device")});
-        platform::setDialogHandlers(saved);
+        platform::SetDialogHandlers(saved);
         QVERIFY(shown);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     }
@@ -226,7 +226,7 @@ private slots:
     void panelPaintsItsColours() {
         Rectangle panel;
         panel.resize(40, 30);
-        panel.setColours(MenuBorderColour, MenuBackgroundColour);
+        panel.SetColours(MenuBorderColour, MenuBackgroundColour);
         const QImage image = panel.grab().toImage();
         QCOMPARE(image.pixelColor(0, 0), QColor(0, 0, 0));
         QCOMPARE(image.pixelColor(39, 29), QColor(0, 0, 0));
@@ -238,8 +238,8 @@ private slots:
         Rectangle panel;
         int entered = 0;
         int exited = 0;
-        connect(&panel, &Rectangle::mouseEntered, [&] { ++entered; });
-        connect(&panel, &Rectangle::mouseExited, [&] { ++exited; });
+        connect(&panel, &Rectangle::MouseEntered, [&] { ++entered; });
+        connect(&panel, &Rectangle::MouseExited, [&] { ++exited; });
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(&panel, &enter);
         QEvent leave(QEvent::Leave);

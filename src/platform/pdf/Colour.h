@@ -13,11 +13,11 @@ struct Colour {
     constexpr Colour() = default;
     constexpr Colour(int r, int g, int b) : red(r), green(g), blue(b) {}
 
-    constexpr double redF() const { return red / 255.0; }
-    constexpr double greenF() const { return green / 255.0; }
-    constexpr double blueF() const { return blue / 255.0; }
+    constexpr double RedF() const { return red / 255.0; }
+    constexpr double GreenF() const { return green / 255.0; }
+    constexpr double BlueF() const { return blue / 255.0; }
     // "#rrggbb".
-    QString name() const {
+    QString Name() const {
         return QStringLiteral("#%1").arg((red << 16) | (green << 8) | blue, 6, 16,
                                          QLatin1Char('0'));
     }

@@ -4,7 +4,7 @@ namespace platform {
 
 namespace {
 
-bool drawable(char32_t c) {
+bool Drawable(char32_t c) {
     if (c == 0 || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
         return false;
     }
@@ -13,7 +13,7 @@ bool drawable(char32_t c) {
 
 } // namespace
 
-QString drawableText(const QString& text) {
+QString DrawableText(const QString& text) {
     const auto replacement = QChar(QChar::ReplacementCharacter);
     QString result;
     result.reserve(text.size());
@@ -22,14 +22,14 @@ QString drawableText(const QString& text) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
             const char32_t code = QChar::surrogateToUcs4(c, text.at(i + 1));
-            if (drawable(code)) {
+            if (Drawable(code)) {
                 result.append(c);
                 result.append(text.at(i + 1));
             } else {
                 result.append(replacement);
             }
             ++i;
-        } else if (drawable(c.unicode())) {
+        } else if (Drawable(c.unicode())) {
             result.append(c);
         } else {
             result.append(replacement);

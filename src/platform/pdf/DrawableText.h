@@ -9,6 +9,6 @@ namespace platform {
 // two of every plane, U+FFFE, U+FFFF, U+1FFFF, ...) and NUL. cairo refuses a
 // whole text holding one of them, so without this a single odd character in
 // a field would stop the certificate from being made.
-QString drawableText(const QString& text);
+QString DrawableText(const QString& text);
 
 } // namespace platform

@@ -16,14 +16,14 @@ namespace platform {
 namespace {
 
 // A context per font map and thread: Pango's objects belong to one thread.
-PangoContext* threadContext(bool systemFonts) {
+PangoContext* ThreadContext(bool systemFonts) {
     thread_local const pdftext::GObjectPtr<PangoContext> page =
-        pdftext::newTextContext(pdftext::pageFontMap());
+        pdftext::NewTextContext(pdftext::PageFontMap());
     if (!systemFonts) {
         return page.get();
     }
     thread_local const pdftext::GObjectPtr<PangoContext> fallback =
-        pdftext::newTextContext(pdftext::fallbackFontMap());
+        pdftext::NewTextContext(pdftext::FallbackFontMap());
     return fallback.get();
 }
 
@@ -34,24 +34,24 @@ PangoContext* threadContext(bool systemFonts) {
 // dropped when full, so it stays small.
 class LayoutStore {
 public:
-    pdftext::GObjectPtr<PangoLayout> layout(PangoContext* context, const QString& text,
+    pdftext::GObjectPtr<PangoLayout> Layout(PangoContext* context, const QString& text,
                                             const GraphicsState& state) {
         if (text.size() > LongestKept) {
-            return pdftext::newLayout(context, text, state);
+            return pdftext::NewLayout(context, text, state);
         }
         // The family's length keeps it apart from the text; the size's bits
         // stand for the size exactly (and cost less to write than its digits).
         const QString key =
             QString::number(reinterpret_cast<quintptr>(context), 16) + QLatin1Char('|') +
-            QString::number(std::bit_cast<quint64>(state.FontSize), 16) +
-            QLatin1Char(state.Bold ? 'B' : '-') + QLatin1Char(state.Italic ? 'I' : '-') +
-            QString::number(state.FontName.size()) + QLatin1Char('|') + state.FontName + text;
+            QString::number(std::bit_cast<quint64>(state.fontSize), 16) +
+            QLatin1Char(state.bold ? 'B' : '-') + QLatin1Char(state.italic ? 'I' : '-') +
+            QString::number(state.fontName.size()) + QLatin1Char('|') + state.fontName + text;
         auto found = m_layouts.find(key);
         if (found == m_layouts.end()) {
             if (m_layouts.size() >= MostKept) {
                 m_layouts.clear();
             }
-            found = m_layouts.emplace(key, pdftext::newLayout(context, text, state)).first;
+            found = m_layouts.emplace(key, pdftext::NewLayout(context, text, state)).first;
         }
         return pdftext::GObjectPtr<PangoLayout>(
             static_cast<PangoLayout*>(g_object_ref(found->second.get())));
@@ -63,10 +63,10 @@ private:
     std::unordered_map<QString, pdftext::GObjectPtr<PangoLayout>> m_layouts;
 };
 
-pdftext::GObjectPtr<PangoLayout> layoutOf(PangoContext* context, const QString& text,
+pdftext::GObjectPtr<PangoLayout> LayoutOf(PangoContext* context, const QString& text,
                                           const GraphicsState& state) {
     thread_local LayoutStore store;
-    return store.layout(context, text, state);
+    return store.Layout(context, text, state);
 }
 
 } // namespace
@@ -78,19 +78,19 @@ struct Graphics::TextMeasure {
     bool systemFonts = false;
     bool filesChecked = false;
 
-    PangoContext* context() const { return threadContext(systemFonts); }
+    PangoContext* Context() const { return ThreadContext(systemFonts); }
 
-    PangoContext* contextFor(const QString& family, const QString& text) {
+    PangoContext* ContextFor(const QString& family, const QString& text) {
         if (!filesChecked) {
             // Once a page: the face files are written again when the cache
             // was cleared while the program runs.
-            pdftext::pageFontMap();
+            pdftext::PageFontMap();
             filesChecked = true;
         }
-        if (!systemFonts && !pdftext::pageFontsCover(family, text)) {
+        if (!systemFonts && !pdftext::PageFontsCover(family, text)) {
             systemFonts = true;
         }
-        return context();
+        return Context();
     }
 };
 
@@ -135,17 +135,17 @@ void Graphics::DrawText(const QString& text, double x, double y, double width, b
     op.shorten = shorten;
     op.requestedText = text;
     op.state = *this;
-    Fitted fitted = fit(drawableText(text), (width > 0.0 && shorten) ? width : 0.0);
+    Fitted fitted = Fit(DrawableText(text), (width > 0.0 && shorten) ? width : 0.0);
     op.text = std::move(fitted.text);
-    op.textWidth = pdftext::width(fitted.layout.get());
+    op.textWidth = pdftext::Width(fitted.layout.get());
     op.shaped = std::make_shared<const ShapedText>(std::move(fitted.layout));
     m_operations.push_back(std::move(op));
 }
 
 void Graphics::DrawText(const MeasuredText& measured, double x, double y) {
     const auto sameFont = [this](const GraphicsState& font) {
-        return font.FontName == FontName && font.FontSize == FontSize && font.Bold == Bold &&
-               font.Italic == Italic;
+        return font.fontName == fontName && font.fontSize == fontSize && font.bold == bold &&
+               font.italic == italic;
     };
     if (!measured.shaped || !sameFont(measured.font)) {
         DrawText(measured.text, x, y);
@@ -157,42 +157,42 @@ void Graphics::DrawText(const MeasuredText& measured, double x, double y) {
     op.y = y;
     op.requestedText = measured.text;
     op.state = *this;
-    op.text = drawableText(measured.text);
+    op.text = DrawableText(measured.text);
     op.textWidth = measured.width;
     op.shaped = measured.shaped;
     m_operations.push_back(std::move(op));
 }
 
 double Graphics::TextWidth(const QString& text) const {
-    const QString drawable = drawableText(text);
-    const auto layout = layoutOf(m_measure->contextFor(FontName, drawable), drawable, *this);
-    return pdftext::width(layout.get());
+    const QString drawable = DrawableText(text);
+    const auto layout = LayoutOf(m_measure->ContextFor(fontName, drawable), drawable, *this);
+    return pdftext::Width(layout.get());
 }
 
 MeasuredText Graphics::MeasureText(const QString& text) const {
-    const QString drawable = drawableText(text);
-    auto layout = layoutOf(m_measure->contextFor(FontName, drawable), drawable, *this);
-    const double width = pdftext::width(layout.get());
+    const QString drawable = DrawableText(text);
+    auto layout = LayoutOf(m_measure->ContextFor(fontName, drawable), drawable, *this);
+    const double width = pdftext::Width(layout.get());
     return {text, width, std::make_shared<const ShapedText>(std::move(layout)), *this};
 }
 
-std::shared_ptr<const ShapedText> Graphics::shapedForPage(const GraphicsOperation& op) const {
-    PangoContext* context = m_measure->context();
+std::shared_ptr<const ShapedText> Graphics::ShapedForPage(const GraphicsOperation& op) const {
+    PangoContext* context = m_measure->Context();
     if (!op.shaped || context == nullptr ||
-        pango_layout_get_context(op.shaped->layout()) == context) {
+        pango_layout_get_context(op.shaped->Layout()) == context) {
         return op.shaped;
     }
     // Laid out before the page needed the system's fonts: again in those,
     // so that the same face is not embedded twice. The widths are the same.
-    return std::make_shared<const ShapedText>(layoutOf(context, op.text, op.state));
+    return std::make_shared<const ShapedText>(LayoutOf(context, op.text, op.state));
 }
 
-Graphics::Fitted Graphics::fit(const QString& text, double width) const {
+Graphics::Fitted Graphics::Fit(const QString& text, double width) const {
     // The whole text decides the context, so that each of its shortened
     // forms is laid out in the same fonts.
-    PangoContext* context = m_measure->contextFor(FontName, text);
-    auto whole = layoutOf(context, text, *this);
-    if (width <= 0.0 || pdftext::width(whole.get()) <= width) {
+    PangoContext* context = m_measure->ContextFor(fontName, text);
+    auto whole = LayoutOf(context, text, *this);
+    if (width <= 0.0 || pdftext::Width(whole.get()) <= width) {
         return {text, std::move(whole)};
     }
     // Cut only between whole characters (a letter with its accents stays one).
@@ -206,14 +206,14 @@ Graphics::Fitted Graphics::fit(const QString& text, double width) const {
     // part is never narrower, so halving the range finds it in a logarithmic
     // number of measurements.
     static const QString ellipsis(QChar(0x2026));
-    Fitted best{{}, layoutOf(context, QString(), *this)};
+    Fitted best{{}, LayoutOf(context, QString(), *this)};
     std::size_t low = 0;
     std::size_t high = ends.size();
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
         QString candidate = text.left(ends[middle]) + ellipsis;
-        auto layout = layoutOf(context, candidate, *this);
-        if (pdftext::width(layout.get()) <= width) {
+        auto layout = LayoutOf(context, candidate, *this);
+        if (pdftext::Width(layout.get()) <= width) {
             best = {std::move(candidate), std::move(layout)};
             low = middle + 1;
         } else {

@@ -53,17 +53,17 @@ public:
     MeasuredText MeasureText(const QString& text) const;
 
     // Every operation drawn so far, in order.
-    const std::vector<GraphicsOperation>& operations() const { return m_operations; }
+    const std::vector<GraphicsOperation>& Operations() const { return m_operations; }
 
     // The layout the page draws for a text operation of this context. All
     // texts of a page come from one font map, so each face is embedded once.
-    std::shared_ptr<const ShapedText> shapedForPage(const GraphicsOperation& op) const;
+    std::shared_ptr<const ShapedText> ShapedForPage(const GraphicsOperation& op) const;
 
 private:
     struct TextMeasure;
     struct Fitted;
     // text laid out whole, or when wider than a positive width, shortened.
-    Fitted fit(const QString& text, double width) const;
+    Fitted Fit(const QString& text, double width) const;
 
     std::unique_ptr<TextMeasure> m_measure;
     std::vector<GraphicsOperation> m_operations;

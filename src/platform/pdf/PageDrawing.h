@@ -28,19 +28,19 @@ using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
 // The PDF file cairo writes for pages of the given size; drawPages draws
 // every page and shows it. A cairo failure comes back in the keeper's words;
 // cairo's own goes to the debug log.
-Result<QByteArray> writePdf(double width, double height,
+Result<QByteArray> WritePdf(double width, double height,
                             const std::function<void(cairo_t* cr)>& drawPages);
 
 // Draws op, one of graphics' operations.
-void draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op);
+void Draw(cairo_t* cr, const Graphics& graphics, const GraphicsOperation& op);
 
 // Draws the operations from first to last (not included). Lines next to each
 // other in the same opaque pen are stroked as one path: the page looks the
 // same, and the PDF holds one stroke instead of one for each line.
-void drawAll(cairo_t* cr, const Graphics& graphics, const GraphicsOperation* first,
+void DrawAll(cairo_t* cr, const Graphics& graphics, const GraphicsOperation* first,
              const GraphicsOperation* last);
 
 // The keeper's words for a cairo failure, which goes to the debug log.
-Failure cairoError(cairo_status_t status);
+Failure CairoError(cairo_status_t status);
 
 } // namespace platform::pdfdraw

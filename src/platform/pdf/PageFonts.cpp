@@ -34,7 +34,7 @@ const char* const ArialRule = "<?xml version=\"1.0\"?><fontconfig><alias binding
                               "<family>Arial</family><prefer><family>Tesselo Sans</family>"
                               "</prefer></alias></fontconfig>";
 
-bool writeOut(const QString& path, const QResource& resource) {
+bool WriteOut(const QString& path, const QResource& resource) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) &&
            file.write(reinterpret_cast<const char*>(resource.data()), resource.size()) ==
@@ -45,7 +45,7 @@ bool writeOut(const QString& path, const QResource& resource) {
 // A face file's table directory: each table's tag, checksum, place and
 // length, so that faces differing anywhere differ here. Naming a folder after
 // it costs a few hundred bytes of hashing instead of the whole files.
-QByteArray tableDirectory(const QResource& face) {
+QByteArray TableDirectory(const QResource& face) {
     const auto* bytes = reinterpret_cast<const uchar*>(face.data());
     const qint64 size = face.size();
     if (size < 12) {
@@ -65,7 +65,7 @@ struct FaceFiles {
     QString cacheFolder; // for fontconfig's cache of them; empty for a folder of this process
 };
 
-FaceFiles pageFaceFiles() {
+FaceFiles WritePageFaceFiles() {
     std::vector<std::unique_ptr<QResource>> resources;
     QByteArray fingerprint;
     for (const char* name : PageFaceFiles) {
@@ -76,7 +76,7 @@ FaceFiles pageFaceFiles() {
             qWarning() << "The page's font is missing from the program:" << name;
             return {};
         }
-        fingerprint += tableDirectory(resource);
+        fingerprint += TableDirectory(resource);
     }
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     QStringList folders;
@@ -109,7 +109,7 @@ FaceFiles pageFaceFiles() {
         QStringList files;
         for (size_t i = 0; i < resources.size(); ++i) {
             const QString path = QDir(folders.first()).filePath(QLatin1String(PageFaceFiles[i]));
-            if (QFileInfo(path).size() != resources[i]->size() && !writeOut(path, *resources[i])) {
+            if (QFileInfo(path).size() != resources[i]->size() && !WriteOut(path, *resources[i])) {
                 break;
             }
             files << path;
@@ -131,7 +131,7 @@ std::atomic<int> systemConfigLoads{0};
 // configuration takes that place and the system's is loaded only for a text
 // that needs it (fallbackConfig). A window's fonts come from fontconfig's
 // current configuration, so a process with one keeps the system's.
-void claimCurrentConfig(FcConfig* config) {
+void ClaimCurrentConfig(FcConfig* config) {
     const QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr || application->inherits("QGuiApplication")) {
         return;
@@ -147,7 +147,7 @@ void claimCurrentConfig(FcConfig* config) {
 // folder, and maps it on later runs; the cache follows the folder's changes
 // itself. Without a cache (a folder of this process, or none writable) the
 // faces are read every time.
-bool useFaceCache(FcConfig* config, const QString& folder) {
+bool UseFaceCache(FcConfig* config, const QString& folder) {
     const QByteArray rule = "<?xml version=\"1.0\"?><fontconfig><cachedir>" +
                             QDir::cleanPath(folder).toHtmlEscaped().toUtf8() +
                             "</cachedir></fontconfig>";
@@ -155,14 +155,14 @@ bool useFaceCache(FcConfig* config, const QString& folder) {
                config, reinterpret_cast<const FcChar8*>(rule.constData()), FcFalse) == FcTrue;
 }
 
-bool addFile(FcConfig* config, const QString& file) {
+bool AddFile(FcConfig* config, const QString& file) {
     return FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(
                                               QFile::encodeName(file).constData())) == FcTrue;
 }
 
 // Whether the configuration's own fonts are exactly the given files of one
 // folder (fontconfig may spell the folder otherwise: the names are compared).
-bool holdsJust(FcConfig* config, const QStringList& files) {
+bool HoldsJust(FcConfig* config, const QStringList& files) {
     const FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
     if (set == nullptr || set->nfont != files.size()) {
         return false;
@@ -186,23 +186,23 @@ bool holdsJust(FcConfig* config, const QStringList& files) {
 // A configuration of just the page's faces: their folder through
 // fontconfig's cache, or, when that fails or the folder holds anything else
 // (say a file left half written), the four files read one by one.
-FcConfig* configWithFaces(const FaceFiles& faces) {
+FcConfig* ConfigWithFaces(const FaceFiles& faces) {
     FcConfig* config = FcConfigCreate();
     if (config == nullptr) {
         return nullptr;
     }
     const QByteArray folder = QFile::encodeName(QFileInfo(faces.files.first()).path());
-    if (!faces.cacheFolder.isEmpty() && useFaceCache(config, faces.cacheFolder) &&
+    if (!faces.cacheFolder.isEmpty() && UseFaceCache(config, faces.cacheFolder) &&
         FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder.constData())) ==
             FcTrue &&
-        holdsJust(config, faces.files)) {
+        HoldsJust(config, faces.files)) {
         return config;
     }
     FcConfigDestroy(config);
     config = FcConfigCreate();
     const bool added = config != nullptr &&
                        std::all_of(faces.files.cbegin(), faces.files.cend(),
-                                   [config](const QString& file) { return addFile(config, file); });
+                                   [config](const QString& file) { return AddFile(config, file); });
     if (!added && config != nullptr) {
         FcConfigDestroy(config);
         return nullptr;
@@ -216,14 +216,14 @@ struct PageFaceSet {
     FcCharSet* coverage = nullptr; // the characters every one of them has
 };
 
-PageFaceSet findPageFaces() {
+PageFaceSet FindPageFaces() {
     PageFaceSet faces;
-    const FaceFiles written = pageFaceFiles();
+    const FaceFiles written = WritePageFaceFiles();
     faces.files = written.files;
     if (faces.files.isEmpty()) {
         return faces;
     }
-    FcConfig* config = configWithFaces(written);
+    FcConfig* config = ConfigWithFaces(written);
     bool added = config != nullptr;
     FcCharSet* coverage = nullptr;
     const FcFontSet* set = added ? FcConfigGetFonts(config, FcSetApplication) : nullptr;
@@ -254,23 +254,23 @@ PageFaceSet findPageFaces() {
     }
     // The files are fixed for the life of the process: never look for changes.
     FcConfigSetRescanInterval(config, 0);
-    claimCurrentConfig(config);
+    ClaimCurrentConfig(config);
     faces.config = config;
     faces.coverage = coverage;
     return faces;
 }
 
 // Found once per process and kept to its end, like fontconfig's own configuration.
-const PageFaceSet& pageFaces() {
-    static const PageFaceSet faces = findPageFaces();
+const PageFaceSet& PageFaces() {
+    static const PageFaceSet faces = FindPageFaces();
     return faces;
 }
 
 // fontconfig, FreeType and HarfBuzz open the files again whenever they need a
 // face they do not hold, so a file removed with the cache while the program
 // runs is written again, to the same place, with the same bytes.
-void restoreRemovedFaceFiles() {
-    const PageFaceSet& faces = pageFaces();
+void RestoreRemovedFaceFiles() {
+    const PageFaceSet& faces = PageFaces();
     for (qsizetype i = 0; i < faces.files.size(); ++i) {
         const QString& path = faces.files.at(i);
         if (QFileInfo::exists(path)) {
@@ -278,7 +278,7 @@ void restoreRemovedFaceFiles() {
         }
         const QResource resource(QStringLiteral(":/tesselo/fonts/") +
                                  QLatin1String(PageFaceFiles[i]));
-        if (!QDir().mkpath(QFileInfo(path).path()) || !writeOut(path, resource)) {
+        if (!QDir().mkpath(QFileInfo(path).path()) || !WriteOut(path, resource)) {
             qWarning() << "The page's font could not be written again:" << path;
         }
     }
@@ -286,9 +286,9 @@ void restoreRemovedFaceFiles() {
 
 // The system's configuration, loaded afresh, plus the page's faces and the
 // rule that makes them "Arial". Null when that fails.
-FcConfig* fallbackConfig() {
+FcConfig* FallbackConfig() {
     static FcConfig* const config = []() -> FcConfig* {
-        const PageFaceSet& faces = pageFaces();
+        const PageFaceSet& faces = PageFaces();
         if (faces.config == nullptr) {
             return nullptr;
         }
@@ -299,7 +299,7 @@ FcConfig* fallbackConfig() {
         }
         const bool added =
             std::all_of(faces.files.cbegin(), faces.files.cend(),
-                        [created](const QString& file) { return addFile(created, file); });
+                        [created](const QString& file) { return AddFile(created, file); });
         if (!added || !FcConfigParseAndLoadFromMemory(
                           created, reinterpret_cast<const FcChar8*>(ArialRule), FcFalse)) {
             FcConfigDestroy(created);
@@ -311,7 +311,7 @@ FcConfig* fallbackConfig() {
     return config;
 }
 
-GObjectPtr<PangoFontMap> newFontMap(FcConfig* config) {
+GObjectPtr<PangoFontMap> NewFontMap(FcConfig* config) {
     GObjectPtr<PangoFontMap> created(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
     if (created) {
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(created.get()), config);
@@ -321,32 +321,32 @@ GObjectPtr<PangoFontMap> newFontMap(FcConfig* config) {
 
 } // namespace
 
-PangoFontMap* pageFontMap() {
-    if (pageFaces().config == nullptr) {
+PangoFontMap* PageFontMap() {
+    if (PageFaces().config == nullptr) {
         return nullptr;
     }
-    restoreRemovedFaceFiles();
+    RestoreRemovedFaceFiles();
     // Pango's font maps belong to one thread each.
-    thread_local const GObjectPtr<PangoFontMap> map = newFontMap(pageFaces().config);
+    thread_local const GObjectPtr<PangoFontMap> map = NewFontMap(PageFaces().config);
     return map.get();
 }
 
-PangoFontMap* fallbackFontMap() {
-    FcConfig* config = fallbackConfig();
+PangoFontMap* FallbackFontMap() {
+    FcConfig* config = FallbackConfig();
     if (config == nullptr) {
         return pango_cairo_font_map_get_default();
     }
-    restoreRemovedFaceFiles();
-    thread_local const GObjectPtr<PangoFontMap> map = newFontMap(config);
+    RestoreRemovedFaceFiles();
+    thread_local const GObjectPtr<PangoFontMap> map = NewFontMap(config);
     return map.get();
 }
 
-int systemConfigurationLoads() {
+int SystemConfigurationLoads() {
     return systemConfigLoads.load(std::memory_order_relaxed);
 }
 
-bool pageFontsCover(const QString& family, const QString& text) {
-    const PageFaceSet& faces = pageFaces();
+bool PageFontsCover(const QString& family, const QString& text) {
+    const PageFaceSet& faces = PageFaces();
     if (faces.config == nullptr ||
         family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) != 0) {
         return false;

@@ -17,20 +17,20 @@ namespace platform::pdftext {
 // sorts every font of the system. Null when the faces could not be set up.
 // In a process without a window, the page's faces are fontconfig's whole
 // configuration until a text needs the fallback.
-PangoFontMap* pageFontMap();
+PangoFontMap* PageFontMap();
 
 // A font map with the page's faces for the page's font and the system's
 // fonts for everything else, fallback included: for a page with letters the
 // page's faces lack. The system's choice for "Arial" does not matter here.
-PangoFontMap* fallbackFontMap();
+PangoFontMap* FallbackFontMap();
 
 // How often this process loaded the system's font configuration for the
 // page: 0 until a text needs a letter the page's faces lack, then 1.
-int systemConfigurationLoads();
+int SystemConfigurationLoads();
 
 // Whether the page's font map can lay out text in family: the family is the
 // page's font and its faces have every character of text. Otherwise the
 // text needs the fallback font map.
-bool pageFontsCover(const QString& family, const QString& text);
+bool PageFontsCover(const QString& family, const QString& text);
 
 } // namespace platform::pdftext

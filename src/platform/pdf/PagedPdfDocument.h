@@ -22,26 +22,26 @@ public:
     PagedPdfDocument(double pageWidth, double pageHeight);
 
     // Document properties.
-    QString Title;
-    QString Subject;
-    QString Keywords;
-    QString Creator;
-    QString Author;
+    QString title;
+    QString subject;
+    QString keywords;
+    QString creator;
+    QString author;
 
-    double pageWidth() const { return m_width; }
-    double pageHeight() const { return m_height; }
+    double PageWidth() const { return m_width; }
+    double PageHeight() const { return m_height; }
 
     Graphics& Drawing() { return m_graphics; }
     const Graphics& Drawing() const { return m_graphics; }
 
     void NewPage();
-    int pageCount() const { return static_cast<int>(m_pageStarts.size()); }
+    int PageCount() const { return static_cast<int>(m_pageStarts.size()); }
     // The page (from 0) that operation number index of Drawing() is on.
-    int pageOf(std::size_t index) const;
+    int PageOf(std::size_t index) const;
 
-    Result<QByteArray> render() const;
+    Result<QByteArray> Render() const;
     // Writes the file atomically (see PdfDocument::save).
-    Outcome save(const QString& path) const;
+    Outcome Save(const QString& path) const;
 
 private:
     double m_width;

@@ -13,7 +13,7 @@ struct FontDescriptionDeleter {
 };
 } // namespace
 
-GObjectPtr<PangoContext> newTextContext(PangoFontMap* fontMap) {
+GObjectPtr<PangoContext> NewTextContext(PangoFontMap* fontMap) {
     GObjectPtr<PangoContext> context(pango_font_map_create_context(fontMap));
     const std::unique_ptr<cairo_font_options_t, FontOptionsDeleter> options(
         cairo_font_options_create());
@@ -25,18 +25,18 @@ GObjectPtr<PangoContext> newTextContext(PangoFontMap* fontMap) {
     return context;
 }
 
-GObjectPtr<PangoLayout> newLayout(PangoContext* context, const QString& text,
+GObjectPtr<PangoLayout> NewLayout(PangoContext* context, const QString& text,
                                   const GraphicsState& state) {
     GObjectPtr<PangoLayout> layout(pango_layout_new(context));
     const std::unique_ptr<PangoFontDescription, FontDescriptionDeleter> font(
         pango_font_description_new());
-    pango_font_description_set_family(font.get(), state.FontName.toUtf8().constData());
+    pango_font_description_set_family(font.get(), state.fontName.toUtf8().constData());
     // Absolute size: device units, which on a 72 dpi PDF page are points.
-    pango_font_description_set_absolute_size(font.get(), state.FontSize * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), state.fontSize * PANGO_SCALE);
     pango_font_description_set_weight(font.get(),
-                                      state.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+                                      state.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font.get(),
-                                     state.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+                                     state.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout.get(), font.get());
     // A line break in the text must not open a second line.
     pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
@@ -45,13 +45,13 @@ GObjectPtr<PangoLayout> newLayout(PangoContext* context, const QString& text,
     return layout;
 }
 
-double width(PangoLayout* layout) {
+double Width(PangoLayout* layout) {
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     return static_cast<double>(logical.width) / PANGO_SCALE;
 }
 
-double baseline(PangoLayout* layout) {
+double Baseline(PangoLayout* layout) {
     return static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
 }
 

@@ -22,16 +22,16 @@ template <class T> using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 // rounding of glyph positions, and one unit is one point. Every text is laid
 // out once in such a context; the same layout gives its width and is drawn
 // on the page, so a text measured to fit still fits on paper.
-GObjectPtr<PangoContext> newTextContext(PangoFontMap* fontMap);
+GObjectPtr<PangoContext> NewTextContext(PangoFontMap* fontMap);
 
 // One line of text in the font of state. text must be drawable (see
 // drawableText).
-GObjectPtr<PangoLayout> newLayout(PangoContext* context, const QString& text,
+GObjectPtr<PangoLayout> NewLayout(PangoContext* context, const QString& text,
                                   const GraphicsState& state);
 
-double width(PangoLayout* layout);
+double Width(PangoLayout* layout);
 // Distance from the top of the layout to its baseline.
-double baseline(PangoLayout* layout);
+double Baseline(PangoLayout* layout);
 
 } // namespace platform::pdftext
 
@@ -41,7 +41,7 @@ namespace platform {
 class ShapedText {
 public:
     explicit ShapedText(pdftext::GObjectPtr<PangoLayout> layout) : m_layout(std::move(layout)) {}
-    PangoLayout* layout() const { return m_layout.get(); }
+    PangoLayout* Layout() const { return m_layout.get(); }
 
 private:
     pdftext::GObjectPtr<PangoLayout> m_layout;

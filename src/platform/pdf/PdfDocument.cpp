@@ -6,35 +6,35 @@
 
 namespace platform {
 
-Result<QByteArray> PdfDocument::drawn() const {
-    return pdfdraw::writePdf(PageWidth, PageHeight, [this](cairo_t* cr) {
-        for (const GraphicsOperation& op : m_graphics.operations()) {
-            pdfdraw::draw(cr, m_graphics, op);
+Result<QByteArray> PdfDocument::Drawn() const {
+    return pdfdraw::WritePdf(PageWidth, PageHeight, [this](cairo_t* cr) {
+        for (const GraphicsOperation& op : m_graphics.Operations()) {
+            pdfdraw::Draw(cr, m_graphics, op);
         }
         cairo_show_page(cr);
     });
 }
 
-Result<QByteArray> PdfDocument::render() const {
-    const Result<QByteArray> page = drawn();
-    if (!page.done()) {
+Result<QByteArray> PdfDocument::Render() const {
+    const Result<QByteArray> page = Drawn();
+    if (!page.Done()) {
         return page;
     }
     // cairo draws the page; the properties, the attachment and the compact
     // layout of the file are added by the finishing step.
-    return FinishPdf(page.value(), {Title, Subject, Keywords, Creator, Author, CreationDate},
-                     Attachment);
+    return FinishPdf(page.Value(), {title, subject, keywords, creator, author, creationDate},
+                     attachment);
 }
 
-Outcome PdfDocument::save(const QString& path) const {
-    return SaveRendered(render(), path);
+Outcome PdfDocument::Save(const QString& path) const {
+    return SaveRendered(Render(), path);
 }
 
 Outcome SaveRendered(const Result<QByteArray>& rendered, const QString& path) {
-    if (!rendered.done()) {
-        return Outcome::Failed(path, rendered.reason());
+    if (!rendered.Done()) {
+        return Outcome::Failed(path, rendered.Reason());
     }
-    return WriteFileAtomically(path, rendered.value());
+    return WriteFileAtomically(path, rendered.Value());
 }
 
 } // namespace platform

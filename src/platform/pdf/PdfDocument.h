@@ -20,28 +20,28 @@ public:
     static constexpr double PageHeight = 842.0;
 
     // Document properties.
-    QString Title;
-    QString Subject;
-    QString Keywords;
-    QString Creator;
-    QString Author;
-    QDateTime CreationDate; // now when unset
+    QString title;
+    QString subject;
+    QString keywords;
+    QString creator;
+    QString author;
+    QDateTime creationDate; // now when unset
     // A file the PDF carries (the certificate's record).
-    std::optional<PdfAttachment> Attachment;
+    std::optional<PdfAttachment> attachment;
 
     Graphics& Drawing() { return m_graphics; }
     const Graphics& Drawing() const { return m_graphics; }
 
     // The PDF file in memory.
-    Result<QByteArray> render() const;
+    Result<QByteArray> Render() const;
     // The page as cairo writes it, before the finishing step adds the
     // properties, the attachment and the compact layout (render() is
     // FinishPdf() of this; the benchmarks time the two apart).
-    Result<QByteArray> drawn() const;
+    Result<QByteArray> Drawn() const;
 
     // Writes the file atomically, replacing a file of that name; a failed
     // save leaves no file behind and an older file of that name untouched.
-    Outcome save(const QString& path) const;
+    Outcome Save(const QString& path) const;
 
 private:
     Graphics m_graphics;

@@ -37,7 +37,7 @@ private:
     qsizetype m_limit;
 };
 
-EmbeddedFileRead problem(EmbeddedFileProblem kind, const std::string& detail = {}) {
+EmbeddedFileRead Problem(EmbeddedFileProblem kind, const std::string& detail = {}) {
     return {{}, kind, QString::fromStdString(detail)};
 }
 
@@ -49,7 +49,7 @@ struct Found {
     EmbeddedFileProblem problem = EmbeddedFileProblem::None;
 };
 
-Found findEmbeddedFile(QPDF& pdf, const std::string& name) {
+Found FindEmbeddedFile(QPDF& pdf, const std::string& name) {
     QPDFObjectHandle names = pdf.getRoot().getKey("/Names");
     if (!names.isDictionary() || !names.getKey("/EmbeddedFiles").isDictionary()) {
         return {std::nullopt, EmbeddedFileProblem::Missing};
@@ -85,30 +85,30 @@ EmbeddedFileRead ReadEmbeddedFile(const QByteArray& bytes, const QString& name,
         pdf.setAttemptRecovery(false);
         pdf.processMemoryFile("received PDF", bytes.constData(), static_cast<size_t>(bytes.size()));
         if (pdf.isEncrypted()) {
-            return problem(EmbeddedFileProblem::Encrypted);
+            return Problem(EmbeddedFileProblem::Encrypted);
         }
-        Found found = findEmbeddedFile(pdf, name.toStdString());
+        Found found = FindEmbeddedFile(pdf, name.toStdString());
         if (!found.filespec) {
-            return problem(found.problem);
+            return Problem(found.problem);
         }
         QPDFObjectHandle stream = found.filespec->getEmbeddedFileStream();
         if (!stream.isStream()) {
-            return problem(EmbeddedFileProblem::Damaged, "the embedded file has no content");
+            return Problem(EmbeddedFileProblem::Damaged, "the embedded file has no content");
         }
         QByteArray data;
         LimitedBuffer collect(data, maxBytes);
         if (!stream.pipeStreamData(&collect, 0, qpdf_dl_generalized)) {
-            return problem(EmbeddedFileProblem::Damaged, "the embedded file cannot be decoded");
+            return Problem(EmbeddedFileProblem::Damaged, "the embedded file cannot be decoded");
         }
         return {data, EmbeddedFileProblem::None, {}};
     } catch (const OverLimit&) {
-        return problem(EmbeddedFileProblem::TooLarge);
+        return Problem(EmbeddedFileProblem::TooLarge);
     } catch (const QPDFExc& e) {
-        return problem(e.getErrorCode() == qpdf_e_password ? EmbeddedFileProblem::Encrypted
+        return Problem(e.getErrorCode() == qpdf_e_password ? EmbeddedFileProblem::Encrypted
                                                            : EmbeddedFileProblem::Damaged,
                        e.what());
     } catch (const std::exception& e) {
-        return problem(EmbeddedFileProblem::Damaged, e.what());
+        return Problem(EmbeddedFileProblem::Damaged, e.what());
     }
 }
 

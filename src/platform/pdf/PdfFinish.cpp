@@ -29,22 +29,22 @@ namespace platform {
 namespace {
 
 // why is libqpdf's own text: for the debug log, not for the keeper.
-Failure failed(const QString& why) {
-    debugLog(QStringLiteral("PDF: the finishing step failed: %1").arg(why));
+Failure Failed(const QString& why) {
+    DebugLog(QStringLiteral("PDF: the finishing step failed: %1").arg(why));
     return {{}, QCoreApplication::translate("PdfDocument", "The PDF could not be made.")};
 }
 
-QPDFObjectHandle text(const QString& value) {
+QPDFObjectHandle Text(const QString& value) {
     return QPDFObjectHandle::newUnicodeString(value.toStdString());
 }
 
-void addText(QPDFObjectHandle& dictionary, const char* key, const QString& value) {
+void AddText(QPDFObjectHandle& dictionary, const char* key, const QString& value) {
     if (!value.isEmpty()) {
-        dictionary.replaceKey(key, text(value));
+        dictionary.replaceKey(key, Text(value));
     }
 }
 
-std::string deflated(const QByteArray& data) {
+std::string Deflated(const QByteArray& data) {
     std::string compressed;
     Pl_String collect("compressed", nullptr, compressed);
     Pl_Flate deflate("deflate", &collect, Pl_Flate::a_deflate);
@@ -56,28 +56,28 @@ std::string deflated(const QByteArray& data) {
 
 // The document information holds the properties and the drawing library's
 // /Producer, nothing else of what cairo wrote (its dates are the drawing's).
-void writeInformation(QPDF& pdf, const PdfProperties& properties) {
+void WriteInformation(QPDF& pdf, const PdfProperties& properties) {
     QPDFObjectHandle trailer = pdf.getTrailer();
     QPDFObjectHandle drawn = trailer.getKey("/Info");
     QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
     if (drawn.isDictionary() && drawn.getKey("/Producer").isString()) {
         info.replaceKey("/Producer", drawn.getKey("/Producer"));
     }
-    addText(info, "/Title", properties.Title);
-    addText(info, "/Subject", properties.Subject);
-    addText(info, "/Keywords", properties.Keywords);
-    addText(info, "/Creator", properties.Creator);
-    addText(info, "/Author", properties.Author);
+    AddText(info, "/Title", properties.title);
+    AddText(info, "/Subject", properties.subject);
+    AddText(info, "/Keywords", properties.keywords);
+    AddText(info, "/Creator", properties.creator);
+    AddText(info, "/Author", properties.author);
     info.replaceKey("/CreationDate",
-                    QPDFObjectHandle::newString(PdfDate(properties.CreationDate).toStdString()));
+                    QPDFObjectHandle::newString(PdfDate(properties.creationDate).toStdString()));
     trailer.replaceKey("/Info", pdf.makeIndirectObject(info));
 }
 
-void writeMetadata(QPDF& pdf, const PdfProperties& properties) {
+void WriteMetadata(QPDF& pdf, const PdfProperties& properties) {
     // Compressed like every other stream; qpdf writes metadata plain unless
     // the stream is left as it is given.
     QPDFObjectHandle metadata = pdf.newStream();
-    metadata.replaceStreamData(deflated(XmpPacket(properties)),
+    metadata.replaceStreamData(Deflated(XmpPacket(properties)),
                                QPDFObjectHandle::newName("/FlateDecode"),
                                QPDFObjectHandle::newNull());
     metadata.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/Metadata"));
@@ -85,20 +85,20 @@ void writeMetadata(QPDF& pdf, const PdfProperties& properties) {
     pdf.getRoot().replaceKey("/Metadata", metadata);
 }
 
-void attach(QPDF& pdf, const PdfAttachment& attachment) {
-    const std::string name = attachment.Name.toStdString();
+void Attach(QPDF& pdf, const PdfAttachment& attachment) {
+    const std::string name = attachment.name.toStdString();
     QPDFEFStreamObjectHelper stream = QPDFEFStreamObjectHelper::createEFStream(
-        pdf, std::string(attachment.Data.constData(), static_cast<size_t>(attachment.Data.size())));
-    if (!attachment.MimeType.isEmpty()) {
-        stream.setSubtype(attachment.MimeType.toStdString());
+        pdf, std::string(attachment.data.constData(), static_cast<size_t>(attachment.data.size())));
+    if (!attachment.mimeType.isEmpty()) {
+        stream.setSubtype(attachment.mimeType.toStdString());
     }
     // Size and checksum are optional and the file is small: the certificate
     // stays as small as it can be.
     stream.getObjectHandle().getDict().removeKey("/Params");
 
     QPDFFileSpecObjectHelper filespec = QPDFFileSpecObjectHelper::createFileSpec(pdf, name, stream);
-    if (!attachment.Description.isEmpty()) {
-        filespec.setDescription(attachment.Description.toStdString());
+    if (!attachment.description.isEmpty()) {
+        filespec.setDescription(attachment.description.toStdString());
     }
     QPDFObjectHandle filespecObject = filespec.getObjectHandle();
     // The association says that the file is the document's own data.
@@ -120,13 +120,13 @@ Result<QByteArray> FinishPdf(const QByteArray& drawn, const PdfProperties& prope
         pdf.setAttemptRecovery(false);
         pdf.processMemoryFile("drawn page", drawn.constData(), static_cast<size_t>(drawn.size()));
         PdfProperties stated = properties;
-        if (!stated.CreationDate.isValid()) {
-            stated.CreationDate = QDateTime::currentDateTime();
+        if (!stated.creationDate.isValid()) {
+            stated.creationDate = QDateTime::currentDateTime();
         }
-        writeInformation(pdf, stated);
-        writeMetadata(pdf, stated);
+        WriteInformation(pdf, stated);
+        WriteMetadata(pdf, stated);
         if (attachment) {
-            attach(pdf, *attachment);
+            Attach(pdf, *attachment);
         }
         // An /ID the drawing library wrote would be kept as the first half,
         // and may differ from run to run.
@@ -141,13 +141,13 @@ Result<QByteArray> FinishPdf(const QByteArray& drawn, const PdfProperties& prope
         writer.setDeterministicID(true);
         writer.write();
         if (pdf.anyWarnings()) {
-            return failed(QString::fromStdString(pdf.getWarnings().front().what()));
+            return Failed(QString::fromStdString(pdf.getWarnings().front().what()));
         }
         const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
         return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()),
                           static_cast<qsizetype>(buffer->getSize()));
     } catch (const std::exception& e) {
-        return failed(QString::fromUtf8(e.what()));
+        return Failed(QString::fromUtf8(e.what()));
     }
 }
 

@@ -12,22 +12,22 @@ namespace platform {
 
 // What a viewer shows as the document's properties; also written as XMP.
 struct PdfProperties {
-    QString Title;
-    QString Subject;
-    QString Keywords;
-    QString Creator;
-    QString Author;
-    QDateTime CreationDate; // the file's creation date; now when unset
+    QString title;
+    QString subject;
+    QString keywords;
+    QString creator;
+    QString author;
+    QDateTime creationDate; // the file's creation date; now when unset
 };
 
 // A file carried inside the PDF: listed under /EmbeddedFiles and associated
 // with the document through the catalog's /AF array as its data.
 struct PdfAttachment {
-    QString Name;        // e.g. "certificate-of-origin.json"
-    QString MimeType;    // e.g. "application/json"
-    QString Description; // shown by viewers next to the name
-    QByteArray Data;
-    QDateTime Modified;
+    QString name;        // e.g. "certificate-of-origin.json"
+    QString mimeType;    // e.g. "application/json"
+    QString description; // shown by viewers next to the name
+    QByteArray data;
+    QDateTime modified;
 };
 
 // Turns the file cairo drew into the finished one: the properties in the

@@ -13,7 +13,7 @@ const QString XmpNs = QStringLiteral("http://ns.adobe.com/xap/1.0/");
 const QString PdfNs = QStringLiteral("http://ns.adobe.com/pdf/1.3/");
 
 // A language alternative with its default entry only (dc:title, dc:description).
-void writeAlternative(QXmlStreamWriter& xml, const QString& name, const QString& text) {
+void WriteAlternative(QXmlStreamWriter& xml, const QString& name, const QString& text) {
     xml.writeStartElement(DcNs, name);
     xml.writeStartElement(RdfNs, QStringLiteral("Alt"));
     xml.writeStartElement(RdfNs, QStringLiteral("li"));
@@ -58,26 +58,26 @@ QByteArray XmpPacket(const PdfProperties& properties) {
     xml.writeStartElement(RdfNs, QStringLiteral("Description"));
     xml.writeAttribute(RdfNs, QStringLiteral("about"), QString());
 
-    if (!properties.Title.isEmpty()) {
-        writeAlternative(xml, QStringLiteral("title"), properties.Title);
+    if (!properties.title.isEmpty()) {
+        WriteAlternative(xml, QStringLiteral("title"), properties.title);
     }
-    if (!properties.Subject.isEmpty()) {
-        writeAlternative(xml, QStringLiteral("description"), properties.Subject);
+    if (!properties.subject.isEmpty()) {
+        WriteAlternative(xml, QStringLiteral("description"), properties.subject);
     }
-    if (!properties.Author.isEmpty()) {
+    if (!properties.author.isEmpty()) {
         xml.writeStartElement(DcNs, QStringLiteral("creator"));
         xml.writeStartElement(RdfNs, QStringLiteral("Seq"));
-        xml.writeTextElement(RdfNs, QStringLiteral("li"), properties.Author);
+        xml.writeTextElement(RdfNs, QStringLiteral("li"), properties.author);
         xml.writeEndElement();
         xml.writeEndElement();
     }
-    if (!properties.Keywords.isEmpty()) {
-        xml.writeTextElement(PdfNs, QStringLiteral("Keywords"), properties.Keywords);
+    if (!properties.keywords.isEmpty()) {
+        xml.writeTextElement(PdfNs, QStringLiteral("Keywords"), properties.keywords);
     }
-    if (!properties.Creator.isEmpty()) {
-        xml.writeTextElement(XmpNs, QStringLiteral("CreatorTool"), properties.Creator);
+    if (!properties.creator.isEmpty()) {
+        xml.writeTextElement(XmpNs, QStringLiteral("CreatorTool"), properties.creator);
     }
-    xml.writeTextElement(XmpNs, QStringLiteral("CreateDate"), XmpDate(properties.CreationDate));
+    xml.writeTextElement(XmpNs, QStringLiteral("CreateDate"), XmpDate(properties.creationDate));
     xml.writeEndElement(); // Description
     xml.writeEndElement(); // RDF
     xml.writeEndElement(); // xmpmeta

@@ -8,12 +8,12 @@ constexpr qsizetype LongWord = 32; // longer words get places to break
 constexpr qsizetype Stretch = 24;  // the most characters between two of them
 constexpr QChar ZeroWidthSpace(0x200B);
 
-bool breaksAfter(QChar c) {
+bool BreaksAfter(QChar c) {
     return c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('-') ||
            c == QLatin1Char('_') || c == QLatin1Char('.');
 }
 
-QString breakableWord(const QString& word) {
+QString BreakableWord(const QString& word) {
     if (word.size() <= LongWord) {
         return word;
     }
@@ -28,7 +28,7 @@ QString breakableWord(const QString& word) {
         }
         result += c;
         ++sinceBreak;
-        if (breaksAfter(c) && i + 1 < word.size()) {
+        if (BreaksAfter(c) && i + 1 < word.size()) {
             result += ZeroWidthSpace;
             sinceBreak = 0;
         }
@@ -43,13 +43,13 @@ QString BreakableText(const QString& text) {
     QString word;
     for (const QChar c : text) {
         if (c.isSpace()) {
-            result += breakableWord(word) + c;
+            result += BreakableWord(word) + c;
             word.clear();
         } else {
             word += c;
         }
     }
-    return result + breakableWord(word);
+    return result + BreakableWord(word);
 }
 
 } // namespace platform

@@ -8,17 +8,17 @@
 namespace platform {
 
 namespace {
-bool haveDesktop() {
+bool HaveDesktop() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 } // namespace
 
-void installDesktopServices() {
-    setOpenHandlers(
+void InstallDesktopServices() {
+    SetOpenHandlers(
         {[](const QString& path) {
-             return haveDesktop() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+             return HaveDesktop() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
          },
-         [](const QUrl& url) { return haveDesktop() && QDesktopServices::openUrl(url); }});
+         [](const QUrl& url) { return HaveDesktop() && QDesktopServices::openUrl(url); }});
 }
 
 } // namespace platform

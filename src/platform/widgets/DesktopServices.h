@@ -4,6 +4,6 @@ namespace platform {
 
 // Opens files and web addresses with the desktop's default applications
 // (the open handlers of DefaultApplication.h).
-void installDesktopServices();
+void InstallDesktopServices();
 
 } // namespace platform

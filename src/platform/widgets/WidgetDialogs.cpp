@@ -13,27 +13,27 @@
 namespace platform {
 
 namespace {
-QWidget* dialogParent() {
+QWidget* DialogParent() {
     return QApplication::activeWindow();
 }
 
 // Once the program is asked to end, no dialog waits for an answer.
-bool ending() {
+bool Ending() {
     return TerminationSignals::Requested();
 }
 
-QString nameFilter(const FileType& type) {
+QString NameFilter(const FileType& type) {
     return QStringLiteral("%1 (*.%2)").arg(type.displayName, type.extension);
 }
 
-std::optional<QString> runSaveDialog(const SaveFileRequest& request) {
-    if (ending()) {
+std::optional<QString> RunSaveDialog(const SaveFileRequest& request) {
+    if (Ending()) {
         return std::nullopt;
     }
-    QFileDialog dialog(dialogParent(), request.title);
+    QFileDialog dialog(DialogParent(), request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(nameFilter(request.filter));
+    dialog.setNameFilter(NameFilter(request.filter));
     dialog.setDefaultSuffix(request.filter.extension);
     if (!request.promptText.isEmpty()) {
         dialog.setLabelText(QFileDialog::FileName, request.promptText);
@@ -46,14 +46,14 @@ std::optional<QString> runSaveDialog(const SaveFileRequest& request) {
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> runOpenDialog(const OpenFileRequest& request) {
-    if (ending()) {
+std::optional<QString> RunOpenDialog(const OpenFileRequest& request) {
+    if (Ending()) {
         return std::nullopt;
     }
-    QFileDialog dialog(dialogParent(), request.title);
+    QFileDialog dialog(DialogParent(), request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(nameFilter(request.filter));
+    dialog.setNameFilter(NameFilter(request.filter));
     dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
     if (!request.promptText.isEmpty()) {
         dialog.setLabelText(QFileDialog::FileName, request.promptText);
@@ -65,11 +65,11 @@ std::optional<QString> runOpenDialog(const OpenFileRequest& request) {
     return dialog.selectedFiles().constFirst();
 }
 
-bool runConfirmation(const ConfirmRequest& request) {
-    if (ending()) {
+bool RunConfirmation(const ConfirmRequest& request) {
+    if (Ending()) {
         return false;
     }
-    QMessageBox box(dialogParent());
+    QMessageBox box(DialogParent());
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setText(BreakableText(request.message));
@@ -81,15 +81,15 @@ bool runConfirmation(const ConfirmRequest& request) {
     return box.clickedButton() == action;
 }
 
-void runWarning(const WarningRequest& request) {
-    if (ending()) {
+void RunWarning(const WarningRequest& request) {
+    if (Ending()) {
         return;
     }
-    WarningBox(request, dialogParent())->exec();
+    WarningBox(request, DialogParent())->exec();
 }
 
-SaveChoice runSaveChanges(const SaveChangesRequest& request) {
-    QMessageBox box(dialogParent());
+SaveChoice RunSaveChanges(const SaveChangesRequest& request) {
+    QMessageBox box(DialogParent());
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setText(request.message);
@@ -107,20 +107,20 @@ SaveChoice runSaveChanges(const SaveChangesRequest& request) {
     }
 }
 
-std::optional<QString> runFolderDialog(const FolderRequest& request) {
+std::optional<QString> RunFolderDialog(const FolderRequest& request) {
     const QString folder =
-        QFileDialog::getExistingDirectory(dialogParent(), request.title, request.startFolder);
+        QFileDialog::getExistingDirectory(DialogParent(), request.title, request.startFolder);
     if (folder.isEmpty()) {
         return std::nullopt;
     }
     return folder;
 }
 
-void runMessage(const QString& text) {
-    if (ending()) {
+void RunMessage(const QString& text) {
+    if (Ending()) {
         return;
     }
-    QMessageBox box(dialogParent());
+    QMessageBox box(DialogParent());
     box.setText(BreakableText(text));
     box.addButton(QMessageBox::Ok);
     box.exec();
@@ -137,9 +137,9 @@ std::unique_ptr<QMessageBox> WarningBox(const WarningRequest& request, QWidget* 
     return box;
 }
 
-void installWidgetDialogs() {
-    setDialogHandlers({runSaveDialog, runOpenDialog, runConfirmation, runWarning, runMessage,
-                       runSaveChanges, runFolderDialog});
+void InstallWidgetDialogs() {
+    SetDialogHandlers({RunSaveDialog, RunOpenDialog, RunConfirmation, RunWarning, RunMessage,
+                       RunSaveChanges, RunFolderDialog});
 }
 
 } // namespace platform

@@ -12,6 +12,6 @@ namespace platform {
 std::unique_ptr<QMessageBox> WarningBox(const WarningRequest& request, QWidget* parent = nullptr);
 
 // Installs the real modal dialogs (file dialogs, message boxes) of Qt Widgets.
-void installWidgetDialogs();
+void InstallWidgetDialogs();
 
 } // namespace platform
