@@ -56,7 +56,7 @@ void TranslationsTest::captionsFit_data() {
     QTest::addColumn<QString>("window");
     for (const char* language : {"en", "de"}) {
         for (const char* window :
-             {"main window", "About", "Settings", "developer test window", "Issued Certificates"}) {
+             {"main window", "About", "Settings", "developer test window", "Stock Book"}) {
             QTest::addRow("%s, %s", language, window) << language << window;
         }
     }
@@ -67,7 +67,7 @@ void TranslationsTest::captionsFit() {
     QFETCH(QString, window);
     QCOMPARE(app::InstallTranslations(language), language);
     QList<CaptionMisfit> misfits;
-    if (window == QLatin1String("Issued Certificates")) {
+    if (window == QLatin1String("Stock Book")) {
         // The register window belongs to the main window.
         const OpenWindow owner = openWindow(QStringLiteral("main window"), m_settings);
         RegisterWindow* shown =
