@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -133,6 +134,7 @@ private:
     void ConnectKeeperAids();
     void ApplyDeveloperMode();
     void Quit();
+    bool QuitAnswered() const;
     void CreateFinalPdf();
     bool ConfirmIncompleteForm();
     QString FormSnapshot() const;
@@ -146,6 +148,7 @@ private:
     AddressAreaGuard* m_previousOwnerAddressGuard = nullptr;
     QString m_unchangedForm;             // FormSnapshot() when last loaded, saved, cleared, issued
     bool m_menuOpenedByKeyboard = false; // the next ShowMenuPanel came from a key
+    std::optional<QString> m_quitAnsweredFor; // FormSnapshot() when Quit was answered
 
     // MainWindowAccessibility.cpp
     void NameControlsForScreenReaders();

@@ -365,10 +365,11 @@ void MainWindow::SetTestValues() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, whichever other windows are
     // open, once the keeper has had the chance to save a changed form.
-    if (!MayReplaceForm()) {
+    if (!QuitAnswered() && !MayReplaceForm()) {
         event->ignore();
         return;
     }
+    m_quitAnsweredFor = FormSnapshot();
     event->accept();
     emit QuitRequested();
 }

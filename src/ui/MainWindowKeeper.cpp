@@ -142,8 +142,15 @@ bool MainWindow::MayReplaceForm() {
 
 void MainWindow::Quit() {
     if (MayReplaceForm()) {
+        m_quitAnsweredFor = FormSnapshot();
         emit QuitRequested();
     }
+}
+
+bool MainWindow::QuitAnswered() const {
+    // The application's quit closes the window again; the keeper answered
+    // for this very form already and is not asked a second time.
+    return m_quitAnsweredFor && *m_quitAnsweredFor == FormSnapshot();
 }
 
 void MainWindow::CreateFinalPdf() {

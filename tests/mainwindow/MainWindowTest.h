@@ -38,6 +38,8 @@ private slots:
     void unsavedFormAsksFirst_data();
     void unsavedFormAsksFirst();
     void cancelledSaveKeepsTheForm();
+    void quitAsksOnce_data();
+    void quitAsksOnce();
     void formKeptAtTerminationIsOffered();
     void developerMode_data();
     void developerMode();

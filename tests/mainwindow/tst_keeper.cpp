@@ -333,6 +333,55 @@ void MainWindowTest::cancelledSaveKeepsTheForm() {
     QCOMPARE(OwnerName(window), QStringLiteral("Typed Name"));
 }
 
+void MainWindowTest::quitAsksOnce_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("answer");
+    for (const char* path : {"Close button", "Quit item", "close box"}) {
+        QTest::addRow("%s, discarded", path)
+            << QString::fromLatin1(path) << int(platform::SaveChoice::Discard);
+        QTest::addRow("%s, saved", path)
+            << QString::fromLatin1(path) << int(platform::SaveChoice::Save);
+    }
+}
+
+void MainWindowTest::quitAsksOnce() {
+    // The application's quit closes every window, the form's included: the
+    // question answered on the way there is not asked again.
+    QFETCH(QString, path);
+    QFETCH(int, answer);
+    TempHome home;
+    ScriptedDialogs dialogs;
+    m_settings = app::Opening();
+    MainWindow window(m_settings);
+    window.show();
+    QSignalSpy quit(&window, &MainWindow::QuitRequested);
+    Control<QLineEdit>(window, "newOwnerNameEdit")->setText(QStringLiteral("Typed Name"));
+    dialogs.saveChangesAnswers = {static_cast<platform::SaveChoice>(answer),
+                                  platform::SaveChoice::Cancel};
+    dialogs.saveAnswers = {home.file("typed.tslx")};
+
+    if (path == QLatin1String("Close button")) {
+        Control<QPushButton>(window, "closeButton")->click();
+    } else if (path == QLatin1String("Quit item")) {
+        window.menuBar()->findChild<QAction*>("quitAction")->trigger();
+    } else {
+        QVERIFY(window.close());
+    }
+    QCOMPARE(dialogs.saveChangesRequests.size(), size_t(1));
+    QCOMPARE(quit.size(), 1);
+
+    // What the application's quit does next.
+    window.show();
+    QVERIFY(window.close());
+    QCOMPARE(dialogs.saveChangesRequests.size(), size_t(1));
+
+    // Typing after the answer is a new form, asked about again.
+    window.show();
+    Control<QLineEdit>(window, "newOwnerNameEdit")->setText(QStringLiteral("Other Name"));
+    QVERIFY(!window.close());
+    QCOMPARE(dialogs.saveChangesRequests.size(), size_t(2));
+}
+
 void MainWindowTest::formKeptAtTerminationIsOffered() {
     TempHome home;
     ScriptedDialogs dialogs;
