@@ -1257,22 +1257,6 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <translation>Das Formular enthält Änderungen, die weder gespeichert noch ausgestellt wurden. Ohne Speichern gehen sie verloren.</translation>
     </message>
     <message>
-        <source>The form has no new owner and no species. Create it anyway?</source>
-        <translation>Das Formular hat keinen Erwerber und keine Art. Trotzdem erstellen?</translation>
-    </message>
-    <message>
-        <source>The form has no new owner. Create it anyway?</source>
-        <translation>Das Formular hat keinen Erwerber. Trotzdem erstellen?</translation>
-    </message>
-    <message>
-        <source>The form has no species. Create it anyway?</source>
-        <translation>Das Formular hat keine Art. Trotzdem erstellen?</translation>
-    </message>
-    <message>
-        <source>A certificate of origin names the animals and whom they go to.</source>
-        <translation>Ein Herkunftsnachweis nennt die Tiere und den, der sie erhält.</translation>
-    </message>
-    <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -1295,6 +1279,38 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     <message>
         <source>Stock Book…</source>
         <translation>Bestandsbuch…</translation>
+    </message>
+    <message>
+        <source>no new owner</source>
+        <translation>keinen Erwerber</translation>
+    </message>
+    <message>
+        <source>no species</source>
+        <translation>keine Art</translation>
+    </message>
+    <message>
+        <source>no animals</source>
+        <translation>keine Tiere</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>keinen Ort</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The form has %1. Create it anyway?</source>
+        <translation>Das Formular hat %1. Trotzdem erstellen?</translation>
+    </message>
+    <message>
+        <source>A certificate of origin names the animals, whom they go to, and where and when they were handed over.</source>
+        <translation>Ein Herkunftsnachweis nennt die Tiere, den, der sie erhält, und wo und wann sie übergeben wurden.</translation>
+    </message>
+    <message>
+        <source>The date belongs to the place: fill in the place first.</source>
+        <translation>Das Datum gehört zum Ort: bitte zuerst den Ort eintragen.</translation>
     </message>
 </context>
 <context>

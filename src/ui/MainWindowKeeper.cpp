@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -203,18 +204,29 @@ bool MainWindow::OpenTemplateFromOutside(const QString& file) {
 }
 
 bool MainWindow::ConfirmIncompleteForm() {
-    const bool noOwner = m_newOwnerNameEdit->text().trimmed().isEmpty();
-    const bool noSpecies = m_speciesEdit->text().trimmed().isEmpty();
-    if (!noOwner && !noSpecies) {
+    QStringList missing;
+    if (m_newOwnerNameEdit->text().trimmed().isEmpty()) {
+        missing << tr("no new owner");
+    }
+    if (m_speciesEdit->text().trimmed().isEmpty()) {
+        missing << tr("no species");
+    }
+    if (m_quantityMales + m_quantityFemales + m_quantityUnknownSex == 0) {
+        missing << tr("no animals");
+    }
+    if (m_placeEdit->text().trimmed().isEmpty()) {
+        missing << tr("no place");
+    }
+    if (missing.isEmpty()) {
         return true;
     }
-    const QString message = noOwner && noSpecies
-                                ? tr("The form has no new owner and no species. Create it anyway?")
-                            : noOwner ? tr("The form has no new owner. Create it anyway?")
-                                      : tr("The form has no species. Create it anyway?");
+    const QString last = missing.takeLast();
+    const QString listed =
+        missing.isEmpty() ? last : tr("%1 and %2").arg(missing.join(QStringLiteral(", ")), last);
     return platform::AskConfirmation(
-        {tr("Create PDF"), message,
-         tr("A certificate of origin names the animals and whom they go to.")});
+        {tr("Create PDF"), tr("The form has %1. Create it anyway?").arg(listed),
+         tr("A certificate of origin names the animals, whom they go to, and where and when "
+            "they were handed over.")});
 }
 
 void MainWindow::KeepFormForRecovery() {

@@ -97,6 +97,11 @@ void MainWindow::ApplyPlaceRule() {
     const bool placed = !m_placeEdit->text().trimmed().isEmpty();
     m_dateEdit->setEnabled(placed);
     m_todayButton->setEnabled(placed);
+    // A greyed field without a reason looks broken.
+    const QString why =
+        placed ? QString() : tr("The date belongs to the place: fill in the place first.");
+    m_dateEdit->setToolTip(why);
+    m_todayButton->setToolTip(why);
 }
 
 void MainWindow::SetToday() {

@@ -188,8 +188,7 @@ private slots:
 
     void failedCertificateIsShown() {
         MainWindow w(m_settings);
-        Control<QLineEdit>(w, "newOwnerNameEdit")->setText(QStringLiteral("Anna"));
-        Control<QLineEdit>(w, "speciesEdit")->setText(QStringLiteral("Pogona vitticeps"));
+        fillSomeFields(w);
         m_dialogs->saveAnswers = {m_home->file("missing/folder/c.pdf")};
         Control<QPushButton>(w, "createPdfButton")->click();
         QCOMPARE(m_dialogs->warnings.size(), size_t(1));
@@ -227,9 +226,8 @@ private slots:
         m_settings.context.defaultTemplateFile = m_home->file("missing/defaultTemplate.tslx");
         MainWindow w(m_settings);
         if (button == QLatin1String("createPdfButton")) {
-            // A form without owner or species would be asked about first.
-            Control<QLineEdit>(w, "newOwnerNameEdit")->setText(QStringLiteral("Anna"));
-            Control<QLineEdit>(w, "speciesEdit")->setText(QStringLiteral("Pogona vitticeps"));
+            // A form without owner, species, animals or place would be asked about first.
+            fillSomeFields(w);
         }
         auto* pushed = w.findChild<QPushButton*>(button);
         const QWidget* started = pushed ? static_cast<QWidget*>(pushed) : &w;

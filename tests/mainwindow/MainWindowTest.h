@@ -30,8 +30,9 @@ private slots:
 
     // tst_keeper.cpp: the first hour of a keeper
     void dateIsTodayForANewForm();
-    void createPdfAsksWithoutOwnerOrSpecies_data();
-    void createPdfAsksWithoutOwnerOrSpecies();
+    void createPdfAsksWhatIsMissing_data();
+    void createPdfAsksWhatIsMissing();
+    void dateSaysWhyItIsGreyed();
     void fifthAddressLineIsRefused_data();
     void fifthAddressLineIsRefused();
     void pastedAddressKeepsFourLinesWithANote();

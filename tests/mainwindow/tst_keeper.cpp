@@ -106,32 +106,43 @@ void MainWindowTest::dateIsTodayForANewForm() {
     QCOMPARE(Date(opened), QStringLiteral("16.06.2024"));
 }
 
-void MainWindowTest::createPdfAsksWithoutOwnerOrSpecies_data() {
+void MainWindowTest::createPdfAsksWhatIsMissing_data() {
     QTest::addColumn<QString>("owner");
     QTest::addColumn<QString>("species");
+    QTest::addColumn<int>("males");
+    QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("question");
     QTest::addColumn<bool>("yes");
-    QTest::newRow("no owner, made") << ""
-                                    << "Pogona vitticeps"
-                                    << "The form has no new owner. Create it anyway?" << true;
-    QTest::newRow("no owner, refused") << "  "
-                                       << "Pogona vitticeps"
-                                       << "The form has no new owner. Create it anyway?" << false;
-    QTest::newRow("no species, refused") << "Anna"
-                                         << ""
-                                         << "The form has no species. Create it anyway?" << false;
-    QTest::newRow("neither, made")
+    const QString owner = QStringLiteral("Anna");
+    const QString species = QStringLiteral("Pogona vitticeps");
+    const QString place = QStringLiteral("Jena");
+    QTest::newRow("no owner, made")
+        << "" << species << 1 << place << "The form has no new owner. Create it anyway?" << true;
+    QTest::newRow("no owner, refused")
+        << "  " << species << 1 << place << "The form has no new owner. Create it anyway?" << false;
+    QTest::newRow("no species, refused")
+        << owner << "" << 1 << place << "The form has no species. Create it anyway?" << false;
+    QTest::newRow("owner and species missing, made")
         << ""
+        << "" << 1 << place << "The form has no new owner and no species. Create it anyway?"
+        << true;
+    QTest::newRow("no animals, refused")
+        << owner << species << 0 << place << "The form has no animals. Create it anyway?" << false;
+    QTest::newRow("no place, made") << owner << species << 2 << " "
+                                    << "The form has no place. Create it anyway?" << true;
+    QTest::newRow("nothing at all, refused")
         << ""
-        << "The form has no new owner and no species. Create it anyway?" << true;
-    QTest::newRow("both there: no question") << "Anna"
-                                             << "Pogona vitticeps"
-                                             << "" << true;
+        << "" << 0 << ""
+        << "The form has no new owner, no species, no animals and no place. Create it anyway?"
+        << false;
+    QTest::newRow("all there: no question") << owner << species << 1 << place << "" << true;
 }
 
-void MainWindowTest::createPdfAsksWithoutOwnerOrSpecies() {
+void MainWindowTest::createPdfAsksWhatIsMissing() {
     QFETCH(QString, owner);
     QFETCH(QString, species);
+    QFETCH(int, males);
+    QFETCH(QString, place);
     QFETCH(QString, question);
     QFETCH(bool, yes);
     TempHome home;
@@ -142,6 +153,10 @@ void MainWindowTest::createPdfAsksWithoutOwnerOrSpecies() {
     MainWindow window(m_settings);
     Control<QLineEdit>(window, "newOwnerNameEdit")->setText(owner);
     Control<QLineEdit>(window, "speciesEdit")->setText(species);
+    for (int i = 0; i < males; ++i) {
+        Control<QPushButton>(window, "moreMalesButton")->click();
+    }
+    Control<QLineEdit>(window, "placeEdit")->setText(place);
     dialogs.confirmAnswers = {yes};
     const QString target = QDir(home.desktop()).filePath("certificate.pdf");
     dialogs.saveAnswers = {target};
@@ -159,6 +174,21 @@ void MainWindowTest::createPdfAsksWithoutOwnerOrSpecies() {
     dialogs.confirmRequests.clear();
     Control<QPushButton>(window, "previewPdfButton")->click();
     QVERIFY(dialogs.confirmRequests.empty());
+}
+
+void MainWindowTest::dateSaysWhyItIsGreyed() {
+    MainWindow window(m_settings);
+    auto* place = Control<QLineEdit>(window, "placeEdit");
+    auto* date = Control<QLineEdit>(window, "dateEdit");
+    auto* today = Control<QPushButton>(window, "todayButton");
+    place->clear();
+    QVERIFY(!date->isEnabled());
+    QVERIFY(date->toolTip().contains(QStringLiteral("place")));
+    QCOMPARE(today->toolTip(), date->toolTip());
+    place->setText(QStringLiteral("Jena"));
+    QVERIFY(date->isEnabled());
+    QVERIFY(date->toolTip().isEmpty());
+    QVERIFY(today->toolTip().isEmpty());
 }
 
 void MainWindowTest::fifthAddressLineIsRefused_data() {
@@ -509,6 +539,8 @@ void MainWindowTest::keysReachTheCommands() {
 
     Control<QLineEdit>(window, "newOwnerNameEdit")->setText(QStringLiteral("Anna"));
     Control<QLineEdit>(window, "speciesEdit")->setText(QStringLiteral("Pogona vitticeps"));
+    Control<QPushButton>(window, "moreFemalesButton")->click();
+    Control<QLineEdit>(window, "placeEdit")->setText(QStringLiteral("Jena"));
     dialogs.saveAnswers = {home.file("final.pdf")};
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     QVERIFY(QFileInfo::exists(home.file("final.pdf")));
