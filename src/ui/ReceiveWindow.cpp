@@ -6,6 +6,7 @@
 #include "platform/SpecialFolders.h"
 #include "register/RegisterEntry.h"
 #include "ui/ButtonRow.h"
+#include "ui/EscapeCloses.h"
 #include "ui/PlacedControls.h"
 #include "ui/Rectangle.h"
 #include "ui/RegisterWindow.h"
@@ -120,6 +121,7 @@ ReceiveWindow::ReceiveWindow(QWidget* mainWindow, ReceivedCertificate certificat
     CreateControls();
     ShowCertificateTexts();
     ShowState();
+    CloseOnEscape(this);
     if (mainWindow) {
         CentreOnWindow(this, mainWindow);
     }

@@ -107,5 +107,6 @@ private slots:
     void receiveFromMenuAndDrop();
     void receiveWindowSaysWhatWasCut();
     void receiveWindowRefusesOwnCertificate();
+    void escapeClosesTheReceiveWindow();
     void stockBookShowsBothDirections();
 };

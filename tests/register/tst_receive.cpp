@@ -133,6 +133,21 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     QCOMPARE(Control<QLineEdit>(w, "newOwnerNameEdit")->text(), QStringLiteral("Anna Müller"));
 }
 
+void RegisterTest::escapeClosesTheReceiveWindow() {
+    Session s;
+    const QString pdf = certificateIn(s.home.path(), receivedRecord());
+    QVERIFY(!pdf.isEmpty());
+    MainWindow w(s.settings);
+    w.ReceiveCertificate(pdf);
+    QCOMPARE(receiveWindows().size(), 1);
+    ReceiveWindow* window = receiveWindows().front();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(receiveWindows().size(), 0);
+}
+
 void RegisterTest::receiveWindowRefusesBadFiles() {
     Session s;
     MainWindow w(s.settings);
