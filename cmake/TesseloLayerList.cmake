@@ -11,7 +11,7 @@ tesselo_layer(tesselo_platform USES Qt6::Core)
 tesselo_layer(tesselo_platform_pdf
     USES tesselo_platform PkgConfig::CAIRO PkgConfig::PANGO PkgConfig::QPDF
     NEVER Qt6::Gui Qt6::Widgets Qt6::DBus tesselo_platform_widgets)
-tesselo_layer(tesselo_platform_widgets USES tesselo_platform Qt6::Gui Qt6::Widgets)
+tesselo_layer(tesselo_platform_widgets USES tesselo_platform Qt6::Gui Qt6::Widgets Qt6::Network)
 
 tesselo_layer(tesselo_app USES tesselo_platform nlohmann_json::nlohmann_json)
 tesselo_layer(tesselo_record USES tesselo_app nlohmann_json::nlohmann_json)
@@ -38,7 +38,7 @@ tesselo_layer(Tesselo PROGRAM USES tesselo_ui)
 # The tool runs without a display.
 tesselo_layer(tesselo-certificate PROGRAM
     USES tesselo_cli
-    NEVER tesselo_ui tesselo_platform_widgets Qt6::Widgets Qt6::Gui Qt6::DBus)
+    NEVER tesselo_ui tesselo_platform_widgets Qt6::Widgets Qt6::Gui Qt6::DBus Qt6::Network)
 
 # What the tests and the fuzzing harnesses share.
 tesselo_layer(tesselo_test_support USES tesselo_record Qt6::Test)

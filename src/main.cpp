@@ -1,9 +1,11 @@
 #include "app/App.h"
 #include "app/StartupArguments.h"
 #include "app/Translations.h"
+#include "platform/DebugLog.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Utf8Locale.h"
 #include "platform/widgets/DesktopServices.h"
+#include "platform/widgets/SingleInstance.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowStyle.h"
@@ -29,6 +31,24 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    // Read after Qt has taken its own options (-platform, -style …) out.
+    const StartupArguments arguments = ReadStartupArguments(QCoreApplication::arguments());
+    // One Tesselo per user: a later start hands its file to the running one.
+    platform::SingleInstance instance(platform::SingleInstanceName());
+    QStringList handed;
+    for (const QString& file : {arguments.templateFile, arguments.certificateFile}) {
+        if (!file.isEmpty()) {
+            handed << file;
+        }
+    }
+    if (instance.HandOver(handed)) {
+        return 0;
+    }
+    if (const Outcome listening = instance.Listen(); !listening.Done()) {
+        // Without the socket this start still works, only alone.
+        platform::DebugLog(QStringLiteral("single instance: %1: %2")
+                               .arg(listening.Problem().file, listening.Reason()));
+    }
     // The interface speaks the first of the system's languages Tesselo knows.
     app::InstallSystemTranslations();
     UseFixedColours();
@@ -47,8 +67,6 @@ int main(int argc, char* argv[]) {
     // No application display name: the window system would append it to every
     // window title ("About — Tesselo"), and each window's title is its own.
 
-    // Read again after Qt has taken its own options (-platform, -style …) out.
-    const StartupArguments arguments = ReadStartupArguments(QCoreApplication::arguments());
     LogIgnoredArguments(arguments);
     MainWindow window(settings, StartupOptionsFrom(arguments), arguments.templateFile);
     // Nobody to ask at logout: a changed form is kept for the next start.
@@ -66,6 +84,8 @@ int main(int argc, char* argv[]) {
     if (!arguments.certificateFile.isEmpty()) {
         window.ReceiveCertificate(arguments.certificateFile);
     }
+    QObject::connect(&instance, &platform::SingleInstance::FilesHandedOver, &window,
+                     &MainWindow::OpenHandedOverFiles);
 
     QObject::connect(&application, &QApplication::aboutToQuit, [&settings] {
         // Removing the previews may take a moment.

@@ -2044,6 +2044,13 @@ Datei: %2</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the socket cannot be made</source>
+        <translation>der Socket kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>StartupArguments</name>
     <message>
         <source>Usage: Tesselo [TEMPLATE.tslx | CERTIFICATE.pdf]

@@ -73,8 +73,8 @@ public:
 
     // MainWindowReceive.cpp: certificates received from the previous owner.
     // Shows what the certificate pdfFile holds in a window of its own, or
-    // names the file and the reason in a warning.
-    void ReceiveCertificate(const QString& pdfFile);
+    // names the file and the reason in a warning. True when it is shown.
+    bool ReceiveCertificate(const QString& pdfFile);
     // File › "Receive Certificate…": asks for the PDF first, starting in the
     // folder of the last one received.
     void AskReceiveCertificate();
@@ -90,6 +90,10 @@ public:
     // the platform passes files to a running program): asks first when the
     // form has changes. False when it was not loaded.
     bool OpenTemplateFromOutside(const QString& file);
+    // Files a later start of Tesselo handed over: the window comes to the
+    // front and opens them as a start with them would (a template into the
+    // form, asking first about unsaved typing; a certificate in its window).
+    void OpenHandedOverFiles(const QStringList& files);
     // Whether the form differs from what was last loaded, saved, cleared or issued.
     bool FormChanged() const;
     // When the session ends with nobody to ask (SIGTERM): a changed form is

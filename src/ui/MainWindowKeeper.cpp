@@ -3,6 +3,7 @@
 // form kept at logout, the keyboard reaching every command.
 #include "ui/MainWindow.h"
 
+#include "platform/DebugLog.h"
 #include "platform/Dialogs.h"
 #include "record/TemplateFiles.h"
 #include "ui/AddressAreaGuard.h"
@@ -182,6 +183,26 @@ void MainWindow::NoteCutAddresses(const CertificateRecord& record) {
         } else if (field == form::Field::PreviousOwnerAddress) {
             m_previousOwnerAddressGuard->ShowNote();
         }
+    }
+}
+
+void MainWindow::OpenHandedOverFiles(const QStringList& files) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    // Read as that start's command line would be, without its options.
+    QStringList arguments{QCoreApplication::applicationFilePath(), QStringLiteral("--")};
+    arguments << files;
+    const StartupArguments handed = ReadStartupArguments(arguments);
+    if (!handed.templateFile.isEmpty() && OpenTemplateFromOutside(handed.templateFile)) {
+        platform::DebugLog(QStringLiteral("Handed over by a later start, loaded into the form: %1")
+                               .arg(handed.templateFile));
+    }
+    if (!handed.certificateFile.isEmpty() && ReceiveCertificate(handed.certificateFile)) {
+        platform::DebugLog(
+            QStringLiteral("Handed over by a later start, shown as a Received Certificate: %1")
+                .arg(handed.certificateFile));
     }
 }
 

@@ -29,10 +29,11 @@ QStringList DroppedPdfs(const QMimeData* data) {
 
 } // namespace
 
-void MainWindow::ReceiveCertificate(const QString& pdfFile) {
-    ReceiveWindow::ShowCertificate(
-        this, pdfFile, m_settings.context,
-        [this](const CertificateRecord& record) { return LoadReceivedRecord(record); });
+bool MainWindow::ReceiveCertificate(const QString& pdfFile) {
+    return ReceiveWindow::ShowCertificate(this, pdfFile, m_settings.context,
+                                          [this](const CertificateRecord& record) {
+                                              return LoadReceivedRecord(record);
+                                          }) != nullptr;
 }
 
 void MainWindow::AskReceiveCertificate() {

@@ -262,7 +262,7 @@ void MainWindowTest::unsavedFormAsksFirst_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("answer");
     for (const char* path : {"Close button", "Quit item", "close box", "Load Template",
-                             "Load into Form", "file open"}) {
+                             "Load into Form", "file open", "handed over by a later start"}) {
         QTest::addRow("%s, cancelled", path)
             << QString::fromLatin1(path) << int(platform::SaveChoice::Cancel);
         QTest::addRow("%s, discarded", path)
@@ -306,9 +306,11 @@ void MainWindowTest::unsavedFormAsksFirst() {
             RegisterWindow* list = RegisterWindow::ShowRegister(&window);
             list->LoadIntoForm();
             list->close();
-        } else {
+        } else if (path == QLatin1String("file open")) {
             QFileOpenEvent event(other);
             QCoreApplication::sendEvent(qApp, &event);
+        } else {
+            window.OpenHandedOverFiles({other});
         }
     };
     const bool quits = path == QLatin1String("Close button") ||

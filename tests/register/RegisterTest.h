@@ -108,5 +108,6 @@ private slots:
     void receiveWindowSaysWhatWasCut();
     void receiveWindowRefusesOwnCertificate();
     void escapeClosesTheReceiveWindow();
+    void handedOverCertificateIsShown();
     void stockBookShowsBothDirections();
 };

@@ -148,6 +148,21 @@ void RegisterTest::escapeClosesTheReceiveWindow() {
     QCOMPARE(receiveWindows().size(), 0);
 }
 
+void RegisterTest::handedOverCertificateIsShown() {
+    Session s;
+    const QString pdf = certificateIn(s.home.path(), receivedRecord());
+    QVERIFY(!pdf.isEmpty());
+    MainWindow w(s.settings);
+    Control<QLineEdit>(w, "speciesEdit")->setText(QStringLiteral("typed, not saved"));
+    w.OpenHandedOverFiles({pdf});
+    QVERIFY(w.isVisible());
+    QCOMPARE(receiveWindows().size(), 1);
+    QCOMPARE(receiveWindows().front()->Certificate().file, pdf);
+    // Receiving replaces nothing in the form: no question.
+    QVERIFY(s.dialogs.saveChangesRequests.empty());
+    QCOMPARE(Control<QLineEdit>(w, "speciesEdit")->text(), QStringLiteral("typed, not saved"));
+}
+
 void RegisterTest::receiveWindowRefusesBadFiles() {
     Session s;
     MainWindow w(s.settings);
