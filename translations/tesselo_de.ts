@@ -392,6 +392,19 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <source>A file with the same name already exists in “%1”. Replacing it will overwrite its contents.</source>
         <translation>In „%1“ gibt es bereits eine Datei mit diesem Namen. Beim Ersetzen wird ihr Inhalt überschrieben.</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>A question box&apos;s Cancel, with its Alt letter.</extracomment>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>DonationPicture</name>
@@ -1186,7 +1199,7 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     </message>
     <message>
         <source>Me&amp;nu</source>
-        <translation>Me&amp;nü</translation>
+        <translation>&amp;Testmenü</translation>
     </message>
     <message>
         <source>Address of Breeder</source>
@@ -1870,14 +1883,14 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     </message>
     <message>
         <source>&amp;Open PDF</source>
-        <translation>PDF ö&amp;ffnen</translation>
+        <translation>&amp;PDF öffnen</translation>
     </message>
     <message>
         <source>&amp;Load into Form</source>
         <translation>Ins &amp;Formular laden</translation>
     </message>
     <message>
-        <source>Export Spread&amp;sheet…</source>
+        <source>Export Sp&amp;readsheet…</source>
         <translation>Als &amp;Tabelle exportieren…</translation>
     </message>
     <message>

@@ -10,6 +10,7 @@
 #include "record/TemplateFiles.h"
 #include "ui/AboutWindow.h"
 #include "ui/DeveloperTestWindow.h"
+#include "ui/MenuLetters.h"
 #include "ui/Rectangle.h"
 #include "ui/RegisterWindow.h"
 #include "ui/SettingsWindow.h"
@@ -106,6 +107,7 @@ void MainWindow::ConnectCommands() {
     });
 
     CreateDeveloperMenus();
+    GiveMenuLetters(menuBar());
     AddMenuHandlers();
 }
 

@@ -161,7 +161,7 @@ void RegisterWindow::CreateControls() {
     m_buttonRow = buttons;
     m_openPdfButton = buttons->Add("openPdfButton", tr("&Open PDF"));
     m_loadIntoFormButton = buttons->Add("loadIntoFormButton", tr("&Load into Form"));
-    m_exportSpreadsheetButton = buttons->Add("exportSpreadsheetButton", tr("Export Spread&sheet…"));
+    m_exportSpreadsheetButton = buttons->Add("exportSpreadsheetButton", tr("Export Sp&readsheet…"));
     m_exportCsvButton = buttons->Add("exportCsvButton", tr("Export &CSV…"));
     m_cancelCertificateEntryButton =
         buttons->Add("cancelCertificateEntryButton", tr("Cancel Entr&y…"));

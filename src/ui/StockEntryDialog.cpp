@@ -3,6 +3,7 @@
 #include "stockbook/BookPeriod.h"
 #include "ui/ArrivalChoice.h"
 #include "ui/PlacedControls.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -40,8 +42,19 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
     setWindowTitle(mode == Mode::Arrival ? tr("New Arrival") : tr("New Departure"));
     setFont(ArialPixelFont(13, false));
     auto* layout = new QVBoxLayout(this);
+    // The fields scroll and the buttons stay: a departure's list of arrivals
+    // makes the dialog taller than a small screen (1024 x 600).
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("entryScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto* page = new QWidget(scroller);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
     auto* form = new QFormLayout;
-    layout->addLayout(form);
+    pageLayout->addLayout(form);
+    scroller->setWidget(page);
+    layout->addWidget(scroller, 1);
 
     kindCombo = new QComboBox(this);
     kindCombo->setObjectName(QStringLiteral("kindCombo"));
@@ -122,7 +135,7 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
     problemLabel->hide();
     if (mode == Mode::Departure) {
         arrivals = new ArrivalChoice(this);
-        layout->addWidget(arrivals, 1);
+        pageLayout->addWidget(arrivals, 1);
         for (QSpinBox* box : {malesSpin, femalesSpin, unknownSexSpin}) {
             connect(box, &QSpinBox::valueChanged, this, &StockEntryDialog::OfferTakes);
         }
@@ -142,7 +155,8 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
     connect(kindCombo, &QComboBox::currentIndexChanged, this, &StockEntryDialog::ShowKind);
     connect(speciesEdit, &QLineEdit::editingFinished, this, &StockEntryDialog::FillCommonName);
 
-    resize(mode == Mode::Arrival ? 560 : 680, mode == Mode::Arrival ? 460 : 660);
+    resize(QSize(mode == Mode::Arrival ? 560 : 680, mode == Mode::Arrival ? 460 : 660)
+               .boundedTo(ScreenRoom(parent)));
     ShowKind();
     ApplyWindowStyle(this);
 }

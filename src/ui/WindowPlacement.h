@@ -14,7 +14,8 @@ class QWidget;
 QPoint CentredPosition(const QRect& outer, const QSize& own);
 
 // Places the window's content area centred on the main window's content
-// area, without clamping it to the screen.
+// area, moved (and shrunk where the screen is smaller) to lie within the
+// available area of the screen it is on.
 void CentreOnWindow(QWidget* window, const QWidget* mainWindow);
 
 // Places the window's content area centred on the main screen's work area.
@@ -34,3 +35,8 @@ struct WindowFit {
 // one, and is centred with its frame so that no edge leaves the area.
 WindowFit FitIntoScreen(const QRect& available, const QSize& full, const QMargins& frame,
                         int scrollBarExtent);
+
+// The room a window opened near the given one (the main screen's without
+// one) has: the available area of its screen less the frame the window
+// system gives that window.
+QSize ScreenRoom(const QWidget* near);

@@ -6,6 +6,11 @@
 #include "app/Settings.h"
 #include "ui/MainWindow.h"
 
+#include "EveryWindow.h"
+#include "TestSupport.h"
+#include "app/App.h"
+#include "app/Translations.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -98,7 +103,63 @@ private slots:
         QCOMPARE(window.ContentArea()->size(), QSize(710, 711));
     }
 
+    void everyWindowOnTheScreen_data() { AddEveryWindow(); }
+    void everyWindowOnTheScreen() {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        TempHome home;
+        ScriptedDialogs dialogs;
+        app::InstallTranslations(language);
+        m_settings = app::Opening();
+        MainWindow window(m_settings);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* opened = OpenWindowNamed(name, window, Certificate());
+        QVERIFY(opened);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = opened->frameGeometry();
+        QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())));
+        app::InstallTranslations(QStringLiteral("en"));
+    }
+
+    void noTwoControlsShareALetter_data() { AddEveryWindow(); }
+    void noTwoControlsShareALetter() {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        TempHome home;
+        ScriptedDialogs dialogs;
+        app::InstallTranslations(language);
+        m_settings = app::Opening();
+        MainWindow window(m_settings, {.developerMode = true});
+        window.show();
+        QWidget* opened = OpenWindowNamed(name, window, Certificate());
+        QVERIFY(opened);
+        const QStringList clashes = MnemonicClashes(opened);
+        const QStringList menus = MenuMnemonicProblems(opened);
+        app::InstallTranslations(QStringLiteral("en"));
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+        QVERIFY2(menus.isEmpty(), qPrintable(menus.join(QStringLiteral("; "))));
+    }
+
 private:
+    void AddEveryWindow() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        for (const char* language : {"en", "de"}) {
+            for (const QString& name : EveryWindowName()) {
+                QTest::addRow("%s, %s", language, qPrintable(name))
+                    << QString::fromLatin1(language) << name;
+            }
+        }
+    }
+    static QString Certificate() {
+        return QStringLiteral(TESSELO_TEST_DATA "/../data/certificates/old-stock-plain.pdf");
+    }
     app::Settings m_settings;
 };
 

@@ -192,7 +192,7 @@ void RegisterTest::receiveFromMenuAndDrop() {
     MainWindow w(s.settings);
     QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("receiveCertificateAction"));
     QVERIFY(item);
-    QCOMPARE(item->text(), QStringLiteral("Receive Certificate…"));
+    QCOMPARE(item->text().remove(QLatin1Char('&')), QStringLiteral("Receive Certificate…"));
     s.dialogs.openAnswers = {std::nullopt, pdf};
     item->trigger(); // cancelled
     QVERIFY(receiveWindows().isEmpty());

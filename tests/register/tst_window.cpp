@@ -152,7 +152,7 @@ void RegisterTest::registerWindowFromTheMenu() {
     MainWindow w(s.settings);
     QAction* item = w.menuBar()->findChild<QAction*>(QStringLiteral("stockBookAction"));
     QVERIFY(item);
-    QCOMPARE(item->text(), QStringLiteral("Stock Book…"));
+    QCOMPARE(item->text().remove(QLatin1Char('&')), QStringLiteral("Stock Book…"));
     QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     item->trigger();
     QCOMPARE(registerWindows().size(), 1);

@@ -84,8 +84,9 @@ void TranslationsTest::englishCaptionsUnchanged_data() {
                                  << "Cl&ose";
     QTest::newRow("save as default") << "saveAsDefaultButton"
                                      << "Save as &Default";
+    // Menu entries take their first free letter as their Alt letter.
     QTest::newRow("load template item") << "loadTemplateAction"
-                                        << "Load Template…";
+                                        << "&Load Template…";
     QTest::newRow("origin 0") << "originCombo#0"
                               << "This/These animal(s) were bred and born in captivity by myself";
     QTest::newRow("origin 3")
@@ -132,11 +133,11 @@ void TranslationsTest::germanCaptions_data() {
     QTest::newRow("in captivity since") << "oldStockSinceLabel"
                                         << "Gehalten seit";
     QTest::newRow("save as default item") << "saveAsDefaultAction"
-                                          << "Als Standard speichern";
+                                          << "&Als Standard speichern";
     QTest::newRow("origin row") << "originCombo#2"
                                 << "Rechtmäßig eingeführt";
     QTest::newRow("load template item") << "loadTemplateAction"
-                                        << "Vorlage laden…";
+                                        << "&Vorlage laden…";
     QTest::newRow("source row") << "importSourceCombo#3"
                                 << "Wildfang";
     QTest::newRow("marking row") << "markingMethodCombo#1"

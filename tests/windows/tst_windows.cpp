@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/Maker.h"
+#include "app/Translations.h"
 #include "app/Version.h"
 #include "platform/widgets/BreakableText.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -28,9 +29,12 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -130,6 +134,8 @@ private slots:
     void workerPopupTakesTheWheelOnlyWithFocus();
     void fitIntoScreen_data();
     void fitIntoScreen();
+    void questionBoxButtonsHaveLetters_data();
+    void questionBoxButtonsHaveLetters();
 
 private:
     std::unique_ptr<QWidget> m_main;
@@ -322,10 +328,13 @@ void WindowsTest::aboutCentredOnMainWindow_data() {
     // About is 523 x 329: its halves end in .5, so odd main sizes give whole numbers.
     QTest::newRow("whole numbers") << QRect(100, 50, 711, 711) << QPoint(194, 241);
     QTest::newRow("halves truncated") << QRect(100, 50, 710, 500) << QPoint(193, 135);
-    // Truncation toward zero: -6.5 becomes -6 and -154.5 becomes -154, not -7 and -155.
-    QTest::newRow("left of and above the origin") << QRect(-100, -40, 710, 100) << QPoint(-6, -154);
-    // A main window smaller than About: About sticks out on every side, unclamped.
-    QTest::newRow("small main window") << QRect(0, 0, 201, 101) << QPoint(-161, -114);
+    // Centred, About would open at -6, -154, with its title beyond the
+    // screen: it is moved to lie within, frame (2 px offscreen) included.
+    QTest::newRow("left of and above the origin") << QRect(-100, -40, 710, 100) << QPoint(2, 2);
+    // Centred, its lowest 136 px would lie below the 1080 px screen.
+    QTest::newRow("near the bottom edge") << QRect(500, 900, 711, 300) << QPoint(594, 749);
+    // A main window smaller than About: About would stick out on every side.
+    QTest::newRow("small main window") << QRect(0, 0, 201, 101) << QPoint(2, 2);
 }
 
 void WindowsTest::aboutCentredOnMainWindow() {
@@ -749,6 +758,42 @@ void WindowsTest::fitIntoScreen() {
     QVERIFY(available.contains(outer));
     QVERIFY(qAbs((outer.left() - available.left()) - (available.right() - outer.right())) <= 1);
     QVERIFY(qAbs((outer.top() - available.top()) - (available.bottom() - outer.bottom())) <= 1);
+}
+
+void WindowsTest::questionBoxButtonsHaveLetters_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("buttons");
+    for (const char* language : {"en", "de"}) {
+        QTest::addRow("%s, save changes", language) << language << "save changes" << 3;
+        // "Create PDF" beside "&Cancel" cannot take the C.
+        QTest::addRow("%s, confirm Create PDF", language) << language << "Create PDF" << 2;
+        QTest::addRow("%s, confirm Restore", language) << language << "Restore" << 2;
+        QTest::addRow("%s, caption with its own letter", language) << language << "Re&place" << 2;
+    }
+}
+
+void WindowsTest::questionBoxButtonsHaveLetters() {
+    QFETCH(QString, language);
+    QFETCH(QString, box);
+    QFETCH(int, buttons);
+    app::InstallTranslations(language);
+    const std::unique_ptr<QMessageBox> shown =
+        box == QLatin1String("save changes")
+            ? platform::SaveChangesBox({QStringLiteral("Save?"), QStringLiteral("Or lose it.")})
+            : platform::ConfirmationBox({box, QStringLiteral("Go on?"), QString()});
+    app::InstallTranslations(QStringLiteral("en"));
+    QStringList letters;
+    for (const QAbstractButton* button : shown->buttons()) {
+        const QString letter = platform::MnemonicLetter(button->text());
+        QVERIFY2(!letter.isEmpty(), qPrintable(button->text()));
+        QVERIFY2(!letters.contains(letter), qPrintable(button->text()));
+        letters << letter;
+    }
+    QCOMPARE(letters.size(), buttons);
+    if (box.contains(QLatin1Char('&'))) {
+        QVERIFY(letters.contains(QStringLiteral("p")));
+    }
 }
 
 TESSELO_TEST_MAIN_ON_SCREEN(WindowsTest, "1920x1080")

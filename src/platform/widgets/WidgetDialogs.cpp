@@ -69,16 +69,9 @@ bool RunConfirmation(const ConfirmRequest& request) {
     if (Ending()) {
         return false;
     }
-    QMessageBox box(DialogParent());
-    box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(BreakableText(request.message));
-    box.setInformativeText(BreakableText(request.explanation));
-    QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(action);
-    box.exec();
-    return box.clickedButton() == action;
+    const std::unique_ptr<QMessageBox> box = ConfirmationBox(request, DialogParent());
+    box->exec();
+    return box->clickedButton() == box->defaultButton();
 }
 
 void RunWarning(const WarningRequest& request) {
@@ -89,15 +82,7 @@ void RunWarning(const WarningRequest& request) {
 }
 
 SaveChoice RunSaveChanges(const SaveChangesRequest& request) {
-    QMessageBox box(DialogParent());
-    box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(request.message);
-    box.setInformativeText(request.explanation);
-    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (SaveChangesBox(request, DialogParent())->exec()) {
     case QMessageBox::Save:
         return SaveChoice::Save;
     case QMessageBox::Discard:
@@ -140,6 +125,64 @@ std::unique_ptr<QMessageBox> WarningBox(const WarningRequest& request, QWidget* 
 void InstallWidgetDialogs() {
     SetDialogHandlers({RunSaveDialog, RunOpenDialog, RunConfirmation, RunWarning, RunMessage,
                        RunSaveChanges, RunFolderDialog});
+}
+
+} // namespace platform
+
+namespace platform {
+
+QString WithMnemonic(const QString& caption, const QString& taken) {
+    if (caption.contains(QLatin1Char('&'))) {
+        return caption;
+    }
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar letter = caption.at(i);
+        if (letter.isLetter() && !taken.contains(letter.toLower())) {
+            return QString(caption).insert(i, QLatin1Char('&'));
+        }
+    }
+    return caption;
+}
+
+std::unique_ptr<QMessageBox> ConfirmationBox(const ConfirmRequest& request, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(QApplication::applicationDisplayName());
+    box->setText(BreakableText(request.message));
+    box->setInformativeText(BreakableText(request.explanation));
+    //: A question box's Cancel, with its Alt letter.
+    const QString cancel = QCoreApplication::translate("Dialogs", "&Cancel");
+    QPushButton* action = box->addButton(
+        WithMnemonic(request.actionCaption, MnemonicLetter(cancel)), QMessageBox::AcceptRole);
+    box->addButton(cancel, QMessageBox::RejectRole);
+    box->setDefaultButton(action);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> SaveChangesBox(const SaveChangesRequest& request, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(QApplication::applicationDisplayName());
+    box->setText(request.message);
+    box->setInformativeText(request.explanation);
+    box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    // Qt's own captions have no Alt letters.
+    box->button(QMessageBox::Save)->setText(QCoreApplication::translate("Dialogs", "&Save"));
+    box->button(QMessageBox::Discard)->setText(QCoreApplication::translate("Dialogs", "&Discard"));
+    box->button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "&Cancel"));
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
+QString MnemonicLetter(const QString& caption) {
+    for (qsizetype i = caption.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < caption.size();
+         i = caption.indexOf(QLatin1Char('&'), i + 2)) {
+        if (caption.at(i + 1) != QLatin1Char('&')) {
+            return caption.at(i + 1).toLower();
+        }
+    }
+    return {};
 }
 
 } // namespace platform
