@@ -14,6 +14,7 @@
 #include "ui/DeveloperTestWindow.h"
 #include "ui/DonationPicture.h"
 #include "ui/HelpWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/WindowPlacement.h"
 
@@ -134,6 +135,8 @@ private slots:
     void workerPopupTakesTheWheelOnlyWithFocus();
     void fitIntoScreen_data();
     void fitIntoScreen();
+    void guideNamesTheMenus_data();
+    void guideNamesTheMenus();
     void questionBoxButtonsHaveLetters_data();
     void questionBoxButtonsHaveLetters();
 
@@ -758,6 +761,93 @@ void WindowsTest::fitIntoScreen() {
     QVERIFY(available.contains(outer));
     QVERIFY(qAbs((outer.left() - available.left()) - (available.right() - outer.right())) <= 1);
     QVERIFY(qAbs((outer.top() - available.top()) - (available.bottom() - outer.bottom())) <= 1);
+}
+
+namespace {
+
+QString WithoutLetter(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+// The entries of the window's menus, "File › Stock Book…", with their
+// shortcuts as the menu shows them.
+QMap<QString, QString> MenuEntries(const QMainWindow& window) {
+    QMap<QString, QString> entries;
+    for (const QAction* title : window.menuBar()->actions()) {
+        if (!title->menu()) {
+            continue;
+        }
+        for (const QAction* action : title->menu()->actions()) {
+            if (!action->isSeparator()) {
+                entries.insert(WithoutLetter(title->text()) + QStringLiteral(" › ") +
+                                   WithoutLetter(action->text()),
+                               action->shortcut().toString(QKeySequence::NativeText));
+            }
+        }
+    }
+    return entries;
+}
+
+QString GuideText(const QString& language) {
+    QFile guide(QStringLiteral(":/guide/guide_%1.html").arg(language));
+    return guide.open(QIODevice::ReadOnly) ? QString::fromUtf8(guide.readAll()) : QString();
+}
+
+} // namespace
+
+void WindowsTest::guideNamesTheMenus_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+}
+
+void WindowsTest::guideNamesTheMenus() {
+    // What the guide names (<b class="menu">File › Stock Book…</b>, and
+    // rows <tr class="keys"><td>Ctrl+R</td><td>Stock Book…</td>) exists
+    // with that name and key in that language; and it names every entry.
+    QFETCH(QString, language);
+    TempHome home;
+    app::InstallTranslations(language);
+    m_settings = app::Opening();
+    QMap<QString, QString> entries;
+    {
+        MainWindow window(m_settings);
+        entries = MenuEntries(window);
+    }
+    const QString guide = GuideText(language);
+    app::InstallTranslations(QStringLiteral("en"));
+    QVERIFY(!guide.isEmpty());
+    QVERIFY(entries.size() >= 10);
+
+    QStringList named;
+    static const QRegularExpression menu(QStringLiteral("<b class=\"menu\">([^<]*)</b>"));
+    for (auto it = menu.globalMatch(guide); it.hasNext();) {
+        const QString path = it.next().captured(1).simplified();
+        QVERIFY2(entries.contains(path), qPrintable(QStringLiteral("no menu entry ") + path));
+        named << path;
+    }
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        QVERIFY2(named.contains(it.key()),
+                 qPrintable(QStringLiteral("not in the guide: ") + it.key()));
+    }
+
+    int keys = 0;
+    static const QRegularExpression row(
+        QStringLiteral("<tr class=\"keys\"><td>([^<]*)</td><td>([^<]*)</td></tr>"));
+    for (auto it = row.globalMatch(guide); it.hasNext(); ++keys) {
+        const QRegularExpressionMatch match = it.next();
+        const QString key = match.captured(1);
+        const QString name = match.captured(2);
+        QStringList found;
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            if (entry.key().endsWith(QStringLiteral(" › ") + name)) {
+                found << entry.value();
+            }
+        }
+        QVERIFY2(found.size() == 1, qPrintable(QStringLiteral("no menu entry ") + name));
+        QCOMPARE(found.front(), key);
+    }
+    QVERIFY(keys >= 5);
 }
 
 void WindowsTest::questionBoxButtonsHaveLetters_data() {
