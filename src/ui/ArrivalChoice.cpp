@@ -1,6 +1,6 @@
 #include "ui/ArrivalChoice.h"
 
-#include "stockbook/BookPeriod.h"
+#include "ui/DateTexts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -77,7 +77,7 @@ void ArrivalChoice::Show(const StockLedger& ledger, const StockEntry& departure)
         const StockEntry& arrival = *open[static_cast<size_t>(row)];
         const SexCount held = ledger.Remaining(arrival.number);
         takesTable->setItem(row, EntryColumn, FixedItem(QString::number(arrival.number)));
-        takesTable->setItem(row, DayColumn, FixedItem(DayText(arrival.day)));
+        takesTable->setItem(row, DayColumn, FixedItem(ShownDate(arrival.day)));
         QTableWidgetItem* source = FixedItem(SourceOf(arrival));
         source->setToolTip(source->text());
         takesTable->setItem(row, SourceColumn, source);

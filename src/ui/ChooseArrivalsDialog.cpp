@@ -1,7 +1,7 @@
 #include "ui/ChooseArrivalsDialog.h"
 
-#include "stockbook/BookPeriod.h"
 #include "ui/ArrivalChoice.h"
+#include "ui/DateTexts.h"
 #include "ui/PlacedControls.h"
 #include "ui/WindowStyle.h"
 
@@ -47,7 +47,7 @@ ChooseArrivalsDialog::ChooseArrivalsDialog(const StockLedger& ledger, qint64 dep
     departureLabel->setText(
         tr("Entry %1 of %2: %3 %4 (%5).")
             .arg(m_departure.number)
-            .arg(DayText(m_departure.day), m_departure.species, m_departure.count.Code(), kind));
+            .arg(ShownDate(m_departure.day), m_departure.species, m_departure.count.Code(), kind));
     layout->addWidget(departureLabel);
     auto* how = new QLabel(tr("The entry is not changed: Tesselo cancels it and writes it again "
                               "with the arrivals chosen, and the book shows both."),

@@ -6,6 +6,7 @@
 #include "platform/SpecialFolders.h"
 #include "register/RegisterEntry.h"
 #include "ui/ButtonRow.h"
+#include "ui/DateTexts.h"
 #include "ui/EscapeCloses.h"
 #include "ui/PlacedControls.h"
 #include "ui/Rectangle.h"
@@ -267,8 +268,7 @@ void ReceiveWindow::ShowState() {
     const Result<std::optional<RegisterEntry>> found = stockBook.EntryOf(id, Direction::Received);
     if (found.Done() && found.Value()) {
         m_stateLabel->setText(tr("This certificate is in the stock book: received %1.")
-                                  .arg(QString(found.Value()->issuedAt.left(16))
-                                           .replace(QLatin1Char('T'), QLatin1Char(' '))));
+                                  .arg(ShownStoredTime(found.Value()->issuedAt)));
         m_addToStockBookButton->setEnabled(false);
         return;
     }

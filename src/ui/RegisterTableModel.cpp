@@ -1,7 +1,7 @@
 #include "ui/RegisterTableModel.h"
 
 #include "register/FileLabels.h"
-#include "register/IssueDates.h"
+#include "ui/DateTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,7 +69,7 @@ QVariant RegisterTableModel::Cell(int rowNumber, int column, int role) const {
         case DirectionColumn:
             return DirectionName(row.direction);
         case DateColumn:
-            return ShownIssueTime(row.issuedAt, QLocale());
+            return ShownStoredTime(row.issuedAt);
         case SenderColumn:
             return row.sender;
         case NewOwnerColumn:

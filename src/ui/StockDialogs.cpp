@@ -1,6 +1,7 @@
 #include "ui/StockDialogs.h"
 
 #include "stockbook/BookPeriod.h"
+#include "ui/DateTexts.h"
 #include "ui/PlacedControls.h"
 #include "ui/WindowStyle.h"
 
@@ -50,7 +51,7 @@ StockDialog::StockDialog(const StockLedger& ledger, QWidget* parent) : QDialog(p
             problem = tr("Below zero after entry %1").arg(numbers.join(QStringLiteral(", ")));
         }
         const QStringList cells{species.species, species.commonName, species.count.Code(),
-                                DayText(species.lastChange), problem};
+                                ShownDate(species.lastChange), problem};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells.value(column));
             if (!species.belowZero.empty()) {
@@ -95,7 +96,7 @@ PrintStockBookDialog::PrintStockBookDialog(const QString& keeperName, const QStr
     keeperAddressEdit->setFixedHeight(72);
     form->addRow(tr("Address:"), keeperAddressEdit);
 
-    const QString dayFormat = QCoreApplication::translate("StockBook", "yyyy-MM-dd");
+    const QString dayFormat = DateEntryFormat();
     allEntriesRadio = new QRadioButton(tr("All entries"), this);
     allEntriesRadio->setObjectName(QStringLiteral("allEntriesRadio"));
     yearRadio = new QRadioButton(tr("Year"), this);

@@ -1,7 +1,7 @@
 #include "ui/StockEntryDialog.h"
 
-#include "stockbook/BookPeriod.h"
 #include "ui/ArrivalChoice.h"
+#include "ui/DateTexts.h"
 #include "ui/PlacedControls.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
@@ -71,8 +71,7 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
     dayEdit = new QDateEdit(today, this);
     dayEdit->setObjectName(QStringLiteral("dayEdit"));
     dayEdit->setCalendarPopup(true);
-    // The book's own form of a day.
-    dayEdit->setDisplayFormat(QCoreApplication::translate("StockBook", "yyyy-MM-dd"));
+    dayEdit->setDisplayFormat(DateEntryFormat());
     form->addRow(tr("Day:"), dayEdit);
 
     speciesEdit = new QLineEdit(this);

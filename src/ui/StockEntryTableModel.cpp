@@ -1,6 +1,6 @@
 #include "ui/StockEntryTableModel.h"
 
-#include "stockbook/BookPeriod.h"
+#include "ui/DateTexts.h"
 
 #include <QColor>
 
@@ -41,7 +41,7 @@ QVariant StockEntryTableModel::Cell(int row, int column, int role) const {
     case NumberColumn:
         return entry.number;
     case DayColumn:
-        return DayText(entry.day);
+        return ShownDate(entry.day);
     case KindColumn:
         return KindName(entry.kind);
     case SpeciesColumn:

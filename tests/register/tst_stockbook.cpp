@@ -10,6 +10,7 @@
 #include "stockbook/StockLedger.h"
 #include "ui/ArrivalChoice.h"
 #include "ui/ChooseArrivalsDialog.h"
+#include "ui/DateTexts.h"
 #include "ui/MainWindow.h"
 #include "ui/RegisterTableModel.h"
 #include "ui/RegisterWindow.h"
@@ -410,8 +411,9 @@ void RegisterTest::stockBookWindowWritesEntries() {
     QCOMPARE(stock->stockTable->rowCount(), 1);
     const SexCount left = SexCount{2, 1, 0} - SexCount{1, 0, 0} - read.Value().entries[0].count;
     QCOMPARE(stock->stockTable->item(0, StockDialog::StockColumn)->text(), left.Code());
+    // The day as the window writes days (tst_windows checks each language's form).
     QCOMPARE(stock->stockTable->item(0, StockDialog::LastChangeColumn)->text(),
-             QStringLiteral("2024-03-05"));
+             ShownDate(QDate(2024, 3, 5)));
     stock->close();
 
     // Check: intact, said as a message.

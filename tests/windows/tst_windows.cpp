@@ -11,6 +11,7 @@
 #include "platform/widgets/BreakableText.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "ui/AboutWindow.h"
+#include "ui/DateTexts.h"
 #include "ui/DeveloperTestWindow.h"
 #include "ui/DonationPicture.h"
 #include "ui/HelpWindow.h"
@@ -137,6 +138,8 @@ private slots:
     void fitIntoScreen();
     void guideNamesTheMenus_data();
     void guideNamesTheMenus();
+    void dateTexts_data();
+    void dateTexts();
     void questionBoxButtonsHaveLetters_data();
     void questionBoxButtonsHaveLetters();
 
@@ -848,6 +851,51 @@ void WindowsTest::guideNamesTheMenus() {
         QCOMPARE(found.front(), key);
     }
     QVERIFY(keys >= 5);
+}
+
+void WindowsTest::dateTexts_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("entryFormat");
+    // German is dd.MM.yyyy and HH:mm, whichever German-speaking country.
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "07.03.2026"
+                            << "07.03.2026 09:05"
+                            << "dd.MM.yyyy";
+    QTest::newRow("German, Switzerland")
+        << QLocale(QLocale::German, QLocale::Switzerland) << "07.03.2026"
+        << "07.03.2026 09:05"
+        << "dd.MM.yyyy";
+    // Another language as its locale writes it, the year with four digits.
+    QTest::newRow("British English")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << "07/03/2026"
+        << "07/03/2026 09:05"
+        << "dd/MM/yyyy";
+    QTest::newRow("American English")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << "3/7/2026"
+        << "3/7/2026 9:05 AM"
+        << "M/d/yyyy";
+}
+
+void WindowsTest::dateTexts() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, entryFormat);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QDateTime moment(QDate(2026, 3, 7), QTime(9, 5, 30));
+    const QString shownDate = ShownDate(moment.date());
+    const QString shownTime = ShownDateTime(moment);
+    const QString stored = ShownStoredTime(QStringLiteral("2026-03-07T09:05:30"));
+    const QString notATime = ShownStoredTime(QStringLiteral("sometime in March"));
+    const QString format = DateEntryFormat();
+    QLocale::setDefault(before);
+    QCOMPARE(shownDate, date);
+    QCOMPARE(QString(shownTime).replace(QChar(0x202F), QLatin1Char(' ')), time);
+    QCOMPARE(stored, shownTime);
+    QCOMPARE(notATime, QStringLiteral("sometime in March"));
+    QCOMPARE(format, entryFormat);
 }
 
 void WindowsTest::questionBoxButtonsHaveLetters_data() {
