@@ -875,16 +875,12 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <translation>Einzeltier-Nr.</translation>
     </message>
     <message>
-        <source>specific characteristics</source>
+        <source>Specific characteristics</source>
         <translation>Besondere Merkmale</translation>
     </message>
     <message>
         <source>Parents</source>
         <translation>Elterntiere</translation>
-    </message>
-    <message>
-        <source>stockbook No</source>
-        <translation>Bestandsbuch-Nr.</translation>
     </message>
     <message>
         <source>markings</source>
@@ -2036,15 +2032,15 @@ Datei: %2</translation>
         <translation>&amp;Wählen…</translation>
     </message>
     <message>
-        <source>&amp;Record final certificates in the register of issued certificates</source>
-        <translation>Endgültige Nachweise im &amp;Register der ausgestellten Nachweise eintragen</translation>
+        <source>&amp;Record final certificates in the stock book</source>
+        <translation>Endgültige Nachweise ins Bestandsbuch eint&amp;ragen</translation>
     </message>
     <message>
         <source>&amp;Language of the window:</source>
         <translation>&amp;Sprache des Fensters:</translation>
     </message>
     <message>
-        <source>A new language is spoken from the next start on.</source>
+        <source>A new language takes effect at the next start.</source>
         <translation>Eine neue Sprache gilt ab dem nächsten Start.</translation>
     </message>
     <message>

@@ -23,6 +23,11 @@ struct Settings {
     // system's, "en", "de"; spoken from the next start on).
     bool recordInRegister = true;
     QString interfaceLanguage;
+    // Where the stock book's exports, prints and papers went last, for the
+    // rest of the run (unset: ProposedFolder's choice).
+    QString exportFolder;
+    QString printFolder;
+    QString papersFolder;
 };
 
 // Sets the folders and the keeper's choices from the settings file in

@@ -9,16 +9,14 @@
 namespace issue {
 
 Choice SaveDialog::Choose(const QString& fileName) {
-    if (m_documentsFolder.isEmpty() || !QFileInfo(m_documentsFolder).isDir()) {
-        m_documentsFolder = platform::DesktopFolder();
-    }
-    // Without a Desktop the dialog starts in the nearest folder that exists.
+    // Without the folder last used: the Desktop, Documents or home, whichever exists.
+    m_documentsFolder = platform::ProposedFolder(m_documentsFolder);
     const auto chosen = platform::AskSaveFile(
         {fileName,
          QCoreApplication::translate("SaveDocument", "Save PDF"),
          QString(), // the dialog's usual "File name:" label
          {QCoreApplication::translate("SaveDocument", "PDF document"), QStringLiteral("pdf")},
-         platform::NearestExistingFolder(m_documentsFolder)});
+         m_documentsFolder});
     return chosen ? Choice::At(*chosen) : Choice::Cancelled();
 }
 

@@ -18,6 +18,15 @@ QString DocumentsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString ProposedFolder(const QString& remembered) {
+    for (const QString& folder : {remembered, DesktopFolder(), DocumentsFolder()}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+        }
+    }
+    return QDir::homePath();
+}
+
 QString NearestExistingFolder(const QString& folder) {
     QString path =
         folder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());

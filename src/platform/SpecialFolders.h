@@ -16,4 +16,10 @@ QString DocumentsFolder();
 // made on the way.
 QString NearestExistingFolder(const QString& folder);
 
+// Where a file dialog proposes to save or look: the folder the keeper used
+// last for this kind of file (remembered) while it exists, otherwise the
+// Desktop, otherwise Documents, otherwise the home folder; whichever exists
+// first. Nothing is made: a folder the keeper did not choose stays unmade.
+QString ProposedFolder(const QString& remembered = {});
+
 } // namespace platform

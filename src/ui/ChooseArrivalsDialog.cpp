@@ -95,8 +95,9 @@ void ChooseArrivalsDialog::accept() {
         refused = save(again.takes);
     }
     if (!refused.isEmpty()) {
+        // A choice that does not add up is said beside the arrivals already.
         problemLabel->setText(refused);
-        problemLabel->show();
+        problemLabel->setVisible(arrivals->takenLabel->text() != refused);
         return;
     }
     QDialog::accept();

@@ -213,7 +213,7 @@ void MainWindow::CreateAnimalPanels(QWidget* content) {
     AddLabel(m_markingPanel, "individualNoLabel", tr("Individual No"), 12, 73, 86, 20,
              Qt::AlignLeft);
     m_individualNoEdit = AddTextField(m_markingPanel, Field::IndividualNo, 121, 72, 261, 25);
-    AddLabel(m_markingPanel, "specificCharacteristicLabel", tr("specific characteristics"), 12, 105,
+    AddLabel(m_markingPanel, "specificCharacteristicLabel", tr("Specific characteristics"), 12, 105,
              145, 20);
     m_specificCharacteristicEdit =
         AddTextField(m_markingPanel, Field::SpecificCharacteristic, 9, 132, 373, 25);
@@ -224,7 +224,7 @@ void MainWindow::CreateOriginGroups(QWidget* content) {
 
     m_ownBreedingPanel = AddPanel(content, "ownBreedingPanel", 700, 100);
     AddLabel(m_ownBreedingPanel, "parentsLabel", tr("Parents"), 9, 9, 89, 20);
-    AddLabel(m_ownBreedingPanel, "parentsStockbookNoLabel", tr("stockbook No"), 110, 9, 200, 20);
+    AddLabel(m_ownBreedingPanel, "parentsStockbookNoLabel", tr("Stockbook No"), 110, 9, 200, 20);
     AddLabel(m_ownBreedingPanel, "parentsMarkingLabel", tr("markings"), 378, 9, 89, 20);
     AddLabel(m_ownBreedingPanel, "parentsMarkingNotPossibleLabel", tr("not possible"), 582, 7, 83,
              20);

@@ -95,12 +95,12 @@ ReceiveWindow* ReceiveWindow::ShowCertificate(QWidget* mainWindow, const QString
 ReceiveWindow* ReceiveWindow::AskAndShow(QWidget* mainWindow, QString& folder,
                                          const app::Context& context,
                                          LoadIntoFormFunction loadIntoForm) {
-    const auto chosen = platform::AskOpenFile(
-        {tr("Receive"),
-         tr("Receive Certificate"),
-         tr("Choose the certificate you received with the animals"),
-         platform::NearestExistingFolder(folder.isEmpty() ? platform::DesktopFolder() : folder),
-         {tr("Certificate of origin (PDF)"), QStringLiteral("pdf")}});
+    const auto chosen =
+        platform::AskOpenFile({tr("Receive"),
+                               tr("Receive Certificate"),
+                               tr("Choose the certificate you received with the animals"),
+                               platform::ProposedFolder(folder),
+                               {tr("Certificate of origin (PDF)"), QStringLiteral("pdf")}});
     if (!chosen) {
         return nullptr;
     }

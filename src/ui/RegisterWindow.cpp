@@ -317,10 +317,7 @@ void RegisterWindow::ExportAs(ExportKind kind) {
         platform::ShowWarning({tr("The list cannot be read from the register."), read.Reason()});
         return;
     }
-    QString folder = m_mainWindow->Settings().documentsFolder;
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = platform::DesktopFolder();
-    }
+    QString& folder = m_mainWindow->Settings().exportFolder;
     const bool spreadsheet = kind == ExportKind::Spreadsheet;
     const QString extension = spreadsheet ? QStringLiteral("fods") : QStringLiteral("csv");
     const QString today = platform::Now().date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -330,10 +327,11 @@ void RegisterWindow::ExportAs(ExportKind kind) {
          QString(),
          {spreadsheet ? tr("OpenDocument spreadsheet") : tr("CSV (comma-separated values)"),
           extension},
-         folder});
+         platform::ProposedFolder(folder)});
     if (!chosen) {
         return;
     }
+    folder = QFileInfo(*chosen).absolutePath();
     const Outcome written = platform::WriteFileAtomically(
         *chosen, spreadsheet ? RegisterSpreadsheet(read.Value()) : RegisterCsv(read.Value()));
     if (!written.Done()) {

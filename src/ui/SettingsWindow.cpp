@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "app/Translations.h"
 #include "platform/Dialogs.h"
+#include "platform/SpecialFolders.h"
 #include "ui/EscapeCloses.h"
 #include "ui/PlacedControls.h"
 #include "ui/SingleWindow.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,16 +58,26 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
                QStringLiteral("documentsFolderLabel"), QRect(20, 115, 560, 20));
     m_documentsFolderEdit =
         Placed(new QLineEdit(this), QStringLiteral("documentsFolderEdit"), QRect(20, 140, 440, 25));
-    m_documentsFolderEdit->setReadOnly(true);
+    // A folder typed or pasted counts as one chosen when it exists; any
+    // other text goes back to the folder in use, which nothing replaces.
+    connect(m_documentsFolderEdit, &QLineEdit::editingFinished, this, [this] {
+        const QString typed = QDir::fromNativeSeparators(m_documentsFolderEdit->text().trimmed());
+        if (!typed.isEmpty() && QFileInfo(typed).isDir()) {
+            const QString folder = QDir::cleanPath(QFileInfo(typed).absoluteFilePath());
+            if (folder != m_settings.documentsFolder) {
+                m_settings.documentsFolder = folder;
+                m_changed = true;
+            }
+        }
+        m_documentsFolderEdit->setText(QDir::toNativeSeparators(m_settings.documentsFolder));
+    });
     m_documentsFolderLabel->setBuddy(m_documentsFolderEdit);
     m_chooseFolderButton = Placed(new QPushButton(tr("C&hoose…"), this),
                                   QStringLiteral("chooseFolderButton"), QRect(470, 140, 110, 25));
     connect(m_chooseFolderButton, &QPushButton::clicked, this, &SettingsWindow::ChooseFolder);
 
     m_recordInRegisterCheck =
-        Placed(new QCheckBox(tr("&Record final certificates in the register of issued "
-                                "certificates"),
-                             this),
+        Placed(new QCheckBox(tr("&Record final certificates in the stock book"), this),
                QStringLiteral("recordInRegisterCheck"), QRect(20, 185, 560, 22));
     connect(m_recordInRegisterCheck, &QCheckBox::toggled, this, [this](bool on) {
         m_settings.recordInRegister = on;
@@ -81,7 +93,7 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
         m_languageCombo->addItem(choice.name, choice.code);
     }
     m_languageNoteLabel =
-        Placed(new QLabel(tr("A new language is spoken from the next start on."), this),
+        Placed(new QLabel(tr("A new language takes effect at the next start."), this),
                QStringLiteral("languageNoteLabel"), QRect(230, 255, 350, 20));
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this, [this](int row) {
         m_settings.interfaceLanguage = m_languageCombo->itemData(row).toString();
@@ -110,8 +122,8 @@ void SettingsWindow::ShowSettings() {
 }
 
 void SettingsWindow::ChooseFolder() {
-    const std::optional<QString> folder =
-        platform::AskFolder({tr("Folder for certificates"), m_settings.documentsFolder});
+    const std::optional<QString> folder = platform::AskFolder(
+        {tr("Folder for certificates"), platform::ProposedFolder(m_settings.documentsFolder)});
     if (folder) {
         m_settings.documentsFolder = *folder;
         m_changed = true;

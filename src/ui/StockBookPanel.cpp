@@ -24,13 +24,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-QString ExistingOrDesktop(const QString& folder) {
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : platform::DesktopFolder();
-}
-
-} // namespace
+namespace {} // namespace
 
 void KeeperFromDefaultTemplate(const QString& file, QString& name, QString& address) {
     name.clear();
@@ -54,7 +48,7 @@ void KeeperFromDefaultTemplate(const QString& file, QString& name, QString& addr
     address = lines.join(QLatin1Char('\n'));
 }
 
-StockBookPanel::StockBookPanel(const QString& registerFile, const app::Settings& settings,
+StockBookPanel::StockBookPanel(const QString& registerFile, app::Settings& settings,
                                QWidget* parent)
     : QWidget(parent), m_settings(settings),
       m_register(std::make_unique<CertificateRegister>(registerFile)),
@@ -119,7 +113,7 @@ StockBookPanel::StockBookPanel(const QString& registerFile, const app::Settings&
     connect(chooseArrivalsButton, &QPushButton::clicked, this, &StockBookPanel::ChooseArrivals);
     connect(stockButton, &QPushButton::clicked, this, &StockBookPanel::ShowStock);
     connect(checkButton, &QPushButton::clicked, this, &StockBookPanel::CheckStockBook);
-    connect(printButton, &QPushButton::clicked, this, &StockBookPanel::PrintStockBook);
+    connect(printButton, &QPushButton::clicked, this, [this] { PrintStockBook(); });
     connect(exportPapersButton, &QPushButton::clicked, this, &StockBookPanel::ExportPapers);
     Reload();
     connect(entriesTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -302,6 +296,10 @@ void StockBookPanel::PrintStockBook() {
     QString name;
     QString address;
     KeeperFromDefaultTemplate(m_settings.context.defaultTemplateFile, name, address);
+    PrintStockBook(name, address);
+}
+
+void StockBookPanel::PrintStockBook(const QString& name, const QString& address) {
     auto* dialog = new PrintStockBookDialog(name, address, platform::Now().date(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
@@ -311,20 +309,24 @@ void StockBookPanel::PrintStockBook() {
             platform::ShowWarning({tr("The stock book cannot be read."), read.Reason()});
             return;
         }
-        const auto chosen = platform::AskSaveFile({StockBookFileName(print.period),
-                                                   tr("Print Stock Book"),
-                                                   tr("Save the stock book as"),
-                                                   {tr("PDF document"), QStringLiteral("pdf")},
-                                                   ExistingOrDesktop(m_settings.documentsFolder)});
+        const auto chosen =
+            platform::AskSaveFile({StockBookFileName(print.period),
+                                   tr("Print Stock Book"),
+                                   tr("Save the stock book as"),
+                                   {tr("PDF document"), QStringLiteral("pdf")},
+                                   platform::ProposedFolder(m_settings.printFolder)});
         if (!chosen) {
             return;
         }
+        m_settings.printFolder = QFileInfo(*chosen).absolutePath();
         print.printedOn = platform::Now().date();
         print.check = read.Value().check;
         const Outcome written =
             DrawStockBook(StockLedger(read.Value().entries), print).Save(*chosen);
         if (!written.Done()) {
             ShowFileWarning(tr("The stock book could not be saved."), *chosen, written.Reason());
+            // Asked again with what the keeper typed, not the template's.
+            PrintStockBook(print.keeperName, print.keeperAddress);
             return;
         }
         if (!platform::OpenWithDefaultApplication(*chosen)) {
@@ -347,11 +349,12 @@ void StockBookPanel::ExportPapers() {
         platform::ShowMessage(tr("The stock book holds no certificates to export."));
         return;
     }
-    const auto folder =
-        platform::AskFolder({tr("Export Papers"), ExistingOrDesktop(m_settings.documentsFolder)});
+    const auto folder = platform::AskFolder(
+        {tr("Export Papers"), platform::ProposedFolder(m_settings.papersFolder)});
     if (!folder) {
         return;
     }
+    m_settings.papersFolder = *folder;
     int copied = 0;
     QStringList missing;
     QString failure;

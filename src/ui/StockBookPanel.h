@@ -21,8 +21,7 @@ class StockEntryTableModel;
 class StockBookPanel : public QWidget {
     Q_OBJECT
 public:
-    StockBookPanel(const QString& registerFile, const app::Settings& settings,
-                   QWidget* parent = nullptr);
+    StockBookPanel(const QString& registerFile, app::Settings& settings, QWidget* parent = nullptr);
     ~StockBookPanel() override;
 
     StockEntryTableModel* Model() const { return m_model; }
@@ -48,6 +47,8 @@ public:
     void CheckStockBook();
     void ShowStock();
     void PrintStockBook();
+    // The print dialog, filled with name and address.
+    void PrintStockBook(const QString& name, const QString& address);
     void ExportPapers();
 
     QTableView* entriesTable = nullptr;
@@ -69,7 +70,7 @@ private:
     void ShowState();
     void NewEntry(bool arrival);
 
-    const app::Settings& m_settings;
+    app::Settings& m_settings; // the folders last used are remembered in it
     std::unique_ptr<CertificateRegister> m_register;
     StockEntryTableModel* m_model;
 };

@@ -229,8 +229,9 @@ void StockEntryDialog::accept() {
         refused = save(entry);
     }
     if (!refused.isEmpty()) {
+        // A choice of arrivals that does not add up is said beside them already.
         problemLabel->setText(refused);
-        problemLabel->show();
+        problemLabel->setVisible(!arrivals || arrivals->takenLabel->text() != refused);
         return;
     }
     QDialog::accept();

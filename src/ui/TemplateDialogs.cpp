@@ -25,14 +25,12 @@ TemplateOutcome TemplateWriteFormA(const CertificateRecord& record, QString& fol
         return WriteTemplateFile(record, *file, version);
     }
 
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = platform::DesktopFolder();
-    }
+    folder = platform::ProposedFolder(folder);
     const QString suggestedName = platform::Now().date().toString(QStringLiteral("yyyyMMdd")) +
                                   QStringLiteral(" - ") + FileNameSafe(record.newOwner.name);
     const auto chosen = platform::AskSaveFile(
         {suggestedName, QCoreApplication::translate("TemplateFiles", "Save Template"), QString(),
-         TemplateFileType(), platform::NearestExistingFolder(folder)});
+         TemplateFileType(), folder});
     if (!chosen) {
         return {TemplateStatus::NoFile, {}, {}};
     }

@@ -462,17 +462,73 @@ private slots:
         QVERIFY(!QFileInfo::exists(home.desktop()));
     }
 
+    void proposedFolder_data() {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<bool>("documents");
+        QTest::addColumn<QString>("remembered"); // ~ is the home folder
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("the folder used last") << true << true << "~/Papers"
+                                              << "~/Papers";
+        QTest::newRow("nothing used yet: Desktop") << true << true << ""
+                                                   << "~/Desktop";
+        QTest::newRow("used last, since removed") << true << true << "~/Gone"
+                                                  << "~/Desktop";
+        QTest::newRow("no Desktop: Documents") << false << true << ""
+                                               << "~/Documents";
+        QTest::newRow("neither: home") << false << false << ""
+                                       << "~";
+        QTest::newRow("neither, used last removed") << false << false << "~/Gone/Deeper"
+                                                    << "~";
+        QTest::newRow("a file, not a folder") << false << true << "~/file.txt"
+                                              << "~/Documents";
+    }
+
+    void proposedFolder() {
+        QFETCH(bool, desktop);
+        QFETCH(bool, documents);
+        QFETCH(QString, remembered);
+        QFETCH(QString, proposed);
+        TempHome home;
+        if (!desktop) {
+            QVERIFY(QDir(home.desktop()).removeRecursively());
+        }
+        if (!documents) {
+            QVERIFY(QDir(home.documents()).removeRecursively());
+        }
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Papers")));
+        QVERIFY(WriteBytes(home.file(QStringLiteral("file.txt")), "x"));
+        remembered.replace(QLatin1Char('~'), home.path());
+        proposed.replace(QLatin1Char('~'), home.path());
+        const QStringList before =
+            QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QCOMPARE(platform::ProposedFolder(remembered), QDir::cleanPath(proposed));
+        // Nothing is made on the way.
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    void certificateDialogWithoutDesktop_data() {
+        QTest::addColumn<bool>("documents");
+        QTest::newRow("Documents there") << true;
+        QTest::newRow("no Documents either") << false;
+    }
+
     void certificateDialogWithoutDesktop() {
+        QFETCH(bool, documents);
         TempHome home;
         ScriptedDialogs dialogs;
         QVERIFY(QDir(home.desktop()).removeRecursively());
+        if (!documents) {
+            QVERIFY(QDir(home.documents()).removeRecursively());
+        }
         QString documentsFolder;
         issue::SaveDialog dialog(documentsFolder);
         const issue::Issued issued =
             issue::IssueCertificate(TestValuesRecord(), issue::Kind::Final, dialog, {});
         QCOMPARE(issued.status, issue::Issued::Status::Cancelled);
-        QCOMPARE(dialogs.saveRequests.front().startFolder, home.path());
+        QCOMPARE(dialogs.saveRequests.front().startFolder,
+                 documents ? home.documents() : home.path());
         QVERIFY(!QFileInfo::exists(home.desktop()));
+        QCOMPARE(QFileInfo::exists(home.documents()), documents);
     }
 };
 

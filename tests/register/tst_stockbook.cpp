@@ -386,6 +386,7 @@ void RegisterTest::stockBookWindowWritesEntries() {
     out->accept();
     QVERIFY(out->isVisible());
     QVERIFY(out->problemLabel->text().contains(QStringLiteral("no animals")));
+    QVERIFY(!out->problemLabel->isHidden());
     out->malesSpin->setValue(1);
     QCOMPARE(out->arrivals->takesTable->rowCount(), 1);
     QCOMPARE(out->arrivals->takesTable->item(0, ArrivalChoice::EntryColumn)->text(),
@@ -486,7 +487,10 @@ void RegisterTest::stockBookWindowChoosesArrivals() {
              qPrintable(choice->takenLabel->text()));
     dialog->accept();
     QVERIFY(dialog->isVisible());
+    // Refused, and said once: beside the arrivals, not again below.
     QVERIFY(dialog->problemLabel->text().startsWith(QStringLiteral("Males leaving: ")));
+    QVERIFY(dialog->problemLabel->isHidden());
+    QVERIFY(choice->takenLabel->isVisibleTo(dialog));
     choice->CountBox(0, ArrivalChoice::MalesColumn)->setValue(0);
     QCOMPARE(choice->takenLabel->text(),
              QStringLiteral("Taken from arrivals: %1 of %1 leaving.").arg(leaving.Code()));
@@ -523,10 +527,23 @@ void RegisterTest::stockBookWindowPrintsAndExports() {
     RegisterWindow* window = RegisterWindow::ShowRegister(&w);
     StockBookPanel* panel = window->stockBook;
 
-    // Print: the keeper and the year chosen, the file saved and shown.
+    // A print that cannot be saved asks again with what the keeper typed.
     panel->printButton->click();
+    auto* failing = openDialog<PrintStockBookDialog>(panel);
+    failing->keeperNameEdit->setText(QStringLiteral("Eva Nováková"));
+    failing->keeperAddressEdit->setPlainText(QStringLiteral("Hlavní 1\n301 00 Plzeň"));
+    s.dialogs.saveAnswers = {s.home.file("missing/book.pdf")};
+    failing->accept();
+    QCOMPARE(s.dialogs.warnings.size(), size_t(1));
+    QCOMPARE(s.dialogs.saveRequests.front().startFolder, s.home.desktop());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* print = openDialog<PrintStockBookDialog>(panel);
-    print->keeperNameEdit->setText(QStringLiteral("Eva Nováková"));
+    QCOMPARE(print->keeperNameEdit->text(), QStringLiteral("Eva Nováková"));
+    QCOMPARE(print->keeperAddressEdit->toPlainText(), QStringLiteral("Hlavní 1\n301 00 Plzeň"));
+    s.dialogs.warnings.clear();
+    s.dialogs.saveRequests.clear();
+
+    // Print: the keeper and the year chosen, the file saved and shown.
     print->yearRadio->setChecked(true);
     print->yearSpin->setValue(2024);
     const QString pdf = s.home.file("book.pdf");
@@ -549,6 +566,15 @@ void RegisterTest::stockBookWindowPrintsAndExports() {
     QCOMPARE(s.dialogs.warnings.size(), size_t(1));
     QVERIFY(s.dialogs.warnings.front().message.contains(QStringLiteral("exported")));
     QVERIFY(s.dialogs.warnings.front().explanation.contains(QStringLiteral("Dvořák Reptiles.pdf")));
+
+    // The next print and the next papers are proposed where the last went.
+    panel->printButton->click();
+    s.dialogs.saveAnswers = {};
+    openDialog<PrintStockBookDialog>(panel)->accept();
+    QCOMPARE(s.dialogs.saveRequests.back().startFolder, s.home.path());
+    s.dialogs.folderAnswers = {};
+    panel->exportPapersButton->click();
+    QCOMPARE(s.dialogs.folderRequests.back().startFolder, folder);
 }
 
 void RegisterTest::tableModelsShareOneShape_data() {

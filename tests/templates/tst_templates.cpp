@@ -742,13 +742,14 @@ private slots:
                  QStringList{QFileInfo(written).fileName()});
     }
 
-    void missingDesktopStartsTheDialogAtHome() {
+    void missingDesktopStartsTheDialogsInFoldersThatExist() {
         QVERIFY(QDir(m_home->desktop()).removeRecursively());
         ScriptedDialogs dialogs;
         QString folder;
         QCOMPARE(TemplateWriteFormA(FilledRecord(0), folder, std::nullopt).status,
                  TemplateStatus::NoFile);
-        QCOMPARE(dialogs.saveRequests.front().startFolder, m_home->path());
+        // Saving: Documents, next after the Desktop.
+        QCOMPARE(dialogs.saveRequests.front().startFolder, m_home->documents());
         // Nothing is made on the way: no Desktop appears.
         QVERIFY(!QFileInfo::exists(m_home->desktop()));
 

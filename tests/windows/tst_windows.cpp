@@ -109,6 +109,8 @@ private slots:
     void escapeClosesTheWindows_data();
     void escapeClosesTheWindows();
     void settingsWindowKeepsTheChoices();
+    void typedFolderIsTaken_data();
+    void typedFolderIsTaken();
     void noticeLineEndsWithTheCurrentYear_data();
     void noticeLineEndsWithTheCurrentYear();
     void reopeningBuildsTheTextsAnew();
@@ -238,6 +240,43 @@ void WindowsTest::escapeClosesTheWindows() {
     QPointer<QWidget> alive(window);
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(alive.isNull() || !alive->isVisible());
+}
+
+void WindowsTest::typedFolderIsTaken_data() {
+    QTest::addColumn<QString>("typed"); // ~ is the home folder
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("an existing folder") << "~/Zertifikate"
+                                        << "~/Zertifikate";
+    QTest::newRow("with a trailing slash and spaces") << "  ~/Zertifikate/ "
+                                                      << "~/Zertifikate";
+    QTest::newRow("a folder that does not exist") << "~/Nirgends"
+                                                  << "~/Desktop";
+    QTest::newRow("a file") << "~/note.txt"
+                            << "~/Desktop";
+    QTest::newRow("nothing") << ""
+                             << "~/Desktop";
+}
+
+void WindowsTest::typedFolderIsTaken() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    TempHome home;
+    ScriptedDialogs dialogs;
+    m_settings = app::Opening();
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Zertifikate")));
+    QFile note(home.file(QStringLiteral("note.txt")));
+    QVERIFY(note.open(QIODevice::WriteOnly));
+    note.close();
+    typed.replace(QLatin1Char('~'), home.path());
+    kept.replace(QLatin1Char('~'), home.path());
+    QWidget* settings = SettingsWindow::ShowSetting(m_main.get(), m_settings);
+    auto* edit = control<QLineEdit>(settings, "documentsFolderEdit");
+    QVERIFY(!edit->isReadOnly());
+    edit->setText(typed);
+    emit edit->editingFinished();
+    QCOMPARE(m_settings.documentsFolder, kept);
+    QCOMPARE(edit->text(), QDir::toNativeSeparators(kept));
+    QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("Nirgends"))));
 }
 
 void WindowsTest::settingsWindowKeepsTheChoices() {
