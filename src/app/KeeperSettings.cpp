@@ -16,10 +16,12 @@ bool IsKnownLanguage(const QString& code) {
 void ResetKeeperSettings(Settings& settings) {
     settings.recordInRegister = true;
     settings.interfaceLanguage.clear();
+    settings.keeper = {};
 }
 
 void ReadKeeperSettings(const nlohmann::ordered_json& object, Settings& settings) {
     ResetKeeperSettings(settings);
+    settings.keeper = ReadKeeperProfile(object);
     if (const auto record = object.find(RecordKey); record != object.end()) {
         if (record->is_string() && record->get<std::string>() == "False") {
             settings.recordInRegister = false;
@@ -44,6 +46,7 @@ void ReadKeeperSettings(const nlohmann::ordered_json& object, Settings& settings
 void WriteKeeperSettings(const Settings& settings, nlohmann::ordered_json& object) {
     object[RecordKey] = settings.recordInRegister ? "True" : "False";
     object[LanguageKey] = settings.interfaceLanguage.toStdString();
+    WriteKeeperProfile(settings.keeper, object);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Context.h"
+#include "app/KeeperProfile.h"
 #include "platform/Outcome.h"
 
 #include <QString>
@@ -28,6 +29,9 @@ struct Settings {
     QString exportFolder;
     QString printFolder;
     QString papersFolder;
+    // The keeper's own name, address and place (the Settings window's page
+    // "Keeper").
+    KeeperProfile keeper;
 };
 
 // Sets the folders and the keeper's choices from the settings file in

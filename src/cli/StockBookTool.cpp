@@ -1,9 +1,9 @@
 #include "cli/StockBookTool.h"
 
+#include "app/Settings.h"
 #include "cli/CertificateBatch.h"
 #include "cli/TerminalText.h"
 #include "platform/Clock.h"
-#include "record/TemplateFiles.h"
 #include "register/CertificateRegister.h"
 #include "stockbook/StockBookPdf.h"
 
@@ -22,31 +22,20 @@ void Tell(QTextStream& err, const QString& message) {
     err << QStringLiteral("tesselo-certificate: ") << TerminalText(message) << Qt::endl;
 }
 
-// The keeper as the newest certificate issued names them: its previous owner.
-void KeeperOf(const CertificateRegister& book, StockBookPrint& print) {
-    // Received certificates name their senders as the previous owner.
-    const Result<std::vector<RegisterEntry>> issued =
-        book.Entries(QString(), DirectionFilter::Issued);
-    if (!issued.Done()) {
-        return; // the book is printed without its keeper
-    }
-    for (const RegisterEntry& entry : issued.Value()) {
-        const TemplateLoadResult loaded = ReadTemplateText(entry.record, entry.file);
-        if (loaded.outcome.status != TemplateStatus::Done) {
-            continue;
+// The keeper of the profile in config.json beside the register; without
+// one the book is printed without a keeper rather than with someone else.
+void KeeperOf(const QString& registerFile, StockBookPrint& print) {
+    app::Settings settings;
+    settings.context.dataFolder = QFileInfo(registerFile).absolutePath();
+    app::LoadSettings(settings);
+    print.keeperName = settings.keeper.name.trimmed();
+    QStringList lines;
+    for (const QString& line : settings.keeper.address.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty()) {
+            lines.append(line.trimmed());
         }
-        const NameAndAddress& keeper = loaded.record.previousOwner;
-        print.keeperName = keeper.name.Text().trimmed();
-        QStringList lines;
-        for (const QString& line :
-             {keeper.line1.Text(), keeper.line2.Text(), keeper.line3.Text(), keeper.line4.Text()}) {
-            if (!line.trimmed().isEmpty()) {
-                lines.append(line.trimmed());
-            }
-        }
-        print.keeperAddress = lines.join(QLatin1Char('\n'));
-        return;
     }
+    print.keeperAddress = lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -66,7 +55,7 @@ int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to
         return ExitFailed;
     }
     StockBookPrint print;
-    KeeperOf(book, print);
+    KeeperOf(registerFile, print);
     print.period = {from, to};
     print.printedOn = platform::Now().date();
     print.check = read.Value().check;

@@ -6,8 +6,9 @@
 
 // tesselo-certificate --stock-book: the printed stock book of registerFile
 // for the days from..to (an invalid day leaves that end open), written to
-// outputFile. The keeper named at the top is the previous owner of the
-// newest certificate issued. Returns the exit status; out receives the file
+// outputFile. The keeper named at the top is the keeper of config.json in
+// the register's folder. Every finding of the chain check goes to err, and
+// the status is then 1. Returns the exit status; out receives the file
 // written, err why nothing was.
 [[nodiscard]] int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to,
                                const QString& outputFile, QTextStream& out, QTextStream& err);

@@ -50,6 +50,15 @@ ToolRun runTool(const QString& folder, const QStringList& arguments) {
                      : QStringLiteral("did not finish in time")};
 }
 
+// The keeper's profile in the data folder the tool shares with the window.
+void writeKeeper(const TempHome& home, const QByteArray& name) {
+    const QString data = QDir(home.dataHome()).filePath("Tesselo");
+    QDir().mkpath(data);
+    QVERIFY(WriteBytes(QDir(data).filePath("config.json"),
+                       R"({"Keeper": {"Name": ")" + name +
+                           R"(", "Address": "Hauptstraße 1\n12345 Musterstadt"}})"));
+}
+
 void writeTemplate(const QString& path, const CertificateRecord& record) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -170,8 +179,10 @@ void RegisterTest::toolWritesTheStockBook() {
     QFETCH(QString, said);
     TempHome home;
     QTemporaryDir work;
+    writeKeeper(home, "Eva Nováková");
+    // The keeper comes from the profile, never from a certificate.
     CertificateRecord record = TestValuesRecord();
-    record.previousOwner.name = QStringLiteral("Eva Nováková");
+    record.previousOwner.name = QStringLiteral("Somebody Else");
     writeTemplate(QDir(work.path()).filePath("good.tslx"), record);
 
     // Without a register there is no book.
@@ -196,6 +207,8 @@ void RegisterTest::toolWritesTheStockBook() {
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QVERIFY2(text.contains(said), qPrintable(text));
     QVERIFY(text.contains("Eva Nováková"));
+    QVERIFY(text.contains("12345 Musterstadt"));
+    QVERIFY(!text.contains("Somebody Else"));
     QVERIFY(text.contains("Chain check: Intact: entries 1 to 1, none changed or removed."));
     QVERIFY(text.contains("Page 1 of 1"));
 }

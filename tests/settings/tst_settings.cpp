@@ -154,8 +154,68 @@ private slots:
         m_settings.templatesFolder = m_home->documents();
         QVERIFY(app::WriteSettings(m_settings).Done());
         const auto json = readConfig(m_settings);
-        QCOMPARE(json.size(), size_t(6)); // the two folders, the two choices, the two headers
+        // The two folders, the two choices, the keeper, the two headers.
+        QCOMPARE(json.size(), size_t(7));
         QVERIFY(!json.contains("Unknown"));
+    }
+
+    void keeperLoads_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("logLines");
+
+        QTest::newRow("an older file has no keeper") << QByteArray("{}") << ""
+                                                     << ""
+                                                     << "" << 0;
+        QTest::newRow("all three members")
+            << QByteArray(
+                   R"({"Keeper": {"Name": "Eva Nováková", "Address": "Hauptstraße 1\n12345 Musterstadt", "Place": "Musterstadt"}})")
+            << "Eva Nováková"
+            << "Hauptstraße 1\n12345 Musterstadt"
+            << "Musterstadt" << 0;
+        QTest::newRow("a member that is not text stays empty")
+            << QByteArray(R"({"Keeper": {"Name": 5, "Place": "Brno"}})") << ""
+            << ""
+            << "Brno" << 1;
+        QTest::newRow("a keeper that is no object") << QByteArray(R"({"Keeper": "Eva"})") << ""
+                                                    << ""
+                                                    << "" << 1;
+    }
+
+    void keeperLoads() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QFETCH(QString, place);
+        QFETCH(int, logLines);
+        writeConfig(m_settings, content);
+        LogCapture log;
+        app::LoadSettings(m_settings);
+        QCOMPARE(m_settings.keeper.name, name);
+        QCOMPARE(m_settings.keeper.address, address);
+        QCOMPARE(m_settings.keeper.place, place);
+        QCOMPARE(m_settings.keeper.Known(), !name.isEmpty());
+        QCOMPARE(log.lines().size(), logLines);
+    }
+
+    void keeperIsWrittenBackWithMembersOfNewerVersions() {
+        writeConfig(m_settings,
+                    R"({"Keeper": {"Name": "Eva", "ReportDays": 14, "Phone": "0123"}})");
+        app::LoadSettings(m_settings);
+        m_settings.keeper.address = QStringLiteral("Hauptstraße 1\n12345 Musterstadt");
+        QVERIFY(app::WriteSettings(m_settings).Done());
+        const auto keeper = readConfig(m_settings).at("Keeper");
+        QCOMPARE(member(keeper, "Name"), QStringLiteral("Eva"));
+        QCOMPARE(member(keeper, "Address"), QStringLiteral("Hauptstraße 1\n12345 Musterstadt"));
+        QCOMPARE(member(keeper, "Phone"), QStringLiteral("0123"));
+        QCOMPARE(keeper.at("ReportDays").get<int>(), 14);
+
+        app::Settings again;
+        again.context.dataFolder = m_settings.context.dataFolder;
+        app::LoadSettings(again);
+        QCOMPARE(again.keeper.address, m_settings.keeper.address);
     }
 
     void failedWriteIsLoggedAndKeepsNoHalfFile() {
