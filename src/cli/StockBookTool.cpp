@@ -67,8 +67,10 @@ int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to
     }
     out << TerminalText(QDir::toNativeSeparators(file)) << Qt::endl;
     if (!read.Value().check.Intact()) {
-        // The book is written all the same; the keeper must know.
-        Tell(err, read.Value().check.Text());
+        // The book is written all the same; the keeper must know every finding.
+        for (const stock_chain::Finding& finding : read.Value().check.findings) {
+            Tell(err, finding.Text());
+        }
         return ExitFailed;
     }
     return ExitDone;

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 
+#include <QStringList>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -145,54 +148,100 @@ QByteArray Hash(const StockEntry& entry, const QByteArray& previousHash) {
 }
 
 Check Verify(const std::vector<StockEntry>& entries, qint64 headCount, const QByteArray& headHash) {
+    using Kind = Finding::Kind;
     Check check;
     check.entries = static_cast<qint64>(entries.size());
     check.lastHash = entries.empty() ? StartHash() : entries.back().hash;
     QByteArray previous = StartHash();
+    // The hash the previous entry's content gives: after an entry whose hash
+    // alone was changed, the next one still follows from it.
+    QByteArray previousMade = StartHash();
     qint64 expected = 1;
     Hasher hasher;
     for (const StockEntry& entry : entries) {
-        if (entry.number > expected) {
-            return {Check::Result::Removed, expected, check.entries, check.lastHash};
+        if (entry.number < expected) {
+            // A number out of order or twice: the chain goes on from the one before.
+            check.findings.push_back({Kind::Inserted, entry.number, entry.number});
+            continue;
         }
-        // A number out of order or twice, or content that does not give its hash.
-        if (entry.number < expected || hasher.Hash(entry, previous) != entry.hash) {
-            return {Check::Result::Changed, entry.number, check.entries, check.lastHash};
+        const bool afterGap = entry.number > expected;
+        if (afterGap) {
+            const qint64 lastMissing = std::min(entry.number - 1, std::max(headCount, expected));
+            if (expected <= headCount) {
+                check.findings.push_back({Kind::Removed, expected, lastMissing});
+            }
         }
+        const QByteArray made = hasher.Hash(entry, previous);
+        if (entry.number > headCount) {
+            // Beyond what the book last wrote: made elsewhere.
+            check.findings.push_back({Kind::Inserted, entry.number, entry.number});
+        } else if (!afterGap && made != entry.hash &&
+                   (previousMade == previous || hasher.Hash(entry, previousMade) != entry.hash)) {
+            check.findings.push_back({Kind::Changed, entry.number, entry.number});
+        }
+        previousMade = made;
         previous = entry.hash;
-        ++expected;
+        expected = entry.number + 1;
     }
-    if (headCount > check.entries) {
-        return {Check::Result::Removed, check.entries + 1, check.entries, check.lastHash};
-    }
-    if (headCount < check.entries) {
-        // Entries beyond what the book last wrote came from elsewhere.
-        return {Check::Result::Changed, headCount + 1, check.entries, check.lastHash};
-    }
-    if (headHash != previous) {
+    const qint64 lastNumber = expected - 1;
+    if (headCount > lastNumber) {
+        check.findings.push_back({Kind::EndCut, lastNumber + 1, headCount});
+    } else if (headCount == lastNumber && lastNumber > 0 && headHash != previous) {
         // The last entry was replaced by one with a hash of its own making.
-        return {Check::Result::Changed, check.entries, check.entries, check.lastHash};
+        const Finding replaced{Kind::Changed, lastNumber, lastNumber};
+        if (check.findings.empty() || !(check.findings.back() == replaced)) {
+            check.findings.push_back(replaced);
+        }
     }
     return check;
 }
 
+QString Finding::Text() const {
+    switch (kind) {
+    case Kind::Changed:
+        return QCoreApplication::translate("StockBook", "Entry %1 was changed outside Tesselo.")
+            .arg(entry);
+    case Kind::Removed:
+        if (last > entry) {
+            return QCoreApplication::translate("StockBook",
+                                               "Entries %1 to %2 were removed outside Tesselo.")
+                .arg(entry)
+                .arg(last);
+        }
+        return QCoreApplication::translate("StockBook", "Entry %1 was removed outside Tesselo.")
+            .arg(entry);
+    case Kind::Inserted:
+        return QCoreApplication::translate("StockBook", "Entry %1 was inserted outside Tesselo.")
+            .arg(entry);
+    case Kind::EndCut:
+        if (last > entry) {
+            return QCoreApplication::translate(
+                       "StockBook",
+                       "The end of the book was cut outside Tesselo: entries %1 to %2 are missing.")
+                .arg(entry)
+                .arg(last);
+        }
+        return QCoreApplication::translate(
+                   "StockBook", "The end of the book was cut outside Tesselo: entry %1 is missing.")
+            .arg(entry);
+    }
+    return {};
+}
+
 QString Check::Text() const {
-    switch (result) {
-    case Result::Intact:
+    if (findings.empty()) {
         if (entries == 0) {
             return QCoreApplication::translate("StockBook", "Intact: no entries yet.");
         }
         return QCoreApplication::translate("StockBook",
                                            "Intact: entries 1 to %1, none changed or removed.")
             .arg(entries);
-    case Result::Changed:
-        return QCoreApplication::translate("StockBook", "Entry %1 was changed outside Tesselo.")
-            .arg(entry);
-    case Result::Removed:
-        return QCoreApplication::translate("StockBook", "Entry %1 was removed outside Tesselo.")
-            .arg(entry);
     }
-    return {};
+    QStringList sentences;
+    for (const Finding& finding : findings) {
+        sentences.append(finding.Text());
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 } // namespace stock_chain

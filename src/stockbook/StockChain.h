@@ -23,27 +23,42 @@ QByteArray Content(const StockEntry& entry);
 // SHA-256 (64 hex digits) of previousHash followed by entry's content.
 QByteArray Hash(const StockEntry& entry, const QByteArray& previousHash);
 
-// What the check found.
-struct Check {
-    enum class Result {
-        Intact,  // every entry as written
-        Changed, // entry was changed (or written outside Tesselo)
-        Removed, // entry is missing
+// One thing the check found wrong.
+struct Finding {
+    enum class Kind {
+        Changed,  // entry does not give its hash (or was written outside Tesselo)
+        Removed,  // entries entry..last are missing between two others
+        Inserted, // entry stands where no entry was written, or twice
+        EndCut,   // entries entry..last, the end of the book, are missing
     };
-    Result result = Result::Intact;
-    qint64 entry = 0;    // the first entry changed or removed
-    qint64 entries = 0;  // how many entries the book holds
-    QByteArray lastHash; // the last entry's stored hash (StartHash() when empty)
+    Kind kind = Kind::Changed;
+    qint64 entry = 0;
+    qint64 last = 0; // the last entry of a range; equal to entry for one
 
-    bool Intact() const { return result == Result::Intact; }
-    // The result in words of the interface language.
+    bool operator==(const Finding&) const = default;
+    // The finding in words of the interface language.
     QString Text() const;
 };
 
-// Checks entries, which are in running-number order, against their hashes.
-// headCount and headHash are what the book recorded when it last wrote an
-// entry (0 and StartHash() for a new book): they show entries removed from
-// the end, which the chain alone cannot.
+// What the check found: every entry changed, removed or inserted, and
+// whether the end of the book was cut.
+struct Check {
+    std::vector<Finding> findings;
+    qint64 entries = 0;  // how many entries the book holds
+    QByteArray lastHash; // the last entry's stored hash (StartHash() when empty)
+
+    bool Intact() const { return findings.empty(); }
+    // The result in words of the interface language: every finding, one
+    // sentence each.
+    QString Text() const;
+};
+
+// Checks entries, which are in running-number order, against their hashes,
+// and goes on after a finding so that every one is named. headCount and
+// headHash are what the book recorded when it last wrote an entry (0 and
+// StartHash() for a new book): they show entries removed from the end, which
+// the chain alone cannot. The entry after a removed one cannot be checked
+// (the hash it was made from is gone) and is taken as written.
 Check Verify(const std::vector<StockEntry>& entries, qint64 headCount, const QByteArray& headHash);
 
 } // namespace stock_chain

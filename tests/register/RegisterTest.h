@@ -69,6 +69,7 @@ private slots:
     void toolKeepsADamagedRegister();
     void toolWritesTheStockBook_data();
     void toolWritesTheStockBook();
+    void toolNamesEveryFinding();
 
     // tst_window.cpp: the window's entries and the "Stock Book" window
     void windowEntries_data();

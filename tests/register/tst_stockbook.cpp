@@ -177,7 +177,18 @@ void RegisterTest::stockBookCheckFindsSqlChanges_data() {
         << "Entry 4 was removed outside Tesselo.";
     QTest::newRow("the last row removed")
         << (dropTriggers + "; DELETE FROM stock_entries WHERE number = 5").split("; ")
-        << "Entry 5 was removed outside Tesselo.";
+        << "The end of the book was cut outside Tesselo: entry 5 is missing.";
+    QTest::newRow("one entry changed and another removed")
+        << (dropTriggers + "; UPDATE stock_entries SET party_name = 'X' WHERE number = 2; "
+                           "DELETE FROM stock_entries WHERE number = 4")
+               .split("; ")
+        << "Entry 2 was changed outside Tesselo. Entry 4 was removed outside Tesselo.";
+    QTest::newRow("a row inserted")
+        << (dropTriggers + "; CREATE TEMP TABLE copied AS SELECT * FROM stock_entries "
+                           "WHERE number = 5; UPDATE copied SET number = 6; "
+                           "INSERT INTO stock_entries SELECT * FROM copied")
+               .split("; ")
+        << "Entry 6 was inserted outside Tesselo.";
     QTest::newRow("a hash changed")
         << (dropTriggers + "; UPDATE stock_entries SET hash = 'ab' || substr(hash, 3) "
                            "WHERE number = 1")

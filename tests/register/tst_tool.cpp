@@ -212,3 +212,30 @@ void RegisterTest::toolWritesTheStockBook() {
     QVERIFY(text.contains("Chain check: Intact: entries 1 to 1, none changed or removed."));
     QVERIFY(text.contains("Page 1 of 1"));
 }
+
+void RegisterTest::toolNamesEveryFinding() {
+    TempHome home;
+    QTemporaryDir work;
+    writeKeeper(home, "Eva Nováková");
+    QStringList templates;
+    for (const QString& owner : {"Anna Dvořáková", "Bernd Müller", "Carla Rossi", "Dana Berg"}) {
+        CertificateRecord record = TestValuesRecord();
+        record.newOwner.name = owner;
+        templates << owner.left(4) + ".tslx";
+        writeTemplate(QDir(work.path()).filePath(templates.back()), record);
+    }
+    QCOMPARE(runTool(work.path(), templates).exitCode, 0);
+    const QString file = QDir(home.dataHome()).filePath("Tesselo/register.sqlite");
+    RawExec(file,
+            {"DROP TRIGGER stock_entries_never_change", "DROP TRIGGER stock_entries_never_removed",
+             "UPDATE stock_entries SET party_name = 'Mallory' WHERE number = 1",
+             "DELETE FROM stock_entries WHERE number = 3"});
+
+    const ToolRun run = runTool(work.path(), {"--stock-book", "-o", "book.pdf"});
+    QCOMPARE(run.exitCode, 1);
+    // The book is written all the same, and stderr names both, one a line.
+    QVERIFY(QFileInfo::exists(QDir(work.path()).filePath("book.pdf")));
+    QVERIFY2(run.err.contains("Entry 1 was changed outside Tesselo."), qPrintable(run.err));
+    QVERIFY2(run.err.contains("Entry 3 was removed outside Tesselo."), qPrintable(run.err));
+    QCOMPARE(run.err.count('\n'), 2);
+}

@@ -250,25 +250,43 @@ void LedgerTest::cancellationTakesBackInsteadOfAnEdit() {
 
 void LedgerTest::chainShowsChanges_data() {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<qint64>("entry");
+    QTest::addColumn<QStringList>("found");
 
-    using Result = stock_chain::Check::Result;
-    QTest::newRow("untouched") << "none" << int(Result::Intact) << qint64(0);
-    QTest::newRow("a name changed") << "name" << int(Result::Changed) << qint64(2);
-    QTest::newRow("a count changed") << "count" << int(Result::Changed) << qint64(3);
-    QTest::newRow("a tie changed") << "tie" << int(Result::Changed) << qint64(4);
-    QTest::newRow("an entry removed") << "remove" << int(Result::Removed) << qint64(2);
-    QTest::newRow("the last entry removed") << "remove last" << int(Result::Removed) << qint64(4);
+    const QString changed = QStringLiteral("Entry %1 was changed outside Tesselo.");
+    QTest::newRow("untouched") << "none" << QStringList();
+    QTest::newRow("a name changed") << "name" << QStringList{changed.arg(2)};
+    QTest::newRow("a count changed") << "count" << QStringList{changed.arg(3)};
+    QTest::newRow("a tie changed") << "tie" << QStringList{changed.arg(4)};
+    QTest::newRow("two entries changed")
+        << "name, count" << QStringList{changed.arg(2), changed.arg(3)};
+    QTest::newRow("a hash alone changed") << "hash" << QStringList{changed.arg(2)};
+    QTest::newRow("an entry removed")
+        << "remove" << QStringList{QStringLiteral("Entry 2 was removed outside Tesselo.")};
+    QTest::newRow("one entry changed, another removed")
+        << "name, remove 3"
+        << QStringList{changed.arg(2), QStringLiteral("Entry 3 was removed outside Tesselo.")};
+    QTest::newRow("two entries in a row removed")
+        << "remove 2, remove 3"
+        << QStringList{QStringLiteral("Entries 2 to 3 were removed outside Tesselo.")};
+    QTest::newRow("the last entry removed")
+        << "remove last"
+        << QStringList{
+               QStringLiteral("The end of the book was cut outside Tesselo: entry 4 is missing.")};
     QTest::newRow("an entry removed, the rest renumbered and hashed again")
-        << "rewrite" << int(Result::Removed) << qint64(4);
-    QTest::newRow("an entry added by hand") << "add" << int(Result::Changed) << qint64(5);
+        << "rewrite"
+        << QStringList{
+               QStringLiteral("The end of the book was cut outside Tesselo: entry 4 is missing.")};
+    QTest::newRow("an entry added by hand")
+        << "add" << QStringList{QStringLiteral("Entry 5 was inserted outside Tesselo.")};
+    QTest::newRow("an entry slipped in twice")
+        << "twice" << QStringList{QStringLiteral("Entry 2 was inserted outside Tesselo.")};
+    QTest::newRow("the last entry replaced and hashed again")
+        << "replace last" << QStringList{changed.arg(4)};
 }
 
 void LedgerTest::chainShowsChanges() {
     QFETCH(QString, change);
-    QFETCH(int, result);
-    QFETCH(qint64, entry);
+    QFETCH(QStringList, found);
 
     BookScript book =
         BookScript::Run("+ 2026-01-05 Python_regius 1,1; + 2026-01-06 Boa_constrictor 0,1;"
@@ -277,34 +295,51 @@ void LedgerTest::chainShowsChanges() {
     std::vector<StockEntry>& entries = book.entries;
     const qint64 headCount = 4;
     const QByteArray headHash = entries.back().hash;
-    if (change == QLatin1String("name")) {
-        entries[1].partyName = QStringLiteral("Someone else");
-    } else if (change == QLatin1String("count")) {
-        entries[2].count.males = 1;
-    } else if (change == QLatin1String("tie")) {
-        entries[3].takes.front().arrival = 3;
-    } else if (change == QLatin1String("remove")) {
-        entries.erase(entries.begin() + 1);
-    } else if (change == QLatin1String("remove last")) {
-        entries.pop_back();
-    } else if (change == QLatin1String("rewrite")) {
-        entries.erase(entries.begin() + 1);
-        entries = Chained(entries);
-    } else if (change == QLatin1String("add")) {
-        StockEntry added = entries.front();
-        entries.push_back(added);
-        entries = Chained(entries);
+    const auto removeNumber = [&entries](qint64 number) {
+        std::erase_if(entries, [number](const StockEntry& e) { return e.number == number; });
+    };
+    for (const QString& step : change.split(QStringLiteral(", "))) {
+        if (step == QLatin1String("name")) {
+            entries[1].partyName = QStringLiteral("Someone else");
+        } else if (step == QLatin1String("hash")) {
+            entries[1].hash = QByteArray(64, 'a');
+        } else if (step == QLatin1String("count")) {
+            entries[2].count.males = 1;
+        } else if (step == QLatin1String("tie")) {
+            entries[3].takes.front().arrival = 3;
+        } else if (step == QLatin1String("remove")) {
+            removeNumber(2);
+        } else if (step.startsWith(QLatin1String("remove ")) &&
+                   step != QLatin1String("remove last")) {
+            removeNumber(step.mid(7).toLongLong());
+        } else if (step == QLatin1String("remove last")) {
+            entries.pop_back();
+        } else if (step == QLatin1String("rewrite")) {
+            entries.erase(entries.begin() + 1);
+            entries = Chained(entries);
+        } else if (step == QLatin1String("add")) {
+            StockEntry added = entries.front();
+            entries.push_back(added);
+            entries = Chained(entries);
+        } else if (step == QLatin1String("twice")) {
+            entries.insert(entries.begin() + 2, entries[1]);
+        } else if (step == QLatin1String("replace last")) {
+            entries.back().partyName = QStringLiteral("Mallory");
+            entries.back().hash = stock_chain::Hash(entries.back(), entries[2].hash);
+        }
     }
     const stock_chain::Check check = stock_chain::Verify(entries, headCount, headHash);
-    QCOMPARE(int(check.result), result);
-    QCOMPARE(check.entry, entry);
+    QStringList texts;
+    for (const stock_chain::Finding& finding : check.findings) {
+        texts.append(finding.Text());
+    }
+    QCOMPARE(texts, found);
+    QCOMPARE(check.Intact(), found.isEmpty());
     QCOMPARE(check.lastHash, entries.back().hash);
-    QVERIFY(!check.Text().isEmpty());
     if (check.Intact()) {
         QCOMPARE(check.Text(), QStringLiteral("Intact: entries 1 to 4, none changed or removed."));
     } else {
-        QVERIFY2(check.Text().contains(QStringLiteral("Entry %1 ").arg(entry)),
-                 qPrintable(check.Text()));
+        QCOMPARE(check.Text(), found.join(QLatin1Char(' ')));
     }
 }
 
