@@ -1,10 +1,12 @@
 #include "cli/CertificateBatch.h"
 
+#include "app/Settings.h"
 #include "app/Version.h"
 #include "cli/ParallelPreparation.h"
 #include "cli/TemplateWarnings.h"
 #include "cli/TerminalText.h"
 #include "form/FormModel.h"
+#include "form/PassOn.h"
 #include "issue/IssueCertificate.h"
 #include "pdf/Certificate.h"
 #include "platform/Clock.h"
@@ -59,6 +61,10 @@ CertificateBatch::CertificateBatch(const QString& outputFolder, bool draft, QTex
     // The footer names the version, as the window's does.
     m_context.version = ToolVersion();
     m_context.registerFile = registerFile;
+    app::Settings settings;
+    settings.context.dataFolder = QFileInfo(ToolRegisterFile()).absolutePath();
+    app::LoadSettings(settings);
+    m_keeper = settings.keeper;
 }
 
 CertificateBatch::Loaded CertificateBatch::Load(const QString& templateFile) const {
@@ -109,6 +115,15 @@ bool CertificateBatch::Finish(const QString& templateFile, const PreparedCertifi
         Tell(m_err, warning);
     }
 
+    if (!m_draft) {
+        const Outcome toSomeoneElse =
+            form::CheckNotToTheKeeper(prepared.certificate.record, m_keeper);
+        if (!toSomeoneElse.Done()) {
+            Tell(m_err, CertificateBatch::tr("refused the template \"%1\": %2")
+                            .arg(templateFile, toSomeoneElse.Reason()));
+            return false;
+        }
+    }
     const issue::Issued issued = issue::Finish(prepared.certificate, m_outputFolder, m_context);
     if (issued.status != issue::Issued::Status::Saved) {
         const Failure& failure = issued.saved.Problem();

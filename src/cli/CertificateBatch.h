@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Context.h"
+#include "app/KeeperProfile.h"
 #include "issue/IssueCertificate.h"
 #include "issue/OutputFolder.h"
 #include "platform/pdf/PdfDocument.h"
@@ -80,6 +81,7 @@ private:
     QTextStream& m_err;
     app::Context m_context; // the version and the register file
     int m_registerFailures = 0;
+    app::KeeperProfile m_keeper; // of the Settings: never issued a certificate to himself
 };
 
 // Exit statuses of the command-line tool.

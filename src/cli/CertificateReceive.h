@@ -22,3 +22,10 @@ class CertificateReceive {
 // Writes the record carried by pdfFile as template text on out; 1 and the
 // reason on err when there is none to read.
 [[nodiscard]] int RunPrintRecord(const QString& pdfFile, QTextStream& out, QTextStream& err);
+
+// Writes the template for handing on the animals of the received pdfFile on
+// out: the keeper of config.json beside registerFile as previous owner, the
+// numbers its arrival in registerFile still holds (when recorded there).
+// 1 and the reason on err when the certificate cannot be read.
+[[nodiscard]] int RunPassOn(const QString& pdfFile, const QString& registerFile, QTextStream& out,
+                            QTextStream& err);

@@ -47,18 +47,22 @@ QString Description() {
         "certificates you name (received from the previous owner) are recorded in the\n"
         "stock book as arrivals, each once; a line per certificate gives the file,\n"
         "species, quantity and sender. With --record, the record of one certificate is\n"
-        "printed as a template.\n"
+        "printed as a template. With --pass-on, a received certificate gives the\n"
+        "template for handing its animals on: the keeper of the Settings as previous\n"
+        "owner, no new owner, \"bred by myself\" of the sender as bred by the sender.\n"
         "\n"
         "With --stock-book the tool writes the stock book instead: every arrival and\n"
         "departure of the register in the official model's columns, one section per\n"
         "species, as the window's \"Print Stock Book\" does, into the file given with -o.\n"
         "--from and --to (yyyy-MM-dd) choose the days. The tool ends with exit status 1\n"
-        "when the book's chain check finds an entry changed or removed.\n"
+        "when the book's chain check finds an entry changed, removed or inserted, and\n"
+        "names every one on standard error.\n"
         "\n"
         "Examples: tesselo-certificate -o certificates clutch-*.tslx\n"
         "          tesselo-certificate --receive received/*.pdf\n"
         "          tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o book.pdf\n"
-        "          tesselo-certificate --record certificate.pdf > again.tslx");
+        "          tesselo-certificate --record certificate.pdf > again.tslx\n"
+        "          tesselo-certificate --pass-on received.pdf > hand-on.tslx");
 }
 
 } // namespace
@@ -113,6 +117,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption record(
         QStringLiteral("record"),
         CertificateTool::tr("Print the record a certificate (PDF file) carries, as a template."));
+    const QCommandLineOption passOn(
+        QStringLiteral("pass-on"),
+        CertificateTool::tr("Print the template for handing on the animals of a received "
+                            "certificate (PDF file): you as previous owner, the origin as the "
+                            "animals have it now."));
     parser.addOption(draft);
     parser.addOption(stockBook);
     parser.addOption(from);
@@ -121,6 +130,7 @@ int main(int argc, char* argv[]) {
     parser.addOption(noRegister);
     parser.addOption(receive);
     parser.addOption(record);
+    parser.addOption(passOn);
     parser.addPositionalArgument(CertificateTool::tr("templates"),
                                  CertificateTool::tr("The template files saved with Tesselo."),
                                  CertificateTool::tr("TEMPLATE.tslx..."));
@@ -180,18 +190,24 @@ int main(int argc, char* argv[]) {
         return RunStockBook(ToolRegisterFile(), days[0], days[1], parser.value(output), out, err);
     }
     const QStringList templates = parser.positionalArguments();
-    if (parser.isSet(receive) || parser.isSet(record)) {
-        const bool withOthers = parser.isSet(draft) || parser.isSet(output) ||
-                                parser.isSet(noRegister) ||
-                                (parser.isSet(receive) && parser.isSet(record));
-        if (withOthers || templates.isEmpty() || (parser.isSet(record) && templates.size() != 1)) {
+    if (parser.isSet(receive) || parser.isSet(record) || parser.isSet(passOn)) {
+        const int readers =
+            int(parser.isSet(receive)) + int(parser.isSet(record)) + int(parser.isSet(passOn));
+        const bool withOthers =
+            parser.isSet(draft) || parser.isSet(output) || parser.isSet(noRegister) || readers > 1;
+        const bool oneOnly = parser.isSet(record) || parser.isSet(passOn);
+        if (withOthers || templates.isEmpty() || (oneOnly && templates.size() != 1)) {
             err << told
-                << (withOthers             ? CertificateTool::tr("--receive and --record go alone")
+                << (withOthers ? CertificateTool::tr("--receive, --record and --pass-on go alone")
                     : parser.isSet(record) ? CertificateTool::tr("--record reads one certificate")
+                    : parser.isSet(passOn) ? CertificateTool::tr("--pass-on reads one certificate")
                                            : CertificateTool::tr("no certificate given"))
                 << Qt::endl
                 << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
             return ExitUsage;
+        }
+        if (parser.isSet(passOn)) {
+            return RunPassOn(templates.constFirst(), ToolRegisterFile(), out, err);
         }
         return parser.isSet(record)
                    ? RunPrintRecord(templates.constFirst(), out, err)

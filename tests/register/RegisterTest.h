@@ -70,6 +70,7 @@ private slots:
     void toolWritesTheStockBook_data();
     void toolWritesTheStockBook();
     void toolNamesEveryFinding();
+    void toolPassesReceivedAnimalsOn();
 
     // tst_window.cpp: the window's entries and the "Stock Book" window
     void windowEntries_data();

@@ -239,3 +239,43 @@ void RegisterTest::toolNamesEveryFinding() {
     QVERIFY2(run.err.contains("Entry 3 was removed outside Tesselo."), qPrintable(run.err));
     QCOMPARE(run.err.count('\n'), 2);
 }
+
+void RegisterTest::toolPassesReceivedAnimalsOn() {
+    TempHome home;
+    QTemporaryDir work;
+    // Anna's certificate of her own breeding to Bernd.
+    CertificateRecord sent = TestValuesRecord();
+    sent.previousOwner = {};
+    sent.previousOwner.name = QStringLiteral("Anna Dvořáková");
+    sent.previousOwner.line1 = QStringLiteral("Lidická 12");
+    sent.newOwner.name = QStringLiteral("Bernd Müller");
+    sent.originIndex = 0;
+    SetOriginFlags(sent, 0);
+    writeTemplate(QDir(work.path()).filePath("sent.tslx"), sent);
+    const ToolRun issued = runTool(work.path(), {"--no-register", "sent.tslx"});
+    QCOMPARE(issued.exitCode, 0);
+    QCOMPARE(issued.out.size(), 1);
+
+    // Bernd passes them on.
+    writeKeeper(home, "Bernd Müller");
+    const ToolRun run = runTool(work.path(), {"--pass-on", issued.out.front()});
+    QCOMPARE(run.exitCode, 0);
+    const TemplateLoadResult read = ReadTemplateText(run.out.join('\n'), QStringLiteral("out"));
+    QCOMPARE(read.outcome.status, TemplateStatus::Done);
+    QCOMPARE(read.record.previousOwner.name.Text(), QStringLiteral("Bernd Müller"));
+    QCOMPARE(read.record.previousOwner.line2.Text(), QStringLiteral("12345 Musterstadt"));
+    QCOMPARE(read.record.newOwner.name.Text(), QString());
+    QCOMPARE(read.record.originIndex, qint64(1));
+    QCOMPARE(read.record.breederAddress, QStringLiteral("Anna Dvořáková, Lidická 12"));
+    QCOMPARE(read.record.species, sent.species);
+
+    // Issued to the keeper himself, it is refused.
+    CertificateRecord toHimself = read.record;
+    toHimself.newOwner.name = QStringLiteral("Bernd Müller");
+    writeTemplate(QDir(work.path()).filePath("himself.tslx"), toHimself);
+    const ToolRun refused = runTool(work.path(), {"--no-register", "himself.tslx"});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains("the keeper who issues the certificate"),
+             qPrintable(refused.err));
+    QCOMPARE(refused.out, QStringList());
+}
