@@ -75,3 +75,27 @@ int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to
     }
     return ExitDone;
 }
+
+int RunCheckAgainst(const QString& registerFile, const QString& printedHash, QTextStream& out,
+                    QTextStream& err) {
+    if (registerFile.isEmpty() || !QFileInfo(registerFile).isFile()) {
+        Tell(err, StockBookTexts::tr("there is no stock book yet (%1)")
+                      .arg(QDir::toNativeSeparators(registerFile)));
+        return ExitFailed;
+    }
+    const CertificateRegister book(registerFile);
+    const Result<CheckedStockBook> read = book.StockBook();
+    if (!book.Ready() || !read.Done()) {
+        Tell(err, StockBookTexts::tr("the stock book cannot be read: %1")
+                      .arg(book.Ready() ? read.Reason() : book.Problem()));
+        return ExitFailed;
+    }
+    const stock_chain::PaperCheck check =
+        stock_chain::CheckAgainst(read.Value().entries, printedHash.toLatin1());
+    if (!check.Unchanged()) {
+        Tell(err, check.Text());
+        return ExitFailed;
+    }
+    out << check.Text() << Qt::endl;
+    return ExitDone;
+}

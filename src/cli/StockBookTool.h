@@ -12,3 +12,10 @@
 // written, err why nothing was.
 [[nodiscard]] int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to,
                                const QString& outputFile, QTextStream& out, QTextStream& err);
+
+// tesselo-certificate --check-against HASH: compares the stock book of
+// registerFile with a printed one whose last hash was printedHash. Says on out
+// that the book is unchanged up to that entry (0), or on err the first
+// difference, or that no entry has that hash (1).
+[[nodiscard]] int RunCheckAgainst(const QString& registerFile, const QString& printedHash,
+                                  QTextStream& out, QTextStream& err);

@@ -56,7 +56,9 @@ QString Description() {
         "species, as the window's \"Print Stock Book\" does, into the file given with -o.\n"
         "--from and --to (yyyy-MM-dd) choose the days. The tool ends with exit status 1\n"
         "when the book's chain check finds an entry changed, removed or inserted, and\n"
-        "names every one on standard error.\n"
+        "names every one on standard error. With --check-against HASH, the book is\n"
+        "compared with a printed one: the hash is the \"Last hash\" it carries; exit\n"
+        "status 1 when no entry has it or the book before it differs.\n"
         "\n"
         "Examples: tesselo-certificate -o certificates clutch-*.tslx\n"
         "          tesselo-certificate --receive received/*.pdf\n"
@@ -117,6 +119,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption record(
         QStringLiteral("record"),
         CertificateTool::tr("Print the record a certificate (PDF file) carries, as a template."));
+    const QCommandLineOption checkAgainst(
+        QStringLiteral("check-against"),
+        CertificateTool::tr("Compare the stock book with a printed one whose last hash "
+                            "(SHA-256) is given."),
+        CertificateTool::tr("hash"));
     const QCommandLineOption passOn(
         QStringLiteral("pass-on"),
         CertificateTool::tr("Print the template for handing on the animals of a received "
@@ -131,6 +138,7 @@ int main(int argc, char* argv[]) {
     parser.addOption(receive);
     parser.addOption(record);
     parser.addOption(passOn);
+    parser.addOption(checkAgainst);
     parser.addPositionalArgument(CertificateTool::tr("templates"),
                                  CertificateTool::tr("The template files saved with Tesselo."),
                                  CertificateTool::tr("TEMPLATE.tslx..."));
@@ -157,6 +165,14 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(version)) {
         parser.showVersion();
+    }
+    if (parser.isSet(checkAgainst)) {
+        if (parser.optionNames().size() != 1 || !parser.positionalArguments().isEmpty()) {
+            err << told << CertificateTool::tr("--check-against goes alone") << Qt::endl
+                << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
+            return ExitUsage;
+        }
+        return RunCheckAgainst(ToolRegisterFile(), parser.value(checkAgainst), out, err);
     }
     if (parser.isSet(stockBook) || parser.isSet(from) || parser.isSet(to)) {
         const auto usage = [&](const QString& why) {

@@ -244,4 +244,43 @@ QString Check::Text() const {
     return sentences.join(QLatin1Char(' '));
 }
 
+PaperCheck CheckAgainst(const std::vector<StockEntry>& entries, const QByteArray& printedHash) {
+    const QByteArray wanted = printedHash.trimmed().toLower();
+    const auto printed = std::find_if(entries.begin(), entries.end(),
+                                      [&wanted](const StockEntry& e) { return e.hash == wanted; });
+    if (wanted.isEmpty() || printed == entries.end()) {
+        return {PaperCheck::Result::NotFound, 0};
+    }
+    QByteArray previous = StartHash();
+    qint64 expected = 1;
+    Hasher hasher;
+    for (auto entry = entries.begin(); entry != std::next(printed); ++entry) {
+        // A gap, a number twice or content that does not give its hash.
+        if (entry->number != expected || hasher.Hash(*entry, previous) != entry->hash) {
+            return {PaperCheck::Result::Changed, std::min(entry->number, expected)};
+        }
+        previous = entry->hash;
+        ++expected;
+    }
+    return {PaperCheck::Result::Unchanged, printed->number};
+}
+
+QString PaperCheck::Text() const {
+    switch (result) {
+    case Result::Unchanged:
+        return QCoreApplication::translate("StockBook",
+                                           "Unchanged: entries 1 to %1 are as on the printed book.")
+            .arg(entry);
+    case Result::NotFound:
+        return QCoreApplication::translate(
+            "StockBook",
+            "No entry has the hash printed: the book was changed after it was printed, "
+            "or the hash was not typed as printed.");
+    case Result::Changed:
+        return QCoreApplication::translate("StockBook", "Entry %1 differs from the printed book.")
+            .arg(entry);
+    }
+    return {};
+}
+
 } // namespace stock_chain

@@ -61,4 +61,25 @@ struct Check {
 // (the hash it was made from is gone) and is taken as written.
 Check Verify(const std::vector<StockEntry>& entries, qint64 headCount, const QByteArray& headHash);
 
+// What comparing the book with a printed copy found: the printed book
+// carries the hash of its last entry, which only a book unchanged up to that
+// entry still has.
+struct PaperCheck {
+    enum class Result {
+        Unchanged, // the entry with the hash and every one before it as printed
+        NotFound,  // no entry has the hash: the book was changed after it was printed
+        Changed,   // the entry is there, but the chain up to it is broken
+    };
+    Result result = Result::NotFound;
+    qint64 entry = 0; // Unchanged: the entry with the hash; Changed: the first that differs
+
+    bool Unchanged() const { return result == Result::Unchanged; }
+    // The result in words of the interface language.
+    QString Text() const;
+};
+
+// Compares entries (in running-number order) with a printed book whose last
+// hash was printedHash (64 hex digits, either case).
+PaperCheck CheckAgainst(const std::vector<StockEntry>& entries, const QByteArray& printedHash);
+
 } // namespace stock_chain

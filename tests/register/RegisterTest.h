@@ -71,6 +71,7 @@ private slots:
     void toolWritesTheStockBook();
     void toolNamesEveryFinding();
     void toolPassesReceivedAnimalsOn();
+    void toolChecksAgainstAPrintedBook();
 
     // tst_window.cpp: the window's entries and the "Stock Book" window
     void windowEntries_data();

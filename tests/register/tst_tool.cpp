@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -278,4 +279,60 @@ void RegisterTest::toolPassesReceivedAnimalsOn() {
     QVERIFY2(refused.err.contains("the keeper who issues the certificate"),
              qPrintable(refused.err));
     QCOMPARE(refused.out, QStringList());
+}
+
+void RegisterTest::toolChecksAgainstAPrintedBook() {
+    TempHome home;
+    QTemporaryDir work;
+    writeKeeper(home, "Eva Nováková");
+    QStringList templates;
+    for (const QString& owner : {"Anna Dvořáková", "Bernd Müller", "Carla Rossi"}) {
+        CertificateRecord record = TestValuesRecord();
+        record.newOwner.name = owner;
+        templates << owner.left(4) + ".tslx";
+        writeTemplate(QDir(work.path()).filePath(templates.back()), record);
+    }
+    QCOMPARE(runTool(work.path(), templates).exitCode, 0);
+    QCOMPARE(runTool(work.path(), {"--stock-book", "-o", "book.pdf"}).exitCode, 0);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QDir(work.path()).filePath("book.pdf"), QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    const QRegularExpressionMatch printed =
+        QRegularExpression(QStringLiteral("Last hash \\(SHA-256\\): ([0-9a-f]{64})"))
+            .match(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+    QVERIFY(printed.hasMatch());
+    const QString hash = printed.captured(1);
+
+    const ToolRun unchanged = runTool(work.path(), {"--check-against", hash});
+    QCOMPARE(unchanged.exitCode, 0);
+    QCOMPARE(unchanged.out, QStringList{"Unchanged: entries 1 to 3 are as on the printed book."});
+
+    // Entry 2 changed and the whole chain and its head made again: the chain
+    // check cannot see it, the printed hash does.
+    const QString file = QDir(home.dataHome()).filePath("Tesselo/register.sqlite");
+    std::vector<StockEntry> entries = CertificateRegister(file).StockBook().Value().entries;
+    QCOMPARE(entries.size(), size_t(3));
+    entries[1].partyName = QStringLiteral("Mallory");
+    QStringList statements{"DROP TRIGGER stock_entries_never_change",
+                           "DROP TRIGGER stock_entries_never_removed"};
+    QByteArray previous = stock_chain::StartHash();
+    for (StockEntry& entry : entries) {
+        entry.hash = stock_chain::Hash(entry, previous);
+        previous = entry.hash;
+        statements << QStringLiteral("UPDATE stock_entries SET party_name = '%1', hash = '%2' "
+                                     "WHERE number = %3")
+                          .arg(entry.partyName, QString::fromLatin1(entry.hash))
+                          .arg(entry.number);
+    }
+    statements << QStringLiteral("UPDATE stock_head SET last_hash = '%1'")
+                      .arg(QString::fromLatin1(previous));
+    RawExec(file, statements);
+    QVERIFY(CertificateRegister(file).StockBook().Value().check.Intact());
+
+    const ToolRun rewritten = runTool(work.path(), {"--check-against", hash});
+    QCOMPARE(rewritten.exitCode, 1);
+    QVERIFY2(rewritten.err.contains("No entry has the hash printed"), qPrintable(rewritten.err));
+    QCOMPARE(runTool(work.path(), {"--check-against", "0123"}).exitCode, 1);
+    QCOMPARE(runTool(work.path(), {"--check-against", hash, "extra.tslx"}).exitCode, 2);
 }

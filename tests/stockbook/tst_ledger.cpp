@@ -16,6 +16,8 @@ private slots:
     void cancellationTakesBackInsteadOfAnEdit();
     void chainShowsChanges_data();
     void chainShowsChanges();
+    void paperShowsRewrites_data();
+    void paperShowsRewrites();
     void rowsShowWhereTheAnimalsWent();
     void periodStartsFromTheStockBefore();
 };
@@ -340,6 +342,70 @@ void LedgerTest::chainShowsChanges() {
         QCOMPARE(check.Text(), QStringLiteral("Intact: entries 1 to 4, none changed or removed."));
     } else {
         QCOMPARE(check.Text(), found.join(QLatin1Char(' ')));
+    }
+}
+
+void LedgerTest::paperShowsRewrites_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("printedAt"); // the entry whose hash the paper carries
+    QTest::addColumn<int>("result");
+    QTest::addColumn<qint64>("entry");
+
+    using Result = stock_chain::PaperCheck::Result;
+    QTest::newRow("untouched") << "none" << 4 << int(Result::Unchanged) << qint64(4);
+    QTest::newRow("entries written after the print")
+        << "none" << 2 << int(Result::Unchanged) << qint64(2);
+    QTest::newRow("the hash typed in capitals")
+        << "upper" << 4 << int(Result::Unchanged) << qint64(4);
+    QTest::newRow("an entry changed and every hash made again")
+        << "rewrite" << 4 << int(Result::NotFound) << qint64(0);
+    QTest::newRow("the last entry removed and the head fixed")
+        << "remove last" << 4 << int(Result::NotFound) << qint64(0);
+    QTest::newRow("an entry changed before the printed one")
+        << "change" << 3 << int(Result::Changed) << qint64(2);
+    QTest::newRow("an entry removed before the printed one")
+        << "remove" << 4 << int(Result::Changed) << qint64(2);
+    QTest::newRow("a change after the printed entry is not the paper's")
+        << "change last" << 3 << int(Result::Unchanged) << qint64(3);
+}
+
+void LedgerTest::paperShowsRewrites() {
+    QFETCH(QString, change);
+    QFETCH(int, printedAt);
+    QFETCH(int, result);
+    QFETCH(qint64, entry);
+
+    BookScript book =
+        BookScript::Run("+ 2026-01-05 Python_regius 1,1; + 2026-01-06 Boa_constrictor 0,1;"
+                        "+ 2026-01-07 Python_regius 2,0; - 2026-02-01 Python_regius 1,0");
+    QCOMPARE(book.refused, QString());
+    std::vector<StockEntry>& entries = book.entries;
+    QByteArray printed = entries[static_cast<size_t>(printedAt - 1)].hash;
+    if (change == QLatin1String("upper")) {
+        printed = printed.toUpper();
+    } else if (change == QLatin1String("rewrite")) {
+        entries[1].partyName = QStringLiteral("Mallory");
+        entries = Chained(entries);
+    } else if (change == QLatin1String("remove last")) {
+        entries.pop_back();
+    } else if (change == QLatin1String("change")) {
+        entries[1].partyName = QStringLiteral("Mallory");
+    } else if (change == QLatin1String("remove")) {
+        entries.erase(entries.begin() + 1);
+    } else if (change == QLatin1String("change last")) {
+        entries[3].partyName = QStringLiteral("Mallory");
+    }
+    const stock_chain::PaperCheck check = stock_chain::CheckAgainst(entries, printed);
+    QCOMPARE(int(check.result), result);
+    QCOMPARE(check.entry, entry);
+    QCOMPARE(check.Unchanged(), result == int(stock_chain::PaperCheck::Result::Unchanged));
+    if (check.Unchanged()) {
+        QCOMPARE(check.Text(), QStringLiteral("Unchanged: entries 1 to %1 are as on the printed "
+                                              "book.")
+                                   .arg(entry));
+    } else if (entry > 0) {
+        QCOMPARE(check.Text(),
+                 QStringLiteral("Entry %1 differs from the printed book.").arg(entry));
     }
 }
 
