@@ -3,6 +3,7 @@
 #include "stockbook/BookPeriod.h"
 #include "ui/DateTexts.h"
 #include "ui/PlacedControls.h"
+#include "ui/TypedDate.h"
 #include "ui/WindowStyle.h"
 
 #include <QCoreApplication>
@@ -111,10 +112,12 @@ PrintStockBookDialog::PrintStockBookDialog(const QString& keeperName, const QStr
     fromEdit->setObjectName(QStringLiteral("fromEdit"));
     fromEdit->setDisplayFormat(dayFormat);
     fromEdit->setCalendarPopup(true);
+    TypeWholeDates(fromEdit);
     toEdit = new QDateEdit(today, this);
     toEdit->setObjectName(QStringLiteral("toEdit"));
     toEdit->setDisplayFormat(dayFormat);
     toEdit->setCalendarPopup(true);
+    TypeWholeDates(toEdit);
     allEntriesRadio->setChecked(true);
 
     auto* period = new QVBoxLayout;

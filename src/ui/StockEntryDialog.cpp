@@ -3,6 +3,7 @@
 #include "ui/ArrivalChoice.h"
 #include "ui/DateTexts.h"
 #include "ui/PlacedControls.h"
+#include "ui/TypedDate.h"
 #include "ui/WindowPlacement.h"
 #include "ui/WindowStyle.h"
 
@@ -72,6 +73,7 @@ StockEntryDialog::StockEntryDialog(Mode mode, const StockLedger& ledger, const Q
     dayEdit->setObjectName(QStringLiteral("dayEdit"));
     dayEdit->setCalendarPopup(true);
     dayEdit->setDisplayFormat(DateEntryFormat());
+    TypeWholeDates(dayEdit);
     form->addRow(tr("Day:"), dayEdit);
 
     speciesEdit = new QLineEdit(this);
