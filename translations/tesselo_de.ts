@@ -128,6 +128,10 @@
         <source>the certificate &quot;%1&quot; was saved, but the register &quot;%2&quot; could not be updated: %3</source>
         <translation>der Herkunftsnachweis &quot;%1&quot; wurde gespeichert, aber das Register &quot;%2&quot; konnte nicht aktualisiert werden: %3</translation>
     </message>
+    <message>
+        <source>refused the template &quot;%1&quot;: %2</source>
+        <translation>die Vorlage „%1“ wurde abgelehnt: %2</translation>
+    </message>
 </context>
 <context>
     <name>CertificateForm</name>
@@ -202,90 +206,12 @@
         <translation>Die Daten eines Herkunftsnachweises (PDF-Datei) als Vorlage ausgeben.</translation>
     </message>
     <message>
-        <source>--receive and --record go alone</source>
-        <translation>--receive und --record stehen allein</translation>
-    </message>
-    <message>
         <source>--record reads one certificate</source>
         <translation>--record liest einen einzigen Herkunftsnachweis</translation>
     </message>
     <message>
         <source>no certificate given</source>
         <translation>kein Herkunftsnachweis angegeben</translation>
-    </message>
-    <message>
-        <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
-opening a window - handy when you hand over a whole clutch at once.
-
-Each certificate is exactly the one you get by loading the template in Tesselo
-and pressing &quot;Create PDF&quot;. It is named the same way,
-&quot;Certificate_of_Origin – &lt;date&gt; – &lt;new owner&gt;.pdf&quot;, and saved in the current
-folder, or in the folder given with -o. A file of that name is replaced. When
-two templates of one run give the same name (the same new owner on the same
-day), the later certificate is named &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; and so on,
-so no certificate of the run replaces another.
-
-The name of every file written is printed, one a line. A template that cannot
-be read is named with the reason, the others are still written, and the tool
-ends with exit status 1. Wrong options end it with exit status 2.
-
-Every certificate (not the drafts) is recorded in the stock book that Tesselo
-shows under &quot;Stock Book&quot;, unless --no-register is given. A certificate whose
-entry cannot be written is still saved; the tool says why and ends with exit
-status 1.
-
-Every certificate carries its record inside the PDF. With --receive, the
-certificates you name (received from the previous owner) are recorded in the
-stock book as arrivals, each once; a line per certificate gives the file,
-species, quantity and sender. With --record, the record of one certificate is
-printed as a template.
-
-With --stock-book the tool writes the stock book instead: every arrival and
-departure of the register in the official model&apos;s columns, one section per
-species, as the window&apos;s &quot;Print Stock Book&quot; does, into the file given with -o.
---from and --to (yyyy-MM-dd) choose the days. The tool ends with exit status 1
-when the book&apos;s chain check finds an entry changed or removed.
-
-Examples: tesselo-certificate -o certificates clutch-*.tslx
-          tesselo-certificate --receive received/*.pdf
-          tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o book.pdf
-          tesselo-certificate --record certificate.pdf &gt; again.tslx</source>
-        <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
-ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
-
-Jeder Nachweis ist genau der, den Sie erhalten, wenn Sie die Vorlage in Tesselo
-laden und &quot;PDF erstellen&quot; drücken. Er wird genauso benannt,
-&quot;Certificate_of_Origin – &lt;Datum&gt; – &lt;neuer Halter&gt;.pdf&quot;, und im aktuellen Ordner
-gespeichert oder in dem mit -o angegebenen Ordner. Eine gleichnamige Datei wird
-ersetzt. Ergeben zwei Vorlagen eines Laufs denselben Namen (derselbe neue Halter
-am selben Tag), heißt der spätere Nachweis &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; usw.,
-sodass kein Nachweis des Laufs einen anderen ersetzt.
-
-Der Name jeder geschriebenen Datei wird ausgegeben, einer pro Zeile. Eine Vorlage,
-die nicht gelesen werden kann, wird mit dem Grund genannt, die anderen werden
-trotzdem geschrieben, und das Programm endet mit dem Status 1. Falsche Optionen
-beenden es mit dem Status 2.
-
-Jeder Herkunftsnachweis (nicht die Entwürfe) wird im Bestandsbuch vermerkt, das
-Tesselo unter &quot;Bestandsbuch&quot; zeigt, sofern nicht --no-register angegeben ist.
-Ein Nachweis, dessen Eintrag nicht geschrieben werden kann, wird trotzdem
-gespeichert; das Programm nennt den Grund und endet mit dem Status 1.
-
-Jeder Herkunftsnachweis trägt seinen Datensatz im PDF. Mit --receive werden die
-genannten Nachweise (vom vorigen Halter erhalten) im Bestandsbuch als Zugänge
-vermerkt, jeder einmal; eine Zeile je Nachweis nennt Datei, Art, Anzahl und
-Absender. Mit --record wird der Datensatz eines Nachweises als Vorlage ausgegeben.
-
-Mit --stock-book schreibt das Programm stattdessen das Bestandsbuch: jeden Zu- und
-Abgang des Registers in den Spalten des amtlichen Musters, einen Abschnitt je Art,
-wie &quot;Bestandsbuch drucken&quot; im Fenster, in die mit -o angegebene Datei.
---from und --to (JJJJ-MM-TT) wählen die Tage. Das Programm endet mit dem Status 1,
-wenn die Prüfung der Hash-Kette einen geänderten oder entfernten Eintrag findet.
-
-Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
-           tesselo-certificate --receive erhalten/*.pdf
-           tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o buch.pdf
-           tesselo-certificate --record nachweis.pdf &gt; wieder.tslx</translation>
     </message>
     <message>
         <source>Save the certificates in &lt;folder&gt; (made when missing). Without it, in the current folder. With --stock-book: the PDF file to write.</source>
@@ -326,6 +252,118 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     <message>
         <source>--to is before --from</source>
         <translation>--to liegt vor --from</translation>
+    </message>
+    <message>
+        <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
+opening a window - handy when you hand over a whole clutch at once.
+
+Each certificate is exactly the one you get by loading the template in Tesselo
+and pressing &quot;Create PDF&quot;. It is named the same way,
+&quot;Certificate_of_Origin – &lt;date&gt; – &lt;new owner&gt;.pdf&quot;, and saved in the current
+folder, or in the folder given with -o. A file of that name is replaced. When
+two templates of one run give the same name (the same new owner on the same
+day), the later certificate is named &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; and so on,
+so no certificate of the run replaces another.
+
+The name of every file written is printed, one a line. A template that cannot
+be read is named with the reason, the others are still written, and the tool
+ends with exit status 1. Wrong options end it with exit status 2.
+
+Every certificate (not the drafts) is recorded in the stock book that Tesselo
+shows under &quot;Stock Book&quot;, unless --no-register is given. A certificate whose
+entry cannot be written is still saved; the tool says why and ends with exit
+status 1.
+
+Every certificate carries its record inside the PDF. With --receive, the
+certificates you name (received from the previous owner) are recorded in the
+stock book as arrivals, each once; a line per certificate gives the file,
+species, quantity and sender. With --record, the record of one certificate is
+printed as a template. With --pass-on, a received certificate gives the
+template for handing its animals on: the keeper of the Settings as previous
+owner, no new owner, &quot;bred by myself&quot; of the sender as bred by the sender.
+
+With --stock-book the tool writes the stock book instead: every arrival and
+departure of the register in the official model&apos;s columns, one section per
+species, as the window&apos;s &quot;Print Stock Book&quot; does, into the file given with -o.
+--from and --to (yyyy-MM-dd) choose the days. The tool ends with exit status 1
+when the book&apos;s chain check finds an entry changed, removed or inserted, and
+names every one on standard error. With --check-against HASH, the book is
+compared with a printed one: the hash is the &quot;Last hash&quot; it carries; exit
+status 1 when no entry has it or the book before it differs.
+
+Examples: tesselo-certificate -o certificates clutch-*.tslx
+          tesselo-certificate --receive received/*.pdf
+          tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o book.pdf
+          tesselo-certificate --record certificate.pdf &gt; again.tslx
+          tesselo-certificate --pass-on received.pdf &gt; hand-on.tslx</source>
+        <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
+ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
+
+Jeder Nachweis ist genau der, den Sie erhalten, wenn Sie die Vorlage in Tesselo
+laden und &quot;PDF erstellen&quot; drücken. Er wird genauso benannt,
+&quot;Certificate_of_Origin – &lt;Datum&gt; – &lt;neuer Halter&gt;.pdf&quot;, und im aktuellen Ordner
+gespeichert oder in dem mit -o angegebenen Ordner. Eine gleichnamige Datei wird
+ersetzt. Ergeben zwei Vorlagen eines Laufs denselben Namen (derselbe neue Halter
+am selben Tag), heißt der spätere Nachweis &quot;... (2).pdf&quot;, &quot;... (3).pdf&quot; usw.,
+sodass kein Nachweis des Laufs einen anderen ersetzt.
+
+Der Name jeder geschriebenen Datei wird ausgegeben, einer pro Zeile. Eine Vorlage,
+die nicht gelesen werden kann, wird mit dem Grund genannt, die anderen werden
+trotzdem geschrieben, und das Programm endet mit dem Status 1. Falsche Optionen
+beenden es mit dem Status 2.
+
+Jeder Herkunftsnachweis (nicht die Entwürfe) wird im Bestandsbuch vermerkt, das
+Tesselo unter &quot;Bestandsbuch&quot; zeigt, sofern nicht --no-register angegeben ist.
+Ein Nachweis, dessen Eintrag nicht geschrieben werden kann, wird trotzdem
+gespeichert; das Programm nennt den Grund und endet mit dem Status 1.
+
+Jeder Herkunftsnachweis trägt seinen Datensatz im PDF. Mit --receive werden die
+genannten Nachweise (vom vorigen Halter erhalten) im Bestandsbuch als Zugänge
+vermerkt, jeder einmal; eine Zeile je Nachweis nennt Datei, Art, Anzahl und
+Absender. Mit --record wird der Datensatz eines Nachweises als Vorlage ausgegeben.
+Mit --pass-on ergibt ein empfangener Nachweis die Vorlage für die Weitergabe
+seiner Tiere: der Halter aus den Einstellungen als bisheriger Halter, kein
+Erwerber, &quot;Eigene Nachzucht&quot; des Absenders als Nachzucht des Absenders.
+
+Mit --stock-book schreibt das Programm stattdessen das Bestandsbuch: jeden Zu- und
+Abgang des Registers in den Spalten des amtlichen Musters, einen Abschnitt je Art,
+wie &quot;Bestandsbuch drucken&quot; im Fenster, in die mit -o angegebene Datei.
+--from und --to (JJJJ-MM-TT) wählen die Tage. Das Programm endet mit dem Status 1,
+wenn die Prüfung der Hash-Kette einen geänderten, entfernten oder eingefügten
+Eintrag findet, und nennt jeden auf der Standardfehlerausgabe. Mit
+--check-against HASH wird das Buch mit einem gedruckten verglichen: der Hash ist
+der &quot;Letzte Hash&quot;, den es trägt; Status 1, wenn kein Eintrag ihn hat oder das
+Buch davor abweicht.
+
+Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
+           tesselo-certificate --receive erhalten/*.pdf
+           tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o buch.pdf
+           tesselo-certificate --record nachweis.pdf &gt; wieder.tslx
+           tesselo-certificate --pass-on erhalten.pdf &gt; weitergeben.tslx</translation>
+    </message>
+    <message>
+        <source>Compare the stock book with a printed one whose last hash (SHA-256) is given.</source>
+        <translation>Das Bestandsbuch mit einem gedruckten vergleichen, dessen letzter Hash (SHA-256) angegeben ist.</translation>
+    </message>
+    <message>
+        <source>hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Print the template for handing on the animals of a received certificate (PDF file): you as previous owner, the origin as the animals have it now.</source>
+        <translation>Die Vorlage für die Weitergabe der Tiere eines empfangenen Herkunftsnachweises (PDF-Datei) ausgeben: Sie als bisheriger Halter, die Herkunft, wie die Tiere sie jetzt haben.</translation>
+    </message>
+    <message>
+        <source>--check-against goes alone</source>
+        <translation>--check-against steht allein</translation>
+    </message>
+    <message>
+        <source>--receive, --record and --pass-on go alone</source>
+        <translation>--receive, --record und --pass-on stehen allein</translation>
+    </message>
+    <message>
+        <source>--pass-on reads one certificate</source>
+        <translation>--pass-on liest einen Herkunftsnachweis</translation>
     </message>
 </context>
 <context>
@@ -690,6 +728,29 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     <message>
         <source>the file is written in %1, not in UTF-8</source>
         <translation>die Datei ist in %1 geschrieben, nicht in UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>KeeperPage</name>
+    <message>
+        <source>Keeper</source>
+        <translation>Halter</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>A&amp;ddress:</source>
+        <translation>A&amp;nschrift:</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Ort:</translation>
+    </message>
+    <message>
+        <source>Issues every certificate and keeps the stock book: the previous owner of a new form and the keeper on the printed book.</source>
+        <translation>Stellt jeden Herkunftsnachweis aus und führt das Bestandsbuch: der bisherige Halter eines neuen Formulars und der Halter im gedruckten Buch.</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1382,17 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <source>The date belongs to the place: fill in the place first.</source>
         <translation>Das Datum gehört zum Ort: bitte zuerst den Ort eintragen.</translation>
     </message>
+    <message>
+        <source>The certificate was not created.</source>
+        <translation>Der Herkunftsnachweis wurde nicht erstellt.</translation>
+    </message>
+</context>
+<context>
+    <name>PassOn</name>
+    <message>
+        <source>the new owner is %1, the keeper who issues the certificate; a certificate hands animals on to someone else</source>
+        <translation>der Erwerber ist %1, der Halter, der den Herkunftsnachweis ausstellt; ein Herkunftsnachweis gibt Tiere an jemand anderen weiter</translation>
+    </message>
 </context>
 <context>
     <name>PdfDocument</name>
@@ -1529,10 +1601,6 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <translation>Ins &amp;Bestandsbuch</translation>
     </message>
     <message>
-        <source>&amp;Load into Form</source>
-        <translation>Ins &amp;Formular laden</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -1607,6 +1675,10 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     <message>
         <source>You issued this certificate yourself: the stock book holds it as a departure, so it cannot be added as an arrival.</source>
         <translation>Sie haben diesen Nachweis selbst ausgestellt: Das Bestandsbuch führt ihn als Abgang, er kann nicht als Zugang eingetragen werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Pass On…</source>
+        <translation>&amp;Weitergeben…</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1842,10 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     <message>
         <source>issued</source>
         <translation>ausgestellt</translation>
+    </message>
+    <message>
+        <source>Bred by %1</source>
+        <translation>Nachzucht von %1</translation>
     </message>
 </context>
 <context>
@@ -2386,6 +2462,34 @@ tesselo-certificate --help</translation>
     <message>
         <source>Entry %1 is chosen twice.</source>
         <translation>Eintrag %1 ist zweimal gewählt.</translation>
+    </message>
+    <message>
+        <source>Entries %1 to %2 were removed outside Tesselo.</source>
+        <translation>Die Einträge %1 bis %2 wurden außerhalb von Tesselo entfernt.</translation>
+    </message>
+    <message>
+        <source>Entry %1 was inserted outside Tesselo.</source>
+        <translation>Eintrag %1 wurde außerhalb von Tesselo eingefügt.</translation>
+    </message>
+    <message>
+        <source>The end of the book was cut outside Tesselo: entries %1 to %2 are missing.</source>
+        <translation>Das Ende des Buchs wurde außerhalb von Tesselo abgeschnitten: die Einträge %1 bis %2 fehlen.</translation>
+    </message>
+    <message>
+        <source>The end of the book was cut outside Tesselo: entry %1 is missing.</source>
+        <translation>Das Ende des Buchs wurde außerhalb von Tesselo abgeschnitten: Eintrag %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Unchanged: entries 1 to %1 are as on the printed book.</source>
+        <translation>Unverändert: die Einträge 1 bis %1 sind wie im gedruckten Buch.</translation>
+    </message>
+    <message>
+        <source>No entry has the hash printed: the book was changed after it was printed, or the hash was not typed as printed.</source>
+        <translation>Kein Eintrag hat den gedruckten Hash: das Buch wurde nach dem Druck geändert, oder der Hash wurde nicht wie gedruckt eingegeben.</translation>
+    </message>
+    <message>
+        <source>Entry %1 differs from the printed book.</source>
+        <translation>Eintrag %1 weicht vom gedruckten Buch ab.</translation>
     </message>
 </context>
 <context>

@@ -6,9 +6,9 @@
 #include "cli/TerminalText.h"
 #include "form/PassOn.h"
 #include "platform/Clock.h"
+#include "receive/PassOnSource.h"
 #include "receive/ReceivedCertificate.h"
 #include "record/TemplateFiles.h"
-#include "stockbook/StockLedger.h"
 
 #include <QFileInfo>
 
@@ -37,29 +37,6 @@ void Tell(QTextStream& err, const QString& message) {
 void TellCuts(QTextStream& err, const ReceivedCertificate& certificate) {
     for (const QString& warning : ReceivedCutWarnings(certificate.file, certificate.cutFields)) {
         Tell(err, warning);
-    }
-}
-
-// The day the certificate's animals arrived and what that arrival still
-// holds, when registerFile has recorded it.
-void ArrivalOf(const ReceivedCertificate& certificate, const QString& registerFile,
-               form::PassOnSource& source) {
-    if (registerFile.isEmpty() || !QFileInfo(registerFile).isFile()) {
-        return;
-    }
-    const CertificateRegister book(registerFile);
-    const Result<CheckedStockBook> read = book.StockBook();
-    if (!book.Ready() || !read.Done()) {
-        return; // the paper's own numbers are offered
-    }
-    const QString id = certificate.stamp.id.toString(QUuid::WithoutBraces);
-    for (const StockEntry& entry : read.Value().entries) {
-        if (entry.IsArrival() && entry.certificateId == id) {
-            const SexCount held = StockLedger(read.Value().entries).Remaining(entry.number);
-            source.arrivalDay = entry.day;
-            source.held = form::HeldAnimals{held.males, held.females, held.unknown};
-            return;
-        }
     }
 }
 
@@ -134,12 +111,9 @@ int RunPassOn(const QString& pdfFile, const QString& registerFile, QTextStream& 
     app::Settings settings;
     settings.context.dataFolder = QFileInfo(registerFile).absolutePath();
     app::LoadSettings(settings);
-    const QDate today = platform::Now().date();
-    // Not recorded here (yet): the animals count as arrived today.
-    form::PassOnSource source{today, today, std::nullopt};
-    ArrivalOf(read.Value(), registerFile, source);
     const CertificateRecord record =
-        form::PassOnRecord(read.Value().record, settings.keeper, source);
+        form::PassOnRecord(read.Value().record, settings.keeper,
+                           PassOnSourceFor(read.Value(), registerFile, platform::Now().date()));
     out << TerminalJson(TemplateText(record, ToolVersion()));
     out.flush();
     return ExitDone;

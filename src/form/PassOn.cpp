@@ -22,9 +22,14 @@ QString OneLine(const NameAndAddress& party) {
     return parts.join(QStringLiteral(", "));
 }
 
-// The profile's name and address lines; lines beyond the fourth share the
-// last one.
-NameAndAddress FromProfile(const app::KeeperProfile& keeper) {
+// Names compared as a keeper writes them: case and spacing aside.
+QString Folded(const QString& name) {
+    return name.simplified().toCaseFolded();
+}
+
+} // namespace
+
+NameAndAddress KeeperParty(const app::KeeperProfile& keeper) {
     NameAndAddress party;
     party.name = keeper.name.trimmed();
     QStringList lines;
@@ -40,17 +45,10 @@ NameAndAddress FromProfile(const app::KeeperProfile& keeper) {
     return party;
 }
 
-// Names compared as a keeper writes them: case and spacing aside.
-QString Folded(const QString& name) {
-    return name.simplified().toCaseFolded();
-}
-
-} // namespace
-
 CertificateRecord PassOnRecord(const CertificateRecord& received, const app::KeeperProfile& keeper,
                                const PassOnSource& source) {
     CertificateRecord record;
-    record.previousOwner = keeper.Known() ? FromProfile(keeper) : received.newOwner;
+    record.previousOwner = keeper.Known() ? KeeperParty(keeper) : received.newOwner;
     // The animals and their papers.
     record.species = received.species;
     record.commonName = received.commonName;

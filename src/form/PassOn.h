@@ -28,6 +28,10 @@ struct PassOnSource {
     std::optional<HeldAnimals> held; // what the arrival still holds; none: as received
 };
 
+// The keeper of the profile as a certificate names an owner: lines of the
+// address beyond the fourth share the last one.
+NameAndAddress KeeperParty(const app::KeeperProfile& keeper);
+
 // The record to fill the form with: the keeper (or, without a profile, the
 // received certificate's new owner) as previous owner, no new owner, the
 // animals' description and documents carried, the numbers held, the

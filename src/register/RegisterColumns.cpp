@@ -39,7 +39,7 @@ std::vector<RegisterCell> RegisterCells(const RegisterEntry& e) {
             number(e.males),
             number(e.females),
             number(e.unknown),
-            text(OriginName(e.origin)),
+            text(OriginText(e.origin, e.direction, e.sender)),
             text(e.documentNo),
             text(e.stockbookNo),
             text(e.individualNo),

@@ -73,6 +73,13 @@ QString SearchText(const RegisterEntry& entry) {
                                        .join(QLatin1Char('\n')));
 }
 
+QString OriginText(qint64 origin, Direction direction, const QString& sender) {
+    if (direction == Direction::Received && origin == 0 && !sender.trimmed().isEmpty()) {
+        return QCoreApplication::translate("Register", "Bred by %1").arg(sender.trimmed());
+    }
+    return OriginName(origin);
+}
+
 QString OriginName(qint64 origin) {
     switch (origin) {
     case 0:

@@ -65,3 +65,7 @@ QString SearchText(const RegisterEntry& entry);
 
 // The short English name of an origin (0 to 3) for lists and exports.
 QString OriginName(qint64 origin);
+
+// The origin in the reader's words: a received certificate's "bred by
+// myself" is the sender's, so it reads "Bred by" the sender.
+QString OriginText(qint64 origin, Direction direction, const QString& sender);

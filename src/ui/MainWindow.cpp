@@ -63,8 +63,10 @@ void MainWindow::Opening(const QString& startTemplate) {
 
     if (startTemplate.isEmpty() || !LoadStartTemplate(startTemplate)) {
         LoadDefaultTemplate();
-        // Issued today, whatever day the default template was saved.
+        // Issued today, whatever day the default template was saved, and by
+        // the keeper, whoever the template names.
         SetToday();
+        FillKeeper();
         MarkFormUnchanged();
         // A form kept at the end of the last session is offered (a template
         // given at start waits for the next plain start).

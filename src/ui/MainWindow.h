@@ -21,6 +21,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class AddressAreaGuard;
+struct ReceivedCertificate;
 class RadioGroup;
 class Rectangle;
 
@@ -78,9 +79,9 @@ public:
     // File › "Receive Certificate…": asks for the PDF first, starting in the
     // folder of the last one received.
     void AskReceiveCertificate();
-    // "Load into Form" of a received certificate; false when the keeper
-    // kept the form as it was.
-    bool LoadReceivedRecord(const CertificateRecord& record);
+    // "Pass On…" of a received certificate: the form for handing its
+    // animals on; false when the keeper kept the form as it was.
+    bool PassOn(const ReceivedCertificate& certificate);
 
     // MainWindowKeeper.cpp
     // LoadFields for a form the keeper chose (a template, a register entry):
@@ -116,6 +117,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The keeper of the Settings as the form's previous owner, and the
+    // keeper's place; nothing when no keeper is set.
+    void FillKeeper();
     // MainWindowCommands.cpp
     void ConnectCommands();
     void CreateMenuBar();

@@ -2,6 +2,7 @@
 // the developer aids.
 #include "ui/MainWindow.h"
 
+#include "form/PassOn.h"
 #include "issue/IssueCertificate.h"
 #include "issue/PreviewFolder.h"
 #include "issue/SaveDialog.h"
@@ -290,6 +291,13 @@ bool MainWindow::SaveTemplate(bool asDefault) {
 
 bool MainWindow::CreatePdf(bool draft) {
     const CertificateRecord record = RecordFromControls();
+    if (!draft) {
+        const Outcome toSomeoneElse = form::CheckNotToTheKeeper(record, m_settings.keeper);
+        if (!toSomeoneElse.Done()) {
+            platform::ShowWarning({tr("The certificate was not created."), toSomeoneElse.Reason()});
+            return false;
+        }
+    }
     app::Context context = m_settings.context;
     // The keeper may keep no register (Settings).
     if (!m_settings.recordInRegister) {

@@ -6,6 +6,7 @@
 #include "form/AddressRule.h"
 #include "form/AddressText.h"
 #include "form/FormModel.h"
+#include "form/PassOn.h"
 #include "form/PickLists.h"
 #include "ui/FieldControlName.h"
 #include "ui/RadioGroup.h"
@@ -102,8 +103,22 @@ void MainWindow::ShowForm(const form::FormModel& model) {
 
 void MainWindow::ClearFields() {
     ShowForm(form::FormModel());
-    // A cleared form is issued today.
+    // A cleared form is issued today, by the keeper.
     SetToday();
+    FillKeeper();
+}
+
+void MainWindow::FillKeeper() {
+    const app::KeeperProfile& keeper = m_settings.keeper;
+    if (!keeper.Known()) {
+        return;
+    }
+    CertificateRecord record = RecordFromControls();
+    record.previousOwner = form::KeeperParty(keeper);
+    if (!keeper.place.trimmed().isEmpty()) {
+        record.certificatePlace = keeper.place.trimmed();
+    }
+    LoadFields(record);
 }
 
 void MainWindow::LoadFields(const CertificateRecord& record) {

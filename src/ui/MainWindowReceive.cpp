@@ -2,6 +2,9 @@
 // menu item and a PDF dropped on the window all end in a receive window.
 #include "ui/MainWindow.h"
 
+#include "form/PassOn.h"
+#include "platform/Clock.h"
+#include "receive/PassOnSource.h"
 #include "register/CertificateRegister.h"
 #include "ui/ReceiveWindow.h"
 
@@ -30,24 +33,26 @@ QStringList DroppedPdfs(const QMimeData* data) {
 } // namespace
 
 bool MainWindow::ReceiveCertificate(const QString& pdfFile) {
-    return ReceiveWindow::ShowCertificate(this, pdfFile, m_settings.context,
-                                          [this](const CertificateRecord& record) {
-                                              return LoadReceivedRecord(record);
-                                          }) != nullptr;
+    return ReceiveWindow::ShowCertificate(
+               this, pdfFile, m_settings.context,
+               [this](const ReceivedCertificate& certificate) { return PassOn(certificate); }) !=
+           nullptr;
 }
 
 void MainWindow::AskReceiveCertificate() {
     ReceiveWindow::AskAndShow(
         this, m_receiveFolder, m_settings.context,
-        [this](const CertificateRecord& record) { return LoadReceivedRecord(record); });
+        [this](const ReceivedCertificate& certificate) { return PassOn(certificate); });
 }
 
-bool MainWindow::LoadReceivedRecord(const CertificateRecord& record) {
+bool MainWindow::PassOn(const ReceivedCertificate& certificate) {
     // Typing not yet saved is not lost without a question.
     if (!MayReplaceForm()) {
         return false;
     }
-    LoadForm(record);
+    LoadForm(form::PassOnRecord(
+        certificate.record, m_settings.keeper,
+        PassOnSourceFor(certificate, m_settings.context.registerFile, platform::Now().date())));
     return true;
 }
 

@@ -170,7 +170,9 @@ void ReceiveWindow::CreateControls() {
     auto* buttons = new ButtonRow(this);
     m_buttonRow = buttons;
     m_addToStockBookButton = buttons->Add("addToStockBookButton", tr("&Add to Stock Book"));
-    m_loadIntoFormButton = buttons->Add("loadIntoFormButton", tr("&Load into Form"));
+    // The keeper's own certificate for handing the animals on, not a copy
+    // of the sender's.
+    m_loadIntoFormButton = buttons->Add("passOnButton", tr("&Pass On…"));
     buttons->AddStretch();
     m_closeButton = buttons->Add("closeButton", tr("&Close"));
     layout->addWidget(m_buttonRow);
@@ -194,7 +196,8 @@ void ReceiveWindow::ShowCertificateTexts() {
     m_newOwnerLabel->setText(AddressText(r.newOwner));
     m_dateLabel->setText(Joined({r.certificatePlace, r.certificateDate}, QStringLiteral(", ")));
 
-    QStringList origin{OriginName(r.originIndex)};
+    // The sender's "bred by myself" is, to the receiver, bred by the sender.
+    QStringList origin{OriginText(r.originIndex, Direction::Received, r.previousOwner.name.Text())};
     switch (r.originIndex) {
     case 0:
         origin << Joined(
@@ -301,7 +304,7 @@ void ReceiveWindow::AddToStockBook() {
 }
 
 void ReceiveWindow::LoadIntoForm() {
-    if (m_loadIntoForm && m_loadIntoForm(m_certificate.record) && m_mainWindow) {
+    if (m_loadIntoForm && m_loadIntoForm(m_certificate) && m_mainWindow) {
         BringToFront(m_mainWindow);
     }
 }

@@ -20,7 +20,7 @@ class ReceiveWindow : public QWidget {
 public:
     // Fills the form with a record; false when the keeper chose to keep the
     // form as it is.
-    using LoadIntoFormFunction = std::function<bool(const CertificateRecord&)>;
+    using LoadIntoFormFunction = std::function<bool(const ReceivedCertificate&)>;
 
     // Reads the certificate pdfFile and shows it in a window of its own, or
     // brings the window already showing it to the front. A file that cannot

@@ -79,7 +79,7 @@ QVariant RegisterTableModel::Cell(int rowNumber, int column, int role) const {
         case QuantityColumn:
             return row.quantity;
         case OriginColumn:
-            return OriginName(row.origin);
+            return OriginText(row.origin, row.direction, row.sender);
         case FileColumn:
             return m_fileLabels.value(rowNumber);
         default:

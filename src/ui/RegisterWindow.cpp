@@ -5,6 +5,7 @@
 #include "platform/DefaultApplication.h"
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
+#include "receive/ReceivedCertificate.h"
 #include "record/TemplateFiles.h"
 #include "register/IssueDates.h"
 #include "register/RegisterCsv.h"
@@ -292,6 +293,17 @@ void RegisterWindow::LoadIntoForm() {
     if (loaded.outcome.status != TemplateStatus::Done) {
         ShowTemplateWarning(tr("The entry's form cannot be read. The form is unchanged."),
                             loaded.outcome);
+        return;
+    }
+    if (entry.direction == Direction::Received) {
+        // Received animals are handed on with the keeper's own certificate.
+        ReceivedCertificate received;
+        received.file = entry.file;
+        received.record = loaded.record;
+        received.stamp.id = QUuid::fromString(entry.certificateId);
+        if (m_mainWindow->PassOn(received)) {
+            BringToFront(m_mainWindow);
+        }
         return;
     }
     // Typed data in the form is not replaced without a question.

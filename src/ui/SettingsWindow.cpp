@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
 #include "ui/EscapeCloses.h"
+#include "ui/KeeperPage.h"
 #include "ui/PlacedControls.h"
 #include "ui/SingleWindow.h"
 #include "ui/WindowPlacement.h"
@@ -37,7 +38,7 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
     : QWidget(mainWindow, SecondaryWindowFlags), m_settings(settings) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Settings"));
-    setFixedSize(600, 400);
+    setFixedSize(900, 400);
 
     m_titleLabel = Placed(new QLabel(tr("Settings"), this), QStringLiteral("titleLabel"),
                           QRect(20, 20, 560, 29));
@@ -100,8 +101,13 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
         m_changed = true;
     });
 
+    // The keeper who issues every paper, beside the choices of the program.
+    m_keeperPage = Placed(new KeeperPage(m_settings.keeper, this), QStringLiteral("keeperPage"),
+                          QRect(600, 61, 280, 270));
+    connect(m_keeperPage, &KeeperPage::Changed, this, [this] { m_changed = true; });
+
     m_closeButton = Placed(new QPushButton(tr("&Close"), this), QStringLiteral("closeButton"),
-                           QRect(500, 350, 80, 30));
+                           QRect(800, 350, 80, 30));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     CloseOnEscape(this);
 

@@ -10,9 +10,11 @@ class QLabel;
 class QLineEdit;
 class QFrame;
 class QPushButton;
+class KeeperPage;
 
 // The Settings window: the folder for certificates, whether final
-// certificates are recorded in the register, and the interface's language.
+// certificates are recorded in the register, the interface's language, and
+// the keeper's own name, address and place (the page "Keeper").
 // Each change holds at once in the settings the window is given (the
 // language from the next start on); the settings file is written when the
 // window closes and at every quit.
@@ -42,6 +44,7 @@ private:
     QLabel* m_languageLabel;
     QComboBox* m_languageCombo;
     QLabel* m_languageNoteLabel;
+    KeeperPage* m_keeperPage;
     QPushButton* m_closeButton;
     app::Settings& m_settings;
     bool m_changed = false; // a setting changed since the window opened

@@ -295,7 +295,13 @@ void StockBookPanel::ShowStock() {
 void StockBookPanel::PrintStockBook() {
     QString name;
     QString address;
-    KeeperFromDefaultTemplate(m_settings.context.defaultTemplateFile, name, address);
+    if (m_settings.keeper.Known()) {
+        name = m_settings.keeper.name.trimmed();
+        address = m_settings.keeper.address.trimmed();
+    } else {
+        // Before a keeper is set in the Settings: the default template's.
+        KeeperFromDefaultTemplate(m_settings.context.defaultTemplateFile, name, address);
+    }
     PrintStockBook(name, address);
 }
 

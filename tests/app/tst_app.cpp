@@ -95,8 +95,9 @@ private slots:
         for (const auto& item : json.items()) {
             keys << QString::fromStdString(item.key());
         }
-        QCOMPARE(keys, (QStringList{"ProgrammVersion", "FormVersion", "SavePathDocuments",
-                                    "SavePathTemplates", "RecordInRegister", "Language"}));
+        QCOMPARE(keys,
+                 (QStringList{"ProgrammVersion", "FormVersion", "SavePathDocuments",
+                              "SavePathTemplates", "RecordInRegister", "Language", "Keeper"}));
         auto text_of = [&](const char* key) {
             return QString::fromStdString(json[key].get<std::string>());
         };

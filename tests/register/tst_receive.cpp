@@ -84,7 +84,7 @@ void RegisterTest::receiveWindowShowsAndRecords() {
              QStringLiteral("Jerez de la Frontera, Spain, 16.6.2024"));
     QVERIFY2(Control<QLabel>(*window, "originLabel")
                  ->text()
-                 .startsWith("Bred by myself\nfather: 9044, mother: 9445"),
+                 .startsWith("Bred by Jiří Dvořák\nfather: 9044, mother: 9445"),
              qPrintable(Control<QLabel>(*window, "originLabel")->text()));
     QVERIFY(Control<QLabel>(*window, "numbersLabel")
                 ->text()
@@ -118,19 +118,32 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     QVERIFY(s.dialogs.messages.front().contains("received before"));
     QCOMPARE(CertificateRegister(s.registerFile()).Rows({}).Value().size(), size_t(1));
 
-    // "Load into Form" fills the form to pass the animals on; typing not yet
-    // saved is kept when the keeper cancels the question.
+    // "Pass On…" fills the form to hand the animals on; typing not yet saved
+    // is kept when the keeper cancels the question.
+    s.settings.keeper.name = QStringLiteral("Anna Müller");
+    s.settings.keeper.address = QStringLiteral("Hauptstraße 1\n04109 Leipzig");
+    s.settings.keeper.place = QStringLiteral("Leipzig");
     Control<QLineEdit>(w, "speciesEdit")->setText(QStringLiteral("typed, not saved"));
     s.dialogs.saveChangesAnswers = {platform::SaveChoice::Cancel, platform::SaveChoice::Discard};
-    Control<QPushButton>(*window, "loadIntoFormButton")->click();
+    Control<QPushButton>(*window, "passOnButton")->click();
     QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(1));
     QCOMPARE(Control<QLineEdit>(w, "speciesEdit")->text(), QStringLiteral("typed, not saved"));
-    Control<QPushButton>(*window, "loadIntoFormButton")->click();
+    Control<QPushButton>(*window, "passOnButton")->click();
     QCOMPARE(s.dialogs.saveChangesRequests.size(), size_t(2));
-    form::FormModel form;
-    form.Load(window->Certificate().record);
-    QCOMPARE(w.RecordFromControls(), form.Record());
-    QCOMPARE(Control<QLineEdit>(w, "newOwnerNameEdit")->text(), QStringLiteral("Anna Müller"));
+    const CertificateRecord shown = w.RecordFromControls();
+    QCOMPARE(shown.species, window->Certificate().record.species);
+    QCOMPARE(shown.previousOwner.name.Text(), QStringLiteral("Anna Müller"));
+    QCOMPARE(shown.previousOwner.line2.Text(), QStringLiteral("04109 Leipzig"));
+    QCOMPARE(shown.newOwner.name.Text(), QString());
+    QCOMPARE(shown.certificatePlace, QStringLiteral("Leipzig"));
+    // Bred by the sender: the sender is the breeder now, the parents are his.
+    QCOMPARE(shown.originIndex, qint64(1));
+    QVERIFY2(shown.breederAddress.startsWith(QStringLiteral("Jiří Dvořák, ")),
+             qPrintable(shown.breederAddress));
+    QCOMPARE(shown.parentMaleStockbookNo, QString());
+    // The arrival's numbers, and its day as the day of acquisition.
+    QCOMPARE(shown.quantityText, window->Certificate().record.quantityText);
+    QVERIFY(!shown.dateOfAcquisition.isEmpty());
 }
 
 void RegisterTest::escapeClosesTheReceiveWindow() {

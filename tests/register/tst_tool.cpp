@@ -219,7 +219,8 @@ void RegisterTest::toolNamesEveryFinding() {
     QTemporaryDir work;
     writeKeeper(home, "Eva Nováková");
     QStringList templates;
-    for (const QString& owner : {"Anna Dvořáková", "Bernd Müller", "Carla Rossi", "Dana Berg"}) {
+    const QStringList owners{"Anna Dvořáková", "Bernd Müller", "Carla Rossi", "Dana Berg"};
+    for (const QString& owner : owners) {
         CertificateRecord record = TestValuesRecord();
         record.newOwner.name = owner;
         templates << owner.left(4) + ".tslx";
@@ -286,7 +287,8 @@ void RegisterTest::toolChecksAgainstAPrintedBook() {
     QTemporaryDir work;
     writeKeeper(home, "Eva Nováková");
     QStringList templates;
-    for (const QString& owner : {"Anna Dvořáková", "Bernd Müller", "Carla Rossi"}) {
+    const QStringList owners{"Anna Dvořáková", "Bernd Müller", "Carla Rossi"};
+    for (const QString& owner : owners) {
         CertificateRecord record = TestValuesRecord();
         record.newOwner.name = owner;
         templates << owner.left(4) + ".tslx";

@@ -299,6 +299,13 @@ void WindowsTest::settingsWindowKeepsTheChoices() {
     QVERIFY(!m_settings.recordInRegister);
     control<QComboBox>(settings, "languageCombo")->setCurrentIndex(2);
     QCOMPARE(m_settings.interfaceLanguage, QStringLiteral("de"));
+    // The page "Keeper".
+    QTest::keyClicks(control<QLineEdit>(settings, "keeperNameEdit"), QStringLiteral("Eva Novak"));
+    control<QPlainTextEdit>(settings, "keeperAddressEdit")
+        ->setPlainText(QStringLiteral("Hauptstraße 1\n12345 Musterstadt"));
+    QTest::keyClicks(control<QLineEdit>(settings, "keeperPlaceEdit"),
+                     QStringLiteral("Musterstadt"));
+    QCOMPARE(m_settings.keeper.name, QStringLiteral("Eva Novak"));
     settings->close();
 
     // Written beside the two folders, and read again at the next start.
@@ -311,6 +318,9 @@ void WindowsTest::settingsWindowKeepsTheChoices() {
     const app::Settings next = app::Opening();
     QCOMPARE(next.documentsFolder, folder);
     QVERIFY(!next.recordInRegister);
+    QCOMPARE(next.keeper.name, QStringLiteral("Eva Novak"));
+    QCOMPARE(next.keeper.address, QStringLiteral("Hauptstraße 1\n12345 Musterstadt"));
+    QCOMPARE(next.keeper.place, QStringLiteral("Musterstadt"));
     QCOMPARE(next.interfaceLanguage, QStringLiteral("de"));
 
     // A file of an older Tesselo, without the two members, loads as before.
@@ -561,7 +571,8 @@ void WindowsTest::controlGeometry_data() {
         << settings << "upperSeparator" << QRect(20, 61, 560, 20);
     QTest::newRow("Settings lowerSeparator")
         << settings << "lowerSeparator" << QRect(20, 93, 560, 20);
-    QTest::newRow("Settings closeButton") << settings << "closeButton" << QRect(500, 350, 80, 30);
+    QTest::newRow("Settings closeButton") << settings << "closeButton" << QRect(800, 350, 80, 30);
+    QTest::newRow("Settings keeperPage") << settings << "keeperPage" << QRect(600, 61, 280, 270);
 
     const QString worker = QStringLiteral("Worker");
     QTest::newRow("Worker closeButton") << worker << "closeButton" << QRect(512, 366, 80, 22);
@@ -616,27 +627,30 @@ void WindowsTest::styledWhenOpened() {
 
 void WindowsTest::settingsAndWorkerCentredOnMainScreen_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("Settings") << QStringLiteral("Settings");
-    QTest::newRow("Worker") << QStringLiteral("Worker");
+    QTest::addColumn<QSize>("size");
+    // The Settings window holds the page "Keeper" on its right.
+    QTest::newRow("Settings") << QStringLiteral("Settings") << QSize(900, 400);
+    QTest::newRow("Worker") << QStringLiteral("Worker") << QSize(600, 400);
 }
 
 void WindowsTest::settingsAndWorkerCentredOnMainScreen() {
     QFETCH(QString, kind);
+    QFETCH(QSize, size);
     // Wherever the main window is, these go to the middle of the screen.
     m_main->setGeometry(0, 0, 300, 200);
     QWidget* window = openWindow(kind, m_main.get(), m_settings);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY(screen.width() >= 600 && screen.height() >= 400);
-    const QPoint expected(screen.x() + (screen.width() - 600) / 2,
-                          screen.y() + (screen.height() - 400) / 2);
-    QCOMPARE(window->geometry(), QRect(expected, QSize(600, 400)));
+    QVERIFY(screen.width() >= size.width() && screen.height() >= size.height());
+    const QPoint expected(screen.x() + (screen.width() - size.width()) / 2,
+                          screen.y() + (screen.height() - size.height()) / 2);
+    QCOMPARE(window->geometry(), QRect(expected, size));
 }
 
 void WindowsTest::settingsWindowFrame() {
     QWidget* settings = SettingsWindow::ShowSetting(m_main.get(), m_settings);
     QCOMPARE(settings->windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(settings->minimumSize(), QSize(600, 400));
-    QCOMPARE(settings->maximumSize(), QSize(600, 400));
+    QCOMPARE(settings->minimumSize(), QSize(900, 400));
+    QCOMPARE(settings->maximumSize(), QSize(900, 400));
     const Qt::WindowFlags flags = settings->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
