@@ -4,11 +4,13 @@
 
 #include <QString>
 
-// Who makes Tesselo: shown in the About window, the certificate's Author
-// property and the certificate's footer.
+// Who makes Tesselo: shown in the About window and the certificate's footer.
 namespace maker {
 inline const QString Name = QStringLiteral("The Tesselo Developers");
-inline const QString WebAddress = QStringLiteral("https://tesselo.org");
+// The web address the footer names, set when Tesselo is built (cmake
+// -DTESSELO_WEB_ADDRESS=https://…); empty by default, and the footer then
+// names none.
+inline const QString WebAddress = QStringLiteral(TESSELO_WEB_ADDRESS);
 inline constexpr int FirstYear = 2026;
 
 // The donation page the About window's picture opens, set when Tesselo is

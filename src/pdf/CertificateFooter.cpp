@@ -23,8 +23,9 @@ void DrawFooter(platform::Graphics& g, const QString& version) {
     g.rotate = -1.57;
     Text(g, 7,
          certificate_texts::FooterNotice.arg(certificate_texts::ProductName, version)
-             .arg(maker::FirstYear)
-             .arg(maker::Name, maker::WebAddress),
+                 .arg(maker::FirstYear)
+                 .arg(maker::Name) +
+             (maker::WebAddress.isEmpty() ? QString() : QStringLiteral(": ") + maker::WebAddress),
          55, 786);
     g.rotate = 0;
 }

@@ -3,7 +3,6 @@
 #include "pdf/CertificateTexts.h"
 #include "pdf/DrawingHelpers.h"
 
-#include "app/Maker.h"
 #include "platform/Clock.h"
 
 #include <QStringList>
@@ -43,7 +42,8 @@ platform::PdfDocument NewDocument(const CertificateRecord& record, const Certifi
     document.subject = species.isEmpty() ? title : species;
     document.keywords = KeywordsOf(record);
     document.creator = certificate_texts::ProductName;
-    document.author = maker::Name;
+    // The keeper who issues the certificate, not the makers of the program.
+    document.author = Printable(record.previousOwner.name.Text());
     document.creationDate = stamp.issuedAt;
     document.attachment =
         platform::PdfAttachment{CertificateRecordFileName, CertificateRecordMimeType,

@@ -5,7 +5,6 @@
 #include "PdfReadBack.h"
 #include "TestSupport.h"
 
-#include "app/Maker.h"
 #include "app/Version.h"
 #include "pdf/Certificate.h"
 #include "pdf/DrawingHelpers.h"
@@ -111,7 +110,8 @@ void TestCertificateFiles::writtenCertificateReadsBack() {
     QCOMPARE(pdf->info(QStringLiteral("Keywords")),
              QStringLiteral("Salamandra salamandra longirostris, Certificate of Origin"));
     QCOMPARE(pdf->info(QStringLiteral("Creator")), QStringLiteral("Tesselo"));
-    QCOMPARE(pdf->info(QStringLiteral("Author")), maker::Name);
+    // The keeper who issued it: the previous owner.
+    QCOMPARE(pdf->info(QStringLiteral("Author")), QStringLiteral("Renate Sample"));
     QVERIFY(!pdf->isEncrypted());
     QCOMPARE(pdf->numPages(), 1);
     QCOMPARE(pdf->page(0)->pageSizeF(), QSizeF(595, 842));

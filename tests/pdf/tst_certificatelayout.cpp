@@ -859,10 +859,11 @@ void TestCertificateLayout::footerRunsUpTheLeftEdge() {
     QCOMPARE(footer.state.fontName, QStringLiteral("Arial"));
     QCOMPARE(footer.state.fontSize, 7.0);
     QCOMPARE(footer.state.drawingColor, Black);
-    for (const QString& part :
-         {QStringLiteral("Tesselo"), ProgramVersion(), maker::Name, maker::WebAddress}) {
+    for (const QString& part : {QStringLiteral("Tesselo"), ProgramVersion(), maker::Name}) {
         QVERIFY2(footer.text.contains(part), qPrintable(part));
     }
+    // A web address only when the build names one.
+    QCOMPARE(footer.text.contains(QStringLiteral("://")), !maker::WebAddress.isEmpty());
     // It stays on the page and clear of the frame: read upward from 786, it
     // ends below the top margin.
     QVERIFY(footer.textWidth < 786 - T);
