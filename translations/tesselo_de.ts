@@ -2043,6 +2043,10 @@ Datei: %2</translation>
         <source>The certificate has no entry in the stock book.</source>
         <translation>Der Herkunftsnachweis hat keinen Eintrag im Bestandsbuch.</translation>
     </message>
+    <message>
+        <source>The stock book was changed outside Tesselo. %1</source>
+        <translation>Das Bestandsbuch wurde außerhalb von Tesselo geändert. %1</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

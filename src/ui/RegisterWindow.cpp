@@ -204,8 +204,13 @@ void RegisterWindow::CreateControls() {
 
 void RegisterWindow::ShowState() {
     const CertificateRegister& certificates = m_model->Certificates();
-    if (certificates.Ready()) {
+    if (certificates.Ready() && (stockBook == nullptr || stockBook->ChainFindings().isEmpty())) {
         m_problemLabel->hide();
+    } else if (certificates.Ready()) {
+        // A change made outside Tesselo shows on whichever page is open.
+        m_problemLabel->setText(
+            tr("The stock book was changed outside Tesselo. %1").arg(stockBook->ChainFindings()));
+        m_problemLabel->show();
     } else {
         m_problemLabel->setText(
             tr("The stock book cannot be used: %1\nFile: %2")

@@ -126,6 +126,8 @@ void StockBookPanel::Reload() {
     const qint64 selected = SelectedEntry();
     const Result<CheckedStockBook> read = m_register->StockBook();
     m_model->SetLedger(StockLedger(read.Done() ? read.Value().entries : std::vector<StockEntry>()));
+    m_chainFindings =
+        read.Done() && !read.Value().check.Intact() ? read.Value().check.Text() : QString();
     if (!read.Done()) {
         statusLabel->setText(tr("The stock book cannot be read: %1").arg(read.Reason()));
         statusLabel->setStyleSheet(QStringLiteral("color: #A00000;"));

@@ -29,6 +29,9 @@ public:
 
     // Reads the book again, keeping the selected entry.
     void Reload();
+    // What the chain check of the last reading found outside Tesselo, in
+    // words; empty when the book is intact.
+    QString ChainFindings() const { return m_chainFindings; }
     // Selects the entry number.
     void SelectEntry(qint64 number);
     // The selected entry's running number, or 0.
@@ -71,6 +74,7 @@ private:
     void NewEntry(bool arrival);
 
     app::Settings& m_settings; // the folders last used are remembered in it
+    QString m_chainFindings;
     std::unique_ptr<CertificateRegister> m_register;
     StockEntryTableModel* m_model;
 };

@@ -95,6 +95,7 @@ private slots:
     void stockBookEntriesCannotBeChangedBySql();
     void stockBookCheckFindsSqlChanges_data();
     void stockBookCheckFindsSqlChanges();
+    void certificatesPageShowsTheCheck();
     void stockBookFromAnOlderRegister();
     void stockBookChoosesArrivalsAgain_data();
     void stockBookChoosesArrivalsAgain();

@@ -4,6 +4,7 @@
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
 
+#include "TestControls.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "register/RegisterSchema.h"
@@ -34,6 +35,7 @@
 #include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -641,4 +643,28 @@ void RegisterTest::tableModelsShareOneShape() {
     }
     QCOMPARE(keys.size(), rows);
     QCOMPARE(model->RowOf(*std::max_element(keys.begin(), keys.end()) + 1), -1);
+}
+
+void RegisterTest::certificatesPageShowsTheCheck() {
+    Session s;
+    fiveEntries(s.registerFile());
+    {
+        MainWindow w(s.settings);
+        RegisterWindow* window = RegisterWindow::ShowRegister(&w);
+        QVERIFY(Control<QLabel>(*window, "problemLabel")->isHidden());
+        window->close();
+    }
+    RawExec(s.registerFile(),
+            {"DROP TRIGGER stock_entries_never_change", "DROP TRIGGER stock_entries_never_removed",
+             "UPDATE stock_entries SET party_name = 'X' WHERE number = 2",
+             "DELETE FROM stock_entries WHERE number = 4"});
+    MainWindow w(s.settings);
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
+    // The window opens on the certificates, and they say it too.
+    QCOMPARE(Control<QTabWidget>(*window, "pageTabs")->currentIndex(), 0);
+    const QLabel* problem = Control<QLabel>(*window, "problemLabel");
+    QVERIFY(!problem->isHidden());
+    QVERIFY2(problem->text().contains("Entry 2 was changed outside Tesselo.") &&
+                 problem->text().contains("Entry 4 was removed outside Tesselo."),
+             qPrintable(problem->text()));
 }
