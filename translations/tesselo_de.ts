@@ -742,7 +742,7 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     </message>
     <message>
         <source>A&amp;ddress:</source>
-        <translation>A&amp;nschrift:</translation>
+        <translation>&amp;Anschrift:</translation>
     </message>
     <message>
         <source>&amp;Place:</source>
