@@ -1882,6 +1882,10 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <source>From</source>
         <translation>Von</translation>
     </message>
+    <message>
+        <source>%1, cancelled</source>
+        <translation>%1, storniert</translation>
+    </message>
 </context>
 <context>
     <name>RegisterWindow</name>

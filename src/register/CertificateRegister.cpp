@@ -570,7 +570,10 @@ Result<std::vector<RegisterRow>> CertificateRegister::Rows(const QString& search
     QSqlQuery query(m_db);
     if (!RunSearch(query,
                    QStringLiteral("id, issued_at, new_owner, species, common_name, quantity, "
-                                  "origin, file, direction, sender"),
+                                  "origin, file, direction, sender, "
+                                  "EXISTS (SELECT 1 FROM stock_entries AS s "
+                                  "WHERE s.certificate = certificates.id AND s.number IN "
+                                  "(SELECT cancels FROM stock_entries WHERE cancels > 0))"),
                    search, filter, m_pendingTable)) {
         return Failed(query.lastError(), QStringLiteral("list entries"));
     }
@@ -587,6 +590,7 @@ Result<std::vector<RegisterRow>> CertificateRegister::Rows(const QString& search
         row.file = query.value(7).toString();
         row.direction = DirectionOfKey(query.value(8).toString());
         row.sender = query.value(9).toString();
+        row.cancelled = query.value(10).toBool();
         rows.push_back(std::move(row));
     }
     return rows;

@@ -36,6 +36,7 @@ struct RegisterRow {
     QString quantity;
     qint64 origin = 0;
     QString file;
+    bool cancelled = false; // its stock-book entry was cancelled
 };
 
 // The stock book as the register holds it.

@@ -3,6 +3,7 @@
 #include "register/FileLabels.h"
 #include "ui/DateTexts.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 
@@ -67,7 +68,9 @@ QVariant RegisterTableModel::Cell(int rowNumber, int column, int role) const {
     case Qt::DisplayRole:
         switch (column) {
         case DirectionColumn:
-            return DirectionName(row.direction);
+            // A cancelled certificate must not pass for a valid one.
+            return row.cancelled ? tr("%1, cancelled").arg(DirectionName(row.direction))
+                                 : DirectionName(row.direction);
         case DateColumn:
             return ShownStoredTime(row.issuedAt);
         case SenderColumn:
@@ -85,6 +88,8 @@ QVariant RegisterTableModel::Cell(int rowNumber, int column, int role) const {
         default:
             return {};
         }
+    case Qt::ForegroundRole:
+        return row.cancelled ? QVariant(QColor(0x80, 0x80, 0x80)) : QVariant();
     case Qt::ToolTipRole:
         switch (column) {
         case SpeciesColumn:

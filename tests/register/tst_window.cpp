@@ -429,6 +429,12 @@ void RegisterTest::registerWindowCancels() {
     QCOMPARE(read.Value().entries[1].partyName, QStringLiteral("Dvořák Reptiles"));
     QCOMPARE(StockLedger(read.Value().entries).CancelledBy(2), qint64(confirmed ? 4 : 0));
     QCOMPARE(window->stockBook->Model()->rowCount(), confirmed ? 4 : 3);
+    // The certificates page marks the cancelled one, and only it.
+    for (int row = 0; row < 3; ++row) {
+        const QString direction =
+            window->Model()->index(row, RegisterTableModel::DirectionColumn).data().toString();
+        QCOMPARE(direction.endsWith(QStringLiteral(", cancelled")), confirmed && row == 1);
+    }
     // A cancelled entry is not cancelled twice.
     if (confirmed) {
         Control<QPushButton>(*window, "cancelCertificateEntryButton")->click();
