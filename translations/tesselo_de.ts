@@ -746,7 +746,7 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     </message>
     <message>
         <source>&amp;Place:</source>
-        <translation>&amp;Ort:</translation>
+        <translation>Or&amp;t:</translation>
     </message>
     <message>
         <source>Issues every certificate and keeps the stock book: the previous owner of a new form and the keeper on the printed book.</source>
@@ -2498,6 +2498,34 @@ tesselo-certificate --help</translation>
     <message>
         <source>Entry %1 differs from the printed book.</source>
         <translation>Eintrag %1 weicht vom gedruckten Buch ab.</translation>
+    </message>
+    <message>
+        <source>The register&apos;s guard against changing entries was removed outside Tesselo and put back on %1.</source>
+        <translation>Der Schutz des Registers gegen das Ändern von Einträgen wurde außerhalb von Tesselo entfernt und am %1 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Certificate of %1 from %2 was changed outside Tesselo.</source>
+        <translation>Der Herkunftsnachweis vom %1 von %2 wurde außerhalb von Tesselo geändert.</translation>
+    </message>
+    <message>
+        <source>Certificate of %1 from %2 has no entry in the stock book: it was added, or its entry removed, outside Tesselo.</source>
+        <translation>Der Herkunftsnachweis vom %1 von %2 hat keinen Eintrag im Bestandsbuch: Er wurde außerhalb von Tesselo hinzugefügt, oder sein Eintrag wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Certificate of %1 from %2 was removed outside Tesselo.</source>
+        <translation>Der Herkunftsnachweis vom %1 von %2 wurde außerhalb von Tesselo entfernt.</translation>
+    </message>
+    <message>
+        <source>Certificate of %1 to %2 was changed outside Tesselo.</source>
+        <translation>Der Herkunftsnachweis vom %1 an %2 wurde außerhalb von Tesselo geändert.</translation>
+    </message>
+    <message>
+        <source>Certificate of %1 to %2 has no entry in the stock book: it was added, or its entry removed, outside Tesselo.</source>
+        <translation>Der Herkunftsnachweis vom %1 an %2 hat keinen Eintrag im Bestandsbuch: Er wurde außerhalb von Tesselo hinzugefügt, oder sein Eintrag wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Certificate of %1 to %2 was removed outside Tesselo.</source>
+        <translation>Der Herkunftsnachweis vom %1 an %2 wurde außerhalb von Tesselo entfernt.</translation>
     </message>
 </context>
 <context>

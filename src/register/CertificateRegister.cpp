@@ -254,6 +254,7 @@ void CertificateRegister::Open() {
         }
     } // the statement ends here: a transaction cannot commit while one runs
     KeepSpeciesKeys();
+    RestoreGuards();
 
     m_pendingTable = pending_entries::Exists(m_db);
     if (!m_pendingTable) {
@@ -356,6 +357,21 @@ void CertificateRegister::KeepSpeciesKeys() {
     if (!given.Done()) {
         platform::DebugLog(QStringLiteral("Register: species keys of %1 not given: %2")
                                .arg(m_file, given.Reason()));
+    }
+}
+
+void CertificateRegister::RestoreGuards() {
+    // A tool that dropped the triggers could change entries unrefused; they
+    // are put back, and the check reports that they were gone.
+    if (!stock_book_store::GuardsMissing(m_db)) {
+        return;
+    }
+    const Outcome restored =
+        InWriteTransaction(m_db, QStringLiteral("put back the guards"),
+                           [this] { return stock_book_store::RestoreGuards(m_db).AsOutcome(); });
+    if (!restored.Done()) {
+        platform::DebugLog(QStringLiteral("Register: guards of %1 not put back: %2")
+                               .arg(m_file, restored.Reason()));
     }
 }
 

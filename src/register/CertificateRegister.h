@@ -168,6 +168,7 @@ private:
     void SettlePending();
     // Gives the stock entries an older Tesselo wrote meanwhile their species key.
     void KeepSpeciesKeys();
+    void RestoreGuards();
     // Adds entry and its stock-book entry, written by book inside the
     // caller's write transaction. Without a book the entry stays out of the
     // stock book (a pending entry).

@@ -1,6 +1,7 @@
 #include "register/CertificateStockEntry.h"
 
 #include "record/TemplateFiles.h"
+#include "stockbook/EntryTexts.h"
 #include "stockbook/StockLedger.h"
 
 #include <QCoreApplication>
@@ -15,14 +16,9 @@ StockEntry StockEntryFor(const RegisterEntry& certificate) {
     entry.commonName = certificate.commonName;
     entry.count = {certificate.males, certificate.females, certificate.unknown};
     entry.marking = certificate.individualNo;
-    QStringList papers;
-    if (!certificate.documentNo.trimmed().isEmpty()) {
-        papers.append(certificate.documentNo.trimmed());
-    }
-    papers.append(QCoreApplication::translate("StockBook", "Certificate of origin of %1")
-                      .arg(certificate.date.trimmed().isEmpty() ? certificate.issuedAt.left(10)
-                                                                : certificate.date.trimmed()));
-    entry.papers = papers.join(QStringLiteral("; "));
+    entry.papers = certificate.documentNo.trimmed();
+    entry.certificateOf = entry_texts::CertificateDay(
+        certificate.date.trimmed().isEmpty() ? certificate.issuedAt.left(10) : certificate.date);
     entry.certificateId = certificate.certificateId;
     if (certificate.direction == Direction::Received) {
         // An arrival from the certificate's previous owner, whose address the

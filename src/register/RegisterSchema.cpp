@@ -1,5 +1,6 @@
 #include "register/RegisterSchema.h"
 
+#include "register/CertificateRow.h"
 #include "register/CertificateStockEntry.h"
 #include "register/RegisterEntry.h"
 #include "register/RegisterErrors.h"
@@ -115,6 +116,10 @@ const std::vector<QStringList>& Steps() {
         // Version 4: the entries' species keys; FillSpeciesKeys() gives the
         // entries of version 3 theirs. The search texts are refolded.
         stock_book_store::SpeciesKeyStatements(),
+        // Version 5: the entries' format, Tesselo's texts as data and the
+        // certificates' rows bound to their entries; BindOlderRows() binds
+        // the rows of entries written before.
+        stock_book_store::FormatStatements(),
     };
     return steps;
 }
@@ -122,6 +127,8 @@ const std::vector<QStringList>& Steps() {
 constexpr qint64 StockBookVersion = 3;
 // The version that brought the entries' species keys.
 constexpr qint64 SpeciesKeyVersion = 4;
+// The version that bound the certificates' rows to their entries.
+constexpr qint64 RowHashVersion = 5;
 
 // Writes every certificate of the register in the new stock book, in the
 // order they were issued.
@@ -290,6 +297,12 @@ Outcome Upgrade(QSqlDatabase& db, qint64 from) {
     if (from >= StockBookVersion && from < SpeciesKeyVersion) {
         if (Outcome filled = stock_book_store::FillSpeciesKeys(db); !filled.Done()) {
             return filled;
+        }
+    }
+    // Entries imported above were written bound already.
+    if (from >= StockBookVersion && from < RowHashVersion) {
+        if (Outcome bound = certificate_row::BindOlderRows(db); !bound.Done()) {
+            return bound;
         }
     }
     // Version 1 made its texts anew above, folded; a new register has none.

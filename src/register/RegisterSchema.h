@@ -13,8 +13,9 @@ namespace register_schema {
 inline constexpr qint64 ApplicationId = 0x54534C4F; // "TSLO"
 // 1: issued certificates; 2: the stock book of received and issued ones;
 // 3: the stock book's entries with their hash chain, and entries by hand;
-// 4: the stock book's entries by species, and every search text folded.
-inline constexpr qint64 CurrentVersion = 4;
+// 4: the stock book's entries by species, and every search text folded;
+// 5: the entries' texts as data, and each certificate's row bound to its entry.
+inline constexpr qint64 CurrentVersion = 5;
 // From this version on every search text is folded as
 // register_search::Folded() folds: only an upgrade from an older one refolds.
 inline constexpr qint64 FoldedVersion = 4;

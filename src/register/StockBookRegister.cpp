@@ -3,6 +3,7 @@
 #include "register/CertificateRegister.h"
 
 #include "platform/Clock.h"
+#include "register/CertificateRow.h"
 #include "register/WriteTransaction.h"
 #include "stockbook/StockLedger.h"
 
@@ -22,6 +23,22 @@ Result<CheckedStockBook> CertificateRegister::StockBook() const {
     }
     stock_book_store::Book& book = read.Value();
     stock_chain::Check check = stock_chain::Verify(book.entries, book.headCount, book.headHash);
+    if (stock_book_store::HasFormatColumns(db)) {
+        Result<std::vector<stock_chain::Finding>> rows = certificate_row::Check(db);
+        if (!rows.Done()) {
+            return rows.Problem();
+        }
+        check.findings.insert(check.findings.end(), rows.Value().begin(), rows.Value().end());
+        const Result<QStringList> restored = stock_book_store::GuardsRestored(db);
+        if (!restored.Done()) {
+            return restored.Problem();
+        }
+        for (const QString& time : restored.Value()) {
+            stock_chain::Finding guards{stock_chain::Finding::Kind::GuardsRemoved, 0, 0};
+            guards.day = QDate::fromString(time.left(10), Qt::ISODate);
+            check.findings.push_back(guards);
+        }
+    }
     return CheckedStockBook{std::move(book.entries), std::move(check)};
 }
 
@@ -103,10 +120,7 @@ Result<Rewritten> CertificateRegister::ChooseArrivals(qint64 number, const std::
             cancel.recordedAt = now;
             cancel.species = original->species;
             cancel.commonName = original->commonName;
-            cancel.remark =
-                QCoreApplication::translate(
-                    "StockBook", "Written again as entry %1 with the arrivals chosen anew.")
-                    .arg(againNumber);
+            cancel.writtenAgainAs = againNumber;
             // The departure again, as it was, with the arrivals chosen.
             StockEntry again = *original;
             again.takes = takes;

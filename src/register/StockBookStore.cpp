@@ -1,5 +1,8 @@
 #include "register/StockBookStore.h"
 
+#include "register/CertificateRow.h"
+
+#include "platform/Clock.h"
 #include "register/RegisterErrors.h"
 #include "stockbook/StockLedger.h"
 
@@ -15,6 +18,9 @@ namespace {
 const QString Columns = QStringLiteral(
     "number, kind, day, recorded_at, species, common_name, males, females, unknown, marking, "
     "papers, party_name, party_address, parents, remark, certificate_id, cancels, takes, hash");
+// The columns version 5 brought, and what they hold for an entry of before.
+const QString FormatColumns = QStringLiteral("format, certificate_of, written_again_as, row_hash");
+const QString FormatDefaults = QStringLiteral("1, '', 0, ''");
 
 QVariant Text(const QString& value) {
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
@@ -33,6 +39,10 @@ const QString CountsForTakes =
 const QString NeverChangedTrigger =
     QStringLiteral("CREATE TRIGGER stock_entries_never_change BEFORE UPDATE ON stock_entries "
                    "BEGIN SELECT RAISE(ABORT, 'stock book entries are never changed'); END");
+
+const QString NeverRemovedTrigger =
+    QStringLiteral("CREATE TRIGGER stock_entries_never_removed BEFORE DELETE ON stock_entries "
+                   "BEGIN SELECT RAISE(ABORT, 'stock book entries are never removed'); END");
 
 // The entry in the row query stands on, its columns selected as Columns.
 StockEntry EntryFrom(const QSqlQuery& query) {
@@ -59,6 +69,10 @@ StockEntry EntryFrom(const QSqlQuery& query) {
     entry.cancels = query.value(16).toLongLong();
     entry.takes = TakesOf(query.value(17).toString());
     entry.hash = query.value(18).toString().toLatin1();
+    entry.format = query.value(19).toInt();
+    entry.certificateOf = query.value(20).toString();
+    entry.writtenAgainAs = query.value(21).toLongLong();
+    entry.rowHash = query.value(22).toString().toLatin1();
     return entry;
 }
 
@@ -117,8 +131,7 @@ QStringList CreateStatements() {
         QStringLiteral("INSERT INTO stock_head (id, entries, last_hash) VALUES (1, 0, '%1')")
             .arg(QString::fromLatin1(stock_chain::StartHash())),
         NeverChangedTrigger,
-        QStringLiteral("CREATE TRIGGER stock_entries_never_removed BEFORE DELETE ON stock_entries "
-                       "BEGIN SELECT RAISE(ABORT, 'stock book entries are never removed'); END"),
+        NeverRemovedTrigger,
     };
 }
 
@@ -129,6 +142,116 @@ QStringList SpeciesKeyStatements() {
                        "number) WHERE ") +
             CountsForTakes,
     };
+}
+
+QStringList FormatStatements() {
+    return {
+        QStringLiteral("ALTER TABLE stock_entries ADD COLUMN format INTEGER NOT NULL DEFAULT 1"),
+        QStringLiteral(
+            "ALTER TABLE stock_entries ADD COLUMN certificate_of TEXT NOT NULL DEFAULT ''"),
+        QStringLiteral(
+            "ALTER TABLE stock_entries ADD COLUMN written_again_as INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE stock_entries ADD COLUMN row_hash TEXT NOT NULL DEFAULT ''"),
+        QStringLiteral("CREATE TABLE stock_guards_restored (restored_at TEXT NOT NULL)"),
+    };
+}
+
+Outcome GiveRowHashes(QSqlDatabase& db, const std::vector<std::pair<qint64, QByteArray>>& hashes) {
+    if (hashes.empty()) {
+        return {};
+    }
+    // The trigger refuses every change; a row hash given afterwards is no
+    // part of an older entry's content, and the trigger is back before the
+    // commit.
+    QSqlQuery statement(db);
+    if (!statement.exec(QStringLiteral("DROP TRIGGER IF EXISTS stock_entries_never_change"))) {
+        return RegisterFailure(db, statement.lastError(), QStringLiteral("bind certificate rows"));
+    }
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral("UPDATE stock_entries SET row_hash = ? WHERE number = ?"));
+    for (const auto& [number, hash] : hashes) {
+        update.addBindValue(QString::fromLatin1(hash));
+        update.addBindValue(number);
+        if (!update.exec()) {
+            return RegisterFailure(db, update.lastError(), QStringLiteral("bind certificate rows"));
+        }
+    }
+    if (!statement.exec(NeverChangedTrigger)) {
+        return RegisterFailure(db, statement.lastError(), QStringLiteral("bind certificate rows"));
+    }
+    return {};
+}
+
+bool HasFormatColumns(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral(
+               "SELECT 1 FROM pragma_table_info('stock_entries') WHERE name = 'row_hash'")) &&
+           query.next();
+}
+
+bool GuardsMissing(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral(
+               "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name IN "
+               "('stock_entries_never_change', 'stock_entries_never_removed')")) &&
+           query.next() && query.value(0).toInt() < 2;
+}
+
+Result<bool> RestoreGuards(QSqlDatabase& db) {
+    QSqlQuery present(db);
+    if (!present.exec(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name IN "
+                           "('stock_entries_never_change', 'stock_entries_never_removed')"))) {
+        return RegisterFailure(db, present.lastError(), QStringLiteral("look at the guards"));
+    }
+    QStringList names;
+    while (present.next()) {
+        names.append(present.value(0).toString());
+    }
+    present.finish();
+    QStringList missing;
+    if (!names.contains(QStringLiteral("stock_entries_never_change"))) {
+        missing.append(NeverChangedTrigger);
+    }
+    if (!names.contains(QStringLiteral("stock_entries_never_removed"))) {
+        missing.append(NeverRemovedTrigger);
+    }
+    if (missing.isEmpty()) {
+        return false;
+    }
+    QSqlQuery statement(db);
+    for (const QString& trigger : missing) {
+        if (!statement.exec(trigger)) {
+            return RegisterFailure(db, statement.lastError(),
+                                   QStringLiteral("put back the guards"));
+        }
+    }
+    statement.prepare(QStringLiteral("INSERT INTO stock_guards_restored (restored_at) VALUES (?)"));
+    statement.addBindValue(platform::Now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    if (!statement.exec()) {
+        return RegisterFailure(db, statement.lastError(), QStringLiteral("put back the guards"));
+    }
+    return true;
+}
+
+Result<QStringList> GuardsRestored(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    QStringList times;
+    if (!query.exec(
+            QStringLiteral("SELECT restored_at FROM stock_guards_restored ORDER BY rowid"))) {
+        // A register of version 3 or 4 read as it is has no such table.
+        QSqlQuery table(db);
+        if (table.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = "
+                                      "'stock_guards_restored'")) &&
+            !table.next()) {
+            return times;
+        }
+        return RegisterFailure(db, query.lastError(), QStringLiteral("read stock book"));
+    }
+    while (query.next()) {
+        times.append(query.value(0).toString());
+    }
+    return times;
 }
 
 Outcome FillSpeciesKeys(QSqlDatabase& db) {
@@ -201,7 +324,10 @@ Result<Book> ReadAll(QSqlDatabase& db) {
     Book book;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT ") + Columns +
+    // A register of version 3 or 4 that cannot be written is read as it is.
+    const bool formatted = HasFormatColumns(db);
+    if (!query.exec(QStringLiteral("SELECT ") + Columns + QStringLiteral(", ") +
+                    (formatted ? FormatColumns : FormatDefaults) +
                     QStringLiteral(" FROM stock_entries ORDER BY number"))) {
         return RegisterFailure(db, query.lastError(), QStringLiteral("read stock book"));
     }
@@ -297,6 +423,16 @@ Outcome Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate
     // Numbers go on from the head, so that a number removed at the end is
     // never given again.
     entry.number = std::max(end.lastNumber, end.headCount) + 1;
+    entry.format = StockEntry::CurrentFormat;
+    entry.rowHash.clear();
+    if (certificate != 0) {
+        // The certificate's row as it stands now is bound into the chain.
+        Result<QByteArray> row = certificate_row::Hash(db, certificate);
+        if (!row.Done()) {
+            return row.Problem();
+        }
+        entry.rowHash = row.Value();
+    }
     entry.hash = stock_chain::Hash(entry, end.lastHash);
     QString cancelledKey;
     if (entry.IsCancellation() && entry.cancels != 0) {
@@ -308,9 +444,11 @@ Outcome Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate
     }
     QSqlQuery insert(db);
     insert.prepare(
-        QStringLiteral("INSERT INTO stock_entries (") + Columns +
+        QStringLiteral("INSERT INTO stock_entries (") + Columns + QStringLiteral(", ") +
+        FormatColumns +
         QStringLiteral(", certificate, species_key) VALUES "
-                       "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                       "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?)"));
     insert.addBindValue(entry.number);
     insert.addBindValue(KindKey(entry.kind));
     insert.addBindValue(entry.day.toString(Qt::ISODate));
@@ -330,6 +468,10 @@ Outcome Append(QSqlDatabase& db, End& end, StockEntry& entry, qint64 certificate
     insert.addBindValue(entry.cancels);
     insert.addBindValue(Text(TakesText(entry.takes)));
     insert.addBindValue(QString::fromLatin1(entry.hash));
+    insert.addBindValue(entry.format);
+    insert.addBindValue(Text(entry.certificateOf));
+    insert.addBindValue(entry.writtenAgainAs);
+    insert.addBindValue(Text(QString::fromLatin1(entry.rowHash)));
     insert.addBindValue(certificate == 0 ? QVariant() : QVariant(certificate));
     insert.addBindValue(KeyOf(entry, cancelledKey));
     if (!insert.exec()) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 // The stock book's entries in the register file: the table "stock_entries",
@@ -25,6 +26,25 @@ QStringList CreateStatements();
 // has the key of the entry it cancels. FillSpeciesKeys() then gives the
 // entries there their key.
 QStringList SpeciesKeyStatements();
+// The statements of version 5: an entry's format, the texts Tesselo keeps
+// as data (the day a certificate names, the entry that writes a cancelled
+// one again), the hash of a certificate's row, and the table that remembers
+// when the guards against changes were found removed and put back.
+QStringList FormatStatements();
+// Sets the row hash of each entry (number, hash), inside the caller's write
+// transaction: the upgrade binds the rows of entries written before.
+Outcome GiveRowHashes(QSqlDatabase& db, const std::vector<std::pair<qint64, QByteArray>>& hashes);
+// Whether the entries have the columns of version 5 (a register of version 3
+// or 4 that cannot be written is read as it is).
+bool HasFormatColumns(QSqlDatabase& db);
+// Whether a trigger that refuses a change or removal of an entry is missing.
+bool GuardsMissing(QSqlDatabase& db);
+// Puts back the triggers that refuse a change or removal of an entry when a
+// tool dropped them, and remembers when, so that the check reports it.
+// Inside the caller's write transaction; whether any was put back.
+Result<bool> RestoreGuards(QSqlDatabase& db);
+// The times (yyyy-MM-ddTHH:mm:ss) the guards were found removed.
+Result<QStringList> GuardsRestored(QSqlDatabase& db);
 // Gives every entry without a species key its key, inside the caller's write
 // transaction.
 Outcome FillSpeciesKeys(QSqlDatabase& db);

@@ -1,5 +1,7 @@
 #include "stockbook/BookSections.h"
 
+#include "stockbook/EntryTexts.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -39,13 +41,11 @@ QStringList AnimalLines(const StockEntry& entry) {
         lines.append(
             QCoreApplication::translate("StockBook", "Marking: %1").arg(entry.marking.trimmed()));
     }
-    if (!entry.papers.trimmed().isEmpty()) {
-        lines.append(
-            QCoreApplication::translate("StockBook", "Papers: %1").arg(entry.papers.trimmed()));
+    if (const QString papers = entry_texts::Papers(entry); !papers.isEmpty()) {
+        lines.append(QCoreApplication::translate("StockBook", "Papers: %1").arg(papers));
     }
-    if (!entry.remark.trimmed().isEmpty()) {
-        lines.append(
-            QCoreApplication::translate("StockBook", "Remark: %1").arg(entry.remark.trimmed()));
+    if (const QString remark = entry_texts::Remark(entry); !remark.isEmpty()) {
+        lines.append(QCoreApplication::translate("StockBook", "Remark: %1").arg(remark));
     }
     return lines;
 }
@@ -59,9 +59,8 @@ BookRow RowOf(const StockLedger& ledger, const StockEntry& entry) {
         row.animals.append(
             QCoreApplication::translate("StockBook", "Cancels entry %1").arg(entry.cancels));
         row.animals.append(entry.species.trimmed());
-        if (!entry.remark.trimmed().isEmpty()) {
-            row.animals.append(
-                QCoreApplication::translate("StockBook", "Remark: %1").arg(entry.remark.trimmed()));
+        if (const QString remark = entry_texts::Remark(entry); !remark.isEmpty()) {
+            row.animals.append(QCoreApplication::translate("StockBook", "Remark: %1").arg(remark));
         }
         return row;
     }

@@ -1,5 +1,7 @@
 #include "stockbook/StockChain.h"
 
+#include "stockbook/BookPeriod.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 
@@ -91,7 +93,9 @@ QString IsoDay(const QDate& day) {
 // The content of entry into bytes, which is emptied first.
 void WriteContent(QByteArray& bytes, const StockEntry& entry) {
     bytes.clear();
-    Append(bytes, QByteArrayLiteral("tesselo-stock-book-1"));
+    const bool second = entry.format >= 2;
+    Append(bytes, second ? QByteArrayLiteral("tesselo-stock-book-2")
+                         : QByteArrayLiteral("tesselo-stock-book-1"));
     Append(bytes, entry.number);
     Append(bytes, KindKey(entry.kind));
     Append(bytes, IsoDay(entry.day));
@@ -111,6 +115,11 @@ void WriteContent(QByteArray& bytes, const StockEntry& entry) {
     for (const Take& take : entry.takes) {
         Append(bytes, take.arrival);
         Append(bytes, take.count);
+    }
+    if (second) {
+        Append(bytes, entry.certificateOf);
+        Append(bytes, entry.writtenAgainAs);
+        Append(bytes, entry.rowHash);
     }
 }
 
@@ -213,6 +222,16 @@ QString Finding::Text() const {
     case Kind::Inserted:
         return QCoreApplication::translate("StockBook", "Entry %1 was inserted outside Tesselo.")
             .arg(entry);
+    case Kind::CertificateChanged:
+    case Kind::CertificateAdded:
+    case Kind::CertificateRemoved:
+        return CertificateText();
+    case Kind::GuardsRemoved:
+        return QCoreApplication::translate(
+                   "StockBook",
+                   "The register's guard against changing entries was removed outside Tesselo "
+                   "and put back on %1.")
+            .arg(DayText(day));
     case Kind::EndCut:
         if (last > entry) {
             return QCoreApplication::translate(
@@ -226,6 +245,43 @@ QString Finding::Text() const {
             .arg(entry);
     }
     return {};
+}
+
+QString Finding::CertificateText() const {
+    const QString when = DayText(day);
+    const QString who = party.isEmpty() ? QStringLiteral("–") : party;
+    if (received) {
+        switch (kind) {
+        case Kind::CertificateChanged:
+            return QCoreApplication::translate(
+                       "StockBook", "Certificate of %1 from %2 was changed outside Tesselo.")
+                .arg(when, who);
+        case Kind::CertificateAdded:
+            return QCoreApplication::translate(
+                       "StockBook", "Certificate of %1 from %2 has no entry in the stock book: it "
+                                    "was added, or its entry removed, outside Tesselo.")
+                .arg(when, who);
+        default:
+            return QCoreApplication::translate(
+                       "StockBook", "Certificate of %1 from %2 was removed outside Tesselo.")
+                .arg(when, who);
+        }
+    }
+    switch (kind) {
+    case Kind::CertificateChanged:
+        return QCoreApplication::translate("StockBook",
+                                           "Certificate of %1 to %2 was changed outside Tesselo.")
+            .arg(when, who);
+    case Kind::CertificateAdded:
+        return QCoreApplication::translate(
+                   "StockBook", "Certificate of %1 to %2 has no entry in the stock book: it was "
+                                "added, or its entry removed, outside Tesselo.")
+            .arg(when, who);
+    default:
+        return QCoreApplication::translate("StockBook",
+                                           "Certificate of %1 to %2 was removed outside Tesselo.")
+            .arg(when, who);
+    }
 }
 
 QString Check::Text() const {

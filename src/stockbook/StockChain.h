@@ -3,6 +3,7 @@
 #include "stockbook/StockEntry.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 #include <vector>
@@ -30,14 +31,32 @@ struct Finding {
         Removed,  // entries entry..last are missing between two others
         Inserted, // entry stands where no entry was written, or twice
         EndCut,   // entries entry..last, the end of the book, are missing
+        // A certificate's row in the register, against the hash its entry carries:
+        CertificateChanged, // the row differs
+        CertificateAdded,   // a row no entry was written for
+        CertificateRemoved, // the row of an entry is gone
+        GuardsRemoved,      // the triggers that refuse changes were dropped, and put back
     };
+    Finding() = default;
+    Finding(Kind found, qint64 first, qint64 lastOfRange)
+        : kind(found), entry(first), last(lastOfRange) {}
+
     Kind kind = Kind::Changed;
     qint64 entry = 0;
     qint64 last = 0; // the last entry of a range; equal to entry for one
+    // A certificate's finding: the day and the other keeper of its entry
+    // (the recipient, or the sender of a received one). GuardsRemoved: the
+    // day they were put back.
+    QDate day;
+    QString party;
+    bool received = false;
 
     bool operator==(const Finding&) const = default;
     // The finding in words of the interface language.
     QString Text() const;
+
+private:
+    QString CertificateText() const;
 };
 
 // What the check found: every entry changed, removed or inserted, and

@@ -68,6 +68,19 @@ struct StockEntry {
     qint64 cancels = 0;      // a cancellation: the running number it cancels
     std::vector<Take> takes; // a departure: the arrivals its animals come from
 
+    // What Tesselo itself says of an entry is kept as data and worded when
+    // the entry is shown or printed (see EntryTexts.h), so that a German
+    // book never holds an English sentence written on an English day.
+    QString certificateOf;     // a certificate's entry: the day its paper names
+    qint64 writtenAgainAs = 0; // a cancellation: the entry that writes the cancelled one again
+    // A certificate's entry: the SHA-256 (hex) of the certificate's row in
+    // the register, so that a row changed afterwards breaks the chain's word.
+    QByteArray rowHash;
+    // 1: written before the three fields above were part of the chain; their
+    // texts are then in papers and remark, and a row hash is given afterwards.
+    int format = CurrentFormat;
+    static constexpr int CurrentFormat = 2;
+
     QByteArray hash; // SHA-256 (hex) of the content together with the previous hash
 
     bool IsArrival() const { return ::IsArrival(kind); }

@@ -1,5 +1,6 @@
 #include "ui/StockEntryTableModel.h"
 
+#include "stockbook/EntryTexts.h"
 #include "ui/DateTexts.h"
 
 #include <QColor>
@@ -57,7 +58,7 @@ QVariant StockEntryTableModel::Cell(int row, int column, int role) const {
         if (cancelledBy != 0) {
             return tr("Cancelled by entry %1").arg(cancelledBy);
         }
-        return entry.remark;
+        return entry_texts::Remark(entry);
     default:
         return {};
     }

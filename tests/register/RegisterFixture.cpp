@@ -2,6 +2,9 @@
 #include "TestFiles.h"
 #include "app/App.h"
 #include "app/Version.h"
+#include "register/CertificateRegister.h"
+#include "stockbook/EntryTexts.h"
+#include "stockbook/StockChain.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -107,9 +110,50 @@ QStringList CertificateColumns(const QString& databaseFile) {
 }
 
 void AsVersionThree(const QString& databaseFile) {
-    RawExec(databaseFile, {QStringLiteral("DROP INDEX stock_entries_for_takes"),
-                           QStringLiteral("ALTER TABLE stock_entries DROP COLUMN species_key"),
-                           QStringLiteral("PRAGMA user_version = 3")});
+    // Version 3 wrote Tesselo's texts into papers and remark, bound no row
+    // and hashed entries in the first format: the chain is made anew so.
+    std::vector<StockEntry> entries;
+    {
+        const CertificateRegister book(databaseFile);
+        const Result<CheckedStockBook> read = book.StockBook();
+        QVERIFY2(read.Done(), qPrintable(read.Reason()));
+        entries = read.Value().entries;
+    }
+    QStringList statements{QStringLiteral("DROP TRIGGER stock_entries_never_change")};
+    QByteArray previous = stock_chain::StartHash();
+    const auto quoted = [](const QString& text) {
+        return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
+               QLatin1Char('\'');
+    };
+    for (StockEntry& entry : entries) {
+        entry.papers = entry_texts::Papers(entry);
+        entry.remark = entry_texts::Remark(entry);
+        entry.certificateOf.clear();
+        entry.writtenAgainAs = 0;
+        entry.rowHash.clear();
+        entry.format = 1;
+        entry.hash = stock_chain::Hash(entry, previous);
+        previous = entry.hash;
+        statements << QStringLiteral("UPDATE stock_entries SET papers = %1, remark = %2, hash = "
+                                     "'%3' WHERE number = %4")
+                          .arg(quoted(entry.papers), quoted(entry.remark),
+                               QString::fromLatin1(entry.hash))
+                          .arg(entry.number);
+    }
+    statements << QStringLiteral("UPDATE stock_head SET last_hash = '%1'")
+                      .arg(QString::fromLatin1(previous))
+               << QStringLiteral("DROP INDEX stock_entries_for_takes");
+    for (const char* column :
+         {"species_key", "format", "certificate_of", "written_again_as", "row_hash"}) {
+        statements << QStringLiteral("ALTER TABLE stock_entries DROP COLUMN %1")
+                          .arg(QLatin1String(column));
+    }
+    statements << QStringLiteral("DROP TABLE stock_guards_restored")
+               << QStringLiteral("CREATE TRIGGER stock_entries_never_change BEFORE UPDATE ON "
+                                 "stock_entries BEGIN SELECT RAISE(ABORT, 'stock book entries are "
+                                 "never changed'); END")
+               << QStringLiteral("PRAGMA user_version = 3");
+    RawExec(databaseFile, statements);
 }
 
 QList<QStringList> ParseCsv(const QString& text) {

@@ -59,7 +59,8 @@ void RawExec(const QString& databaseFile, const QStringList& statements);
 // The names of the columns of the table certificates.
 QStringList CertificateColumns(const QString& databaseFile);
 // Makes a current register what the version before the stock book's species
-// keys wrote (version 3): without their column and index.
+// keys wrote (version 3): without their column and index, and without what
+// version 5 brought (Tesselo's texts as data, the rows bound to entries).
 void AsVersionThree(const QString& databaseFile);
 
 // The fields of each line of an RFC 4180 text.

@@ -331,6 +331,12 @@ void RegisterTest::versionThreeUpgradesKeepingEveryEntry() {
     for (size_t i = 0; i < after.size(); ++i) {
         QVariantMap row = after[i];
         const QString key = row.take(QStringLiteral("species_key")).toString();
+        // Entries of before keep their format, and a certificate's is bound to its row.
+        QCOMPARE(row.take(QStringLiteral("format")).toInt(), 1);
+        QCOMPARE(row.take(QStringLiteral("certificate_of")).toString(), QString());
+        QCOMPARE(row.take(QStringLiteral("written_again_as")).toLongLong(), qint64(0));
+        QCOMPARE(row.take(QStringLiteral("row_hash")).toString().size(),
+                 row.value(QStringLiteral("certificate")).toString().isEmpty() ? 0 : 64);
         // Every column of version 3 holds what it held.
         QCOMPARE(row, before[i]);
         const qint64 number = row.value(QStringLiteral("number")).toLongLong();

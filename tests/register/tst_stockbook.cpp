@@ -7,7 +7,10 @@
 #include "TestControls.h"
 #include "TestSupport.h"
 #include "app/App.h"
+#include "platform/Clock.h"
 #include "register/RegisterSchema.h"
+#include "stockbook/BookPeriod.h"
+#include "stockbook/EntryTexts.h"
 #include "stockbook/StockLedger.h"
 #include "ui/ArrivalChoice.h"
 #include "ui/ChooseArrivalsDialog.h"
@@ -108,8 +111,11 @@ void RegisterTest::stockBookHoldsCertificatesAndHandEntries() {
     const StockEntry& issued = read.Value().entries[1];
     QCOMPARE(issued.day, QDate(2024, 3, 2));
     QCOMPARE(issued.partyName, QStringLiteral("Dvořák Reptiles"));
-    QVERIFY2(issued.papers.startsWith(QStringLiteral("HB-7; Certificate of origin of")),
-             qPrintable(issued.papers));
+    // Tesselo's words kept as data: worded in the language the book is shown in.
+    QCOMPARE(issued.papers, QStringLiteral("HB-7"));
+    QVERIFY2(
+        entry_texts::Papers(issued).startsWith(QStringLiteral("HB-7; Certificate of origin of ")),
+        qPrintable(entry_texts::Papers(issued)));
     QCOMPARE(book.StockEntryOf(1).Value(), qint64(1));
     QCOMPARE(book.BookPapers().Value().size(), size_t(3));
     QCOMPARE(book.BookPapers().Value()[2].number, qint64(5));
@@ -167,35 +173,64 @@ void RegisterTest::stockBookCheckFindsSqlChanges_data() {
 
     const QString dropTriggers = QStringLiteral(
         "DROP TRIGGER stock_entries_never_change; DROP TRIGGER stock_entries_never_removed");
+    // Opening the register puts the dropped triggers back and says so.
+    const QString putBack =
+        QStringLiteral(
+            " The register's guard against changing entries was removed outside Tesselo and put "
+            "back on %1.")
+            .arg(DayText(platform::Now().date()));
     QTest::newRow("a count changed")
         << (dropTriggers + "; UPDATE stock_entries SET males = 0 WHERE number = 3").split("; ")
-        << "Entry 3 was changed outside Tesselo.";
+        << "Entry 3 was changed outside Tesselo." + putBack;
     QTest::newRow("a recipient changed")
         << (dropTriggers + "; UPDATE stock_entries SET party_name = 'X' WHERE number = 2")
                .split("; ")
-        << "Entry 2 was changed outside Tesselo.";
+        << "Entry 2 was changed outside Tesselo." + putBack;
     QTest::newRow("a row removed")
         << (dropTriggers + "; DELETE FROM stock_entries WHERE number = 4").split("; ")
-        << "Entry 4 was removed outside Tesselo.";
+        << "Entry 4 was removed outside Tesselo." + putBack;
     QTest::newRow("the last row removed")
         << (dropTriggers + "; DELETE FROM stock_entries WHERE number = 5").split("; ")
-        << "The end of the book was cut outside Tesselo: entry 5 is missing.";
+        << "The end of the book was cut outside Tesselo: entry 5 is missing. Certificate of "
+           "2024-03-06 to Ελληνικά Ερπετά has no entry in the stock book: it was added, or its "
+           "entry removed, outside Tesselo." +
+               putBack;
     QTest::newRow("one entry changed and another removed")
         << (dropTriggers + "; UPDATE stock_entries SET party_name = 'X' WHERE number = 2; "
                            "DELETE FROM stock_entries WHERE number = 4")
                .split("; ")
-        << "Entry 2 was changed outside Tesselo. Entry 4 was removed outside Tesselo.";
+        << "Entry 2 was changed outside Tesselo. Entry 4 was removed outside Tesselo." + putBack;
     QTest::newRow("a row inserted")
         << (dropTriggers + "; CREATE TEMP TABLE copied AS SELECT * FROM stock_entries "
                            "WHERE number = 5; UPDATE copied SET number = 6; "
                            "INSERT INTO stock_entries SELECT * FROM copied")
                .split("; ")
-        << "Entry 6 was inserted outside Tesselo.";
+        << "Entry 6 was inserted outside Tesselo." + putBack;
     QTest::newRow("a hash changed")
         << (dropTriggers + "; UPDATE stock_entries SET hash = 'ab' || substr(hash, 3) "
                            "WHERE number = 1")
                .split("; ")
-        << "Entry 1 was changed outside Tesselo.";
+        << "Entry 1 was changed outside Tesselo." + putBack;
+    // The certificates' rows, which no trigger guards, against their entries.
+    QTest::newRow("a certificate row changed")
+        << QStringList{"UPDATE certificates SET new_owner = 'Mallory', males = 5, "
+                       "quantity = '5,1' WHERE id = 2"}
+        << "Certificate of 2024-03-02 to Dvořák Reptiles was changed outside Tesselo.";
+    QTest::newRow("a certificate's record changed")
+        << QStringList{"UPDATE certificates SET record = replace(record, 'Dvořák', 'Mallory') "
+                       "WHERE id = 2"}
+        << "Certificate of 2024-03-02 to Dvořák Reptiles was changed outside Tesselo.";
+    QTest::newRow("a certificate row added")
+        << QStringList{"CREATE TEMP TABLE copied AS SELECT * FROM certificates WHERE id = 2",
+                       "UPDATE copied SET id = 9, certificate_id = 'another'",
+                       "INSERT INTO certificates SELECT * FROM copied"}
+        << "Certificate of 2024-03-02 to Dvořák Reptiles has no entry in the stock book: it was "
+           "added, or its entry removed, outside Tesselo.";
+    QTest::newRow("a certificate row removed")
+        << QStringList{"DELETE FROM certificates WHERE id = 2"}
+        << "Certificate of 2024-03-02 to Dvořák Reptiles was removed outside Tesselo.";
+    QTest::newRow("only the search text refolded")
+        << QStringList{"UPDATE certificates SET search_text = upper(search_text)"} << QString();
 }
 
 void RegisterTest::stockBookCheckFindsSqlChanges() {
@@ -208,8 +243,10 @@ void RegisterTest::stockBookCheckFindsSqlChanges() {
     CertificateRegister book(file);
     const Result<CheckedStockBook> read = book.StockBook();
     QVERIFY(read.Done());
-    QVERIFY(!read.Value().check.Intact());
-    QCOMPARE(read.Value().check.Text(), found);
+    QCOMPARE(read.Value().check.Intact(), found.isEmpty());
+    if (!found.isEmpty()) {
+        QCOMPARE(read.Value().check.Text(), found);
+    }
 }
 
 void RegisterTest::stockBookFromAnOlderRegister() {
@@ -320,7 +357,8 @@ void RegisterTest::stockBookChoosesArrivalsAgain() {
     QCOMPARE(after.Value().entries[2].hash, issued.hash);
     QCOMPARE(after.Value().entries[3].cancels, qint64(3));
     QCOMPARE(after.Value().entries[3].day, QDate(2024, 3, 6));
-    QVERIFY(after.Value().entries[3].remark.contains(QStringLiteral("entry 5")));
+    QCOMPARE(after.Value().entries[3].writtenAgainAs, qint64(5));
+    QVERIFY(entry_texts::Remark(after.Value().entries[3]).contains(QStringLiteral("entry 5")));
     const StockEntry& again = after.Value().entries[4];
     QCOMPARE(again.takes, takes);
     QCOMPARE(again.day, issued.day);

@@ -239,7 +239,10 @@ void RegisterTest::toolNamesEveryFinding() {
     QVERIFY(QFileInfo::exists(QDir(work.path()).filePath("book.pdf")));
     QVERIFY2(run.err.contains("Entry 1 was changed outside Tesselo."), qPrintable(run.err));
     QVERIFY2(run.err.contains("Entry 3 was removed outside Tesselo."), qPrintable(run.err));
-    QCOMPARE(run.err.count('\n'), 2);
+    // Entry 3 was a certificate's: its row is now in no entry.
+    QVERIFY2(run.err.contains("has no entry in the stock book"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("guard against changing entries was removed"), qPrintable(run.err));
+    QCOMPARE(run.err.count('\n'), 4);
 }
 
 void RegisterTest::toolPassesReceivedAnimalsOn() {
@@ -327,8 +330,13 @@ void RegisterTest::toolChecksAgainstAPrintedBook() {
                           .arg(entry.partyName, QString::fromLatin1(entry.hash))
                           .arg(entry.number);
     }
+    // The triggers put back by hand, as Tesselo would: nothing shows.
     statements << QStringLiteral("UPDATE stock_head SET last_hash = '%1'")
-                      .arg(QString::fromLatin1(previous));
+                      .arg(QString::fromLatin1(previous))
+               << QStringLiteral("CREATE TRIGGER stock_entries_never_change BEFORE UPDATE ON "
+                                 "stock_entries BEGIN SELECT RAISE(ABORT, 'x'); END")
+               << QStringLiteral("CREATE TRIGGER stock_entries_never_removed BEFORE DELETE ON "
+                                 "stock_entries BEGIN SELECT RAISE(ABORT, 'x'); END");
     RawExec(file, statements);
     QVERIFY(CertificateRegister(file).StockBook().Value().check.Intact());
 

@@ -14,7 +14,8 @@ const QDate Today(2026, 12, 13);
 
 // The dialog that holds field, and its date edit.
 std::pair<std::unique_ptr<QDialog>, QDateEdit*> DateField(const QString& field) {
-    const StockLedger ledger{std::vector<StockEntry>()};
+    // The dialog keeps a reference to the book it offers arrivals from.
+    static const StockLedger ledger{std::vector<StockEntry>()};
     if (field == QLatin1String("arrival day") || field == QLatin1String("departure day")) {
         auto dialog = std::make_unique<StockEntryDialog>(field == QLatin1String("arrival day")
                                                              ? StockEntryDialog::Mode::Arrival
@@ -73,21 +74,24 @@ void TypedDateTest::wholeDateTypedOverTheSelection_data() {
     QTest::newRow("de: the last day printed") << "de"
                                               << "to"
                                               << "10.08.2026" << august10;
+    // English days are typed in the locale's short form, which the field
+    // shows: "{shown}" stands for the day as the field writes it, "{short}"
+    // for the same without leading zeros.
     QTest::newRow("en: a whole date") << "en"
                                       << "arrival day"
-                                      << "2026-08-10" << august10;
+                                      << "{shown}" << august10;
     QTest::newRow("en: without leading zeros") << "en"
                                                << "arrival day"
-                                               << "2026-8-1" << QDate(2026, 8, 1);
+                                               << "{short}" << QDate(2026, 8, 1);
     QTest::newRow("en: the German form is no date here") << "en"
                                                          << "arrival day"
                                                          << "10.08.2026" << Today;
     QTest::newRow("en: the departure's day") << "en"
                                              << "departure day"
-                                             << "2026-08-10" << august10;
+                                             << "{shown}" << august10;
     QTest::newRow("en: the first day printed") << "en"
                                                << "from"
-                                               << "2026-08-10" << august10;
+                                               << "{shown}" << august10;
 }
 
 void TypedDateTest::wholeDateTypedOverTheSelection() {
@@ -100,6 +104,11 @@ void TypedDateTest::wholeDateTypedOverTheSelection() {
     auto [dialog, edit] = DateField(field);
     QVERIFY(edit != nullptr);
     edit->setDate(Today);
+    QString unpadded = edit->displayFormat();
+    unpadded.replace(QStringLiteral("dd"), QStringLiteral("d"));
+    unpadded.replace(QStringLiteral("MM"), QStringLiteral("M"));
+    typed.replace(QStringLiteral("{shown}"), day.toString(edit->displayFormat()));
+    typed.replace(QStringLiteral("{short}"), day.toString(unpadded));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     edit->setFocus();
