@@ -156,7 +156,13 @@ void RegisterWindow::CreateControls() {
 
     m_countLabel = new QLabel(this);
     m_countLabel->setObjectName(QStringLiteral("countLabel"));
-    layout->addWidget(m_countLabel);
+    m_bookStateLabel = new QLabel(this);
+    m_bookStateLabel->setObjectName(QStringLiteral("bookStateLabel"));
+    auto* statusLine = new QHBoxLayout;
+    statusLine->addWidget(m_countLabel);
+    statusLine->addStretch(1);
+    statusLine->addWidget(m_bookStateLabel);
+    layout->addLayout(statusLine);
 
     auto* buttons = new ButtonRow(this);
     m_buttonRow = buttons;
@@ -195,6 +201,7 @@ void RegisterWindow::CreateControls() {
             &RegisterWindow::CancelEntry);
     // An entry written on one page shows on the other.
     connect(stockBook, &StockBookPanel::BookChanged, this, &RegisterWindow::Reload);
+    connect(stockBook, &StockBookPanel::Checked, this, &RegisterWindow::ShowState);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     if (m_model->rowCount() > 0) {
@@ -225,6 +232,15 @@ void RegisterWindow::ShowState() {
     } else {
         m_countLabel->setText(shown == 1 ? tr("1 certificate found")
                                          : tr("%1 certificates found").arg(shown));
+    }
+    // The window's status line says what the last check of the book found.
+    if (certificates.Ready() && stockBook != nullptr) {
+        const bool intact = stockBook->ChainFindings().isEmpty();
+        m_bookStateLabel->setText(intact ? tr("Stock book checked: intact")
+                                         : tr("Stock book checked: changed outside Tesselo"));
+        m_bookStateLabel->setStyleSheet(intact ? QString() : QStringLiteral("color: #A00000;"));
+    } else {
+        m_bookStateLabel->clear();
     }
     const bool selected = SelectedRow() >= 0;
     m_openPdfButton->setEnabled(selected);

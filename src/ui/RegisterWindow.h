@@ -71,6 +71,7 @@ private:
     QLabel* m_problemLabel = nullptr;
     QTableView* m_certificatesTable = nullptr;
     QLabel* m_countLabel = nullptr;
+    QLabel* m_bookStateLabel = nullptr; // what the last check of the stock book found
     Rectangle* m_buttonRow = nullptr;
     QPushButton* m_openPdfButton = nullptr;
     QPushButton* m_loadIntoFormButton = nullptr;

@@ -9,6 +9,7 @@
 #include "register/CertificateRegister.h"
 #include "stockbook/StockBookPdf.h"
 #include "ui/ChooseArrivalsDialog.h"
+#include "ui/PrintedHashDialog.h"
 #include "ui/StockDialogs.h"
 #include "ui/StockEntryDialog.h"
 #include "ui/StockEntryTableModel.h"
@@ -95,6 +96,7 @@ StockBookPanel::StockBookPanel(const QString& registerFile, app::Settings& setti
     chooseArrivalsButton = button("chooseArrivalsButton", tr("Choose A&rrivals…"));
     stockButton = button("stockButton", tr("S&tock…"));
     checkButton = button("checkButton", tr("C&heck Stock Book"));
+    checkAgainstButton = button("checkAgainstButton", tr("Check A&gainst a Printed Book…"));
     printButton = button("printButton", tr("&Print Stock Book…"));
     exportPapersButton = button("exportPapersButton", tr("E&xport Papers…"));
     buttons->addWidget(newArrivalButton, 0, 0);
@@ -105,6 +107,7 @@ StockBookPanel::StockBookPanel(const QString& registerFile, app::Settings& setti
     buttons->addWidget(printButton, 1, 1);
     buttons->addWidget(exportPapersButton, 1, 2);
     buttons->addWidget(chooseArrivalsButton, 1, 3);
+    buttons->addWidget(checkAgainstButton, 2, 0);
     layout->addLayout(buttons);
 
     connect(newArrivalButton, &QPushButton::clicked, this, &StockBookPanel::NewArrival);
@@ -113,6 +116,8 @@ StockBookPanel::StockBookPanel(const QString& registerFile, app::Settings& setti
     connect(chooseArrivalsButton, &QPushButton::clicked, this, &StockBookPanel::ChooseArrivals);
     connect(stockButton, &QPushButton::clicked, this, &StockBookPanel::ShowStock);
     connect(checkButton, &QPushButton::clicked, this, &StockBookPanel::CheckStockBook);
+    connect(checkAgainstButton, &QPushButton::clicked, this,
+            &StockBookPanel::CheckAgainstPrintedBook);
     connect(printButton, &QPushButton::clicked, this, [this] { PrintStockBook(); });
     connect(exportPapersButton, &QPushButton::clicked, this, &StockBookPanel::ExportPapers);
     Reload();
@@ -141,6 +146,7 @@ void StockBookPanel::Reload() {
     }
     SelectEntry(selected);
     ShowState();
+    emit Checked();
 }
 
 void StockBookPanel::SelectEntry(qint64 number) {
@@ -286,6 +292,26 @@ void StockBookPanel::CheckStockBook() {
                                check.Text() + QLatin1Char('\n') + hash});
     }
     Reload();
+}
+
+void StockBookPanel::CheckAgainstPrintedBook() {
+    auto* dialog = new PrintedHashDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const Result<CheckedStockBook> read = m_register->StockBook();
+        if (!read.Done()) {
+            platform::ShowWarning({tr("The stock book cannot be read."), read.Reason()});
+            return;
+        }
+        const stock_chain::PaperCheck check =
+            stock_chain::CheckAgainst(read.Value().entries, dialog->Hash());
+        if (check.Unchanged()) {
+            platform::ShowMessage(check.Text());
+        } else {
+            platform::ShowWarning({tr("The stock book is not as it was printed."), check.Text()});
+        }
+    });
+    dialog->open();
 }
 
 void StockBookPanel::ShowStock() {

@@ -48,6 +48,8 @@ public:
     // takes its animals from (a cancellation and the departure written again).
     void ChooseArrivals();
     void CheckStockBook();
+    // Asks for the last hash printed on a stock book and compares the book with it.
+    void CheckAgainstPrintedBook();
     void ShowStock();
     void PrintStockBook();
     // The print dialog, filled with name and address.
@@ -56,6 +58,7 @@ public:
 
     QTableView* entriesTable = nullptr;
     QLabel* statusLabel = nullptr;
+    QPushButton* checkAgainstButton = nullptr;
     QPushButton* newArrivalButton = nullptr;
     QPushButton* newDepartureButton = nullptr;
     QPushButton* cancelEntryButton = nullptr;
@@ -68,6 +71,8 @@ public:
 signals:
     // An entry was written.
     void BookChanged();
+    // The book was read and checked again (see ChainFindings()).
+    void Checked();
 
 private:
     void ShowState();

@@ -101,6 +101,7 @@ private slots:
     void stockBookChoosesArrivalsAgain();
     void stockBookWindowWritesEntries();
     void stockBookWindowShowsStockBelowZero();
+    void stockBookWindowChecksAgainstAPrintedBook();
     void stockBookWindowChoosesArrivals();
     void stockBookWindowPrintsAndExports();
     void tableModelsShareOneShape_data();

@@ -16,6 +16,7 @@
 #include "ui/ChooseArrivalsDialog.h"
 #include "ui/DateTexts.h"
 #include "ui/MainWindow.h"
+#include "ui/PrintedHashDialog.h"
 #include "ui/RegisterTableModel.h"
 #include "ui/RegisterWindow.h"
 #include "ui/StockBookPanel.h"
@@ -472,6 +473,52 @@ void RegisterTest::stockBookWindowWritesEntries() {
     panel->checkButton->click();
     QCOMPARE(s.dialogs.messages.size(), 1);
     QVERIFY(s.dialogs.messages.front().contains(QStringLiteral("Intact: entries 1 to 3")));
+}
+
+void RegisterTest::stockBookWindowChecksAgainstAPrintedBook() {
+    Session s;
+    fiveEntries(s.registerFile());
+    const QByteArray last =
+        CertificateRegister(s.registerFile()).StockBook().Value().check.lastHash;
+    MainWindow w(s.settings);
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
+    QCOMPARE(Control<QLabel>(*window, "bookStateLabel")->text(),
+             QStringLiteral("Stock book checked: intact"));
+
+    const auto checkAgainst = [&](const QString& typed) {
+        window->stockBook->checkAgainstButton->click();
+        auto* dialog = openDialog<PrintedHashDialog>(window->stockBook);
+        dialog->hashEdit->setText(typed);
+        if (!dialog->checkButton->isEnabled()) {
+            dialog->reject();
+            return false;
+        }
+        dialog->checkButton->click();
+        return true;
+    };
+    // As copied from the paper, in groups and upper case.
+    QString grouped = QString::fromLatin1(last).toUpper();
+    for (int at = 56; at > 0; at -= 8) {
+        grouped.insert(at, QLatin1Char(' '));
+    }
+    QVERIFY(checkAgainst(grouped));
+    QCOMPARE(s.dialogs.messages.size(), 1);
+    QCOMPARE(s.dialogs.messages.back(),
+             QStringLiteral("Unchanged: entries 1 to 5 are as on the printed book."));
+    // Half a hash cannot be checked.
+    QVERIFY(!checkAgainst(QString::fromLatin1(last.left(40))));
+    // The hash of a book printed before the last entry was rewritten is gone.
+    RawExec(s.registerFile(),
+            {"DROP TRIGGER stock_entries_never_change",
+             "UPDATE stock_entries SET hash = 'ab' || substr(hash, 3) WHERE number = 5"});
+    QVERIFY(checkAgainst(QString::fromLatin1(last)));
+    QCOMPARE(s.dialogs.warnings.size(), 1);
+    QVERIFY(s.dialogs.warnings.back().explanation.contains(
+        QStringLiteral("No entry has the hash printed")));
+    // The window's status line shows what the check finds on the page open.
+    window->stockBook->checkButton->click();
+    QCOMPARE(Control<QLabel>(*window, "bookStateLabel")->text(),
+             QStringLiteral("Stock book checked: changed outside Tesselo"));
 }
 
 void RegisterTest::stockBookWindowShowsStockBelowZero() {
