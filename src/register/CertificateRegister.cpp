@@ -85,6 +85,12 @@ const QString EntryColumns = QStringLiteral(
     "id, issued_at, file, new_owner, new_owner_address, species, common_name, quantity, males, "
     "females, unknown, origin, document_no, stockbook_no, individual_no, place, date, record, "
     "direction, certificate_id, sender");
+constexpr int EntryColumnCount = 21;
+
+// Whether a certificate's stock-book entry was cancelled.
+const QString CancelledColumn = QStringLiteral(
+    "EXISTS (SELECT 1 FROM stock_entries AS s WHERE s.certificate = certificates.id AND "
+    "s.number IN (SELECT cancels FROM stock_entries WHERE cancels > 0))");
 
 // Runs the query for the entries of filter holding every word of a search,
 // newest first; pending entries are never among them.
@@ -586,10 +592,8 @@ Result<std::vector<RegisterRow>> CertificateRegister::Rows(const QString& search
     QSqlQuery query(m_db);
     if (!RunSearch(query,
                    QStringLiteral("id, issued_at, new_owner, species, common_name, quantity, "
-                                  "origin, file, direction, sender, "
-                                  "EXISTS (SELECT 1 FROM stock_entries AS s "
-                                  "WHERE s.certificate = certificates.id AND s.number IN "
-                                  "(SELECT cancels FROM stock_entries WHERE cancels > 0))"),
+                                  "origin, file, direction, sender, ") +
+                       CancelledColumn,
                    search, filter, m_pendingTable)) {
         return Failed(query.lastError(), QStringLiteral("list entries"));
     }
@@ -618,12 +622,14 @@ Result<std::vector<RegisterEntry>> CertificateRegister::Entries(const QString& s
         return NotReady().Problem();
     }
     QSqlQuery query(m_db);
-    if (!RunSearch(query, EntryColumns, search, filter, m_pendingTable)) {
+    if (!RunSearch(query, EntryColumns + QStringLiteral(", ") + CancelledColumn, search, filter,
+                   m_pendingTable)) {
         return Failed(query.lastError(), QStringLiteral("read entries"));
     }
     std::vector<RegisterEntry> entries;
     while (query.next()) {
         entries.push_back(EntryFrom(query));
+        entries.back().cancelled = query.value(EntryColumnCount).toBool();
     }
     return entries;
 }

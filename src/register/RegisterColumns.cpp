@@ -27,7 +27,9 @@ QStringList RegisterColumnCaptions() {
 std::vector<RegisterCell> RegisterCells(const RegisterEntry& e) {
     auto text = [](const QString& value) { return RegisterCell{value, std::nullopt}; };
     auto number = [](qint64 value) { return RegisterCell{QString::number(value), value}; };
-    return {text(DirectionName(e.direction)),
+    // A cancelled certificate must not pass for a valid one in an export either.
+    return {text(e.cancelled ? Register::tr("%1, cancelled").arg(DirectionName(e.direction))
+                             : DirectionName(e.direction)),
             text(QString(e.issuedAt).replace(QLatin1Char('T'), QLatin1Char(' '))),
             text(e.certificateId),
             text(e.sender),

@@ -44,6 +44,8 @@ struct RegisterEntry {
     QString place;
     QString date;   // as printed on the certificate
     QString record; // the template text of the whole record
+    // Read with the list, never stored in the row: its stock-book entry was cancelled.
+    bool cancelled = false;
 };
 
 // The entry for the final certificate of record saved as pdfFile at issuedAt,

@@ -93,6 +93,7 @@ private slots:
     void stockBookHoldsCertificatesAndHandEntries();
     void stockBookRefusesWhatTheBookDoesNotAllow();
     void stockBookEntriesCannotBeChangedBySql();
+    void cancelledCertificateIsMarkedInExports();
     void stockBookCheckFindsSqlChanges_data();
     void stockBookCheckFindsSqlChanges();
     void certificatesPageShowsTheCheck();

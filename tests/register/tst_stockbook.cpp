@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "app/App.h"
 #include "platform/Clock.h"
+#include "register/RegisterColumns.h"
 #include "register/RegisterSchema.h"
 #include "stockbook/BookPeriod.h"
 #include "stockbook/EntryTexts.h"
@@ -146,6 +147,23 @@ void RegisterTest::stockBookRefusesWhatTheBookDoesNotAllow() {
     QCOMPARE(read.Value().entries.back().remark, QStringLiteral("typed twice"));
     QCOMPARE(StockLedger(read.Value().entries).Remaining(3), (SexCount{1, 1, 0}));
     QVERIFY(read.Value().check.Intact());
+}
+
+void RegisterTest::cancelledCertificateIsMarkedInExports() {
+    TempHome home;
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    fiveEntries(file);
+    CertificateRegister book(file);
+    // Entry 2 is the certificate to Dvořák Reptiles.
+    QVERIFY(book.CancelStockEntry(2, QDate(2024, 3, 7), QStringLiteral("never handed over")).Done());
+    const Result<std::vector<RegisterEntry>> entries = book.Entries(QString(), DirectionFilter::All);
+    QVERIFY(entries.Done());
+    QStringList directions;
+    for (const RegisterEntry& entry : entries.Value()) {
+        directions << entry.newOwner + QStringLiteral(": ") + RegisterCells(entry).front().text;
+    }
+    QCOMPARE(directions, (QStringList{"Ελληνικά Ερπετά: issued", "Dvořák Reptiles: issued, cancelled",
+                                      "Anna Müller: issued"}));
 }
 
 void RegisterTest::stockBookEntriesCannotBeChangedBySql() {
