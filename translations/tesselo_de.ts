@@ -1386,6 +1386,26 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <source>The certificate was not created.</source>
         <translation>Der Herkunftsnachweis wurde nicht erstellt.</translation>
     </message>
+    <message>
+        <source>The stock book holds no %1.</source>
+        <translation>Das Bestandsbuch enthält keine %1.</translation>
+    </message>
+    <message>
+        <source>The stock book holds %1 of %2 (males, females, unknown), fewer than the certificate hands on (%3).</source>
+        <translation>Das Bestandsbuch enthält %1 %2 (Männchen, Weibchen, unbekannt), weniger als der Herkunftsnachweis weitergibt (%3).</translation>
+    </message>
+    <message>
+        <source>Record the arrival of the animals first (own breeding is filled in), or issue the certificate anyway: the stock then shows below zero.</source>
+        <translation>Tragen Sie zuerst den Zugang der Tiere ein (eigene Nachzucht ist vorausgefüllt), oder stellen Sie den Herkunftsnachweis trotzdem aus: Der Bestand steht dann unter null.</translation>
+    </message>
+    <message>
+        <source>Record Arrival First…</source>
+        <translation>Zuerst Zugang eintragen…</translation>
+    </message>
+    <message>
+        <source>Issue Anyway</source>
+        <translation>Trotzdem ausstellen</translation>
+    </message>
 </context>
 <context>
     <name>PassOn</name>
@@ -1493,6 +1513,29 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedHashDialog</name>
+    <message>
+        <source>Check Against a Printed Book</source>
+        <translation>Mit gedrucktem Buch vergleichen</translation>
+    </message>
+    <message>
+        <source>A printed stock book ends with its last hash. Type it as printed: Tesselo finds the entry with that hash and says whether the book up to it is unchanged.</source>
+        <translation>Ein gedrucktes Bestandsbuch endet mit seinem letzten Hash. Geben Sie ihn wie gedruckt ein: Tesselo sucht den Eintrag mit diesem Hash und sagt, ob das Buch bis dorthin unverändert ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Last hash (SHA-256):</source>
+        <translation>&amp;Letzter Hash (SHA-256):</translation>
+    </message>
+    <message>
+        <source>64 characters, 0–9 and a–f</source>
+        <translation>64 Zeichen, 0–9 und a–f</translation>
+    </message>
+    <message>
+        <source>C&amp;heck</source>
+        <translation>&amp;Prüfen</translation>
     </message>
 </context>
 <context>
@@ -1847,6 +1890,10 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <source>Bred by %1</source>
         <translation>Nachzucht von %1</translation>
     </message>
+    <message>
+        <source>%1, cancelled</source>
+        <translation>%1, storniert</translation>
+    </message>
 </context>
 <context>
     <name>RegisterTableModel</name>
@@ -2050,6 +2097,14 @@ Datei: %2</translation>
     <message>
         <source>The stock book was changed outside Tesselo. %1</source>
         <translation>Das Bestandsbuch wurde außerhalb von Tesselo geändert. %1</translation>
+    </message>
+    <message>
+        <source>Stock book checked: intact</source>
+        <translation>Bestandsbuch geprüft: unverändert</translation>
+    </message>
+    <message>
+        <source>Stock book checked: changed outside Tesselo</source>
+        <translation>Bestandsbuch geprüft: außerhalb von Tesselo geändert</translation>
     </message>
 </context>
 <context>
@@ -2653,6 +2708,14 @@ tesselo-certificate --help</translation>
     <message>
         <source>Choose A&amp;rrivals…</source>
         <translation>Zugänge &amp;wählen…</translation>
+    </message>
+    <message>
+        <source>Check A&amp;gainst a Printed Book…</source>
+        <translation>Mit &amp;gedrucktem Buch vergleichen…</translation>
+    </message>
+    <message>
+        <source>The stock book is not as it was printed.</source>
+        <translation>Das Bestandsbuch ist nicht mehr so, wie es gedruckt wurde.</translation>
     </message>
 </context>
 <context>

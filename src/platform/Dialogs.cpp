@@ -92,6 +92,17 @@ std::optional<QString> AskFolder(const FolderRequest& request) {
     return QFileInfo(*chosen).absoluteFilePath();
 }
 
+std::optional<int> AskChoice(const ChoiceRequest& request) {
+    if (!Handlers().choose) {
+        return std::nullopt;
+    }
+    const std::optional<int> chosen = Handlers().choose(request);
+    if (!chosen || *chosen < 0 || *chosen >= request.actions.size()) {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
 void ShowWarning(const WarningRequest& request) {
     if (Handlers().warn) {
         Handlers().warn(request);

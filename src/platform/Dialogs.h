@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -49,6 +50,14 @@ struct FolderRequest {
     QString startFolder;
 };
 
+// A question with several ways on, each an action button, and a cancel
+// button: "Record the arrival first, or issue anyway?"
+struct ChoiceRequest {
+    QString message;
+    QString explanation;
+    QStringList actions; // captions, the default first
+};
+
 // A failure the user must know about.
 struct WarningRequest {
     QString message;
@@ -67,6 +76,7 @@ struct DialogHandlers {
     std::function<void(const QString&)> inform;
     std::function<SaveChoice(const SaveChangesRequest&)> saveChanges;
     std::function<std::optional<QString>(const FolderRequest&)> chooseFolder;
+    std::function<std::optional<int>(const ChoiceRequest&)> choose;
 };
 
 // Installs handlers; returns the ones installed before.
@@ -83,6 +93,9 @@ bool AskConfirmation(const ConfirmRequest& request);
 SaveChoice AskSaveChanges(const SaveChangesRequest& request);
 // The chosen folder's absolute path, or nothing when cancelled.
 std::optional<QString> AskFolder(const FolderRequest& request);
+// The index of the action chosen, or nothing when cancelled (as when
+// nothing is installed).
+std::optional<int> AskChoice(const ChoiceRequest& request);
 void ShowWarning(const WarningRequest& request);
 void ShowMessage(const QString& text);
 

@@ -145,6 +145,10 @@ private:
     bool QuitAnswered() const;
     void CreateFinalPdf();
     bool ConfirmIncompleteForm();
+    // Before a final certificate: when the stock book holds fewer of its
+    // animals, offers to record the arrival first (then false) or to issue
+    // anyway (true); false when cancelled.
+    bool ConfirmStockHolds(const CertificateRecord& record);
     QString FormSnapshot() const;
     void MarkFormUnchanged();
     void NoteCutAddresses(const CertificateRecord& record);

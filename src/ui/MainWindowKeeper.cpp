@@ -156,7 +156,7 @@ bool MainWindow::QuitAnswered() const {
 }
 
 void MainWindow::CreateFinalPdf() {
-    if (!ConfirmIncompleteForm()) {
+    if (!ConfirmIncompleteForm() || !ConfirmStockHolds(RecordFromControls())) {
         return;
     }
     if (CreatePdf(false)) {

@@ -209,6 +209,12 @@ void RegisterWindow::CreateControls() {
     }
 }
 
+void RegisterWindow::ShowStockBookPage() {
+    if (stockBook != nullptr) {
+        m_pageTabs->setCurrentWidget(stockBook);
+    }
+}
+
 void RegisterWindow::ShowState() {
     const CertificateRegister& certificates = m_model->Certificates();
     if (certificates.Ready() && (stockBook == nullptr || stockBook->ChainFindings().isEmpty())) {

@@ -25,6 +25,8 @@ public:
     // brings the open one to the front. Returns at once; the window belongs
     // to the main window and is discarded when closed.
     static RegisterWindow* ShowRegister(MainWindow* mainWindow);
+    // Brings the stock book's page to the front.
+    void ShowStockBookPage();
     // The open window, if any, reads the register again (an entry was added).
     static void RegisterChanged();
     // After a certificate was issued: the open window shows a new entry; a

@@ -110,7 +110,7 @@ StockBookPanel::StockBookPanel(const QString& registerFile, app::Settings& setti
     buttons->addWidget(checkAgainstButton, 2, 0);
     layout->addLayout(buttons);
 
-    connect(newArrivalButton, &QPushButton::clicked, this, &StockBookPanel::NewArrival);
+    connect(newArrivalButton, &QPushButton::clicked, this, [this] { NewArrival(); });
     connect(newDepartureButton, &QPushButton::clicked, this, &StockBookPanel::NewDeparture);
     connect(cancelEntryButton, &QPushButton::clicked, this, &StockBookPanel::CancelEntry);
     connect(chooseArrivalsButton, &QPushButton::clicked, this, &StockBookPanel::ChooseArrivals);
@@ -186,15 +186,22 @@ void StockBookPanel::NewArrival() {
     NewEntry(true);
 }
 
+void StockBookPanel::NewArrival(const StockEntry& prefill) {
+    NewEntry(true, &prefill);
+}
+
 void StockBookPanel::NewDeparture() {
     NewEntry(false);
 }
 
-void StockBookPanel::NewEntry(bool arrival) {
+void StockBookPanel::NewEntry(bool arrival, const StockEntry* prefill) {
     auto* dialog = new StockEntryDialog(arrival ? StockEntryDialog::Mode::Arrival
                                                 : StockEntryDialog::Mode::Departure,
                                         m_model->Ledger(), platform::Now().date(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (prefill != nullptr) {
+        dialog->Fill(*prefill);
+    }
     dialog->save = [this](StockEntry& entry) -> QString {
         const Outcome added = m_register->AddStockEntry(entry);
         if (!added.Done()) {

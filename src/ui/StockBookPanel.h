@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "stockbook/StockEntry.h"
 
 #include <QWidget>
 
@@ -39,6 +40,8 @@ public:
 
     // The commands. The dialogs open window-modal and write when accepted.
     void NewArrival();
+    // "New Arrival" filled with what prefill holds (kind, species, animals, marking).
+    void NewArrival(const StockEntry& prefill);
     void NewDeparture();
     // Asks first, then cancels the selected entry.
     void CancelEntry();
@@ -76,7 +79,7 @@ signals:
 
 private:
     void ShowState();
-    void NewEntry(bool arrival);
+    void NewEntry(bool arrival, const StockEntry* prefill = nullptr);
 
     app::Settings& m_settings; // the folders last used are remembered in it
     QString m_chainFindings;

@@ -224,6 +224,23 @@ StockEntry StockEntryDialog::Entry() const {
     return entry;
 }
 
+void StockEntryDialog::Fill(const StockEntry& entry) {
+    const int kind = kindCombo->findData(static_cast<int>(entry.kind));
+    if (kind >= 0) {
+        kindCombo->setCurrentIndex(kind);
+    }
+    speciesEdit->setText(entry.species);
+    if (!entry.commonName.isEmpty()) {
+        commonNameEdit->setText(entry.commonName);
+    }
+    malesSpin->setValue(static_cast<int>(entry.count.males));
+    femalesSpin->setValue(static_cast<int>(entry.count.females));
+    unknownSexSpin->setValue(static_cast<int>(entry.count.unknown));
+    markingEdit->setText(entry.marking);
+    parentsEdit->setText(entry.parents);
+    remarkEdit->setText(entry.remark);
+}
+
 void StockEntryDialog::accept() {
     StockEntry entry = Entry();
     QString refused = m_ledger.CheckNew(entry).Reason();

@@ -29,6 +29,9 @@ public:
 
     // The entry as typed, with the arrivals a departure takes from.
     StockEntry Entry() const;
+    // Fills the fields from entry: its kind (when the dialog offers it),
+    // species, common name, animals, marking, parents and remark.
+    void Fill(const StockEntry& entry);
 
     // Writes the entry when OK is pressed and the book allows it; returns
     // why it was not written (the dialog then stays open), or empty.

@@ -87,6 +87,7 @@ public:
             {},
             {},
             {},
+            {},
         });
         m_open = platform::SetOpenHandlers({[note](const QString&) {
                                                 note();

@@ -103,6 +103,8 @@ private slots:
     void stockBookWindowWritesEntries();
     void stockBookWindowShowsStockBelowZero();
     void stockBookWindowChecksAgainstAPrintedBook();
+    void issuingAsksWhenTheBookHoldsTooFew_data();
+    void issuingAsksWhenTheBookHoldsTooFew();
     void stockBookWindowChoosesArrivals();
     void stockBookWindowPrintsAndExports();
     void tableModelsShareOneShape_data();

@@ -155,15 +155,18 @@ void RegisterTest::cancelledCertificateIsMarkedInExports() {
     fiveEntries(file);
     CertificateRegister book(file);
     // Entry 2 is the certificate to Dvořák Reptiles.
-    QVERIFY(book.CancelStockEntry(2, QDate(2024, 3, 7), QStringLiteral("never handed over")).Done());
-    const Result<std::vector<RegisterEntry>> entries = book.Entries(QString(), DirectionFilter::All);
+    QVERIFY(
+        book.CancelStockEntry(2, QDate(2024, 3, 7), QStringLiteral("never handed over")).Done());
+    const Result<std::vector<RegisterEntry>> entries =
+        book.Entries(QString(), DirectionFilter::All);
     QVERIFY(entries.Done());
     QStringList directions;
     for (const RegisterEntry& entry : entries.Value()) {
         directions << entry.newOwner + QStringLiteral(": ") + RegisterCells(entry).front().text;
     }
-    QCOMPARE(directions, (QStringList{"Ελληνικά Ερπετά: issued", "Dvořák Reptiles: issued, cancelled",
-                                      "Anna Müller: issued"}));
+    QCOMPARE(directions,
+             (QStringList{"Ελληνικά Ερπετά: issued", "Dvořák Reptiles: issued, cancelled",
+                          "Anna Müller: issued"}));
 }
 
 void RegisterTest::stockBookEntriesCannotBeChangedBySql() {
@@ -537,6 +540,50 @@ void RegisterTest::stockBookWindowChecksAgainstAPrintedBook() {
     window->stockBook->checkButton->click();
     QCOMPARE(Control<QLabel>(*window, "bookStateLabel")->text(),
              QStringLiteral("Stock book checked: changed outside Tesselo"));
+}
+
+void RegisterTest::issuingAsksWhenTheBookHoldsTooFew_data() {
+    QTest::addColumn<std::optional<int>>("answer");
+    QTest::addColumn<bool>("issued");
+    QTest::newRow("record the arrival first") << std::optional<int>(0) << false;
+    QTest::newRow("issue anyway") << std::optional<int>(1) << true;
+    QTest::newRow("cancelled") << std::optional<int>() << false;
+}
+
+void RegisterTest::issuingAsksWhenTheBookHoldsTooFew() {
+    QFETCH(std::optional<int>, answer);
+    QFETCH(bool, issued);
+    Session s;
+    const QString species = TestValuesRecord().species; // 2,1,3 on the form
+    StockEntry in = arrival(species, {1, 1, 0}, QDate(2024, 3, 1));
+    QVERIFY(CertificateRegister(s.registerFile()).AddStockEntry(in).Done());
+    MainWindow w(s.settings);
+    w.LoadFields(TestValuesRecord());
+    s.dialogs.choiceAnswers = {answer};
+    s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("c.pdf")};
+    Control<QPushButton>(w, "createPdfButton")->click();
+
+    QCOMPARE(s.dialogs.choiceRequests.size(), size_t(1));
+    QCOMPARE(s.dialogs.choiceRequests.front().message,
+             QStringLiteral("The stock book holds 1,1 of %1 (males, females, unknown), fewer "
+                            "than the certificate hands on (2,1,3).")
+                 .arg(species));
+    QCOMPARE(OwnersListed(s.registerFile()).size(), issued ? 1 : 0);
+    if (answer != 0) {
+        return;
+    }
+    // The arrival of what the book lacks, as own breeding, ready to record.
+    RegisterWindow* window = RegisterWindow::ShowRegister(&w);
+    auto* dialog = openDialog<StockEntryDialog>(window->stockBook);
+    const StockEntry offered = dialog->Entry();
+    QCOMPARE(offered.kind, EntryKind::OwnBreeding);
+    QCOMPARE(offered.species, species);
+    QCOMPARE(offered.count, (SexCount{1, 0, 3}));
+    dialog->accept();
+    // Recorded, the form issues without a question.
+    Control<QPushButton>(w, "createPdfButton")->click();
+    QCOMPARE(s.dialogs.choiceRequests.size(), size_t(1));
+    QCOMPARE(OwnersListed(s.registerFile()).size(), 1);
 }
 
 void RegisterTest::stockBookWindowShowsStockBelowZero() {

@@ -104,6 +104,15 @@ ScriptedDialogs::ScriptedDialogs() {
         folderRequests.push_back(request);
         return takeFirst(folderAnswers);
     };
+    handlers.choose = [this](const platform::ChoiceRequest& request) -> std::optional<int> {
+        choiceRequests.push_back(request);
+        if (choiceAnswers.empty()) {
+            return static_cast<int>(request.actions.size()) - 1;
+        }
+        const std::optional<int> answer = choiceAnswers.front();
+        choiceAnswers.pop_front();
+        return answer;
+    };
     m_previous = platform::SetDialogHandlers(std::move(handlers));
 }
 

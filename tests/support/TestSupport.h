@@ -53,12 +53,16 @@ public:
     // With none left, the question about unsaved changes is cancelled.
     std::deque<platform::SaveChoice> saveChangesAnswers;
     std::deque<std::optional<QString>> folderAnswers;
+    // With none left, the last action is chosen: the one that goes on as if
+    // nothing had been asked.
+    std::deque<std::optional<int>> choiceAnswers;
 
     std::vector<platform::SaveFileRequest> saveRequests;
     std::vector<platform::OpenFileRequest> openRequests;
     std::vector<platform::ConfirmRequest> confirmRequests;
     std::vector<platform::SaveChangesRequest> saveChangesRequests;
     std::vector<platform::FolderRequest> folderRequests;
+    std::vector<platform::ChoiceRequest> choiceRequests;
     std::vector<platform::WarningRequest> warnings;
     QStringList messages;
 

@@ -92,6 +92,21 @@ SaveChoice RunSaveChanges(const SaveChangesRequest& request) {
     }
 }
 
+std::optional<int> RunChoice(const ChoiceRequest& request) {
+    if (Ending()) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<QMessageBox> box = ChoiceBox(request, DialogParent());
+    box->exec();
+    for (int i = 0; i < request.actions.size(); ++i) {
+        if (box->clickedButton() != nullptr &&
+            box->clickedButton()->property("choice").toInt() == i + 1) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> RunFolderDialog(const FolderRequest& request) {
     const QString folder =
         QFileDialog::getExistingDirectory(DialogParent(), request.title, request.startFolder);
@@ -124,7 +139,7 @@ std::unique_ptr<QMessageBox> WarningBox(const WarningRequest& request, QWidget* 
 
 void InstallWidgetDialogs() {
     SetDialogHandlers({RunSaveDialog, RunOpenDialog, RunConfirmation, RunWarning, RunMessage,
-                       RunSaveChanges, RunFolderDialog});
+                       RunSaveChanges, RunFolderDialog, RunChoice});
 }
 
 } // namespace platform
@@ -156,6 +171,27 @@ std::unique_ptr<QMessageBox> ConfirmationBox(const ConfirmRequest& request, QWid
         WithMnemonic(request.actionCaption, MnemonicLetter(cancel)), QMessageBox::AcceptRole);
     box->addButton(cancel, QMessageBox::RejectRole);
     box->setDefaultButton(action);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> ChoiceBox(const ChoiceRequest& request, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(QApplication::applicationDisplayName());
+    box->setText(BreakableText(request.message));
+    box->setInformativeText(BreakableText(request.explanation));
+    const QString cancel = QCoreApplication::translate("Dialogs", "&Cancel");
+    QString taken = MnemonicLetter(cancel);
+    for (qsizetype i = 0; i < request.actions.size(); ++i) {
+        const QString caption = WithMnemonic(request.actions.at(i), taken);
+        taken += MnemonicLetter(caption);
+        QPushButton* action = box->addButton(caption, QMessageBox::AcceptRole);
+        action->setProperty("choice", static_cast<int>(i + 1));
+        if (i == 0) {
+            box->setDefaultButton(action);
+        }
+    }
+    box->setEscapeButton(box->addButton(cancel, QMessageBox::RejectRole));
     return box;
 }
 

@@ -14,6 +14,10 @@ std::unique_ptr<QMessageBox> WarningBox(const WarningRequest& request, QWidget* 
 // The question boxes, as shown: every button with its Alt letter.
 std::unique_ptr<QMessageBox> ConfirmationBox(const ConfirmRequest& request,
                                              QWidget* parent = nullptr);
+// The box of a choice: an action button each (Alt letters given where the
+// caption has none), the first the default, and Cancel; the action buttons
+// carry their index + 1 in the property "choice".
+std::unique_ptr<QMessageBox> ChoiceBox(const ChoiceRequest& request, QWidget* parent = nullptr);
 std::unique_ptr<QMessageBox> SaveChangesBox(const SaveChangesRequest& request,
                                             QWidget* parent = nullptr);
 
