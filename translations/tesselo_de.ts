@@ -1406,6 +1406,10 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <source>Issue Anyway</source>
         <translation>Trotzdem ausstellen</translation>
     </message>
+    <message>
+        <source>The stock book cannot be read.</source>
+        <translation>Das Bestandsbuch kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>PassOn</name>
@@ -2106,6 +2110,10 @@ Datei: %2</translation>
         <source>Stock book checked: changed outside Tesselo</source>
         <translation>Bestandsbuch geprüft: außerhalb von Tesselo geändert</translation>
     </message>
+    <message>
+        <source>&amp;Pass On…</source>
+        <translation>&amp;Weitergeben…</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -2716,6 +2724,14 @@ tesselo-certificate --help</translation>
     <message>
         <source>The stock book is not as it was printed.</source>
         <translation>Das Bestandsbuch ist nicht mehr so, wie es gedruckt wurde.</translation>
+    </message>
+    <message>
+        <source>Pass &amp;On…</source>
+        <translation>W&amp;eitergeben…</translation>
+    </message>
+    <message>
+        <source>Fills the form to hand on the animals this arrival still holds</source>
+        <translation>Füllt das Formular, um die Tiere weiterzugeben, die dieser Zugang noch hält</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,39 @@ CertificateRecord PassOnRecord(const CertificateRecord& received, const app::Kee
     return record;
 }
 
+CertificateRecord PassOnRecord(const BookedArrival& arrival, const app::KeeperProfile& keeper,
+                               const PassOnSource& source) {
+    CertificateRecord record;
+    record.previousOwner = KeeperParty(keeper);
+    record.species = arrival.species.trimmed();
+    record.commonName = arrival.commonName.trimmed();
+    record.markingIndividualNo = arrival.marking.trimmed();
+    record.documentNumber = arrival.papers.trimmed();
+    const HeldAnimals held = source.held.value_or(HeldAnimals{});
+    record.males = ClampCount(held.males);
+    record.females = ClampCount(held.females);
+    record.unknownSex = ClampCount(held.unknown);
+    record.quantityText = QuantityCode(record.males, record.females, record.unknownSex);
+    record.certificatePlace = keeper.place.trimmed();
+    record.certificateDate = source.today.toString(DayFormat);
+    switch (arrival.origin) {
+    case BookedArrival::Origin::OwnBreeding:
+        record.originIndex = 0;
+        break;
+    case BookedArrival::Origin::Acquired:
+        record.originIndex = 1;
+        record.dateOfAcquisition = source.arrivalDay.toString(DayFormat);
+        break;
+    case BookedArrival::Origin::HeldBeforeProtection:
+        record.originIndex = 3;
+        record.oldStockOwnHolding = true;
+        record.oldStockSince = source.arrivalDay.toString(DayFormat);
+        break;
+    }
+    SetOriginFlags(record, record.originIndex);
+    return record;
+}
+
 Outcome CheckNotToTheKeeper(const CertificateRecord& record, const app::KeeperProfile& keeper) {
     const QString keeperName = keeper.Known() ? keeper.name : record.previousOwner.name.Text();
     const QString newOwner = Folded(record.newOwner.name.Text());

@@ -66,7 +66,7 @@ Issued Finish(const Prepared& certificate, Destination& destination, const app::
     issued.status = Issued::Status::Saved;
     issued.file = choice.path;
     if (entry) {
-        const Outcome recorded = entry->Complete();
+        const Outcome recorded = entry->Complete(certificate.fromArrival);
         issued.registered = recorded.Done();
         if (!issued.registered) {
             issued.recorded = Outcome::Failed(context.registerFile, recorded.Reason());
@@ -82,8 +82,10 @@ Issued Finish(const Prepared& certificate, Destination& destination, const app::
 }
 
 Issued IssueCertificate(const CertificateRecord& record, Kind kind, Destination& destination,
-                        const app::Context& context, const Opener& open) {
-    return Finish(Prepare(record, kind, context.version), destination, context, open);
+                        const app::Context& context, const Opener& open, qint64 fromArrival) {
+    Prepared prepared = Prepare(record, kind, context.version);
+    prepared.fromArrival = fromArrival;
+    return Finish(prepared, destination, context, open);
 }
 
 } // namespace issue

@@ -27,6 +27,9 @@ struct Prepared {
     CertificateRecord record;
     CertificateStamp stamp; // its id and time of issue: in the file, its name, its entry
     Result<QByteArray> pdf = QByteArray(); // the file, or why it could not be made
+    // The stock book's arrival whose animals the certificate hands on: its
+    // departure takes from it first (0: first in, first out).
+    qint64 fromArrival = 0;
 };
 
 // Draws and renders the certificate of record, stamped now. Touches nothing
@@ -66,6 +69,7 @@ Issued Finish(const Prepared& certificate, Destination& destination, const app::
 
 // Prepares and finishes the certificate of record.
 Issued IssueCertificate(const CertificateRecord& record, Kind kind, Destination& destination,
-                        const app::Context& context, const Opener& open = {});
+                        const app::Context& context, const Opener& open = {},
+                        qint64 fromArrival = 0);
 
 } // namespace issue

@@ -7,7 +7,7 @@
 
 form::PassOnSource PassOnSourceFor(const ReceivedCertificate& certificate,
                                    const QString& registerFile, const QDate& today) {
-    form::PassOnSource source{today, today, std::nullopt};
+    form::PassOnSource source{today, today, std::nullopt, 0};
     if (registerFile.isEmpty() || !QFileInfo(registerFile).isFile()) {
         return source;
     }
@@ -21,6 +21,7 @@ form::PassOnSource PassOnSourceFor(const ReceivedCertificate& certificate,
         if (entry.IsArrival() && entry.certificateId == id) {
             const SexCount held = StockLedger(read.Value().entries).Remaining(entry.number);
             source.arrivalDay = entry.day;
+            source.arrival = entry.number;
             source.held = form::HeldAnimals{held.males, held.females, held.unknown};
             break;
         }

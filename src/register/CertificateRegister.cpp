@@ -389,12 +389,12 @@ Failure CertificateRegister::Failed(const QSqlError& error, const QString& doing
     return {m_file, RegisterFailureReason(error, doing)};
 }
 
-Outcome CertificateRegister::RecordInStockBook(const RegisterEntry& entry) {
+Outcome CertificateRegister::RecordInStockBook(const RegisterEntry& entry, qint64 fromArrival) {
     Result<StockBookRecorder> book = StockBookRecorder::Open(m_db);
     if (!book.Done()) {
         return book.Problem();
     }
-    return book.Value().Record(entry);
+    return book.Value().Record(entry, fromArrival);
 }
 
 Outcome CertificateRegister::Insert(RegisterEntry& entry, StockBookRecorder* book) {
@@ -540,7 +540,7 @@ Outcome CertificateRegister::AddPending(RegisterEntry& entry) {
     return added;
 }
 
-Outcome CertificateRegister::Complete(qint64 id) {
+Outcome CertificateRegister::Complete(qint64 id, qint64 fromArrival) {
     if (!Ready()) {
         return NotReady();
     }
@@ -553,7 +553,7 @@ Outcome CertificateRegister::Complete(qint64 id) {
         if (!completed.Done() || !completed.Value()) {
             return completed.AsOutcome();
         }
-        return RecordInStockBook(*completed.Value());
+        return RecordInStockBook(*completed.Value(), fromArrival);
     });
 }
 

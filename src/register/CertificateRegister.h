@@ -114,7 +114,9 @@ public:
     // when its file exists, removed when it does not.
     Outcome AddPending(RegisterEntry& entry);
     // The certificate's file is in place: the entry is an entry like any other.
-    Outcome Complete(qint64 id);
+    // fromArrival: the arrival whose animals the certificate hands on, which
+    // its departure takes from first (0: first in, first out).
+    Outcome Complete(qint64 id, qint64 fromArrival = 0);
     // The certificate's file was not saved: the pending entry goes.
     Outcome Abandon(qint64 id);
 
@@ -174,7 +176,7 @@ private:
     // stock book (a pending entry).
     Outcome Insert(RegisterEntry& entry, StockBookRecorder* book);
     // Writes entry, now in the register, in the stock book.
-    Outcome RecordInStockBook(const RegisterEntry& entry);
+    Outcome RecordInStockBook(const RegisterEntry& entry, qint64 fromArrival = 0);
     Outcome NotReady() const;
     // A failure of the database as the keeper is told it.
     Failure Failed(const QSqlError& error, const QString& doing) const;

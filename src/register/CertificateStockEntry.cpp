@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 StockEntry StockEntryFor(const RegisterEntry& certificate) {
     StockEntry entry;
     entry.kind = EntryKind::CertificateIssued;
@@ -59,7 +61,45 @@ Result<StockBookRecorder> StockBookRecorder::Open(const QSqlDatabase& db) {
     return StockBookRecorder(db, end.Value());
 }
 
-Outcome StockBookRecorder::Record(const RegisterEntry& certificate) {
+namespace {
+
+// The takes of a departure of count animals of species on day, first from
+// arrival as far as it holds them, then first in, first out.
+std::vector<Take> TakesFrom(const StockLedger& ledger, qint64 arrival, const QString& species,
+                            const SexCount& count, const QDate& day) {
+    const StockEntry* from = ledger.Find(arrival);
+    if (from == nullptr || !from->IsArrival() || ledger.CancelledBy(arrival) != 0 ||
+        StockLedger::SpeciesKey(from->species) != StockLedger::SpeciesKey(species) ||
+        from->day > day) {
+        return ledger.FirstInFirstOut(species, count, day);
+    }
+    const SexCount held = ledger.Remaining(arrival);
+    const SexCount first{std::clamp<qint64>(count.males, 0, std::max<qint64>(held.males, 0)),
+                         std::clamp<qint64>(count.females, 0, std::max<qint64>(held.females, 0)),
+                         std::clamp<qint64>(count.unknown, 0, std::max<qint64>(held.unknown, 0))};
+    if (first.males + first.females + first.unknown == 0) {
+        return ledger.FirstInFirstOut(species, count, day);
+    }
+    std::vector<Take> takes{{arrival, first}};
+    const SexCount rest = count - first;
+    if (rest.males + rest.females + rest.unknown > 0) {
+        // What the arrival gave is gone before the rest is looked for.
+        StockEntry taken;
+        taken.kind = EntryKind::GivenAway;
+        taken.day = day;
+        taken.species = species;
+        taken.count = first;
+        taken.takes = takes;
+        for (const Take& take : ledger.With(taken).FirstInFirstOut(species, rest, day)) {
+            takes.push_back(take);
+        }
+    }
+    return takes;
+}
+
+} // namespace
+
+Outcome StockBookRecorder::Record(const RegisterEntry& certificate, qint64 fromArrival) {
     StockEntry entry = StockEntryFor(certificate);
     const QString key = StockLedger::SpeciesKey(entry.species);
     auto species = m_species.find(key);
@@ -71,8 +111,10 @@ Outcome StockBookRecorder::Record(const RegisterEntry& certificate) {
             }
             species = m_species.emplace(key, std::move(read.Value().entries)).first;
         }
-        entry.takes =
-            StockLedger(species->second).FirstInFirstOut(entry.species, entry.count, entry.day);
+        const StockLedger ledger(species->second);
+        entry.takes = fromArrival > 0
+                          ? TakesFrom(ledger, fromArrival, entry.species, entry.count, entry.day)
+                          : ledger.FirstInFirstOut(entry.species, entry.count, entry.day);
     }
     // No check against the book: the certificate was issued, and the book
     // says so. A stock it takes below zero shows in the stock view.

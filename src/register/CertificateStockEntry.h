@@ -25,7 +25,10 @@ public:
     static Result<StockBookRecorder> Open(const QSqlDatabase& db);
 
     // Writes the entry of certificate.
-    Outcome Record(const RegisterEntry& certificate);
+    // A departure takes its animals first from fromArrival (a certificate
+    // handing on the animals of that arrival) as far as it still holds them
+    // and is of the species, the rest first in, first out.
+    Outcome Record(const RegisterEntry& certificate, qint64 fromArrival = 0);
 
 private:
     StockBookRecorder(const QSqlDatabase& db, const stock_book_store::End& end);

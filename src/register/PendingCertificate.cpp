@@ -39,7 +39,7 @@ PendingCertificate::~PendingCertificate() {
     }
 }
 
-Outcome PendingCertificate::Complete() {
+Outcome PendingCertificate::Complete(qint64 fromArrival) {
     if (!m_open) {
         return m_written;
     }
@@ -49,7 +49,7 @@ Outcome PendingCertificate::Complete() {
     m_open = false;
     // Should this fail, the entry stays pending and is kept by the next
     // program to open the register, as its file exists.
-    return m_register->Complete(m_id);
+    return m_register->Complete(m_id, fromArrival);
 }
 
 void PendingCertificate::Abandon() {

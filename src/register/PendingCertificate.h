@@ -36,7 +36,8 @@ public:
     const Outcome& Written() const { return m_written; }
     // The file is in place: the entry is complete. When the entry could not
     // be written, that failure again.
-    Outcome Complete();
+    // fromArrival: see CertificateRegister::Complete.
+    Outcome Complete(qint64 fromArrival = 0);
     // The file was not saved: the entry goes.
     void Abandon();
 

@@ -82,6 +82,10 @@ public:
     // "Pass On…" of a received certificate: the form for handing its
     // animals on; false when the keeper kept the form as it was.
     bool PassOn(const ReceivedCertificate& certificate);
+    // Fills the form to hand on the animals the stock book's arrival still
+    // holds (a received certificate's arrival as PassOn does); false when
+    // the keeper kept the form or the arrival cannot be read.
+    bool PassOnArrival(qint64 arrival);
 
     // MainWindowKeeper.cpp
     // LoadFields for a form the keeper chose (a template, a register entry):
@@ -161,6 +165,8 @@ private:
     QString m_unchangedForm;             // FormSnapshot() when last loaded, saved, cleared, issued
     bool m_menuOpenedByKeyboard = false; // the next ShowMenuPanel came from a key
     std::optional<QString> m_quitAnsweredFor; // FormSnapshot() when Quit was answered
+    // The stock book's arrival whose animals the form hands on ("Pass On"), or 0.
+    qint64 m_passOnArrival = 0;
 
     // MainWindowAccessibility.cpp
     void NameControlsForScreenReaders();

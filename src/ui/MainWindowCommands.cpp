@@ -305,10 +305,10 @@ bool MainWindow::CreatePdf(bool draft) {
     }
     issue::PreviewFolder previews(context.tempFolder);
     issue::SaveDialog saveDialog(m_settings.documentsFolder);
-    const issue::Issued issued =
-        issue::IssueCertificate(record, draft ? issue::Kind::Draft : issue::Kind::Final,
-                                draft ? static_cast<issue::Destination&>(previews) : saveDialog,
-                                context, platform::OpenWithDefaultApplication);
+    const issue::Issued issued = issue::IssueCertificate(
+        record, draft ? issue::Kind::Draft : issue::Kind::Final,
+        draft ? static_cast<issue::Destination&>(previews) : saveDialog, context,
+        platform::OpenWithDefaultApplication, draft ? 0 : m_passOnArrival);
     if (issued.status == issue::Issued::Status::Failed) {
         const Failure& failure = issued.saved.Problem();
         ShowFileWarning(tr("The certificate could not be saved."), failure.file, failure.reason);

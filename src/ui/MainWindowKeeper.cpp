@@ -169,6 +169,7 @@ void MainWindow::ShowHelp() {
 }
 
 void MainWindow::LoadForm(const CertificateRecord& record) {
+    m_passOnArrival = 0;
     LoadFields(record);
     MarkFormUnchanged();
     NoteCutAddresses(record);

@@ -102,6 +102,7 @@ void MainWindow::ShowForm(const form::FormModel& model) {
 }
 
 void MainWindow::ClearFields() {
+    m_passOnArrival = 0;
     ShowForm(form::FormModel());
     // A cleared form is issued today, by the keeper.
     SetToday();

@@ -202,6 +202,11 @@ void RegisterWindow::CreateControls() {
     // An entry written on one page shows on the other.
     connect(stockBook, &StockBookPanel::BookChanged, this, &RegisterWindow::Reload);
     connect(stockBook, &StockBookPanel::Checked, this, &RegisterWindow::ShowState);
+    connect(stockBook, &StockBookPanel::PassOnRequested, this, [this](qint64 arrival) {
+        if (m_mainWindow->PassOnArrival(arrival)) {
+            BringToFront(m_mainWindow);
+        }
+    });
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     if (m_model->rowCount() > 0) {
@@ -251,6 +256,11 @@ void RegisterWindow::ShowState() {
     const bool selected = SelectedRow() >= 0;
     m_openPdfButton->setEnabled(selected);
     m_loadIntoFormButton->setEnabled(selected);
+    // Received animals are handed on; the keeper's own papers are issued again.
+    m_loadIntoFormButton->setText(selected && m_model->Row(SelectedRow()).direction ==
+                                                  Direction::Received
+                                      ? tr("&Pass On…")
+                                      : tr("&Load into Form"));
     m_cancelCertificateEntryButton->setEnabled(selected);
     m_exportSpreadsheetButton->setEnabled(shown > 0);
     m_exportCsvButton->setEnabled(shown > 0);

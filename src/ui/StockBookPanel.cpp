@@ -97,6 +97,8 @@ StockBookPanel::StockBookPanel(const QString& registerFile, app::Settings& setti
     stockButton = button("stockButton", tr("S&tock…"));
     checkButton = button("checkButton", tr("C&heck Stock Book"));
     checkAgainstButton = button("checkAgainstButton", tr("Check A&gainst a Printed Book…"));
+    passOnButton = button("passOnButton", tr("Pass &On…"));
+    passOnButton->setToolTip(tr("Fills the form to hand on the animals this arrival still holds"));
     printButton = button("printButton", tr("&Print Stock Book…"));
     exportPapersButton = button("exportPapersButton", tr("E&xport Papers…"));
     buttons->addWidget(newArrivalButton, 0, 0);
@@ -108,6 +110,7 @@ StockBookPanel::StockBookPanel(const QString& registerFile, app::Settings& setti
     buttons->addWidget(exportPapersButton, 1, 2);
     buttons->addWidget(chooseArrivalsButton, 1, 3);
     buttons->addWidget(checkAgainstButton, 2, 0);
+    buttons->addWidget(passOnButton, 2, 1);
     layout->addLayout(buttons);
 
     connect(newArrivalButton, &QPushButton::clicked, this, [this] { NewArrival(); });
@@ -118,6 +121,8 @@ StockBookPanel::StockBookPanel(const QString& registerFile, app::Settings& setti
     connect(checkButton, &QPushButton::clicked, this, &StockBookPanel::CheckStockBook);
     connect(checkAgainstButton, &QPushButton::clicked, this,
             &StockBookPanel::CheckAgainstPrintedBook);
+    connect(passOnButton, &QPushButton::clicked, this,
+            [this] { emit PassOnRequested(SelectedEntry()); });
     connect(printButton, &QPushButton::clicked, this, [this] { PrintStockBook(); });
     connect(exportPapersButton, &QPushButton::clicked, this, &StockBookPanel::ExportPapers);
     Reload();
@@ -180,6 +185,12 @@ void StockBookPanel::ShowState() {
     checkButton->setEnabled(ready);
     printButton->setEnabled(ready);
     exportPapersButton->setEnabled(ready);
+    checkAgainstButton->setEnabled(ready);
+    const SexCount held =
+        entry != nullptr && entry->IsArrival() && m_model->Ledger().CancelledBy(selected) == 0
+            ? m_model->Ledger().Remaining(selected)
+            : SexCount{};
+    passOnButton->setEnabled(ready && held.males + held.females + held.unknown > 0);
 }
 
 void StockBookPanel::NewArrival() {

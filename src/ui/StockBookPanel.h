@@ -62,6 +62,7 @@ public:
     QTableView* entriesTable = nullptr;
     QLabel* statusLabel = nullptr;
     QPushButton* checkAgainstButton = nullptr;
+    QPushButton* passOnButton = nullptr;
     QPushButton* newArrivalButton = nullptr;
     QPushButton* newDepartureButton = nullptr;
     QPushButton* cancelEntryButton = nullptr;
@@ -76,6 +77,8 @@ signals:
     void BookChanged();
     // The book was read and checked again (see ChainFindings()).
     void Checked();
+    // The keeper asked to hand on the animals arrival still holds.
+    void PassOnRequested(qint64 arrival);
 
 private:
     void ShowState();

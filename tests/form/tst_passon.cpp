@@ -56,7 +56,7 @@ app::KeeperProfile Bernd() {
     return keeper;
 }
 
-const form::PassOnSource Source{QDate(2026, 8, 10), QDate(2026, 12, 13), std::nullopt};
+const form::PassOnSource Source{QDate(2026, 8, 10), QDate(2026, 12, 13), std::nullopt, 0};
 
 } // namespace
 
@@ -71,6 +71,8 @@ private slots:
     void heldNumbersAreOffered();
     void issuingToTheKeeperIsRefused_data();
     void issuingToTheKeeperIsRefused();
+    void bookedArrivalKeepsItsOrigin_data();
+    void bookedArrivalKeepsItsOrigin();
 };
 
 void PassOnTest::originFollowsTheAnimals_data() {
@@ -193,6 +195,51 @@ void PassOnTest::issuingToTheKeeperIsRefused() {
     if (refused) {
         QVERIFY2(checked.Reason().contains(newOwner.simplified()), qPrintable(checked.Reason()));
     }
+}
+
+void PassOnTest::bookedArrivalKeepsItsOrigin_data() {
+    using Origin = form::BookedArrival::Origin;
+    QTest::addColumn<int>("origin");
+    QTest::addColumn<qint64>("originIndex");
+    QTest::addColumn<QString>("acquired");
+    QTest::addColumn<QString>("heldSince");
+    QTest::addColumn<bool>("ownHolding");
+    QTest::newRow("own breeding: bred by myself") << int(Origin::OwnBreeding) << qint64(0) << ""
+                                                  << "" << false;
+    QTest::newRow("acquired: another breeder, left to name")
+        << int(Origin::Acquired) << qint64(1) << "10.08.2026"
+        << "" << false;
+    QTest::newRow("held before protection: by myself since the arrival")
+        << int(Origin::HeldBeforeProtection) << qint64(3) << ""
+        << "10.08.2026" << true;
+}
+
+void PassOnTest::bookedArrivalKeepsItsOrigin() {
+    QFETCH(int, origin);
+    QFETCH(qint64, originIndex);
+    QFETCH(QString, acquired);
+    QFETCH(QString, heldSince);
+    QFETCH(bool, ownHolding);
+    form::BookedArrival arrival;
+    arrival.origin = static_cast<form::BookedArrival::Origin>(origin);
+    arrival.species = QStringLiteral("Testudo hermanni boettgeri");
+    arrival.marking = QStringLiteral("T-17");
+    arrival.papers = QStringLiteral("DE-123/26");
+    form::PassOnSource source = Source;
+    source.held = form::HeldAnimals{1, 0, 2};
+    const CertificateRecord record = form::PassOnRecord(arrival, Bernd(), source);
+    QCOMPARE(record.originIndex, originIndex);
+    QCOMPARE(record.originOwnBreeding, originIndex == 0);
+    QCOMPARE(record.dateOfAcquisition, acquired);
+    QCOMPARE(record.breederAddress, QString()); // never guessed from the supplier
+    QCOMPARE(record.oldStockSince, heldSince);
+    QCOMPARE(record.oldStockOwnHolding, ownHolding);
+    QCOMPARE(record.previousOwner.name.Text(), QStringLiteral("Bernd Müller"));
+    QCOMPARE(record.newOwner.name.Text(), QString());
+    QCOMPARE(record.quantityText, QStringLiteral("1,0,2"));
+    QCOMPARE(record.markingIndividualNo, QStringLiteral("T-17"));
+    QCOMPARE(record.documentNumber, QStringLiteral("DE-123/26"));
+    QCOMPARE(record.certificateDate, QStringLiteral("13.12.2026"));
 }
 
 QTEST_GUILESS_MAIN(PassOnTest)

@@ -110,9 +110,13 @@ done
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 "${no_display[@]}" "$root/usr/bin/tesselo-certificate" --version | grep -qxF "tesselo-certificate $version" ||
     fail "tesselo-certificate --version"
-"${no_display[@]}" "$root/usr/bin/Tesselo" --help | grep -q '^Usage: Tesselo' || fail "Tesselo --help"
-"${no_display[@]}" "$root/usr/bin/tesselo-certificate" --help | grep -q '^Usage: tesselo-certificate' ||
+window_help=$("${no_display[@]}" "$root/usr/bin/Tesselo" --help) || fail "Tesselo --help"
+grep -q '^Usage: Tesselo' <<<"$window_help" || fail "Tesselo --help"
+# Read whole first: grep -q stops reading at the first match, and a program
+# still writing then dies of SIGPIPE, which pipefail reports as a failure.
+tool_help=$("${no_display[@]}" "$root/usr/bin/tesselo-certificate" --help) ||
     fail "tesselo-certificate --help"
+grep -q '^Usage: tesselo-certificate' <<<"$tool_help" || fail "tesselo-certificate --help"
 gzip -t "$root/usr/share/man/man1/"*.gz || fail "manual pages are no gzip files"
 
 # No run path in the programs (none into the build folder), and both

@@ -116,6 +116,7 @@ private slots:
     void receiveWindowSaysWhatWasCut();
     void receiveWindowRefusesOwnCertificate();
     void escapeClosesTheReceiveWindow();
+    void passedOnCertificateTakesFromItsArrival();
     void handedOverCertificateIsShown();
     void stockBookShowsBothDirections();
 };

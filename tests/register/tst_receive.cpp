@@ -13,6 +13,7 @@
 #include "ui/ReceiveWindow.h"
 #include "ui/RegisterTableModel.h"
 #include "ui/RegisterWindow.h"
+#include "ui/StockBookPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,6 +145,63 @@ void RegisterTest::receiveWindowShowsAndRecords() {
     // The arrival's numbers, and its day as the day of acquisition.
     QCOMPARE(shown.quantityText, window->Certificate().record.quantityText);
     QVERIFY(!shown.dateOfAcquisition.isEmpty());
+}
+
+void RegisterTest::passedOnCertificateTakesFromItsArrival() {
+    Session s;
+    const QString pdf = certificateIn(s.home.path(), receivedRecord());
+    QVERIFY(!pdf.isEmpty());
+    const CertificateRecord received = receivedRecord();
+    // An older arrival of the same species, which first in, first out would take.
+    StockEntry older;
+    older.kind = EntryKind::OwnBreeding;
+    older.species = received.species;
+    older.count = {received.males, received.females, received.unknownSex};
+    older.day = QDate(2024, 3, 1);
+    QVERIFY(CertificateRegister(s.registerFile()).AddStockEntry(older).Done());
+    MainWindow w(s.settings);
+    w.ReceiveCertificate(pdf);
+    ReceiveWindow* window = receiveWindows().front();
+    Control<QPushButton>(*window, "addToStockBookButton")->click();
+    s.settings.keeper.name = QStringLiteral("Anna Müller");
+    s.settings.keeper.place = QStringLiteral("Leipzig");
+    s.dialogs.saveChangesAnswers = {platform::SaveChoice::Discard};
+    Control<QPushButton>(*window, "passOnButton")->click();
+    Control<QLineEdit>(w, "newOwnerNameEdit")->setText(QStringLiteral("Bernd Müller"));
+    s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("c.pdf")};
+    Control<QPushButton>(w, "createPdfButton")->click();
+
+    QCOMPARE(s.dialogs.confirmRequests.size(), size_t(0));
+    QCOMPARE(s.dialogs.choiceRequests.size(), size_t(0));
+    const Result<CheckedStockBook> book = CertificateRegister(s.registerFile()).StockBook();
+    QVERIFY(book.Done());
+    QCOMPARE(book.Value().entries.size(), size_t(3));
+    const StockEntry& departure = book.Value().entries.back();
+    QCOMPARE(departure.kind, EntryKind::CertificateIssued);
+    QCOMPARE(departure.partyName, QStringLiteral("Bernd Müller"));
+    // The animals handed on are those of the received certificate's arrival.
+    QCOMPARE(departure.takes, (std::vector<Take>{{2, older.count}}));
+    QVERIFY(book.Value().check.Intact());
+
+    // The older arrival, own breeding, handed on from the stock book's page.
+    RegisterWindow* register_ = RegisterWindow::ShowRegister(&w);
+    register_->ShowStockBookPage();
+    register_->stockBook->SelectEntry(1);
+    QVERIFY(register_->stockBook->passOnButton->isEnabled());
+    register_->stockBook->SelectEntry(3);
+    QVERIFY(!register_->stockBook->passOnButton->isEnabled()); // a departure
+    register_->stockBook->SelectEntry(1);
+    register_->stockBook->passOnButton->click();
+    const CertificateRecord handedOn = w.RecordFromControls();
+    QCOMPARE(handedOn.originIndex, qint64(0));
+    QCOMPARE(handedOn.species, received.species);
+    QCOMPARE(handedOn.males, older.count.males);
+    Control<QLineEdit>(w, "newOwnerNameEdit")->setText(QStringLiteral("Carla Rossi"));
+    s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("d.pdf")};
+    Control<QPushButton>(w, "createPdfButton")->click();
+    const Result<CheckedStockBook> after = CertificateRegister(s.registerFile()).StockBook();
+    QCOMPARE(after.Value().entries.size(), size_t(4));
+    QCOMPARE(after.Value().entries.back().takes, (std::vector<Take>{{1, older.count}}));
 }
 
 void RegisterTest::escapeClosesTheReceiveWindow() {
