@@ -15,6 +15,22 @@ namespace app {
 namespace {
 const char* const DocumentsKey = "SavePathDocuments";
 const char* const TemplatesKey = "SavePathTemplates";
+// The last folder of each kind of the stock book's files; written only when
+// set and still there.
+const char* const ExportsKey = "SavePathExports";
+const char* const PrintsKey = "SavePathPrints";
+const char* const PapersKey = "SavePathPapers";
+
+// The folder members of each kind of file, read and written alike.
+struct LastFolder {
+    const char* key;
+    QString Settings::*folder;
+};
+constexpr LastFolder LastFolders[] = {
+    {ExportsKey, &Settings::exportFolder},
+    {PrintsKey, &Settings::printFolder},
+    {PapersKey, &Settings::papersFolder},
+};
 
 QString ConfigFile(const QString& dataFolder) {
     if (dataFolder.isEmpty()) {
@@ -73,6 +89,9 @@ void LoadSettings(Settings& settings) {
     }
     settings.documentsFolder = FolderFrom(read.Value(), DocumentsKey, platform::DesktopFolder());
     settings.templatesFolder = FolderFrom(read.Value(), TemplatesKey, platform::DocumentsFolder());
+    for (const LastFolder& last : LastFolders) {
+        settings.*last.folder = FolderFrom(read.Value(), last.key, QString());
+    }
     ReadKeeperSettings(read.Value(), settings);
 }
 
@@ -90,6 +109,15 @@ Outcome WriteSettings(Settings& settings) {
         settings.templatesFolder = platform::DocumentsFolder();
     }
     object[TemplatesKey] = QDir::toNativeSeparators(settings.templatesFolder).toStdString();
+    for (const LastFolder& last : LastFolders) {
+        QString& folder = settings.*last.folder;
+        if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+            folder.clear(); // proposed anew next time
+        }
+        if (!folder.isEmpty()) {
+            object[last.key] = QDir::toNativeSeparators(folder).toStdString();
+        }
+    }
     WriteKeeperSettings(settings, object);
 
     const QString file = ConfigFile(settings.context.dataFolder);

@@ -24,8 +24,8 @@ struct Settings {
     // system's, "en", "de"; spoken from the next start on).
     bool recordInRegister = true;
     QString interfaceLanguage;
-    // Where the stock book's exports, prints and papers went last, for the
-    // rest of the run (unset: ProposedFolder's choice).
+    // Where the stock book's exports, prints and papers went last, kept
+    // from one run to the next (unset: ProposedFolder's choice).
     QString exportFolder;
     QString printFolder;
     QString papersFolder;

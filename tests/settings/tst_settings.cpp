@@ -123,6 +123,28 @@ private slots:
         QVERIFY2(log.lines().constFirst().contains(reason), qPrintable(log.lines().constFirst()));
     }
 
+    void lastFoldersOfEachKindAreKept() {
+        // The folders the stock book's files went to last come back next run;
+        // one removed meanwhile is left unset, so the proposal starts anew.
+        const QString exports = m_home->file(QStringLiteral("exports"));
+        const QString prints = m_home->file(QStringLiteral("prints"));
+        QDir().mkpath(exports);
+        QDir().mkpath(prints);
+        m_settings.exportFolder = exports;
+        m_settings.printFolder = prints;
+        m_settings.papersFolder = m_home->file(QStringLiteral("removed"));
+        QVERIFY(app::WriteSettings(m_settings).Done());
+        QCOMPARE(member(readConfig(m_settings), "SavePathExports"), exports);
+        QVERIFY(!readConfig(m_settings).contains("SavePathPapers"));
+
+        app::Settings next;
+        next.context.dataFolder = m_settings.context.dataFolder;
+        app::LoadSettings(next);
+        QCOMPARE(next.exportFolder, exports);
+        QCOMPARE(next.printFolder, prints);
+        QCOMPARE(next.papersFolder, QString());
+    }
+
     void loadWithoutFileGivesDefaults() {
         app::LoadSettings(m_settings);
         QCOMPARE(m_settings.documentsFolder, m_home->desktop());
