@@ -194,8 +194,8 @@
         <translation>keine Vorlage angegeben</translation>
     </message>
     <message>
-        <source>Do not record the certificates in the register of issued certificates.</source>
-        <translation>Die Herkunftsnachweise nicht im Register der ausgestellten Nachweise vermerken.</translation>
+        <source>Do not record the certificates in the stock book.</source>
+        <translation>Die Herkunftsnachweise nicht im Bestandsbuch vermerken.</translation>
     </message>
     <message>
         <source>Record the certificates (PDF files received from the previous owner) in the stock book as arrivals.</source>
@@ -1428,15 +1428,15 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
 <context>
     <name>PickLists</name>
     <message>
-        <source>This/These animal(s) were bred and born in captivity by myself</source>
+        <source>Bred and born in captivity by myself</source>
         <translation>Eigene Nachzucht</translation>
     </message>
     <message>
-        <source>This/These animal(s) were bred and born in captivity by following person</source>
+        <source>Bred and born in captivity by the following person</source>
         <translation>Fremde Nachzucht</translation>
     </message>
     <message>
-        <source>This/These animal(s) were acquired before this species were protected</source>
+        <source>Acquired before the species was protected</source>
         <translation>Altbestand (vor der Unterschutzstellung erworben)</translation>
     </message>
     <message>
@@ -1456,7 +1456,7 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <translation>Ring</translation>
     </message>
     <message>
-        <source>This/These animal(s) were legally imported</source>
+        <source>Legally imported</source>
         <translation>Rechtmäßig eingeführt</translation>
     </message>
     <message>

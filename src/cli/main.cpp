@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption noRegister(
         QStringLiteral("no-register"),
         CertificateTool::tr(
-            "Do not record the certificates in the register of issued certificates."));
+            "Do not record the certificates in the stock book."));
     const QCommandLineOption stockBook(
         QStringLiteral("stock-book"),
         CertificateTool::tr("Write the stock book (PDF) into the file given with -o."));

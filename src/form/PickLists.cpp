@@ -20,15 +20,10 @@ QStringList Rows(std::initializer_list<const char*> rows) {
 
 const QStringList& OriginRows() {
     static const QStringList rows =
-        Rows({QT_TRANSLATE_NOOP("PickLists",
-                                "This/These animal(s) were bred and born in captivity by myself"),
-              QT_TRANSLATE_NOOP(
-                  "PickLists",
-                  "This/These animal(s) were bred and born in captivity by following person"),
-              QT_TRANSLATE_NOOP("PickLists", "This/These animal(s) were legally imported"),
-              QT_TRANSLATE_NOOP(
-                  "PickLists",
-                  "This/These animal(s) were acquired before this species were protected")});
+        Rows({QT_TRANSLATE_NOOP("PickLists", "Bred and born in captivity by myself"),
+              QT_TRANSLATE_NOOP("PickLists", "Bred and born in captivity by the following person"),
+              QT_TRANSLATE_NOOP("PickLists", "Legally imported"),
+              QT_TRANSLATE_NOOP("PickLists", "Acquired before the species was protected")});
     return rows;
 }
 

@@ -103,13 +103,10 @@ void MainWindowTest::pickLists_data() {
 
     const QStringList sources{"unknown", "Captive bred", "Farm bred", "Wild caught"};
     QTest::newRow("origin") << "originCombo"
-                            << QStringList{
-                                   "This/These animal(s) were bred and born in captivity by myself",
-                                   "This/These animal(s) were bred and born in captivity by "
-                                   "following person",
-                                   "This/These animal(s) were legally imported",
-                                   "This/These animal(s) were acquired before this species were "
-                                   "protected"};
+                            << QStringList{"Bred and born in captivity by myself",
+                                           "Bred and born in captivity by the following person",
+                                           "Legally imported",
+                                           "Acquired before the species was protected"};
     QTest::newRow("import source") << "importSourceCombo" << sources;
     QTest::newRow("old stock source") << "oldStockSourceCombo" << sources;
     QTest::newRow("marking") << "markingMethodCombo"

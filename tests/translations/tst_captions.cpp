@@ -88,10 +88,9 @@ void TranslationsTest::englishCaptionsUnchanged_data() {
     QTest::newRow("load template item") << "loadTemplateAction"
                                         << "&Load Template…";
     QTest::newRow("origin 0") << "originCombo#0"
-                              << "This/These animal(s) were bred and born in captivity by myself";
-    QTest::newRow("origin 3")
-        << "originCombo#3"
-        << "This/These animal(s) were acquired before this species were protected";
+                              << "Bred and born in captivity by myself";
+    QTest::newRow("origin 3") << "originCombo#3"
+                              << "Acquired before the species was protected";
     QTest::newRow("source 0") << "importSourceCombo#0"
                               << "unknown";
     QTest::newRow("source 3") << "oldStockSourceCombo#3"
