@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace platform {
 
@@ -20,6 +21,17 @@ QWidget* DialogParent() {
 // Once the program is asked to end, no dialog waits for an answer.
 bool Ending() {
     return TerminationSignals::Requested();
+}
+
+// Qt's own file dialog opens so narrow that a folder's path shows as
+// "/tm…rnd"; it gets room for a path, within the screen.
+void GiveRoomForPaths(QFileDialog& dialog) {
+    const QScreen* screen =
+        dialog.parentWidget() != nullptr ? dialog.parentWidget()->screen() : dialog.screen();
+    const QSize wanted(820, 520);
+    dialog.resize(screen != nullptr
+                      ? wanted.boundedTo(screen->availableGeometry().size() - QSize(40, 60))
+                      : wanted);
 }
 
 QString NameFilter(const FileType& type) {
@@ -40,6 +52,7 @@ std::optional<QString> RunSaveDialog(const SaveFileRequest& request) {
     }
     dialog.setDirectory(request.startFolder);
     dialog.selectFile(QDir(request.startFolder).filePath(request.suggestedName));
+    GiveRoomForPaths(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -59,6 +72,7 @@ std::optional<QString> RunOpenDialog(const OpenFileRequest& request) {
         dialog.setLabelText(QFileDialog::FileName, request.promptText);
     }
     dialog.setDirectory(request.startFolder);
+    GiveRoomForPaths(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
