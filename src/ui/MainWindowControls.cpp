@@ -182,10 +182,10 @@ void MainWindow::CreateAnimalPanels(QWidget* content) {
         AddCounterButtons(m_femalesPanel, "moreFemalesButton", "fewerFemalesButton", 99);
 
     m_unknownSexPanel = AddPanel(content, "unknownSexPanel", 130, 40);
-    AddLabel(m_unknownSexPanel, "unknownSexLabel", tr("unknown:"), 2, 10, 60, 22, Qt::AlignRight);
-    m_unknownSexCount = AddCount(m_unknownSexPanel, "unknownSexCount", 64, 22);
+    AddLabel(m_unknownSexPanel, "unknownSexLabel", tr("unknown:"), 6, 10, 62, 22, Qt::AlignRight);
+    m_unknownSexCount = AddCount(m_unknownSexPanel, "unknownSexCount", 68, 22);
     std::tie(m_moreUnknownSexButton, m_fewerUnknownSexButton) =
-        AddCounterButtons(m_unknownSexPanel, "moreUnknownSexButton", "fewerUnknownSexButton", 96);
+        AddCounterButtons(m_unknownSexPanel, "moreUnknownSexButton", "fewerUnknownSexButton", 98);
 
     m_detailsPanel = AddPanel(content, "detailsPanel", 300, 170);
     AddLabel(m_detailsPanel, "ageLabel", tr("Age"), 10, 9, 113, 20);
