@@ -26,7 +26,7 @@ struct LastFolder {
     const char* key;
     QString Settings::*folder;
 };
-constexpr LastFolder LastFolders[] = {
+const LastFolder LastFolders[] = {
     {ExportsKey, &Settings::exportFolder},
     {PrintsKey, &Settings::printFolder},
     {PapersKey, &Settings::papersFolder},
