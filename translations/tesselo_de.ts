@@ -749,8 +749,68 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <translation>Or&amp;t:</translation>
     </message>
     <message>
-        <source>Issues every certificate and keeps the stock book: the previous owner of a new form and the keeper on the printed book.</source>
-        <translation>Stellt jeden Herkunftsnachweis aus und führt das Bestandsbuch: der bisherige Halter eines neuen Formulars und der Halter im gedruckten Buch.</translation>
+        <source>P&amp;hone by day:</source>
+        <translation>&amp;Telefon tagsüber:</translation>
+    </message>
+    <message>
+        <source>&amp;E-mail:</source>
+        <translation>&amp;E-Mail:</translation>
+    </message>
+    <message>
+        <source>Keep&amp;ing location:</source>
+        <translation>Haltungsort, falls a&amp;bweichend:</translation>
+    </message>
+    <message>
+        <source>(not chosen)</source>
+        <translation>(nicht gewählt)</translation>
+    </message>
+    <message>
+        <source>Private keeping</source>
+        <translation>Private Haltung</translation>
+    </message>
+    <message>
+        <source>Breeding</source>
+        <translation>Zucht</translation>
+    </message>
+    <message>
+        <source>Commercial</source>
+        <translation>Gewerblich</translation>
+    </message>
+    <message>
+        <source>P&amp;urpose:</source>
+        <translation>&amp;Zweck:</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Behörde</translation>
+    </message>
+    <message>
+        <source>&amp;Land:</source>
+        <translation>B&amp;undesland:</translation>
+    </message>
+    <message>
+        <source>Au&amp;thority:</source>
+        <translation>Behör&amp;de:</translation>
+    </message>
+    <message>
+        <source>Its add&amp;ress:</source>
+        <translation>Deren Anschr&amp;ift:</translation>
+    </message>
+    <message>
+        <source>Its e-m&amp;ail:</source>
+        <translation>Deren E-Mai&amp;l:</translation>
+    </message>
+    <message>
+        <source>Your re&amp;ference:</source>
+        <translation>Ihr A&amp;ktenzeichen:</translation>
+    </message>
+    <message>
+        <source>Days for a rep&amp;ort:</source>
+        <translation>&amp;Frist für Anzeigen (Tage):</translation>
+    </message>
+    <message>
+        <source>The keeper issues every certificate, keeps the stock book and signs the reports to the authority, which are always in German.</source>
+        <translation>Der Halter stellt jeden Herkunftsnachweis aus, führt das Bestandsbuch und unterschreibt die Anzeigen an die Behörde, die immer deutsch sind.</translation>
     </message>
 </context>
 <context>
@@ -2197,6 +2257,14 @@ Datei: %2</translation>
     <message>
         <source>Folder for certificates</source>
         <translation>Ordner für Herkunftsnachweise</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>All&amp;gemein</translation>
+    </message>
+    <message>
+        <source>&amp;Keeper and Authority</source>
+        <translation>&amp;Halter und Behörde</translation>
     </message>
 </context>
 <context>

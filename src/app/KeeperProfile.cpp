@@ -15,19 +15,48 @@ struct Field {
 };
 
 // Every text member of "Keeper"; a new one is a line here.
-const std::array<Field, 3> Fields{{
+const std::array<Field, 12> Fields{{
     {"Name", &KeeperProfile::name},
     {"Address", &KeeperProfile::address},
     {"Place", &KeeperProfile::place},
+    {"Phone", &KeeperProfile::phone},
+    {"Email", &KeeperProfile::email},
+    {"KeepingLocation", &KeeperProfile::keepingLocation},
+    {"Purpose", &KeeperProfile::purpose},
+    {"Land", &KeeperProfile::land},
+    {"AuthorityName", &KeeperProfile::authorityName},
+    {"AuthorityAddress", &KeeperProfile::authorityAddress},
+    {"AuthorityEmail", &KeeperProfile::authorityEmail},
+    {"AuthorityReference", &KeeperProfile::authorityReference},
 }};
+const char* const ReportDaysKey = "ReportDays";
 
 bool IsKnown(const std::string& key) {
+    if (key == ReportDaysKey) {
+        return true;
+    }
     for (const Field& field : Fields) {
         if (key == field.key) {
             return true;
         }
     }
     return false;
+}
+
+// A whole number of days in 0..MaxReportDays, written as a number; anything
+// else gives the default, so that no report is thought due later than asked.
+int ReportDaysOf(const nlohmann::ordered_json& value) {
+    if (value.is_number_integer()) {
+        const auto days = value.get<long long>();
+        if (days >= 0 && days <= KeeperProfile::MaxReportDays) {
+            return static_cast<int>(days);
+        }
+    }
+    platform::DebugLog(QStringLiteral("Settings: \"Keeper\".\"ReportDays\" is no number of days "
+                                      "(0 to %1); %2 is used")
+                           .arg(KeeperProfile::MaxReportDays)
+                           .arg(KeeperProfile::DefaultReportDays));
+    return KeeperProfile::DefaultReportDays;
 }
 } // namespace
 
@@ -58,6 +87,9 @@ KeeperProfile ReadKeeperProfile(const nlohmann::ordered_json& settingsObject) {
         }
         keeper.*field.member = QString::fromStdString(value->get<std::string>());
     }
+    if (const auto days = member->find(ReportDaysKey); days != member->end()) {
+        keeper.reportDays = ReportDaysOf(*days);
+    }
     return keeper;
 }
 
@@ -66,6 +98,7 @@ void WriteKeeperProfile(const KeeperProfile& keeper, nlohmann::ordered_json& set
     for (const Field& field : Fields) {
         object[field.key] = (keeper.*field.member).toStdString();
     }
+    object[ReportDaysKey] = keeper.reportDays;
     for (auto item = keeper.others.begin(); item != keeper.others.end(); ++item) {
         if (!IsKnown(item.key())) {
             object[item.key()] = item.value();

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 QPointer<SettingsWindow>& OpenSetting() {
@@ -38,7 +39,7 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
     : QWidget(mainWindow, SecondaryWindowFlags), m_settings(settings) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Settings"));
-    setFixedSize(900, 400);
+    setFixedSize(900, 540);
 
     m_titleLabel = Placed(new QLabel(tr("Settings"), this), QStringLiteral("titleLabel"),
                           QRect(20, 20, 560, 29));
@@ -53,12 +54,17 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
     m_lowerSeparator =
         MakeSeparator(this, QStringLiteral("lowerSeparator"), QRect(20, 93, 560, 20));
 
+    // The program's choices on one page, the keeper and the authority on the
+    // other: together they would not fit a small screen.
+    m_tabs = Placed(new QTabWidget(this), QStringLiteral("settingsTabs"), QRect(20, 115, 860, 370));
+    auto* general = new QWidget(m_tabs);
+    general->setObjectName(QStringLiteral("generalPage"));
+
     // The folder for certificates: where "Create PDF" starts its dialog.
-    m_documentsFolderLabel =
-        Placed(new QLabel(tr("&Folder for certificates:"), this),
-               QStringLiteral("documentsFolderLabel"), QRect(20, 115, 560, 20));
-    m_documentsFolderEdit =
-        Placed(new QLineEdit(this), QStringLiteral("documentsFolderEdit"), QRect(20, 140, 440, 25));
+    m_documentsFolderLabel = Placed(new QLabel(tr("&Folder for certificates:"), general),
+                                    QStringLiteral("documentsFolderLabel"), QRect(10, 10, 560, 20));
+    m_documentsFolderEdit = Placed(new QLineEdit(general), QStringLiteral("documentsFolderEdit"),
+                                   QRect(10, 35, 440, 25));
     // A folder typed or pasted counts as one chosen when it exists; any
     // other text goes back to the folder in use, which nothing replaces.
     connect(m_documentsFolderEdit, &QLineEdit::editingFinished, this, [this] {
@@ -73,41 +79,43 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
         m_documentsFolderEdit->setText(QDir::toNativeSeparators(m_settings.documentsFolder));
     });
     m_documentsFolderLabel->setBuddy(m_documentsFolderEdit);
-    m_chooseFolderButton = Placed(new QPushButton(tr("C&hoose…"), this),
-                                  QStringLiteral("chooseFolderButton"), QRect(470, 140, 110, 25));
+    m_chooseFolderButton = Placed(new QPushButton(tr("C&hoose…"), general),
+                                  QStringLiteral("chooseFolderButton"), QRect(460, 35, 110, 25));
     connect(m_chooseFolderButton, &QPushButton::clicked, this, &SettingsWindow::ChooseFolder);
 
     m_recordInRegisterCheck =
-        Placed(new QCheckBox(tr("&Record final certificates in the stock book"), this),
-               QStringLiteral("recordInRegisterCheck"), QRect(20, 185, 560, 22));
+        Placed(new QCheckBox(tr("&Record final certificates in the stock book"), general),
+               QStringLiteral("recordInRegisterCheck"), QRect(10, 80, 560, 22));
     connect(m_recordInRegisterCheck, &QCheckBox::toggled, this, [this](bool on) {
         m_settings.recordInRegister = on;
         m_changed = true;
     });
 
-    m_languageLabel = Placed(new QLabel(tr("&Language of the window:"), this),
-                             QStringLiteral("languageLabel"), QRect(20, 230, 200, 20));
+    m_languageLabel = Placed(new QLabel(tr("&Language of the window:"), general),
+                             QStringLiteral("languageLabel"), QRect(10, 125, 200, 20));
     m_languageCombo =
-        Placed(new QComboBox(this), QStringLiteral("languageCombo"), QRect(230, 226, 230, 25));
+        Placed(new QComboBox(general), QStringLiteral("languageCombo"), QRect(220, 121, 230, 25));
     m_languageLabel->setBuddy(m_languageCombo);
     for (const app::LanguageChoice& choice : app::LanguageChoices()) {
         m_languageCombo->addItem(choice.name, choice.code);
     }
     m_languageNoteLabel =
-        Placed(new QLabel(tr("A new language takes effect at the next start."), this),
-               QStringLiteral("languageNoteLabel"), QRect(230, 255, 350, 20));
+        Placed(new QLabel(tr("A new language takes effect at the next start."), general),
+               QStringLiteral("languageNoteLabel"), QRect(220, 150, 350, 20));
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this, [this](int row) {
         m_settings.interfaceLanguage = m_languageCombo->itemData(row).toString();
         m_changed = true;
     });
 
-    // The keeper who issues every paper, beside the choices of the program.
-    m_keeperPage = Placed(new KeeperPage(m_settings.keeper, this), QStringLiteral("keeperPage"),
-                          QRect(600, 61, 280, 270));
+    m_tabs->addTab(general, tr("&General"));
+
+    // The keeper who issues every paper, and the authority the reports go to.
+    m_keeperPage = new KeeperPage(m_settings.keeper, m_tabs);
+    m_tabs->addTab(m_keeperPage, tr("&Keeper and Authority"));
     connect(m_keeperPage, &KeeperPage::Changed, this, [this] { m_changed = true; });
 
     m_closeButton = Placed(new QPushButton(tr("&Close"), this), QStringLiteral("closeButton"),
-                           QRect(800, 350, 80, 30));
+                           QRect(800, 498, 80, 30));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     CloseOnEscape(this);
 

@@ -10,11 +10,13 @@ class QLabel;
 class QLineEdit;
 class QFrame;
 class QPushButton;
+class QTabWidget;
 class KeeperPage;
 
 // The Settings window: the folder for certificates, whether final
-// certificates are recorded in the register, the interface's language, and
-// the keeper's own name, address and place (the page "Keeper").
+// certificates are recorded in the register and the interface's language on
+// the page "General"; the keeper and the authority the reports go to on
+// the page "Keeper and Authority".
 // Each change holds at once in the settings the window is given (the
 // language from the next start on); the settings file is written when the
 // window closes and at every quit.
@@ -40,6 +42,7 @@ private:
     QLabel* m_documentsFolderLabel;
     QLineEdit* m_documentsFolderEdit;
     QPushButton* m_chooseFolderButton;
+    QTabWidget* m_tabs;
     QCheckBox* m_recordInRegisterCheck;
     QLabel* m_languageLabel;
     QComboBox* m_languageCombo;

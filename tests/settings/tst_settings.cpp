@@ -240,6 +240,78 @@ private slots:
         QCOMPARE(again.keeper.address, m_settings.keeper.address);
     }
 
+    void reportDaysLoad_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("logLines");
+        QTest::newRow("an older keeper has the default")
+            << QByteArray(R"({"Keeper": {}})") << 1 << 0;
+        QTest::newRow("fourteen days")
+            << QByteArray(R"({"Keeper": {"ReportDays": 14}})") << 14 << 0;
+        QTest::newRow("the same day") << QByteArray(R"({"Keeper": {"ReportDays": 0}})") << 0 << 0;
+        QTest::newRow("a year") << QByteArray(R"({"Keeper": {"ReportDays": 366}})") << 366 << 0;
+        QTest::newRow("more than a year")
+            << QByteArray(R"({"Keeper": {"ReportDays": 367}})") << 1 << 1;
+        QTest::newRow("below zero") << QByteArray(R"({"Keeper": {"ReportDays": -3}})") << 1 << 1;
+        QTest::newRow("text") << QByteArray(R"({"Keeper": {"ReportDays": "14"}})") << 1 << 1;
+        QTest::newRow("a fraction") << QByteArray(R"({"Keeper": {"ReportDays": 2.5}})") << 1 << 1;
+    }
+
+    void reportDaysLoad() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, days);
+        QFETCH(int, logLines);
+        writeConfig(m_settings, content);
+        LogCapture log;
+        app::LoadSettings(m_settings);
+        QCOMPARE(m_settings.keeper.reportDays, days);
+        QCOMPARE(log.lines().size(), logLines);
+    }
+
+    void keeperAndAuthorityAreWrittenAndReadAgain() {
+        app::KeeperProfile& keeper = m_settings.keeper;
+        keeper.name = QStringLiteral("Eva Nováková");
+        keeper.address = QStringLiteral("Hauptstraße 1\n12345 Musterstadt");
+        keeper.place = QStringLiteral("Musterstadt");
+        keeper.phone = QStringLiteral("0421 123456");
+        keeper.email = QStringLiteral("eva@example.org");
+        keeper.keepingLocation = QStringLiteral("Gartenweg 3\n12345 Musterstadt");
+        keeper.purpose = QString::fromLatin1(app::PurposeBreeding);
+        keeper.land = QStringLiteral("Bremen");
+        keeper.authorityName = QStringLiteral("Der Senator für Umwelt");
+        keeper.authorityAddress = QStringLiteral("An der Reeperbahn 2\n28217 Bremen");
+        keeper.authorityEmail = QStringLiteral("artenschutz@example.org");
+        keeper.authorityReference = QStringLiteral("AZ 33-1/2026");
+        keeper.reportDays = 14;
+        QVERIFY(app::WriteSettings(m_settings).Done());
+        const auto written = readConfig(m_settings).at("Keeper");
+        QCOMPARE(member(written, "Phone"), keeper.phone);
+        QCOMPARE(member(written, "KeepingLocation"), keeper.keepingLocation);
+        QCOMPARE(member(written, "Purpose"), QStringLiteral("Breeding"));
+        QCOMPARE(member(written, "AuthorityReference"), keeper.authorityReference);
+        QCOMPARE(written.at("ReportDays").get<int>(), 14);
+
+        app::Settings again;
+        again.context.dataFolder = m_settings.context.dataFolder;
+        app::LoadSettings(again);
+        const app::KeeperProfile& read = again.keeper;
+        const QStringList expected{keeper.name,           keeper.address,
+                                   keeper.place,          keeper.phone,
+                                   keeper.email,          keeper.keepingLocation,
+                                   keeper.purpose,        keeper.land,
+                                   keeper.authorityName,  keeper.authorityAddress,
+                                   keeper.authorityEmail, keeper.authorityReference};
+        const QStringList got{read.name,           read.address,
+                              read.place,          read.phone,
+                              read.email,          read.keepingLocation,
+                              read.purpose,        read.land,
+                              read.authorityName,  read.authorityAddress,
+                              read.authorityEmail, read.authorityReference};
+        QCOMPARE(got, expected);
+        QCOMPARE(read.reportDays, 14);
+        QVERIFY(read.others.empty());
+    }
+
     void failedWriteIsLoggedAndKeepsNoHalfFile() {
         m_settings.context.dataFolder = m_home->file(QStringLiteral("data-that-was-never-created"));
         m_settings.documentsFolder = m_home->desktop();

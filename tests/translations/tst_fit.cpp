@@ -79,6 +79,17 @@ void TranslationsTest::captionsFit() {
             shown->layout()->activate();
             misfits += CaptionsThatDoNotFit(pages->widget(page));
         }
+    } else if (window == QLatin1String("Settings")) {
+        // Each page shown once, so that each has its size; then the whole.
+        const OpenWindow shown = openWindow(window, m_settings);
+        auto* pages = Control<QTabWidget>(*shown, "settingsTabs");
+        for (int page = pages->count() - 1; page >= 0; --page) {
+            pages->setCurrentIndex(page);
+            if (QLayout* layout = pages->currentWidget()->layout()) {
+                layout->activate();
+            }
+        }
+        misfits = CaptionsThatDoNotFit(shown.get());
     } else {
         const OpenWindow shown = openWindow(window, m_settings);
         misfits = CaptionsThatDoNotFit(shown.get());

@@ -39,6 +39,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QUrlQuery>
 #include <QWheelEvent>
@@ -299,12 +301,26 @@ void WindowsTest::settingsWindowKeepsTheChoices() {
     QVERIFY(!m_settings.recordInRegister);
     control<QComboBox>(settings, "languageCombo")->setCurrentIndex(2);
     QCOMPARE(m_settings.interfaceLanguage, QStringLiteral("de"));
-    // The page "Keeper".
+    // The page "Keeper and Authority".
+    auto* tabs = control<QTabWidget>(settings, "settingsTabs");
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("&Keeper and Authority"));
+    tabs->setCurrentIndex(1);
     QTest::keyClicks(control<QLineEdit>(settings, "keeperNameEdit"), QStringLiteral("Eva Novak"));
     control<QPlainTextEdit>(settings, "keeperAddressEdit")
         ->setPlainText(QStringLiteral("Hauptstraße 1\n12345 Musterstadt"));
     QTest::keyClicks(control<QLineEdit>(settings, "keeperPlaceEdit"),
                      QStringLiteral("Musterstadt"));
+    QTest::keyClicks(control<QLineEdit>(settings, "keeperPhoneEdit"), QStringLiteral("0421 1"));
+    QTest::keyClicks(control<QLineEdit>(settings, "authorityReferenceEdit"),
+                     QStringLiteral("AZ 7"));
+    control<QPlainTextEdit>(settings, "authorityAddressEdit")
+        ->setPlainText(QStringLiteral("Am Amt 1\n28195 Bremen"));
+    auto* purpose = control<QComboBox>(settings, "purposeCombo");
+    purpose->setCurrentIndex(purpose->findData(QStringLiteral("Breeding")));
+    auto* land = control<QComboBox>(settings, "landCombo");
+    land->setCurrentIndex(land->findText(QStringLiteral("Bremen")));
+    control<QSpinBox>(settings, "reportDaysSpin")->setValue(14);
     QCOMPARE(m_settings.keeper.name, QStringLiteral("Eva Novak"));
     settings->close();
 
@@ -321,6 +337,12 @@ void WindowsTest::settingsWindowKeepsTheChoices() {
     QCOMPARE(next.keeper.name, QStringLiteral("Eva Novak"));
     QCOMPARE(next.keeper.address, QStringLiteral("Hauptstraße 1\n12345 Musterstadt"));
     QCOMPARE(next.keeper.place, QStringLiteral("Musterstadt"));
+    QCOMPARE(next.keeper.phone, QStringLiteral("0421 1"));
+    QCOMPARE(next.keeper.authorityReference, QStringLiteral("AZ 7"));
+    QCOMPARE(next.keeper.authorityAddress, QStringLiteral("Am Amt 1\n28195 Bremen"));
+    QCOMPARE(next.keeper.purpose, QStringLiteral("Breeding"));
+    QCOMPARE(next.keeper.land, QStringLiteral("Bremen"));
+    QCOMPARE(next.keeper.reportDays, 14);
     QCOMPARE(next.interfaceLanguage, QStringLiteral("de"));
 
     // A file of an older Tesselo, without the two members, loads as before.
@@ -571,8 +593,9 @@ void WindowsTest::controlGeometry_data() {
         << settings << "upperSeparator" << QRect(20, 61, 560, 20);
     QTest::newRow("Settings lowerSeparator")
         << settings << "lowerSeparator" << QRect(20, 93, 560, 20);
-    QTest::newRow("Settings closeButton") << settings << "closeButton" << QRect(800, 350, 80, 30);
-    QTest::newRow("Settings keeperPage") << settings << "keeperPage" << QRect(600, 61, 280, 270);
+    QTest::newRow("Settings closeButton") << settings << "closeButton" << QRect(800, 498, 80, 30);
+    QTest::newRow("Settings settingsTabs")
+        << settings << "settingsTabs" << QRect(20, 115, 860, 370);
 
     const QString worker = QStringLiteral("Worker");
     QTest::newRow("Worker closeButton") << worker << "closeButton" << QRect(512, 366, 80, 22);
@@ -628,8 +651,8 @@ void WindowsTest::styledWhenOpened() {
 void WindowsTest::settingsAndWorkerCentredOnMainScreen_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QSize>("size");
-    // The Settings window holds the page "Keeper" on its right.
-    QTest::newRow("Settings") << QStringLiteral("Settings") << QSize(900, 400);
+    // The Settings window holds the pages "General" and "Keeper and Authority".
+    QTest::newRow("Settings") << QStringLiteral("Settings") << QSize(900, 540);
     QTest::newRow("Worker") << QStringLiteral("Worker") << QSize(600, 400);
 }
 
@@ -649,8 +672,8 @@ void WindowsTest::settingsAndWorkerCentredOnMainScreen() {
 void WindowsTest::settingsWindowFrame() {
     QWidget* settings = SettingsWindow::ShowSetting(m_main.get(), m_settings);
     QCOMPARE(settings->windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(settings->minimumSize(), QSize(900, 400));
-    QCOMPARE(settings->maximumSize(), QSize(900, 400));
+    QCOMPARE(settings->minimumSize(), QSize(900, 540));
+    QCOMPARE(settings->maximumSize(), QSize(900, 540));
     const Qt::WindowFlags flags = settings->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
