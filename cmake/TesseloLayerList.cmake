@@ -22,6 +22,10 @@ tesselo_layer(tesselo_form
           tesselo_pdf tesselo_ui PkgConfig::CAIRO PkgConfig::PANGO PkgConfig::QPDF)
 tesselo_layer(tesselo_stockbook USES tesselo_platform Qt6::Core)
 tesselo_layer(tesselo_stockbook_pdf USES tesselo_stockbook tesselo_platform_pdf)
+# Which entries need a report to the authority: Qt Core alone, for the tool.
+tesselo_layer(tesselo_duties
+    USES tesselo_stockbook Qt6::Core
+    NEVER Qt6::Gui Qt6::Widgets Qt6::Sql tesselo_platform_pdf tesselo_platform_widgets)
 tesselo_layer(tesselo_register
     USES tesselo_record tesselo_stockbook Qt6::Sql tesselo_platform_pdf)
 tesselo_layer(tesselo_pdf USES tesselo_record tesselo_platform_pdf)
