@@ -27,11 +27,15 @@ tesselo_layer(tesselo_duties
     USES tesselo_stockbook Qt6::Core
     NEVER Qt6::Gui Qt6::Widgets Qt6::Sql tesselo_platform_pdf tesselo_platform_widgets)
 tesselo_layer(tesselo_register
-    USES tesselo_record tesselo_stockbook Qt6::Sql tesselo_platform_pdf)
+    USES tesselo_record tesselo_stockbook tesselo_duties Qt6::Sql tesselo_platform_pdf)
 tesselo_layer(tesselo_pdf USES tesselo_record tesselo_platform_pdf)
 tesselo_layer(tesselo_receive
     USES tesselo_form tesselo_register tesselo_record tesselo_platform_pdf)
 tesselo_layer(tesselo_issue USES tesselo_pdf tesselo_register)
+# The reports to the authority: made, drawn and kept without widgets.
+tesselo_layer(tesselo_reports
+    USES tesselo_register tesselo_duties tesselo_platform_pdf
+    NEVER Qt6::Gui Qt6::Widgets tesselo_platform_widgets)
 tesselo_layer(tesselo_ui
     USES tesselo_form tesselo_issue tesselo_receive tesselo_stockbook_pdf
          tesselo_platform_widgets Qt6::Gui Qt6::Widgets)

@@ -1958,6 +1958,26 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
         <source>%1, cancelled</source>
         <translation>%1, storniert</translation>
     </message>
+    <message>
+        <source>A switch needs a species and a day.</source>
+        <translation>Eine Umstellung braucht eine Tierart und einen Tag.</translation>
+    </message>
+    <message>
+        <source>There is no report number %1.</source>
+        <translation>Es gibt keine Anzeige Nummer %1.</translation>
+    </message>
+    <message>
+        <source>No entry is chosen for the report.</source>
+        <translation>Für die Anzeige ist kein Eintrag gewählt.</translation>
+    </message>
+    <message>
+        <source>The stock book has no entry %1.</source>
+        <translation>Das Bestandsbuch hat keinen Eintrag %1.</translation>
+    </message>
+    <message>
+        <source>Entry %1 takes back no arrival or departure.</source>
+        <translation>Eintrag %1 nimmt keinen Zu- oder Abgang zurück.</translation>
+    </message>
 </context>
 <context>
     <name>RegisterTableModel</name>

@@ -3,6 +3,7 @@
 #include "app/Context.h"
 #include "platform/Outcome.h"
 #include "register/RegisterEntry.h"
+#include "register/ReportStore.h"
 #include "register/StockBookStore.h"
 #include "stockbook/StockChain.h"
 
@@ -10,7 +11,9 @@
 #include <QSqlError>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class StockBookRecorder;
@@ -163,6 +166,28 @@ public:
     Result<qint64> StockEntryOf(qint64 id) const;
     // The PDF of every certificate in the book, by running number.
     Result<std::vector<BookPaper>> BookPapers() const;
+
+    // The reports to the authority (ReportRegister.cpp).
+    // The running numbers of the entries some kept report covers.
+    Result<QSet<qint64>> ReportedEntries() const;
+    // The keeper's switches of which species need reports, oldest first.
+    Result<std::vector<ReportSwitch>> ReportSwitches() const;
+    // From day on, species needs reports (or not).
+    Outcome SwitchReports(const QString& species, bool needsReport, const QDate& day);
+    // Keeps a new report covering entries: its number is the next never
+    // given, made is handed that number and the time of making and gives
+    // the file's bytes and name, all inside one write transaction (so two
+    // programs never give one number twice). Gives the report kept.
+    Result<KeptReport> KeepReport(
+        ReportKind kind, const QDate& day, const std::vector<qint64>& entries,
+        const std::function<Result<std::pair<QByteArray, QString>>(qint64, const QDateTime&)>&
+            make);
+    // Every report, newest first, without its PDF.
+    Result<std::vector<KeptReport>> Reports() const;
+    // The report numbered number with its PDF; none when there is none.
+    Result<std::optional<KeptReport>> Report(qint64 number) const;
+    // Marks the report number as sent how on day.
+    Outcome MarkReportSent(qint64 number, SentBy how, const QDate& day);
 
 private:
     void Open();

@@ -4,6 +4,7 @@
 #include "register/CertificateStockEntry.h"
 #include "register/RegisterEntry.h"
 #include "register/RegisterErrors.h"
+#include "register/ReportStore.h"
 #include "register/SearchFolding.h"
 #include "register/StockBookStore.h"
 #include "register/WriteTransaction.h"
@@ -120,6 +121,9 @@ const std::vector<QStringList>& Steps() {
         // certificates' rows bound to their entries; BindOlderRows() binds
         // the rows of entries written before.
         stock_book_store::FormatStatements(),
+        // Version 6: the reports to the authority, kept as made, and the
+        // keeper's choices of which species need them. Nothing to fill.
+        report_store::CreateStatements(),
     };
     return steps;
 }

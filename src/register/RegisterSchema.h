@@ -14,8 +14,9 @@ inline constexpr qint64 ApplicationId = 0x54534C4F; // "TSLO"
 // 1: issued certificates; 2: the stock book of received and issued ones;
 // 3: the stock book's entries with their hash chain, and entries by hand;
 // 4: the stock book's entries by species, and every search text folded;
-// 5: the entries' texts as data, and each certificate's row bound to its entry.
-inline constexpr qint64 CurrentVersion = 5;
+// 5: the entries' texts as data, and each certificate's row bound to its entry;
+// 6: the reports to the authority and the keeper's report switches.
+inline constexpr qint64 CurrentVersion = 6;
 // From this version on every search text is folded as
 // register_search::Folded() folds: only an upgrade from an older one refolds.
 inline constexpr qint64 FoldedVersion = 4;

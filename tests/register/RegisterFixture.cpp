@@ -149,6 +149,10 @@ void AsVersionThree(const QString& databaseFile) {
                           .arg(QLatin1String(column));
     }
     statements << QStringLiteral("DROP TABLE stock_guards_restored")
+               << QStringLiteral("DROP TABLE report_entries")
+               << QStringLiteral("DROP TABLE report_sendings")
+               << QStringLiteral("DROP TABLE report_switches")
+               << QStringLiteral("DROP TABLE reports")
                << QStringLiteral("CREATE TRIGGER stock_entries_never_change BEFORE UPDATE ON "
                                  "stock_entries BEGIN SELECT RAISE(ABORT, 'stock book entries are "
                                  "never changed'); END")

@@ -73,6 +73,12 @@ private slots:
     void toolPassesReceivedAnimalsOn();
     void toolChecksAgainstAPrintedBook();
 
+    // tst_reports.cpp: reports to the authority
+    void reportsAreKeptAsMade();
+    void versionOneRegisterKeepsReports();
+    void reportReadBack_data();
+    void reportReadBack();
+
     // tst_window.cpp: the window's entries and the "Stock Book" window
     void windowEntries_data();
     void windowEntries();

@@ -1,0 +1,219 @@
+// The reports to the authority: made and kept by the register, and read
+// back from the PDF.
+#include "RegisterFixture.h"
+#include "RegisterTest.h"
+
+#include "ProgramRun.h"
+#include "TestSupport.h"
+#include "app/Version.h"
+#include "platform/Clock.h"
+#include "reports/ReportMaking.h"
+#include "reports/ReportPdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+QString pdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    pdftotext.waitForFinished(60000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+app::KeeperProfile reportingKeeper() {
+    app::KeeperProfile keeper;
+    keeper.name = QStringLiteral("Eva Nováková");
+    keeper.address = QStringLiteral("Hauptstraße 1\n12345 Musterstadt");
+    keeper.place = QStringLiteral("Musterstadt");
+    keeper.authorityName = QStringLiteral("Untere Naturschutzbehörde");
+    return keeper;
+}
+
+// Whether another program's statement sql changes the register file.
+bool rawChangeTakes(const QString& file, const QString& sql) {
+    const QString name = QStringLiteral("reports-raw");
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        done = db.open() && QSqlQuery(db).exec(sql);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return done;
+}
+
+} // namespace
+
+void RegisterTest::reportsAreKeptAsMade() {
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    CertificateRegister book(file);
+    QVERIFY(book.Ready());
+    StockEntry arrival;
+    arrival.kind = EntryKind::Acquired;
+    arrival.day = QDate(2026, 3, 9);
+    arrival.species = QStringLiteral("Testudo graeca");
+    arrival.count = {1, 1, 0};
+    QVERIFY(book.AddStockEntry(arrival).Done());
+
+    const Result<MadeReport> first = KeepEntriesReport(book, reportingKeeper(), {1});
+    QVERIFY2(first.Done(), qPrintable(first.Reason()));
+    const Result<MadeReport> second = KeepEntriesReport(book, reportingKeeper(), {1});
+    QVERIFY(second.Done());
+    QCOMPARE(first.Value().kept.number, 1);
+    QCOMPARE(second.Value().kept.number, 2);
+    QCOMPARE(first.Value().kept.fileName, QStringLiteral("Anzeige_1_2026-03-10.pdf"));
+    QVERIFY(first.Value().kept.pdf.startsWith("%PDF"));
+
+    // A reprint is the same file, byte for byte.
+    const Result<std::optional<KeptReport>> again = book.Report(1);
+    QVERIFY(again.Done() && again.Value());
+    QCOMPARE(again.Value()->pdf, first.Value().kept.pdf);
+    QCOMPARE(again.Value()->entries, std::vector<qint64>{1});
+    QCOMPARE(again.Value()->madeAt, QStringLiteral("2026-03-10T09:30:00"));
+    QVERIFY(book.Report(3).Value() == std::nullopt);
+    QCOMPARE(book.ReportedEntries().Value(), QSet<qint64>{1});
+
+    // Sending is marked beside the report, which stays as it was.
+    QVERIFY(book.MarkReportSent(1, SentBy::Email, QDate(2026, 3, 10)).Done());
+    QVERIFY(!book.MarkReportSent(7, SentBy::Post, QDate(2026, 3, 10)).Done());
+    const std::vector<KeptReport> listed = book.Reports().Value();
+    QCOMPARE(listed.size(), size_t(2));
+    QCOMPARE(listed[0].number, 2); // newest first
+    QCOMPARE(listed[1].sendings.size(), size_t(1));
+    QCOMPARE(listed[1].sendings[0].how, SentBy::Email);
+    QVERIFY(listed[1].pdf.isEmpty());
+
+    // Never changed nor removed, not even by another program; and a number
+    // once given is not given again.
+    for (const char* change :
+         {"UPDATE reports SET made_at = 'x' WHERE number = 1",
+          "DELETE FROM reports WHERE number = 2", "DELETE FROM report_entries"}) {
+        QVERIFY2(!rawChangeTakes(file, QString::fromLatin1(change)), change);
+    }
+    QCOMPARE(book.Report(1).Value()->madeAt, QStringLiteral("2026-03-10T09:30:00"));
+    QCOMPARE(book.Reports().Value().size(), size_t(2));
+    QCOMPARE(book.ReportedEntries().Value(), QSet<qint64>{1});
+    QCOMPARE(KeepEntriesReport(book, reportingKeeper(), {1}).Value().kept.number, 3);
+
+    // The keeper's switch, with its day.
+    QVERIFY(book.SwitchReports(QStringLiteral("Testudo graeca"), false, QDate(2026, 3, 1)).Done());
+    const std::vector<ReportSwitch> switches = book.ReportSwitches().Value();
+    QCOMPARE(switches.size(), size_t(1));
+    QVERIFY(!switches[0].needsReport);
+    QCOMPARE(switches[0].day, QDate(2026, 3, 1));
+    QVERIFY(!book.SwitchReports(QString(), false, QDate(2026, 3, 1)).Done());
+    QVERIFY(!rawChangeTakes(file, QStringLiteral("UPDATE report_switches SET needs_report = 1")));
+    QVERIFY(!rawChangeTakes(file, QStringLiteral("DELETE FROM report_switches")));
+    QCOMPARE(book.ReportSwitches().Value().size(), size_t(1));
+}
+
+void RegisterTest::versionOneRegisterKeepsReports() {
+    TempHome home;
+    const QString copy = home.file(QStringLiteral("register.sqlite"));
+    QVERIFY(QFile::copy(QStringLiteral(TESSELO_TEST_DATA "/../data/registers/register-v1.sqlite"),
+                        copy));
+    QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    CertificateRegister book(copy);
+    QVERIFY2(book.Ready(), qPrintable(book.Problem()));
+    const Result<CheckedStockBook> read = book.StockBook();
+    QVERIFY(read.Done() && !read.Value().entries.empty());
+    const Result<MadeReport> made =
+        KeepEntriesReport(book, reportingKeeper(), {read.Value().entries.front().number});
+    QVERIFY2(made.Done(), qPrintable(made.Reason()));
+    QCOMPARE(made.Value().kept.number, 1);
+}
+
+void RegisterTest::reportReadBack_data() {
+    QTest::addColumn<QString>("kind"); // "arrival", "departure", "stock"
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("an arrival with Czech and Greek names")
+        << "arrival" << QStringList{"Zugang", "Jiří Dvořák",      "Ελληνικά Ερπετά",
+                                    "Χελώνα", "Eigene Nachzucht", "Bestandsbuch-Nr. 1",
+                                    "0.0.4",  "Ring 17",          "keine"}
+        << QStringList{"Abgang", "Empfänger"};
+    QTest::newRow("a departure by certificate") << "departure"
+                                                << QStringList{"Abgang",
+                                                               "Maximilian Mustermann",
+                                                               "Kleiner Werg 14",
+                                                               "Abgabe mit Herkunftsnachweis",
+                                                               "HB2019/656778&213",
+                                                               "CB 09/2021",
+                                                               "Herkunftsnachweis vom",
+                                                               "Anlagen",
+                                                               "1. Herkunftsnachweis"}
+                                                << QStringList{"Zugang", "Vorbesitzer"};
+    QTest::newRow("a stock report") << "stock"
+                                    << QStringList{"Bestandsanzeige",
+                                                   "Bestand am 10.03.2026",
+                                                   "Testudo graeca",
+                                                   "2.1",
+                                                   "Testudo hermanni",
+                                                   "0.0.4",
+                                                   "Bestandsbuch-Nr. der Zugänge"}
+                                    // Exempt, or no animals left (issued without an arrival).
+                                    << QStringList{"Python regius", "Salamandra", "Zugang:"};
+}
+
+void RegisterTest::reportReadBack() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+    const QString file = home.file(QStringLiteral("register.sqlite"));
+    CertificateRegister book(file);
+    QVERIFY(book.Ready());
+    StockEntry bought;
+    bought.kind = EntryKind::Acquired;
+    bought.day = QDate(2026, 3, 1);
+    bought.species = QStringLiteral("Testudo graeca");
+    bought.count = {2, 1, 0};
+    QVERIFY(book.AddStockEntry(bought).Done());
+    StockEntry python = bought;
+    python.species = QStringLiteral("Python regius");
+    QVERIFY(book.AddStockEntry(python).Done());
+    StockEntry hatched;
+    hatched.kind = EntryKind::OwnBreeding;
+    hatched.day = QDate(2026, 3, 2);
+    hatched.species = QStringLiteral("Testudo hermanni");
+    hatched.commonName = QStringLiteral("Χελώνα του Έρμαν");
+    hatched.count = {0, 0, 4};
+    hatched.marking = QStringLiteral("Ring 17");
+    hatched.partyName = QStringLiteral("Jiří Dvořák");
+    hatched.parents = QStringLiteral("1");
+    hatched.partyAddress = QStringLiteral("Ελληνικά Ερπετά\nBrno");
+    QVERIFY(book.AddStockEntry(hatched).Done());
+    const QDateTime issuedAt(QDate(2026, 3, 5), QTime(10, 0));
+    QVERIFY(RecordIssuedCertificate(file, TestValuesRecord(), home.file("certificate.pdf"),
+                                    issuedAt, ProgramVersion())
+                .Done());
+
+    Result<MadeReport> made = kind == QLatin1String("stock")
+                                  ? KeepStockReport(book, reportingKeeper(), QDate(2026, 3, 10))
+                                  : KeepEntriesReport(book, reportingKeeper(),
+                                                      {kind == QLatin1String("arrival") ? 3 : 4});
+    QVERIFY2(made.Done(), qPrintable(made.Reason()));
+    const QString pdf = home.file(QStringLiteral("report.pdf"));
+    QVERIFY(WriteReportFile(made.Value().kept, pdf).Done());
+    const QString text = pdfText(pdf);
+    expected << ReportTitle() << "Eva Nováková"
+             << "Musterstadt, 10.03.2026"
+             << "Unterschrift";
+    for (const QString& said : expected) {
+        QVERIFY2(text.contains(said), qPrintable(said + QStringLiteral(" not in ") + text));
+    }
+    for (const QString& notSaid : absent) {
+        QVERIFY2(!text.contains(notSaid), qPrintable(notSaid + QStringLiteral(" in ") + text));
+    }
+    const ProgramRun check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    QCOMPARE(check.status, 0);
+}
