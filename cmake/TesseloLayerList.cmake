@@ -40,7 +40,7 @@ tesselo_layer(tesselo_ui
     USES tesselo_form tesselo_issue tesselo_receive tesselo_stockbook_pdf
          tesselo_platform_widgets Qt6::Gui Qt6::Widgets)
 tesselo_layer(tesselo_cli
-    USES tesselo_form tesselo_issue tesselo_receive tesselo_stockbook_pdf)
+    USES tesselo_form tesselo_issue tesselo_receive tesselo_stockbook_pdf tesselo_reports)
 
 tesselo_layer(Tesselo PROGRAM USES tesselo_ui)
 # The tool runs without a display.

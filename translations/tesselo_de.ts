@@ -254,6 +254,30 @@
         <translation>--to liegt vor --from</translation>
     </message>
     <message>
+        <source>Compare the stock book with a printed one whose last hash (SHA-256) is given.</source>
+        <translation>Das Bestandsbuch mit einem gedruckten vergleichen, dessen letzter Hash (SHA-256) angegeben ist.</translation>
+    </message>
+    <message>
+        <source>hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Print the template for handing on the animals of a received certificate (PDF file): you as previous owner, the origin as the animals have it now.</source>
+        <translation>Die Vorlage für die Weitergabe der Tiere eines empfangenen Herkunftsnachweises (PDF-Datei) ausgeben: Sie als bisheriger Halter, die Herkunft, wie die Tiere sie jetzt haben.</translation>
+    </message>
+    <message>
+        <source>--check-against goes alone</source>
+        <translation>--check-against steht allein</translation>
+    </message>
+    <message>
+        <source>--receive, --record and --pass-on go alone</source>
+        <translation>--receive, --record und --pass-on stehen allein</translation>
+    </message>
+    <message>
+        <source>--pass-on reads one certificate</source>
+        <translation>--pass-on liest einen Herkunftsnachweis</translation>
+    </message>
+    <message>
         <source>Writes a certificate of origin (PDF) for each Tesselo template you name, without
 opening a window - handy when you hand over a whole clutch at once.
 
@@ -291,11 +315,21 @@ names every one on standard error. With --check-against HASH, the book is
 compared with a printed one: the hash is the &quot;Last hash&quot; it carries; exit
 status 1 when no entry has it or the book before it differs.
 
+With --reports-due the tool lists the arrivals and departures of the stock book
+that need a report to the authority and have none, one a line: the entry&apos;s
+number, day, kind, species, number by sex and the day it is due. --report
+N[,N...] -o FILE writes the report of those entries (&quot;Anzeige nach § 7 Abs. 2
+BArtSchV&quot;, always German) and keeps it in the register under the next report
+number, as the window does; --stock-report -o FILE writes the report of the
+whole stock, of today or of the day given with --day (yyyy-MM-dd). Both take
+the keeper and the authority from the Settings.
+
 Examples: tesselo-certificate -o certificates clutch-*.tslx
           tesselo-certificate --receive received/*.pdf
           tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o book.pdf
           tesselo-certificate --record certificate.pdf &gt; again.tslx
-          tesselo-certificate --pass-on received.pdf &gt; hand-on.tslx</source>
+          tesselo-certificate --pass-on received.pdf &gt; hand-on.tslx
+          tesselo-certificate --report 7,8 -o report.pdf</source>
         <translation>Schreibt für jede genannte Tesselo-Vorlage einen Herkunftsnachweis (PDF), ohne
 ein Fenster zu öffnen - praktisch, wenn Sie ein ganzes Gelege auf einmal abgeben.
 
@@ -335,35 +369,61 @@ Eintrag findet, und nennt jeden auf der Standardfehlerausgabe. Mit
 der &quot;Letzte Hash&quot;, den es trägt; Status 1, wenn kein Eintrag ihn hat oder das
 Buch davor abweicht.
 
+Mit --reports-due listet das Programm die Zu- und Abgänge des Bestandsbuchs, die
+der Behörde anzuzeigen sind und noch keine Anzeige haben, einen pro Zeile: Nummer,
+Tag, Art des Eintrags, Tierart, Anzahl nach Geschlecht und der Tag, bis zu dem die
+Anzeige fällig ist. --report N[,N...] -o DATEI schreibt die Anzeige dieser Einträge
+(&quot;Anzeige nach § 7 Abs. 2 BArtSchV&quot;, immer deutsch) und bewahrt sie im Register
+unter der nächsten Anzeigennummer auf, wie das Fenster; --stock-report -o DATEI
+schreibt die Anzeige des ganzen Bestands, von heute oder vom mit --day angegebenen
+Tag (JJJJ-MM-TT). Beide nehmen Halter und Behörde aus den Einstellungen.
+
 Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
            tesselo-certificate --receive erhalten/*.pdf
            tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o buch.pdf
            tesselo-certificate --record nachweis.pdf &gt; wieder.tslx
-           tesselo-certificate --pass-on erhalten.pdf &gt; weitergeben.tslx</translation>
+           tesselo-certificate --pass-on erhalten.pdf &gt; weitergeben.tslx
+           tesselo-certificate --report 7,8 -o anzeige.pdf</translation>
     </message>
     <message>
-        <source>Compare the stock book with a printed one whose last hash (SHA-256) is given.</source>
-        <translation>Das Bestandsbuch mit einem gedruckten vergleichen, dessen letzter Hash (SHA-256) angegeben ist.</translation>
+        <source>List the entries of the stock book that need a report to the authority and have none.</source>
+        <translation>Die Einträge des Bestandsbuchs auflisten, die der Behörde anzuzeigen sind und noch keine Anzeige haben.</translation>
     </message>
     <message>
-        <source>hash</source>
-        <translation>Hash</translation>
+        <source>Write the report to the authority of the stock book&apos;s entries &lt;numbers&gt; (separated by commas) into the file given with -o, and keep it.</source>
+        <translation>Die Anzeige an die Behörde zu den Einträgen &lt;numbers&gt; des Bestandsbuchs (durch Kommas getrennt) in die mit -o angegebene Datei schreiben und aufbewahren.</translation>
     </message>
     <message>
-        <source>Print the template for handing on the animals of a received certificate (PDF file): you as previous owner, the origin as the animals have it now.</source>
-        <translation>Die Vorlage für die Weitergabe der Tiere eines empfangenen Herkunftsnachweises (PDF-Datei) ausgeben: Sie als bisheriger Halter, die Herkunft, wie die Tiere sie jetzt haben.</translation>
+        <source>numbers</source>
+        <translation>Nummern</translation>
     </message>
     <message>
-        <source>--check-against goes alone</source>
-        <translation>--check-against steht allein</translation>
+        <source>Write the report of the whole stock to the authority into the file given with -o, and keep it.</source>
+        <translation>Die Anzeige des ganzen Bestands an die Behörde in die mit -o angegebene Datei schreiben und aufbewahren.</translation>
     </message>
     <message>
-        <source>--receive, --record and --pass-on go alone</source>
-        <translation>--receive, --record und --pass-on stehen allein</translation>
+        <source>With --stock-report: the day of the stock (yyyy-MM-dd); without it, today.</source>
+        <translation>Mit --stock-report: der Tag des Bestands (JJJJ-MM-TT); ohne ihn heute.</translation>
     </message>
     <message>
-        <source>--pass-on reads one certificate</source>
-        <translation>--pass-on liest einen Herkunftsnachweis</translation>
+        <source>--reports-due, --report and --stock-report go alone</source>
+        <translation>--reports-due, --report und --stock-report stehen allein</translation>
+    </message>
+    <message>
+        <source>--day goes with --stock-report</source>
+        <translation>--day gehört zu --stock-report</translation>
+    </message>
+    <message>
+        <source>--reports-due prints its list; it takes no -o</source>
+        <translation>--reports-due gibt seine Liste aus; es nimmt kein -o</translation>
+    </message>
+    <message>
+        <source>a report needs the file to write: -o FILE.pdf</source>
+        <translation>eine Anzeige braucht die zu schreibende Datei: -o DATEI.pdf</translation>
+    </message>
+    <message>
+        <source>not a list of entry numbers: %1</source>
+        <translation>keine Liste von Eintragsnummern: %1</translation>
     </message>
 </context>
 <context>
@@ -2220,6 +2280,45 @@ Datei: %2</translation>
     <message>
         <source>it is larger than %1, more than a Tesselo file can be</source>
         <translation>sie ist größer als %1, mehr als eine Tesselo-Datei sein kann</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTool</name>
+    <message>
+        <source>arrival</source>
+        <translation>Zugang</translation>
+    </message>
+    <message>
+        <source>departure</source>
+        <translation>Abgang</translation>
+    </message>
+    <message>
+        <source>correction</source>
+        <translation>Berichtigung</translation>
+    </message>
+    <message>
+        <source>there is no stock book yet (%1)</source>
+        <translation>es gibt noch kein Bestandsbuch (%1)</translation>
+    </message>
+    <message>
+        <source>no keeper in the settings: give your name under Settings › Keeper and Authority</source>
+        <translation>kein Halter in den Einstellungen: geben Sie Ihren Namen unter Einstellungen › Halter und Behörde an</translation>
+    </message>
+    <message>
+        <source>the stock book cannot be read: %1</source>
+        <translation>das Bestandsbuch kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>report %1 is kept in the stock book, but %2: %3</source>
+        <translation>Anzeige %1 ist im Bestandsbuch aufbewahrt, aber %2: %3</translation>
+    </message>
+    <message>
+        <source>overdue since %1</source>
+        <translation>überfällig seit %1</translation>
+    </message>
+    <message>
+        <source>due %1</source>
+        <translation>fällig %1</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,10 @@
 #include "app/Version.h"
 #include "cli/CertificateBatch.h"
 #include "cli/CertificateReceive.h"
+#include "cli/ReportTool.h"
 #include "cli/StockBookTool.h"
 #include "cli/TerminalText.h"
+#include "platform/Clock.h"
 #include "platform/Utf8Locale.h"
 
 #include <QCommandLineParser>
@@ -60,11 +62,21 @@ QString Description() {
         "compared with a printed one: the hash is the \"Last hash\" it carries; exit\n"
         "status 1 when no entry has it or the book before it differs.\n"
         "\n"
+        "With --reports-due the tool lists the arrivals and departures of the stock book\n"
+        "that need a report to the authority and have none, one a line: the entry's\n"
+        "number, day, kind, species, number by sex and the day it is due. --report\n"
+        "N[,N...] -o FILE writes the report of those entries (\"Anzeige nach § 7 Abs. 2\n"
+        "BArtSchV\", always German) and keeps it in the register under the next report\n"
+        "number, as the window does; --stock-report -o FILE writes the report of the\n"
+        "whole stock, of today or of the day given with --day (yyyy-MM-dd). Both take\n"
+        "the keeper and the authority from the Settings.\n"
+        "\n"
         "Examples: tesselo-certificate -o certificates clutch-*.tslx\n"
         "          tesselo-certificate --receive received/*.pdf\n"
         "          tesselo-certificate --stock-book --from 2025-01-01 --to 2025-12-31 -o book.pdf\n"
         "          tesselo-certificate --record certificate.pdf > again.tslx\n"
-        "          tesselo-certificate --pass-on received.pdf > hand-on.tslx");
+        "          tesselo-certificate --pass-on received.pdf > hand-on.tslx\n"
+        "          tesselo-certificate --report 7,8 -o report.pdf");
 }
 
 } // namespace
@@ -129,6 +141,25 @@ int main(int argc, char* argv[]) {
         CertificateTool::tr("Print the template for handing on the animals of a received "
                             "certificate (PDF file): you as previous owner, the origin as the "
                             "animals have it now."));
+    const QCommandLineOption reportsDue(
+        QStringLiteral("reports-due"),
+        CertificateTool::tr("List the entries of the stock book that need a report to the "
+                            "authority and have none."));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        CertificateTool::tr("Write the report to the authority of the stock book's entries "
+                            "<numbers> (separated by commas) into the file given with -o, and "
+                            "keep it."),
+        CertificateTool::tr("numbers"));
+    const QCommandLineOption stockReport(
+        QStringLiteral("stock-report"),
+        CertificateTool::tr("Write the report of the whole stock to the authority into the file "
+                            "given with -o, and keep it."));
+    const QCommandLineOption day(
+        QStringLiteral("day"),
+        CertificateTool::tr("With --stock-report: the day of the stock (yyyy-MM-dd); without "
+                            "it, today."),
+        CertificateTool::tr("date"));
     parser.addOption(draft);
     parser.addOption(stockBook);
     parser.addOption(from);
@@ -139,6 +170,10 @@ int main(int argc, char* argv[]) {
     parser.addOption(record);
     parser.addOption(passOn);
     parser.addOption(checkAgainst);
+    parser.addOption(reportsDue);
+    parser.addOption(report);
+    parser.addOption(stockReport);
+    parser.addOption(day);
     parser.addPositionalArgument(CertificateTool::tr("templates"),
                                  CertificateTool::tr("The template files saved with Tesselo."),
                                  CertificateTool::tr("TEMPLATE.tslx..."));
@@ -165,6 +200,57 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(version)) {
         parser.showVersion();
+    }
+    if (parser.isSet(reportsDue) || parser.isSet(report) || parser.isSet(stockReport) ||
+        parser.isSet(day)) {
+        const auto usage = [&](const QString& why) {
+            err << told << TerminalText(why) << Qt::endl
+                << CertificateTool::tr("Try \"tesselo-certificate --help\".") << Qt::endl;
+            return ExitUsage;
+        };
+        const int chosen = int(parser.isSet(reportsDue)) + int(parser.isSet(report)) +
+                           int(parser.isSet(stockReport));
+        QStringList allowed{
+            QStringLiteral("reports-due"), QStringLiteral("report"), QStringLiteral("stock-report"),
+            QStringLiteral("day"),         QStringLiteral("o"),      QStringLiteral("output")};
+        bool others = !parser.positionalArguments().isEmpty() || chosen != 1;
+        for (const QString& name : parser.optionNames()) {
+            others = others || !allowed.contains(name);
+        }
+        if (others) {
+            return usage(
+                CertificateTool::tr("--reports-due, --report and --stock-report go alone"));
+        }
+        if (parser.isSet(day) && !parser.isSet(stockReport)) {
+            return usage(CertificateTool::tr("--day goes with --stock-report"));
+        }
+        const QDate today = platform::Now().date();
+        if (parser.isSet(reportsDue)) {
+            if (parser.isSet(output)) {
+                return usage(CertificateTool::tr("--reports-due prints its list; it takes no -o"));
+            }
+            return RunReportsDue(ToolRegisterFile(), today, out, err);
+        }
+        if (parser.value(output).isEmpty()) {
+            return usage(CertificateTool::tr("a report needs the file to write: -o FILE.pdf"));
+        }
+        if (parser.isSet(report)) {
+            const std::vector<qint64> entries = EntryNumbers(parser.value(report));
+            if (entries.empty()) {
+                return usage(CertificateTool::tr("not a list of entry numbers: %1")
+                                 .arg(parser.value(report)));
+            }
+            return RunReport(ToolRegisterFile(), entries, parser.value(output), out, err);
+        }
+        QDate stockDay = today;
+        if (parser.isSet(day)) {
+            stockDay = QDate::fromString(parser.value(day), Qt::ISODate);
+            if (!stockDay.isValid()) {
+                return usage(
+                    CertificateTool::tr("not a day (yyyy-MM-dd): %1").arg(parser.value(day)));
+            }
+        }
+        return RunStockReport(ToolRegisterFile(), stockDay, parser.value(output), out, err);
     }
     if (parser.isSet(checkAgainst)) {
         if (parser.optionNames().size() != 1 || !parser.positionalArguments().isEmpty()) {

@@ -163,7 +163,7 @@ completions=$(cd "$work/here" && bash -c '
     complete_words tesselo-certificate ""
     complete_words tesselo-certificate -o ""
 ' _ "$root/usr/share/bash-completion/completions/tesselo-certificate" 2>&1)
-expected_completions="tesselo-certificate --d: --draft
+expected_completions="tesselo-certificate --d: --day --draft
 tesselo-certificate --n: --no-register
 tesselo-certificate : clutch salamanders.tslx
 tesselo-certificate -o : clutch"

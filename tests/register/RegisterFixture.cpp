@@ -2,16 +2,20 @@
 #include "TestFiles.h"
 #include "app/App.h"
 #include "app/Version.h"
+#include "record/TemplateFiles.h"
 #include "register/CertificateRegister.h"
 #include "stockbook/EntryTexts.h"
 #include "stockbook/StockChain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -212,4 +216,51 @@ Session::Session() : settings(app::Opening()) {}
 
 QString Session::registerFile() const {
     return settings.context.registerFile;
+}
+
+namespace {
+QString runtimeFolder() {
+    static QTemporaryDir folder;
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder.path();
+}
+} // namespace
+
+// The real tesselo-certificate in folder, with a plain environment (no
+// display, the temporary home).
+ToolRun runTool(const QString& folder, const QStringList& arguments) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    // A desktop session has its runtime folder; without it Qt says so on stderr.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSELO_CERTIFICATE_TOOL), arguments);
+    // One that does not end in time is killed and counts as failed.
+    const bool finished = process.waitForFinished(60000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+            finished ? QString::fromUtf8(process.readAllStandardError())
+                     : QStringLiteral("did not finish in time")};
+}
+
+// The keeper's profile in the data folder the tool shares with the window.
+void writeKeeper(const TempHome& home, const QByteArray& name) {
+    const QString data = QDir(home.dataHome()).filePath("Tesselo");
+    QDir().mkpath(data);
+    QVERIFY(WriteBytes(QDir(data).filePath("config.json"),
+                       R"({"Keeper": {"Name": ")" + name +
+                           R"(", "Address": "Hauptstraße 1\n12345 Musterstadt"}})"));
+}
+
+void writeTemplate(const QString& path, const CertificateRecord& record) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TemplateText(record, ProgramVersion()).toUtf8());
 }

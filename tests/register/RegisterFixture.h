@@ -68,3 +68,16 @@ QList<QStringList> ParseCsv(const QString& text);
 
 // The object names of window's push buttons whose caption has no mnemonic.
 QStringList ButtonsWithoutMnemonic(const QWidget* window);
+
+// What a run of the real tesselo-certificate gave.
+struct ToolRun {
+    int exitCode = -1;
+    QStringList out; // its lines
+    QString err;
+};
+// The real tesselo-certificate in folder, with a plain environment (no
+// display, the temporary home).
+ToolRun runTool(const QString& folder, const QStringList& arguments);
+// The keeper's profile in the data folder the tool shares with the window.
+void writeKeeper(const TempHome& home, const QByteArray& name);
+void writeTemplate(const QString& path, const CertificateRecord& record);

@@ -74,6 +74,10 @@ private slots:
     void toolChecksAgainstAPrintedBook();
 
     // tst_reports.cpp: reports to the authority
+    void reportDueAfterIssuingAndGoneAfterReporting();
+    void toolReportOptions_data();
+    void toolReportOptions();
+    void toolRefusesAReportWithoutKeeper();
     void reportsAreKeptAsMade();
     void versionOneRegisterKeepsReports();
     void reportReadBack_data();

@@ -1,5 +1,5 @@
-// The reports to the authority: made and kept by the register, and read
-// back from the PDF.
+// The reports to the authority: due after issuing, made and kept by the
+// tool and the register, and read back from the PDF.
 #include "RegisterFixture.h"
 #include "RegisterTest.h"
 
@@ -12,18 +12,42 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// A keeper profile with everything a report asks for.
+void writeReportingKeeper(const TempHome& home) {
+    const QString data = QDir(home.dataHome()).filePath("Tesselo");
+    QDir().mkpath(data);
+    QVERIFY(WriteBytes(QDir(data).filePath("config.json"), R"({"Keeper": {
+        "Name": "Eva Nováková", "Address": "Hauptstraße 1\n12345 Musterstadt",
+        "Place": "Musterstadt", "Phone": "0421 123456", "Email": "eva@example.org",
+        "Purpose": "Breeding", "Land": "Bremen", "AuthorityName": "Untere Naturschutzbehörde",
+        "AuthorityAddress": "Am Amt 1\n28195 Bremen", "AuthorityReference": "AZ 33-7",
+        "ReportDays": 1}})"));
+}
 
 QString pdfText(const QString& file) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     pdftotext.waitForFinished(60000);
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+CertificateRecord certificateFor(const QString& species, const QString& newOwner) {
+    CertificateRecord record = TestValuesRecord();
+    record.species = species;
+    record.newOwner.name = newOwner;
+    record.males = 1;
+    record.females = 1;
+    record.unknownSex = 0;
+    return record;
 }
 
 app::KeeperProfile reportingKeeper() {
@@ -49,6 +73,112 @@ bool rawChangeTakes(const QString& file, const QString& sql) {
 }
 
 } // namespace
+
+void RegisterTest::reportDueAfterIssuingAndGoneAfterReporting() {
+    TempHome home;
+    QTemporaryDir work;
+    writeReportingKeeper(home);
+    writeTemplate(QDir(work.path()).filePath("tortoises.tslx"),
+                  certificateFor(QStringLiteral("Testudo hermanni boettgeri"),
+                                 QStringLiteral("Bernd Müller")));
+    writeTemplate(QDir(work.path()).filePath("python.tslx"),
+                  certificateFor(QStringLiteral("Python regius"), QStringLiteral("Carla Rossi")));
+    QCOMPARE(runTool(work.path(), {"--reports-due"}).out, QStringList()); // no book yet
+
+    QCOMPARE(runTool(work.path(), {"tortoises.tslx"}).exitCode, 0);
+    const ToolRun due = runTool(work.path(), {"--reports-due"});
+    QCOMPARE(due.exitCode, 0);
+    QCOMPARE(due.out.size(), 1);
+    const QStringList fields = due.out.front().split('\t');
+    QCOMPARE(fields.size(), 6);
+    QCOMPARE(fields[0], QStringLiteral("1"));
+    QCOMPARE(fields[2], QStringLiteral("departure"));
+    QCOMPARE(fields[3], QStringLiteral("Testudo hermanni boettgeri"));
+    QCOMPARE(fields[4], QStringLiteral("1,1"));
+    const QDate day = QDate::fromString(fields[1], Qt::ISODate);
+    QVERIFY(day.isValid());
+    QCOMPARE(fields[5], QStringLiteral("due ") + day.addDays(1).toString(Qt::ISODate));
+
+    const ToolRun report = runTool(work.path(), {"--report", fields[0], "-o", "report.pdf"});
+    QVERIFY2(report.exitCode == 0, qPrintable(report.err));
+    const QString file = QDir(work.path()).filePath("report.pdf");
+    QCOMPARE(report.out, QStringList{file});
+    const QString text = pdfText(file);
+    for (const char* expected :
+         {"Anzeige", "§ 7", "Testudo hermanni boettgeri", "1.1", "Bernd Müller", "Eva Nováková",
+          "Untere Naturschutzbehörde", "AZ 33-7", "Abgang", "Zucht"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                 qPrintable(QString::fromUtf8(expected) + " not in " + text));
+    }
+    QCOMPARE(runTool(work.path(), {"--reports-due"}).out, QStringList());
+
+    // An exempt species makes none due.
+    QCOMPARE(runTool(work.path(), {"python.tslx"}).exitCode, 0);
+    const ToolRun after = runTool(work.path(), {"--reports-due"});
+    QCOMPARE(after.exitCode, 0);
+    QCOMPARE(after.out, QStringList());
+    QVERIFY2(after.err.isEmpty(), qPrintable(after.err));
+
+    // The stock report of today holds what is left: nothing of the tortoises.
+    const ToolRun stock = runTool(work.path(), {"--stock-report", "-o", "stock.pdf"});
+    QVERIFY2(stock.exitCode == 0, qPrintable(stock.err));
+    QVERIFY(pdfText(QDir(work.path()).filePath("stock.pdf")).contains("Bestandsanzeige"));
+}
+
+void RegisterTest::toolReportOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("told"); // part of stderr
+
+    QTest::newRow("a report without a file") << QStringList{"--report", "1"} << 2 << "-o FILE";
+    QTest::newRow("not numbers") << QStringList{"--report", "1,x", "-o", "r.pdf"} << 2
+                                 << "not a list of entry numbers";
+    QTest::newRow("a number below one")
+        << QStringList{"--report", "0", "-o", "r.pdf"} << 2 << "not a list of entry numbers";
+    QTest::newRow("two at once") << QStringList{"--reports-due", "--stock-report", "-o", "r.pdf"}
+                                 << 2 << "go alone";
+    QTest::newRow("with a template") << QStringList{"--reports-due", "a.tslx"} << 2 << "go alone";
+    QTest::newRow("with --draft") << QStringList{"--reports-due", "--draft"} << 2 << "go alone";
+    QTest::newRow("a day without a stock report")
+        << QStringList{"--report", "1", "--day", "2026-01-01", "-o", "r.pdf"} << 2
+        << "--day goes with --stock-report";
+    QTest::newRow("not a day") << QStringList{"--stock-report", "--day", "1.1.2026", "-o", "r.pdf"}
+                               << 2 << "not a day";
+    QTest::newRow("the list with a file")
+        << QStringList{"--reports-due", "-o", "r.pdf"} << 2 << "takes no -o";
+    QTest::newRow("an entry the book lacks")
+        << QStringList{"--report", "9", "-o", "r.pdf"} << 1 << "no entry 9";
+}
+
+void RegisterTest::toolReportOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, told);
+    TempHome home;
+    QTemporaryDir work;
+    writeReportingKeeper(home);
+    writeTemplate(QDir(work.path()).filePath("tortoises.tslx"),
+                  certificateFor(QStringLiteral("Testudo graeca"), QStringLiteral("Bernd Müller")));
+    QCOMPARE(runTool(work.path(), {"tortoises.tslx"}).exitCode, 0);
+    const ToolRun run = runTool(work.path(), arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(told), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(QDir(work.path()).filePath("r.pdf")));
+    // Nothing was kept: the one departure is still due.
+    QCOMPARE(runTool(work.path(), {"--reports-due"}).out.size(), 1);
+}
+
+void RegisterTest::toolRefusesAReportWithoutKeeper() {
+    TempHome home;
+    QTemporaryDir work;
+    writeTemplate(QDir(work.path()).filePath("tortoises.tslx"),
+                  certificateFor(QStringLiteral("Testudo graeca"), QStringLiteral("Bernd Müller")));
+    QCOMPARE(runTool(work.path(), {"tortoises.tslx"}).exitCode, 0);
+    const ToolRun run = runTool(work.path(), {"--report", "1", "-o", "r.pdf"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("no keeper"), qPrintable(run.err));
+    QCOMPARE(runTool(work.path(), {"--reports-due"}).out.size(), 1);
+}
 
 void RegisterTest::reportsAreKeptAsMade() {
     TempHome home;
