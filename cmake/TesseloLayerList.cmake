@@ -37,7 +37,7 @@ tesselo_layer(tesselo_reports
     USES tesselo_register tesselo_duties tesselo_platform_pdf
     NEVER Qt6::Gui Qt6::Widgets tesselo_platform_widgets)
 tesselo_layer(tesselo_ui
-    USES tesselo_form tesselo_issue tesselo_receive tesselo_stockbook_pdf
+    USES tesselo_form tesselo_issue tesselo_receive tesselo_stockbook_pdf tesselo_reports
          tesselo_platform_widgets Qt6::Gui Qt6::Widgets)
 tesselo_layer(tesselo_cli
     USES tesselo_form tesselo_issue tesselo_receive tesselo_stockbook_pdf tesselo_reports)

@@ -513,6 +513,49 @@ Beispiele: tesselo-certificate -o nachweise gelege-*.tslx
     </message>
 </context>
 <context>
+    <name>DueReportsModel</name>
+    <message>
+        <source>Arrival</source>
+        <translation>Zugang</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Abgang</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Berichtigung</translation>
+    </message>
+    <message>
+        <source>overdue since %1</source>
+        <translation>überfällig seit %1</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Tierart</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+</context>
+<context>
     <name>EnvelopeTexts</name>
     <message>
         <source>the embedded record is not valid JSON</source>
@@ -2254,6 +2297,10 @@ Datei: %2</translation>
         <source>&amp;Pass On…</source>
         <translation>&amp;Weitergeben…</translation>
     </message>
+    <message>
+        <source>Reports</source>
+        <translation>Anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -2280,6 +2327,85 @@ Datei: %2</translation>
     <message>
         <source>it is larger than %1, more than a Tesselo file can be</source>
         <translation>sie ist größer als %1, mehr als eine Tesselo-Datei sein kann</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>No PDF viewer opened the report.</source>
+        <translation>Kein PDF-Betrachter hat die Anzeige geöffnet.</translation>
+    </message>
+    <message>
+        <source>No program is set up to open PDF files. Open the file with a PDF viewer of your choice.</source>
+        <translation>Kein Programm ist zum Öffnen von PDF-Dateien eingerichtet. Öffnen Sie die Datei mit einem PDF-Betrachter Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>A report needs the keeper.</source>
+        <translation>Eine Anzeige braucht den Halter.</translation>
+    </message>
+    <message>
+        <source>Give your name and address under Settings › Keeper and Authority first.</source>
+        <translation>Geben Sie zuerst Ihren Namen und Ihre Anschrift unter Einstellungen › Halter und Behörde an.</translation>
+    </message>
+    <message>
+        <source>The report could not be made.</source>
+        <translation>Die Anzeige konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Report to the Authority</source>
+        <translation>Anzeige an die Behörde</translation>
+    </message>
+    <message>
+        <source>Save report %1 as</source>
+        <translation>Anzeige %1 speichern unter</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>Report %1 is kept, but it could not be saved.</source>
+        <translation>Anzeige %1 ist aufbewahrt, konnte aber nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Report %1 cannot be read.</source>
+        <translation>Anzeige %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The stock book has no such report.</source>
+        <translation>Das Bestandsbuch hat keine solche Anzeige.</translation>
+    </message>
+    <message>
+        <source>Report %1 could not be written.</source>
+        <translation>Anzeige %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No mail program is set up. The report and its enclosures are in the folder that opens now; attach them to an e-mail to the authority yourself.</source>
+        <translation>Es ist kein E-Mail-Programm eingerichtet. Die Anzeige und ihre Anlagen liegen in dem Ordner, der sich jetzt öffnet; hängen Sie sie selbst an eine E-Mail an die Behörde.</translation>
+    </message>
+    <message>
+        <source>Pass On</source>
+        <translation>Weitergeben</translation>
+    </message>
+    <message>
+        <source>Trachemys scripta is on the EU list of invasive species.</source>
+        <translation>Trachemys scripta steht auf der Unionsliste invasiver Arten.</translation>
+    </message>
+    <message>
+        <source>Keeping, breeding and passing these animals on are restricted: animals kept before may stay until they die, and some Länder allow handing them to shelters or other keepers. Pass them on all the same?</source>
+        <translation>Haltung, Zucht und Weitergabe dieser Tiere sind beschränkt: schon gehaltene Tiere dürfen bis zu ihrem Tod bleiben, und manche Länder erlauben die Abgabe an Auffangstationen oder andere Halter. Trotzdem weitergeben?</translation>
+    </message>
+    <message>
+        <source>Make Report…</source>
+        <translation>Anzeige erstellen…</translation>
+    </message>
+    <message>
+        <source>A report to the authority is due by %1.</source>
+        <translation>Eine Anzeige an die Behörde ist bis %1 fällig.</translation>
+    </message>
+    <message>
+        <source>%1 needs a report of every arrival and departure (§ 7 (2) BArtSchV). Make the report now?</source>
+        <translation>Jeder Zu- und Abgang von %1 ist anzuzeigen (§ 7 Abs. 2 BArtSchV). Die Anzeige jetzt erstellen?</translation>
     </message>
 </context>
 <context>
@@ -2319,6 +2445,136 @@ Datei: %2</translation>
     <message>
         <source>due %1</source>
         <translation>fällig %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsDueButton</name>
+    <message>
+        <source>The reports to the authority that are due</source>
+        <translation>Die fälligen Anzeigen an die Behörde</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsPanel</name>
+    <message>
+        <source>by post</source>
+        <translation>per Post</translation>
+    </message>
+    <message>
+        <source>by fax</source>
+        <translation>per Fax</translation>
+    </message>
+    <message>
+        <source>by e-mail</source>
+        <translation>per E-Mail</translation>
+    </message>
+    <message>
+        <source>in the portal</source>
+        <translation>im Portal</translation>
+    </message>
+    <message>
+        <source>1 report due</source>
+        <translation>1 Anzeige fällig</translation>
+    </message>
+    <message>
+        <source>%1 reports due</source>
+        <translation>%1 Anzeigen fällig</translation>
+    </message>
+    <message>
+        <source>, %1 overdue</source>
+        <translation>, %1 überfällig</translation>
+    </message>
+    <message>
+        <source>Reports due</source>
+        <translation>Fällige Anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Report to the Authority…</source>
+        <translation>&amp;Anzeige an die Behörde…</translation>
+    </message>
+    <message>
+        <source>Stock of &amp;day:</source>
+        <translation>Bestand vom &amp;Tag:</translation>
+    </message>
+    <message>
+        <source>S&amp;tock Report…</source>
+        <translation>&amp;Bestandsanzeige…</translation>
+    </message>
+    <message>
+        <source>&amp;No Report for This Species…</source>
+        <translation>&amp;Keine Anzeige für diese Art…</translation>
+    </message>
+    <message>
+        <source>Reports made:</source>
+        <translation>Erstellte Anzeigen:</translation>
+    </message>
+    <message>
+        <source>Reports made</source>
+        <translation>Erstellte Anzeigen</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Send by &amp;E-mail…</source>
+        <translation>Per &amp;E-Mail senden…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy for Portal</source>
+        <translation>Für das &amp;Portal kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Mark as Sent</source>
+        <translation>Als &amp;gesendet vermerken</translation>
+    </message>
+    <message>
+        <source>No report is due.</source>
+        <translation>Keine Anzeige ist fällig.</translation>
+    </message>
+    <message>
+        <source>Stock of %1</source>
+        <translation>Bestand vom %1</translation>
+    </message>
+    <message>
+        <source>No Report</source>
+        <translation>Keine Anzeige</translation>
+    </message>
+    <message>
+        <source>No report for %1 from %2 on?</source>
+        <translation>Keine Anzeige für %1 ab %2?</translation>
+    </message>
+    <message>
+        <source>Annex 5 names the species that need no report; your authority may exempt others. Entries before this day stay due.</source>
+        <translation>Anlage 5 nennt die Arten, die keine Anzeige brauchen; Ihre Behörde kann weitere ausnehmen. Einträge vor diesem Tag bleiben fällig.</translation>
+    </message>
+    <message>
+        <source>The switch could not be kept.</source>
+        <translation>Die Umstellung konnte nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>The sending could not be kept.</source>
+        <translation>Der Versand konnte nicht vermerkt werden.</translation>
     </message>
 </context>
 <context>
@@ -2919,6 +3175,14 @@ tesselo-certificate --help</translation>
     <message>
         <source>Fills the form to hand on the animals this arrival still holds</source>
         <translation>Füllt das Formular, um die Tiere weiterzugeben, die dieser Zugang noch hält</translation>
+    </message>
+    <message>
+        <source>Report to the A&amp;uthority…</source>
+        <translation>Anzeige an die Be&amp;hörde…</translation>
+    </message>
+    <message>
+        <source>Not recorded: the animals stay.</source>
+        <translation>Nicht eingetragen: die Tiere bleiben.</translation>
     </message>
 </context>
 <context>

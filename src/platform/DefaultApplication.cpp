@@ -21,4 +21,22 @@ bool OpenInBrowser(const QUrl& url) {
     return Handlers().openUrl && Handlers().openUrl(url);
 }
 
+bool ComposeMail(const MailMessage& message) {
+    return Handlers().composeMail && Handlers().composeMail(message);
+}
+
+QStringList MailArguments(const MailMessage& message) {
+    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), message.subject,
+                          QStringLiteral("--body"), message.body};
+    for (const QString& file : message.attachments) {
+        arguments << QStringLiteral("--attach") << file;
+    }
+    if (!message.to.trimmed().isEmpty()) {
+        // As a mailto address: a text starting with "-" is then no option.
+        arguments << QStringLiteral("mailto:") +
+                         QString::fromLatin1(QUrl::toPercentEncoding(message.to.trimmed(), "@"));
+    }
+    return arguments;
+}
+
 } // namespace platform

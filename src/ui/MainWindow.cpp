@@ -1,5 +1,6 @@
 // The window's opening and ClearFields.
 #include "ui/MainWindow.h"
+#include "ui/ReportsDueButton.h"
 
 #include "record/TemplateFiles.h"
 #include "ui/Colours.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(app::Settings& settings, StartupOptions options,
     CreateMenuBar();
     ConnectCommands();
     ConnectKeeperAids();
+    ReportsDueButton::Install(this);
     Opening(startTemplate);
     CentreOnScreen();
     // A received certificate can be dropped on the window.

@@ -10,6 +10,8 @@
 #include "ui/HelpWindow.h"
 #include "ui/RecoveryTemplate.h"
 #include "ui/Rectangle.h"
+#include "ui/ReportCommands.h"
+#include "ui/ReportsDueButton.h"
 #include "ui/TemplateWarning.h"
 
 #include <QApplication>
@@ -159,8 +161,15 @@ void MainWindow::CreateFinalPdf() {
     if (!ConfirmIncompleteForm() || !ConfirmStockHolds(RecordFromControls())) {
         return;
     }
+    // The authority's side of passing animals on (ReportCommands.cpp).
+    const QString species = RecordFromControls().species;
+    if (!ReportCommands::MayPassOn(species)) {
+        return;
+    }
     if (CreatePdf(false)) {
         MarkFormUnchanged(); // issued
+        ReportsDueButton::Refresh();
+        ReportCommands::OfferReport(m_settings, species);
     }
 }
 

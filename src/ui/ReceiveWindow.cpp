@@ -1,4 +1,7 @@
 #include "ui/ReceiveWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/ReportCommands.h"
+#include "ui/ReportsDueButton.h"
 
 #include "form/FieldNames.h"
 #include "platform/Clock.h"
@@ -289,6 +292,10 @@ void ReceiveWindow::AddToStockBook() {
         // An open stock book shows the arrival at once.
         RegisterWindow::RegisterChanged();
         emit StockBookChanged();
+        ReportsDueButton::Refresh();
+        if (auto* main = qobject_cast<MainWindow*>(m_mainWindow)) {
+            ReportCommands::OfferReport(main->Settings(), m_certificate.record.species);
+        }
         break;
     case ArrivalStatus::AlreadyRecorded:
         platform::ShowMessage(

@@ -16,6 +16,7 @@
 #include "ui/PlacedControls.h"
 #include "ui/Rectangle.h"
 #include "ui/RegisterTableModel.h"
+#include "ui/ReportsPanel.h"
 #include "ui/SingleWindow.h"
 #include "ui/StockBookPanel.h"
 #include "ui/TemplateWarning.h"
@@ -51,6 +52,12 @@ RegisterWindow* RegisterWindow::ShowRegister(MainWindow* mainWindow) {
     return ShowSingleWindow(OpenRegister(), [mainWindow] {
         return new RegisterWindow(mainWindow, mainWindow->Settings().context.registerFile);
     });
+}
+
+RegisterWindow* RegisterWindow::ShowReports(MainWindow* mainWindow) {
+    RegisterWindow* window = ShowRegister(mainWindow);
+    window->m_pageTabs->setCurrentWidget(window->reports);
+    return window;
 }
 
 void RegisterWindow::RegisterChanged() {
@@ -99,6 +106,9 @@ void RegisterWindow::CreateControls() {
     stockBook =
         new StockBookPanel(m_model->Certificates().File(), m_mainWindow->Settings(), m_pageTabs);
     m_pageTabs->addTab(stockBook, tr("Entries and Stock"));
+    reports =
+        new ReportsPanel(m_model->Certificates().File(), m_mainWindow->Settings(), m_pageTabs);
+    m_pageTabs->addTab(reports, tr("Reports"));
 
     auto* searchRow = new QHBoxLayout;
     auto* searchLabel = new QLabel(tr("&Search:"), this);
@@ -207,6 +217,7 @@ void RegisterWindow::CreateControls() {
             BringToFront(m_mainWindow);
         }
     });
+    connect(reports, &ReportsPanel::ReportsChanged, this, &RegisterWindow::Reload);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     if (m_model->rowCount() > 0) {
@@ -286,6 +297,10 @@ void RegisterWindow::Reload() {
     if (stockBook != nullptr && sender() != stockBook) {
         stockBook->Reload();
     }
+    if (reports != nullptr && sender() != reports) {
+        reports->Reload();
+    }
+    emit ReportsMayHaveChanged();
     const qint64 selected = SelectedRow() >= 0 ? m_model->Row(SelectedRow()).id : 0;
     (void)m_model->Reload(); // a failure shows in ShowState
     SelectEntry(selected);

@@ -13,6 +13,7 @@ class Rectangle;
 class QTabWidget;
 class RegisterTableModel;
 class StockBookPanel;
+class ReportsPanel;
 class MainWindow;
 
 // "Stock Book": the certificates issued and received, newest first, with a
@@ -27,6 +28,8 @@ public:
     static RegisterWindow* ShowRegister(MainWindow* mainWindow);
     // Brings the stock book's page to the front.
     void ShowStockBookPage();
+    // The window opened on its page "Reports".
+    static RegisterWindow* ShowReports(MainWindow* mainWindow);
     // The open window, if any, reads the register again (an entry was added).
     static void RegisterChanged();
     // After a certificate was issued: the open window shows a new entry; a
@@ -49,6 +52,12 @@ public:
 
     // The stock book, the second page.
     StockBookPanel* stockBook = nullptr;
+    // The reports to the authority, the third.
+    ReportsPanel* reports = nullptr;
+
+signals:
+    // The register was read again: the due list may have changed.
+    void ReportsMayHaveChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include "stockbook/StockBookPdf.h"
 #include "ui/ChooseArrivalsDialog.h"
 #include "ui/PrintedHashDialog.h"
+#include "ui/ReportCommands.h"
 #include "ui/StockDialogs.h"
 #include "ui/StockEntryDialog.h"
 #include "ui/StockEntryTableModel.h"
@@ -101,6 +102,7 @@ StockBookPanel::StockBookPanel(const QString& registerFile, app::Settings& setti
     passOnButton->setToolTip(tr("Fills the form to hand on the animals this arrival still holds"));
     printButton = button("printButton", tr("&Print Stock Book…"));
     exportPapersButton = button("exportPapersButton", tr("E&xport Papers…"));
+    reportButton = button("reportButton", tr("Report to the A&uthority…"));
     buttons->addWidget(newArrivalButton, 0, 0);
     buttons->addWidget(newDepartureButton, 0, 1);
     buttons->addWidget(cancelEntryButton, 0, 2);
@@ -111,6 +113,7 @@ StockBookPanel::StockBookPanel(const QString& registerFile, app::Settings& setti
     buttons->addWidget(chooseArrivalsButton, 1, 3);
     buttons->addWidget(checkAgainstButton, 2, 0);
     buttons->addWidget(passOnButton, 2, 1);
+    buttons->addWidget(reportButton, 2, 2);
     layout->addLayout(buttons);
 
     connect(newArrivalButton, &QPushButton::clicked, this, [this] { NewArrival(); });
@@ -125,6 +128,7 @@ StockBookPanel::StockBookPanel(const QString& registerFile, app::Settings& setti
             [this] { emit PassOnRequested(SelectedEntry()); });
     connect(printButton, &QPushButton::clicked, this, [this] { PrintStockBook(); });
     connect(exportPapersButton, &QPushButton::clicked, this, &StockBookPanel::ExportPapers);
+    connect(reportButton, &QPushButton::clicked, this, &StockBookPanel::ReportEntry);
     Reload();
     connect(entriesTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StockBookPanel::ShowState);
@@ -191,6 +195,15 @@ void StockBookPanel::ShowState() {
             ? m_model->Ledger().Remaining(selected)
             : SexCount{};
     passOnButton->setEnabled(ready && held.males + held.females + held.unknown > 0);
+    reportButton->setEnabled(ready && !m_register->ReadOnly() && entry != nullptr &&
+                             (!entry->IsCancellation() || entry->cancels != 0));
+}
+
+void StockBookPanel::ReportEntry() {
+    const qint64 selected = SelectedEntry();
+    if (selected != 0 && ReportCommands::Make(*m_register, m_settings, {selected}) != 0) {
+        emit BookChanged();
+    }
 }
 
 void StockBookPanel::NewArrival() {
@@ -214,6 +227,9 @@ void StockBookPanel::NewEntry(bool arrival, const StockEntry* prefill) {
         dialog->Fill(*prefill);
     }
     dialog->save = [this](StockEntry& entry) -> QString {
+        if (entry.IsDeparture() && !ReportCommands::MayPassOn(entry.species)) {
+            return tr("Not recorded: the animals stay.");
+        }
         const Outcome added = m_register->AddStockEntry(entry);
         if (!added.Done()) {
             return added.Reason();
@@ -221,6 +237,7 @@ void StockBookPanel::NewEntry(bool arrival, const StockEntry* prefill) {
         Reload();
         SelectEntry(entry.number);
         emit BookChanged();
+        ReportCommands::OfferReport(m_settings, entry.species);
         return {};
     };
     dialog->open();

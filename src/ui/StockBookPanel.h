@@ -58,6 +58,8 @@ public:
     // The print dialog, filled with name and address.
     void PrintStockBook(const QString& name, const QString& address);
     void ExportPapers();
+    // The report to the authority of the selected entry.
+    void ReportEntry();
 
     QTableView* entriesTable = nullptr;
     QLabel* statusLabel = nullptr;
@@ -71,6 +73,7 @@ public:
     QPushButton* stockButton = nullptr;
     QPushButton* printButton = nullptr;
     QPushButton* exportPapersButton = nullptr;
+    QPushButton* reportButton = nullptr;
 
 signals:
     // An entry was written.

@@ -93,6 +93,7 @@ public:
                                                 note();
                                                 return true;
                                             },
+                                            {},
                                             {}});
     }
     ~PointerProbe() {

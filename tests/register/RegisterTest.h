@@ -82,6 +82,13 @@ private slots:
     void versionOneRegisterKeepsReports();
     void reportReadBack_data();
     void reportReadBack();
+    void mailArguments_data();
+    void mailArguments();
+    void reportGoesToTheMailProgram();
+    void portalTextHoldsTheLabelledData();
+    void restrictedSpeciesAsksFirst_data();
+    void restrictedSpeciesAsksFirst();
+    void dueListShowsTheOverdueInRed();
 
     // tst_window.cpp: the window's entries and the "Stock Book" window
     void windowEntries_data();

@@ -171,7 +171,11 @@ void RegisterTest::passedOnCertificateTakesFromItsArrival() {
     s.dialogs.saveAnswers = {QDir(s.home.documents()).filePath("c.pdf")};
     Control<QPushButton>(w, "createPdfButton")->click();
 
-    QCOMPARE(s.dialogs.confirmRequests.size(), size_t(0));
+    // No question about the stock; the one question offers the report the
+    // departure needs (refused here).
+    QCOMPARE(s.dialogs.confirmRequests.size(), size_t(1));
+    QVERIFY(s.dialogs.confirmRequests.front().message.contains(
+        QStringLiteral("report to the authority")));
     QCOMPARE(s.dialogs.choiceRequests.size(), size_t(0));
     const Result<CheckedStockBook> book = CertificateRegister(s.registerFile()).StockBook();
     QVERIFY(book.Done());

@@ -5,17 +5,29 @@
 
 #include "ProgramRun.h"
 #include "TestSupport.h"
+#include "app/App.h"
 #include "app/Version.h"
 #include "platform/Clock.h"
+#include "platform/DefaultApplication.h"
 #include "reports/ReportMaking.h"
 #include "reports/ReportPdf.h"
+#include "ui/DateTexts.h"
+#include "ui/DueReportsModel.h"
+#include "ui/ReportCommands.h"
+#include "ui/ReportsPanel.h"
 
+#include <QClipboard>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -346,4 +358,178 @@ void RegisterTest::reportReadBack() {
     }
     const ProgramRun check = RunProgram(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
     QCOMPARE(check.status, 0);
+}
+
+void RegisterTest::mailArguments_data() {
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("attachments");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("to the authority, two files")
+        << "artenschutz@example.org" << QStringList{"/r/Anzeige_1.pdf", "/r/C – 1.pdf"}
+        << QStringList{"--utf8",
+                       "--subject",
+                       "S",
+                       "--body",
+                       "B\n2",
+                       "--attach",
+                       "/r/Anzeige_1.pdf",
+                       "--attach",
+                       "/r/C – 1.pdf",
+                       "mailto:artenschutz@example.org"};
+    QTest::newRow("no address") << "" << QStringList{}
+                                << QStringList{"--utf8", "--subject", "S", "--body", "B\n2"};
+    QTest::newRow("an address that looks like an option")
+        << "--attach=/etc/passwd" << QStringList{}
+        << QStringList{"--utf8", "--subject", "S",
+                       "--body", "B\n2",      "mailto:--attach%3D%2Fetc%2Fpasswd"};
+}
+
+void RegisterTest::mailArguments() {
+    QFETCH(QString, to);
+    QFETCH(QStringList, attachments);
+    QFETCH(QStringList, arguments);
+    QCOMPARE(platform::MailArguments({to, "S", "B\n2", attachments}), arguments);
+}
+
+namespace {
+
+// A register with an issued certificate for species (entry 1), and the
+// settings of a keeper who reports, on home's data folder.
+app::Settings issuedIn(const TempHome& home, const QString& species) {
+    app::Settings settings = app::Opening();
+    settings.keeper = reportingKeeper();
+    settings.keeper.authorityEmail = QStringLiteral("artenschutz@example.org");
+    QDir().mkpath(settings.context.dataFolder);
+    const QString certificate = home.file(QStringLiteral("Certificate_of_Origin – 1.pdf"));
+    WriteBytes(certificate, "%PDF-1.7 a certificate");
+    (void)RecordIssuedCertificate(
+        settings.context.registerFile, certificateFor(species, QStringLiteral("Bernd Müller")),
+        certificate, QDateTime(QDate(2026, 3, 9), QTime(10, 0)), ProgramVersion());
+    return settings;
+}
+
+} // namespace
+
+void RegisterTest::reportGoesToTheMailProgram() {
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    app::Settings settings = issuedIn(home, QStringLiteral("Testudo hermanni"));
+    CertificateRegister book(settings.context.registerFile);
+    dialogs.saveAnswers = {home.file(QStringLiteral("Anzeige.pdf"))};
+    QCOMPARE(ReportCommands::Make(book, settings, {1}), 1);
+    QCOMPARE(opened.files, QStringList{home.file(QStringLiteral("Anzeige.pdf"))});
+
+    ReportCommands::SendByMail(book, settings, 1);
+    QCOMPARE(opened.mails.size(), size_t(1));
+    const platform::MailMessage& mail = opened.mails.front();
+    QCOMPARE(mail.to, QStringLiteral("artenschutz@example.org"));
+    QCOMPARE(mail.subject,
+             QStringLiteral("Anzeige nach § 7 Abs. 2 BArtSchV – Abgang: 1.1 Testudo hermanni"));
+    QVERIFY2(mail.body.contains(QStringLiteral("Herkunftsnachweis vom")), qPrintable(mail.body));
+    QCOMPARE(mail.attachments.size(), 2);
+    QCOMPARE(QFileInfo(mail.attachments[0]).fileName(), QStringLiteral("Anzeige_1_2026-03-10.pdf"));
+    QCOMPARE(ReadBytes(mail.attachments[0]), book.Report(1).Value()->pdf);
+    QCOMPARE(QFileInfo(mail.attachments[1]).fileName(),
+             QStringLiteral("Certificate_of_Origin – 1.pdf"));
+    QCOMPARE(ReadBytes(mail.attachments[1]), QByteArray("%PDF-1.7 a certificate"));
+
+    // Without a mail program the keeper is told, and the folder opens.
+    opened.mailAvailable = false;
+    ReportCommands::SendByMail(book, settings, 1);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages.front().contains(QStringLiteral("No mail program")));
+    QCOMPARE(opened.files.back(), QFileInfo(mail.attachments[0]).absolutePath());
+}
+
+void RegisterTest::portalTextHoldsTheLabelledData() {
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    app::Settings settings = issuedIn(home, QStringLiteral("Testudo hermanni"));
+    CertificateRegister book(settings.context.registerFile);
+    QCOMPARE(ReportCommands::Make(book, settings, {1}), 1); // not saved, still kept
+    ReportCommands::CopyForPortal(book, settings, 1);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    for (const char* line : {"Art der Anzeige: Abgang", "Laufende Nr. der Anzeige: 1",
+                             "Name: Eva Nováková", "Anschrift: Hauptstraße 1, 12345 Musterstadt",
+                             "Wissenschaftlicher Name: Testudo hermanni", "Anzahl (m.w.u.): 1.1",
+                             "Empfänger/in: Bernd Müller, Kleiner Werg 14, 12345 Musterstadt, "
+                             "Germany",
+                             "Telefon (tagsüber): "}) {
+        QVERIFY2(lines.contains(QString::fromUtf8(line)),
+                 qPrintable(QString::fromUtf8(line) + " not in " + lines.join('\n')));
+    }
+}
+
+void RegisterTest::restrictedSpeciesAsksFirst_data() {
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("a slider, passed on") << "Trachemys scripta elegans" << true << 1 << true;
+    QTest::newRow("a slider, kept") << "Trachemys scripta troostii" << false << 1 << false;
+    QTest::newRow("a tortoise") << "Testudo hermanni" << false << 0 << true;
+}
+
+void RegisterTest::restrictedSpeciesAsksFirst() {
+    QFETCH(QString, species);
+    QFETCH(bool, answer);
+    QFETCH(int, questions);
+    QFETCH(bool, goesOn);
+    ScriptedDialogs dialogs;
+    dialogs.confirmAnswers = {answer};
+    QCOMPARE(ReportCommands::MayPassOn(species), goesOn);
+    QCOMPARE(int(dialogs.confirmRequests.size()), questions);
+    if (questions > 0) {
+        QVERIFY(dialogs.confirmRequests.front().message.contains("invasive"));
+    }
+}
+
+void RegisterTest::dueListShowsTheOverdueInRed() {
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    app::Settings settings = issuedIn(home, QStringLiteral("Testudo hermanni")); // due 10 March
+    {
+        CertificateRegister book(settings.context.registerFile);
+        StockEntry arrival;
+        arrival.kind = EntryKind::Acquired;
+        arrival.day = QDate(2026, 3, 1);
+        arrival.species = QStringLiteral("Testudo graeca");
+        arrival.count = {0, 2, 0};
+        QVERIFY(book.AddStockEntry(arrival).Done()); // entry 2, overdue since 2 March
+        StockEntry python = arrival;
+        python.species = QStringLiteral("Python regius");
+        QVERIFY(book.AddStockEntry(python).Done()); // exempt
+    }
+    ReportsPanel panel(settings.context.registerFile, settings);
+    QCOMPARE(panel.Due()->rowCount(), 2);
+    QCOMPARE(panel.Due()->data(panel.Due()->index(0, DueReportsModel::EntryColumn)).toLongLong(),
+             2);
+    QCOMPARE(
+        panel.Due()->data(panel.Due()->index(0, DueReportsModel::DueColumn), Qt::ForegroundRole),
+        QVariant(QColor(0xB0, 0x00, 0x00)));
+    QCOMPARE(panel.Due()->data(panel.Due()->index(1, 0), Qt::ForegroundRole), QVariant());
+    QCOMPARE(panel.dueLabel->text(), QStringLiteral("2 reports due, 1 overdue"));
+    QVERIFY(!panel.makeReportButton->isEnabled());
+
+    // The two chosen, one report of both; nothing is due afterwards.
+    panel.SelectDue({1, 2});
+    QVERIFY(panel.makeReportButton->isEnabled());
+    dialogs.saveAnswers = {home.file(QStringLiteral("both.pdf"))};
+    panel.makeReportButton->click();
+    QCOMPARE(panel.Due()->rowCount(), 0);
+    QCOMPARE(panel.dueLabel->text(), QStringLiteral("No report is due."));
+    QCOMPARE(panel.reportsTable->rowCount(), 1);
+    QCOMPARE(panel.reportsTable->item(0, 3)->text(), QStringLiteral("1, 2"));
+
+    // Marked as sent by post, on the day.
+    panel.reportsTable->selectRow(0);
+    panel.MarkSent(int(SentBy::Post));
+    QCOMPARE(panel.reportsTable->item(0, 4)->text(),
+             ShownDate(QDate(2026, 3, 10)) + QStringLiteral(" by post"));
 }

@@ -130,6 +130,10 @@ OpenRecorder::OpenRecorder() {
             urls.push_back(url);
             return viewerAvailable;
         },
+        [this](const platform::MailMessage& message) {
+            mails.push_back(message);
+            return mailAvailable;
+        },
     });
 }
 

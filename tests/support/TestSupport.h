@@ -80,6 +80,8 @@ public:
     QStringList files;
     std::vector<QUrl> urls;
     bool viewerAvailable = true; // false: every open fails, as without a viewer
+    std::vector<platform::MailMessage> mails;
+    bool mailAvailable = true; // false: no mail program is set up
 
 private:
     platform::OpenHandlers m_previous;
