@@ -52,9 +52,22 @@ std::vector<DueReport> DueReports(const StockLedger& ledger,
                                   const std::vector<ReportSwitch>& switches,
                                   const QSet<qint64>& reported, int reportDays,
                                   const QDate& today) {
+    // A departure written again with its arrivals chosen anew is the same
+    // departure to the authority: reported when the one it replaces was,
+    // whose cancellation then needs no correction. The cancellation comes
+    // before the entry written again, so one pass in running order follows
+    // a departure written again several times.
+    QSet<qint64> covered = reported;
+    for (const StockEntry& entry : ledger.Entries()) {
+        if (entry.IsCancellation() && entry.writtenAgainAs != 0 &&
+            covered.contains(entry.cancels)) {
+            covered.insert(entry.number);
+            covered.insert(entry.writtenAgainAs);
+        }
+    }
     std::vector<DueReport> due;
     for (const StockEntry& entry : ledger.Entries()) {
-        if (reported.contains(entry.number)) {
+        if (covered.contains(entry.number)) {
             continue;
         }
         DueReport report;
@@ -65,7 +78,7 @@ std::vector<DueReport> DueReports(const StockLedger& ledger,
         report.count = entry.count;
         if (entry.IsCancellation()) {
             // Only what the authority was told needs taking back.
-            if (entry.cancels == 0 || !reported.contains(entry.cancels)) {
+            if (entry.cancels == 0 || !covered.contains(entry.cancels)) {
                 continue;
             }
             if (const StockEntry* cancelled = ledger.Find(entry.cancels)) {

@@ -178,6 +178,46 @@ private slots:
         QCOMPARE(listed, due);
     }
 
+    void departureWrittenAgain_data() {
+        QTest::addColumn<QList<qint64>>("reported");
+        QTest::addColumn<QList<qint64>>("due"); // besides arrivals
+        QTest::newRow("reported before: nothing more") << QList<qint64>{1, 2, 3} << QList<qint64>{};
+        QTest::newRow("never reported: the departure as it is now")
+            << QList<qint64>{1, 2} << QList<qint64>{5};
+    }
+
+    void departureWrittenAgain() {
+        QFETCH(QList<qint64>, reported);
+        QFETCH(QList<qint64>, due);
+        BookScript book = BookScript::Run(
+            QStringLiteral("+ 2026-03-01 Testudo_hermanni 2,0; + 2026-03-02 Testudo_hermanni 1,0; "
+                           "- 2026-03-05 Testudo_hermanni 1,0"));
+        QVERIFY2(book.refused.isEmpty(), qPrintable(book.refused));
+        // Departure 3 written again as 5 taking from arrival 2, as the
+        // register writes it: the cancellation 4 first, then the entry.
+        StockEntry cancellation;
+        cancellation.number = 4;
+        cancellation.kind = EntryKind::Cancellation;
+        cancellation.day = QDate(2026, 3, 6);
+        cancellation.species = QStringLiteral("Testudo hermanni");
+        cancellation.cancels = 3;
+        cancellation.writtenAgainAs = 5;
+        StockEntry again = book.entries[2];
+        again.number = 5;
+        again.takes = {{2, {1, 0, 0}}};
+        book.entries.push_back(cancellation);
+        book.entries.push_back(again);
+        const QSet<qint64> covered(reported.begin(), reported.end());
+        QList<qint64> listed;
+        for (const DueReport& report :
+             DueReports(StockLedger(book.entries), {}, covered, 1, QDate(2026, 3, 10))) {
+            if (report.kind != DueKind::Arrival) {
+                listed << report.entry;
+            }
+        }
+        QCOMPARE(listed, due);
+    }
+
     void correctionNamesTheCancelledAnimals() {
         const BookScript book =
             BookScript::Run(QStringLiteral("+ 2026-03-01 Testudo_hermanni 1,2; x 2026-03-09 1"));
