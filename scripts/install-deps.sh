@@ -11,7 +11,8 @@ set -euo pipefail
 
 set_name=${1:-test}
 
-# Building and running Tesselo and tesselo-certificate.
+# Building and running Tesselo and tesselo-certificate (xdg-utils: a report
+# to the authority goes to the mail program through xdg-email).
 run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -20,6 +21,7 @@ run_packages=(
     libcairo2-dev libpango1.0-dev libqpdf-dev
     nlohmann-json3-dev
     fonts-croscore python3-fonttools fonts-dejavu-core fontconfig
+    xdg-utils
 )
 
 # Making the Debian package: dpkg-shlibdeps (dpkg-dev) and file for the
