@@ -583,6 +583,10 @@ bool CertificateRegister::ChangedElsewhere() const {
     return Ready() && DataVersion(m_db) != m_rowsVersion;
 }
 
+qint64 CertificateRegister::ChangeCount() const {
+    return Ready() ? DataVersion(m_db) : -1;
+}
+
 Result<std::vector<RegisterRow>> CertificateRegister::Rows(const QString& search,
                                                            DirectionFilter filter) const {
     if (!Ready()) {

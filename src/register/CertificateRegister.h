@@ -142,6 +142,9 @@ public:
 
     // Whether another program has changed the register since the last Rows().
     bool ChangedElsewhere() const;
+    // A number that changes whenever another connection (another program,
+    // or another window's) commits to the register; -1 when not ready.
+    qint64 ChangeCount() const;
 
     // The stock book (StockBookRegister.cpp). Every certificate added above
     // is written in it too, in the same transaction.

@@ -53,24 +53,40 @@ ReportsDueButton::ReportsDueButton(MainWindow* mainWindow)
     hide();
 }
 
+ReportsDueButton::~ReportsDueButton() = default;
+
 void ReportsDueButton::Count() {
     const app::Settings& settings = m_mainWindow->Settings();
     const QString file = settings.context.registerFile;
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        m_book.reset();
+        hide();
+        return;
+    }
+    if (!m_book || m_book->File() != file) {
+        m_book = std::make_unique<CertificateRegister>(file);
+        m_counted = -2;
+    }
+    const QDate today = platform::Now().date();
+    const qint64 changes = m_book->ChangeCount();
+    if (changes == m_counted && changes != -1 && today == m_countedOn &&
+        settings.keeper.reportDays == m_countedDays) {
+        return;
+    }
+    m_counted = changes;
+    m_countedOn = today;
+    m_countedDays = settings.keeper.reportDays;
     int due = 0;
     int overdue = 0;
-    if (!file.isEmpty() && QFileInfo::exists(file)) {
-        const CertificateRegister book(file);
-        const Result<CheckedStockBook> read = book.StockBook();
-        const Result<QSet<qint64>> reported = book.ReportedEntries();
-        const Result<std::vector<ReportSwitch>> switches = book.ReportSwitches();
-        if (read.Done() && reported.Done() && switches.Done()) {
-            const QDate today = platform::Now().date();
-            for (const DueReport& report :
-                 DueReports(StockLedger(read.Value().entries), switches.Value(), reported.Value(),
-                            settings.keeper.reportDays, today)) {
-                ++due;
-                overdue += report.Overdue(today) ? 1 : 0;
-            }
+    const Result<CheckedStockBook> read = m_book->StockBook();
+    const Result<QSet<qint64>> reported = m_book->ReportedEntries();
+    const Result<std::vector<ReportSwitch>> switches = m_book->ReportSwitches();
+    if (read.Done() && reported.Done() && switches.Done()) {
+        for (const DueReport& report :
+             DueReports(StockLedger(read.Value().entries), switches.Value(), reported.Value(),
+                        settings.keeper.reportDays, today)) {
+            ++due;
+            overdue += report.Overdue(today) ? 1 : 0;
         }
     }
     setText(DueCountText(due, overdue));

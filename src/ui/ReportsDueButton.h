@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QDate>
 #include <QToolButton>
 
+#include <memory>
+
+class CertificateRegister;
 class MainWindow;
 
 // The main window's "2 reports due" at the right of its menu bar: how many
 // entries need a report to the authority and have none, in red when one is
 // overdue; a click opens the due list. Hidden when none is due. Counted
-// again whenever the main window comes to the front and after Refresh().
+// again whenever the main window comes to the front and after Refresh(),
+// when the register, the day or the days allowed changed since: a large
+// book is not read at every click into the window.
 class ReportsDueButton : public QToolButton {
     Q_OBJECT
 public:
@@ -17,6 +23,7 @@ public:
     static void Refresh();
 
     void Count();
+    ~ReportsDueButton() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,4 +32,9 @@ private:
     explicit ReportsDueButton(MainWindow* mainWindow);
 
     MainWindow* m_mainWindow;
+    std::unique_ptr<CertificateRegister> m_book;
+    // What the last count was made of.
+    qint64 m_counted = -2; // the register's change count
+    QDate m_countedOn;
+    int m_countedDays = -1;
 };

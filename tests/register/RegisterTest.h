@@ -89,6 +89,7 @@ private slots:
     void restrictedSpeciesAsksFirst_data();
     void restrictedSpeciesAsksFirst();
     void dueListShowsTheOverdueInRed();
+    void mainWindowCountsTheReportsDue();
 
     // tst_window.cpp: the window's entries and the "Stock Book" window
     void windowEntries_data();

@@ -13,7 +13,9 @@
 #include "reports/ReportPdf.h"
 #include "ui/DateTexts.h"
 #include "ui/DueReportsModel.h"
+#include "ui/MainWindow.h"
 #include "ui/ReportCommands.h"
+#include "ui/ReportsDueButton.h"
 #include "ui/ReportsPanel.h"
 
 #include <QClipboard>
@@ -30,6 +32,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -532,4 +535,44 @@ void RegisterTest::dueListShowsTheOverdueInRed() {
     panel.MarkSent(int(SentBy::Post));
     QCOMPARE(panel.reportsTable->item(0, 4)->text(),
              ShownDate(QDate(2026, 3, 10)) + QStringLiteral(" by post"));
+}
+
+void RegisterTest::mainWindowCountsTheReportsDue() {
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 30)));
+    ScriptedDialogs dialogs;
+    OpenRecorder opened;
+    app::Settings settings = issuedIn(home, QStringLiteral("Testudo hermanni")); // due 10 March
+    MainWindow window(settings);
+    auto* due = window.findChild<QToolButton*>(QStringLiteral("reportsDueButton"));
+    QVERIFY(due != nullptr);
+    QCOMPARE(due->text(), QStringLiteral("1 report due"));
+    QVERIFY(!due->isHidden());
+    QVERIFY(!due->styleSheet().contains(QStringLiteral("color")));
+
+    // A day later it is overdue; the count follows the day, not only the book.
+    clock.set(QDateTime(QDate(2026, 3, 11), QTime(8, 0)));
+    ReportsDueButton::Refresh();
+    QCOMPARE(due->text(), QStringLiteral("1 report due, 1 overdue"));
+    QVERIFY(due->styleSheet().contains(QStringLiteral("color")));
+
+    // Another arrival written elsewhere counts at once, a report made
+    // elsewhere takes both away.
+    {
+        CertificateRegister book(settings.context.registerFile);
+        StockEntry arrival;
+        arrival.kind = EntryKind::Acquired;
+        arrival.day = QDate(2026, 3, 11);
+        arrival.species = QStringLiteral("Testudo graeca");
+        arrival.count = {1, 0, 0};
+        QVERIFY(book.AddStockEntry(arrival).Done());
+    }
+    ReportsDueButton::Refresh();
+    QCOMPARE(due->text(), QStringLiteral("2 reports due, 1 overdue"));
+    {
+        CertificateRegister book(settings.context.registerFile);
+        QVERIFY(KeepEntriesReport(book, settings.keeper, {1, 2}).Done());
+    }
+    ReportsDueButton::Refresh();
+    QVERIFY(due->isHidden());
 }
