@@ -102,7 +102,15 @@ AboutWindow::AboutWindow(QWidget* mainWindow, const StartupOptions& options)
     // picture, and the text takes the whole width.
     if (maker::DonationPage().isEmpty()) {
         m_donationPicture->hide();
-        m_donationLabel->setGeometry(20, 103, 483, 171);
+        // One sentence: the lines below move up rather than leave an empty middle.
+        const int saved = 171 - 48;
+        m_donationLabel->setGeometry(20, 103, 483, 48);
+        for (QWidget* below :
+             {static_cast<QWidget*>(m_lowerSeparator), static_cast<QWidget*>(m_copyrightLabel),
+              static_cast<QWidget*>(m_closeButton)}) {
+            below->move(below->x(), below->y() - saved);
+        }
+        setFixedSize(width(), height() - saved);
     }
 
     for (QLabel* label : {m_titleLabel, m_versionLabel, m_donationLabel, m_copyrightLabel}) {

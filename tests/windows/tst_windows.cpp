@@ -213,7 +213,13 @@ void WindowsTest::noDonationPageNoPicture() {
     QWidget* about = AboutWindow::ShowAbout(m_main.get(), {});
     QVERIFY(!control<QWidget>(about, "donationPicture")->isVisible());
     auto* text = control<QLabel>(about, "donationLabel");
-    QCOMPARE(text->geometry(), QRect(20, 103, 483, 171));
+    QCOMPARE(text->geometry(), QRect(20, 103, 483, 48));
+    // No empty middle: the copyright and Close follow the one sentence.
+    QCOMPARE(about->size(), QSize(523, 329 - 123));
+    QCOMPARE(control<QWidget>(about, "closeButton")->geometry(), QRect(401, 173, 102, 25));
+    QVERIFY(control<QWidget>(about, "copyrightLabel")->geometry().top() >
+            text->geometry().bottom());
+    QVERIFY(text->heightForWidth(text->width()) <= text->height());
     QVERIFY(!text->text().contains(QStringLiteral("donation")));
     QVERIFY(text->text().startsWith(QStringLiteral("Tesselo is free software")));
     QCOMPARE(QStringLiteral(TESSELO_DONATION_ADDRESS), QString());
