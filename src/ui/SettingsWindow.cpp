@@ -39,7 +39,7 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
     : QWidget(mainWindow, SecondaryWindowFlags), m_settings(settings) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Settings"));
-    setFixedSize(900, 540);
+    setFixedSize(900, 508);
 
     m_titleLabel = Placed(new QLabel(tr("Settings"), this), QStringLiteral("titleLabel"),
                           QRect(20, 20, 560, 29));
@@ -49,14 +49,13 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
     // keeps the descenders whole and still leaves room for the capitals.
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
+    // One rule under the heading: a second one below it left an empty band.
     m_upperSeparator =
-        MakeSeparator(this, QStringLiteral("upperSeparator"), QRect(20, 61, 560, 20));
-    m_lowerSeparator =
-        MakeSeparator(this, QStringLiteral("lowerSeparator"), QRect(20, 93, 560, 20));
+        MakeSeparator(this, QStringLiteral("upperSeparator"), QRect(20, 61, 860, 20));
 
     // The program's choices on one page, the keeper and the authority on the
     // other: together they would not fit a small screen.
-    m_tabs = Placed(new QTabWidget(this), QStringLiteral("settingsTabs"), QRect(20, 115, 860, 370));
+    m_tabs = Placed(new QTabWidget(this), QStringLiteral("settingsTabs"), QRect(20, 83, 860, 370));
     auto* general = new QWidget(m_tabs);
     general->setObjectName(QStringLiteral("generalPage"));
 
@@ -115,7 +114,7 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
     connect(m_keeperPage, &KeeperPage::Changed, this, [this] { m_changed = true; });
 
     m_closeButton = Placed(new QPushButton(tr("&Close"), this), QStringLiteral("closeButton"),
-                           QRect(800, 498, 80, 30));
+                           QRect(800, 466, 80, 30));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     CloseOnEscape(this);
 

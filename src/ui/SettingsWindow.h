@@ -38,7 +38,6 @@ private:
 
     QLabel* m_titleLabel;
     QFrame* m_upperSeparator;
-    QFrame* m_lowerSeparator;
     QLabel* m_documentsFolderLabel;
     QLineEdit* m_documentsFolderEdit;
     QPushButton* m_chooseFolderButton;

@@ -596,12 +596,9 @@ void WindowsTest::controlGeometry_data() {
     const QString settings = QStringLiteral("Settings");
     QTest::newRow("Settings title") << settings << "titleLabel" << QRect(20, 20, 560, 29);
     QTest::newRow("Settings upperSeparator")
-        << settings << "upperSeparator" << QRect(20, 61, 560, 20);
-    QTest::newRow("Settings lowerSeparator")
-        << settings << "lowerSeparator" << QRect(20, 93, 560, 20);
-    QTest::newRow("Settings closeButton") << settings << "closeButton" << QRect(800, 498, 80, 30);
-    QTest::newRow("Settings settingsTabs")
-        << settings << "settingsTabs" << QRect(20, 115, 860, 370);
+        << settings << "upperSeparator" << QRect(20, 61, 860, 20);
+    QTest::newRow("Settings closeButton") << settings << "closeButton" << QRect(800, 466, 80, 30);
+    QTest::newRow("Settings settingsTabs") << settings << "settingsTabs" << QRect(20, 83, 860, 370);
 
     const QString worker = QStringLiteral("Worker");
     QTest::newRow("Worker closeButton") << worker << "closeButton" << QRect(512, 366, 80, 22);
@@ -658,7 +655,7 @@ void WindowsTest::settingsAndWorkerCentredOnMainScreen_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QSize>("size");
     // The Settings window holds the pages "General" and "Keeper and Authority".
-    QTest::newRow("Settings") << QStringLiteral("Settings") << QSize(900, 540);
+    QTest::newRow("Settings") << QStringLiteral("Settings") << QSize(900, 508);
     QTest::newRow("Worker") << QStringLiteral("Worker") << QSize(600, 400);
 }
 
@@ -678,8 +675,8 @@ void WindowsTest::settingsAndWorkerCentredOnMainScreen() {
 void WindowsTest::settingsWindowFrame() {
     QWidget* settings = SettingsWindow::ShowSetting(m_main.get(), m_settings);
     QCOMPARE(settings->windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(settings->minimumSize(), QSize(900, 540));
-    QCOMPARE(settings->maximumSize(), QSize(900, 540));
+    QCOMPARE(settings->minimumSize(), QSize(900, 508));
+    QCOMPARE(settings->maximumSize(), QSize(900, 508));
     const Qt::WindowFlags flags = settings->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -693,7 +690,8 @@ void WindowsTest::settingsWindowFrame() {
     QVERIFY(heading->alignment().testFlag(Qt::AlignLeft));
     QCOMPARE(control<QPushButton>(settings, "closeButton")->text(), QStringLiteral("&Close"));
     QCOMPARE(control<QFrame>(settings, "upperSeparator")->frameShape(), QFrame::HLine);
-    QCOMPARE(control<QFrame>(settings, "lowerSeparator")->frameShape(), QFrame::HLine);
+    // One rule under the heading, none below it to leave an empty band.
+    QCOMPARE(settings->findChild<QFrame*>(QStringLiteral("lowerSeparator")), nullptr);
 }
 
 void WindowsTest::workerWindowFrameAndLists() {
