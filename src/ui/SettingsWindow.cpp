@@ -56,6 +56,8 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
     // The program's choices on one page, the keeper and the authority on the
     // other: together they would not fit a small screen.
     m_tabs = Placed(new QTabWidget(this), QStringLiteral("settingsTabs"), QRect(20, 83, 860, 370));
+    // The pages read in the form's own font.
+    m_tabs->setFont(ArialPixelFont(14, false));
     auto* general = new QWidget(m_tabs);
     general->setObjectName(QStringLiteral("generalPage"));
 
@@ -118,9 +120,6 @@ SettingsWindow::SettingsWindow(QWidget* mainWindow, app::Settings& settings)
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     CloseOnEscape(this);
 
-    for (QLabel* label : {m_documentsFolderLabel, m_languageLabel, m_languageNoteLabel}) {
-        label->setFont(SystemPixelFont(14));
-    }
     ShowSettings();
     m_changed = false; // showing the settings changed none
     CentreOnMainScreen(this);

@@ -690,6 +690,11 @@ void WindowsTest::settingsWindowFrame() {
     QVERIFY(heading->alignment().testFlag(Qt::AlignLeft));
     QCOMPARE(control<QPushButton>(settings, "closeButton")->text(), QStringLiteral("&Close"));
     QCOMPARE(control<QFrame>(settings, "upperSeparator")->frameShape(), QFrame::HLine);
+    // The pages read in the form's font (Arial, 14 px), not the system's.
+    for (const char* name : {"documentsFolderLabel", "languageLabel", "languageNoteLabel"}) {
+        QCOMPARE(control<QLabel>(settings, name)->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(control<QLabel>(settings, name)->font().pixelSize(), 14);
+    }
     // One rule under the heading, none below it to leave an empty band.
     QCOMPARE(settings->findChild<QFrame*>(QStringLiteral("lowerSeparator")), nullptr);
 }
