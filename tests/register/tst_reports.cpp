@@ -426,7 +426,8 @@ void RegisterTest::reportGoesToTheMailProgram() {
 
     ReportCommands::SendByMail(book, settings, 1);
     QCOMPARE(opened.mails.size(), size_t(1));
-    const platform::MailMessage& mail = opened.mails.front();
+    // A copy: the second call below adds to the list and may move it.
+    const platform::MailMessage mail = opened.mails.front();
     QCOMPARE(mail.to, QStringLiteral("artenschutz@example.org"));
     QCOMPARE(mail.subject,
              QStringLiteral("Anzeige nach § 7 Abs. 2 BArtSchV – Abgang: 1.1 Testudo hermanni"));
