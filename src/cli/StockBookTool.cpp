@@ -38,37 +38,47 @@ void KeeperOf(const QString& registerFile, StockBookPrint& print) {
     print.keeperAddress = lines.join(QLatin1Char('\n'));
 }
 
+// The book of registerFile with its check, or nothing when there is none or
+// it cannot be read (the reason is told on err).
+std::optional<CheckedStockBook> ReadBook(const QString& registerFile, QTextStream& err) {
+    if (registerFile.isEmpty() || !QFileInfo(registerFile).isFile()) {
+        Tell(err, StockBookTexts::tr("there is no stock book yet (%1)")
+                      .arg(QDir::toNativeSeparators(registerFile)));
+        return std::nullopt;
+    }
+    const CertificateRegister book(registerFile);
+    Result<CheckedStockBook> read = book.StockBook();
+    if (!book.Ready() || !read.Done()) {
+        Tell(err, StockBookTexts::tr("the stock book cannot be read: %1")
+                      .arg(book.Ready() ? read.Reason() : book.Problem()));
+        return std::nullopt;
+    }
+    return std::move(read.Value());
+}
+
 } // namespace
 
 int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to,
                  const QString& outputFile, QTextStream& out, QTextStream& err) {
-    if (registerFile.isEmpty() || !QFileInfo(registerFile).isFile()) {
-        Tell(err, StockBookTexts::tr("there is no stock book yet (%1)")
-                      .arg(QDir::toNativeSeparators(registerFile)));
-        return ExitFailed;
-    }
-    const CertificateRegister book(registerFile);
-    const Result<CheckedStockBook> read = book.StockBook();
-    if (!book.Ready() || !read.Done()) {
-        Tell(err, StockBookTexts::tr("the stock book cannot be read: %1")
-                      .arg(book.Ready() ? read.Reason() : book.Problem()));
+    const std::optional<CheckedStockBook> read = ReadBook(registerFile, err);
+    if (!read) {
         return ExitFailed;
     }
     StockBookPrint print;
     KeeperOf(registerFile, print);
     print.period = {from, to};
     print.printedOn = platform::Now().date();
-    print.check = read.Value().check;
+    print.check = read->check;
     const QString file = QFileInfo(outputFile).absoluteFilePath();
-    const Outcome written = DrawStockBook(StockLedger(read.Value().entries), print).Save(file);
+    const Outcome written = DrawStockBook(StockLedger(read->entries), print).Save(file);
     if (!written.Done()) {
         Tell(err, QDir::toNativeSeparators(file) + QStringLiteral(": ") + written.Reason());
         return ExitFailed;
     }
     out << TerminalText(QDir::toNativeSeparators(file)) << Qt::endl;
-    if (!read.Value().check.Intact()) {
+    if (!read->check.Intact()) {
         // The book is written all the same; the keeper must know every finding.
-        for (const stock_chain::Finding& finding : read.Value().check.findings) {
+        for (const stock_chain::Finding& finding : read->check.findings) {
             Tell(err, finding.Text());
         }
         return ExitFailed;
@@ -78,20 +88,12 @@ int RunStockBook(const QString& registerFile, const QDate& from, const QDate& to
 
 int RunCheckAgainst(const QString& registerFile, const QString& printedHash, QTextStream& out,
                     QTextStream& err) {
-    if (registerFile.isEmpty() || !QFileInfo(registerFile).isFile()) {
-        Tell(err, StockBookTexts::tr("there is no stock book yet (%1)")
-                      .arg(QDir::toNativeSeparators(registerFile)));
-        return ExitFailed;
-    }
-    const CertificateRegister book(registerFile);
-    const Result<CheckedStockBook> read = book.StockBook();
-    if (!book.Ready() || !read.Done()) {
-        Tell(err, StockBookTexts::tr("the stock book cannot be read: %1")
-                      .arg(book.Ready() ? read.Reason() : book.Problem()));
+    const std::optional<CheckedStockBook> read = ReadBook(registerFile, err);
+    if (!read) {
         return ExitFailed;
     }
     const stock_chain::PaperCheck check =
-        stock_chain::CheckAgainst(read.Value().entries, printedHash.toLatin1());
+        stock_chain::CheckAgainst(read->entries, printedHash.toLatin1());
     if (!check.Unchanged()) {
         Tell(err, check.Text());
         return ExitFailed;

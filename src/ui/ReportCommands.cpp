@@ -110,15 +110,24 @@ void ReportCommands::Open(const CertificateRegister& book, const app::Settings& 
     }
 }
 
-void ReportCommands::SendByMail(const CertificateRegister& book, const app::Settings& settings,
-                                qint64 number) {
+std::optional<ReportPaper> ReportCommands::KeptPaper(const CertificateRegister& book,
+                                                     const app::Settings& settings, qint64 number) {
     const Result<std::optional<KeptReport>> read = book.Report(number);
     if (!read.Done() || !read.Value()) {
-        return;
+        return std::nullopt;
     }
-    const Result<ReportPaper> paper = PaperOf(book, settings.keeper, *read.Value());
+    Result<ReportPaper> paper = PaperOf(book, settings.keeper, *read.Value());
     if (!paper.Done()) {
         platform::ShowWarning({tr("Report %1 cannot be read.").arg(number), paper.Reason()});
+        return std::nullopt;
+    }
+    return std::move(paper.Value());
+}
+
+void ReportCommands::SendByMail(const CertificateRegister& book, const app::Settings& settings,
+                                qint64 number) {
+    const std::optional<ReportPaper> paper = KeptPaper(book, settings, number);
+    if (!paper) {
         return;
     }
     QStringList enclosures;
@@ -126,9 +135,8 @@ void ReportCommands::SendByMail(const CertificateRegister& book, const app::Sett
     if (file.isEmpty()) {
         return;
     }
-    platform::MailMessage message{settings.keeper.authorityEmail.trimmed(),
-                                  ReportSubject(paper.Value()), ReportBody(paper.Value()),
-                                  QStringList{file} + enclosures};
+    platform::MailMessage message{settings.keeper.authorityEmail.trimmed(), ReportSubject(*paper),
+                                  ReportBody(*paper), QStringList{file} + enclosures};
     if (!platform::ComposeMail(message)) {
         platform::ShowMessage(tr("No mail program is set up. The report and its enclosures are "
                                  "in the folder that opens now; attach them to an e-mail to the "
@@ -139,16 +147,11 @@ void ReportCommands::SendByMail(const CertificateRegister& book, const app::Sett
 
 void ReportCommands::CopyForPortal(const CertificateRegister& book, const app::Settings& settings,
                                    qint64 number) {
-    const Result<std::optional<KeptReport>> read = book.Report(number);
-    if (!read.Done() || !read.Value()) {
+    const std::optional<ReportPaper> paper = KeptPaper(book, settings, number);
+    if (!paper) {
         return;
     }
-    const Result<ReportPaper> paper = PaperOf(book, settings.keeper, *read.Value());
-    if (!paper.Done()) {
-        platform::ShowWarning({tr("Report %1 cannot be read.").arg(number), paper.Reason()});
-        return;
-    }
-    QGuiApplication::clipboard()->setText(PortalText(paper.Value()));
+    QGuiApplication::clipboard()->setText(PortalText(*paper));
 }
 
 bool ReportCommands::MayPassOn(const QString& species) {

@@ -2,11 +2,13 @@
 
 #include "app/Settings.h"
 #include "register/CertificateRegister.h"
+#include "reports/ReportPaper.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -44,4 +46,9 @@ public:
     // After animals of species arrived or left: when entries of that species
     // need a report, says so and offers to make it.
     static void OfferReport(app::Settings& settings, const QString& species);
+
+private:
+    // The paper of the kept report number, or nothing (a failure to read it is shown).
+    static std::optional<ReportPaper> KeptPaper(const CertificateRegister& book,
+                                                const app::Settings& settings, qint64 number);
 };
